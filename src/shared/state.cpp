@@ -1,0 +1,7 @@
+#include "shared/state.h"
+
+SharedState& shared()
+{
+    static SharedState state;
+    return state;
+}

@@ -1,0 +1,161 @@
+#pragma once
+// The program-wide state of the shared game-state unit: identity constants, interface language,
+// option values, window geometry, passport, the current player's club fields, local-network
+// roles and run-time flags. One instance, read and written on the window thread only.
+#include <array>
+#include <cstdint>
+#include <QByteArray>
+#include <QString>
+
+class QWidget;
+
+// The general-score record (seven texts, in display order).
+struct TCount
+{
+    QString Count_KonAll, Count_KonCur, Count_ScoBeg, Count_ScoCur, Count_ScoAll, Count_ReiBeg,
+        Count_ReiCur;
+};
+
+// The current radio station.
+struct TRadio
+{
+    bool CanUse = false;
+    QString Name;
+    QByteArray URL;
+    QString Country = QStringLiteral("Russian Federation");
+    QString Resurs = QStringLiteral("RRADIO_LOGO_AVTORADIO");
+    bool Enabled = false;
+    std::uint8_t Volume = 30;
+    std::uint8_t KakStations = 0;
+};
+
+// The music play list; tracks are numbered 1..Max, slot 0 stays empty.
+struct TMyMediaPL
+{
+    static constexpr int Capacity = 1000;
+    bool Create = false;
+    std::array<QByteArray, Capacity + 1> URL, Songs, Artists;
+    bool Play = false;
+    std::uint8_t Volume = 50;
+    int Max = 0;
+    int N = 0;
+    QWidget* ImagePlay = nullptr; // owned by the main window
+    QWidget* ImageNext = nullptr;
+    QWidget* ImageVol = nullptr;
+};
+
+// Index of the four font kinds in the font slots.
+enum FontKind : int { FontDecor = 0, FontSerif = 1, FontFixed = 2, FontConew = 3 };
+
+struct SharedState
+{
+    // Identity and constants, set once by the main window's creation.
+    std::uint8_t GameId = 43;
+    std::int32_t GameCode = 43;
+    std::array<std::uint8_t, 2> HandSize{13, 13};
+    std::uint8_t OwnSeat = 4;
+    std::int32_t PlayerCount = 4;
+    std::uint8_t DealsPerSession = 16;
+    std::int32_t RatedBookingCharge = 8000;
+    QString ClubFileName = QStringLiteral("Bridge.clb");
+    QString SettingsFileName = QStringLiteral("Bridge.ini");
+    QString NetClubFileName = QStringLiteral("Bridge.net");
+    QString ProgramDir; // with a trailing '/'
+
+    // Interface language: the column of every word row.
+    std::uint8_t Language = 0;
+
+    // Options of the settings file (defaults as the settings loader sets them).
+    bool SoundOn = true;
+    bool MusicOn = true;
+    bool MusicWasOn = true;
+    bool GifAnimationOn = true;
+    bool FlyCardsOn = true;
+    bool NewButtons = false;
+    std::uint8_t ClubListMode = 1;
+    bool NetworkMode = false;
+    std::uint8_t FlightSpeed = 4;
+    std::uint8_t WindowSizeMode = 1;
+    std::uint8_t CaptionColour = 1;
+    std::uint8_t InterfaceLook = 0;
+    std::uint8_t TableLook = 0;
+    bool SkinnedDialogs = false;
+    std::uint8_t PlainCaptionStyle = 2;
+    std::uint8_t DeckIndex = 0;
+    std::uint8_t BackFamily = 0;
+    bool AlwaysSameBack = false;
+    std::int32_t BackgroundStyle = 2;
+    std::int32_t BackgroundColour = 0;
+    std::array<QString, 4> FontSlot{QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Sans MS"),
+                                    QStringLiteral("FixedSys"), QStringLiteral("Courier New")};
+    std::array<std::int32_t, 4> FontPercent{100, 100, 100, 100};
+    QString LanAddress = QStringLiteral("127.0.0.1");
+    QString LanPort = QStringLiteral("25666");
+    QString LastLoginName;
+    bool SaveGamesAsGif = false;
+    std::uint8_t GifCaptureMode = 1;
+    std::int32_t GifFrameDelay = 1000;
+    // The three further flags of the settings file's general line ("R", "L", radio digit).
+    bool FirstStartReported = true;
+    bool GameLiked = true;
+    bool RadioListFromServer = true;
+    // Flags of the general line that the options dialog sets beside the ones above.
+    bool OwnCursor = false;
+    bool TouchEffectButtons = true; // 1 at program start, not reset by the settings loader
+    bool TouchEffectCards = true;
+
+    // Passport.
+    QString Nick = QStringLiteral("Incognito");
+    QString Country = QStringLiteral("1-001");
+    QString City = QStringLiteral("Moscow");
+    QString Sex = QStringLiteral("M");
+
+    // Server addresses of the records and statistics services: stored scrambled, kept plain.
+    QString WorldTopTenAddress, StatisticsAddress;
+    QString WorldTopTenUrl, StatisticsUrl;
+    // From the remote configuration, not stored: false means paused.
+    bool WorldTopTenOpen = true;
+    bool ChatOpen = true;
+
+    // Window and card geometry.
+    std::int32_t BaseWidth = 760;
+    std::int32_t BaseHeight = 500;
+    double WindowScaleX = 1.0;
+    double WindowScaleY = 1.0;
+    double WindowScale = 1.0;
+    std::uint8_t CardPictureMode = 1;
+    std::int32_t CardWidth = 69;
+    std::int32_t CardHeight = 94;
+    bool WideDeck = true;
+    std::int32_t NarrowDeckShift = 0;
+    std::uint8_t BackOfDay = 1;
+
+    // Run-time flags and match values.
+    bool FirstPaintPending = true;
+    bool TitleMode = true;
+    bool MenuMode = false;
+    bool ClubFileDamaged = false;
+    QByteArray PlayerName;          // 20 characters, blank padded
+    QByteArray PlayerPasswordField; // member line characters 45-59
+    QByteArray PlayerDealsText, PlayerScoreText;
+    double PlayerRating = 0.0;
+    double NewRating = 0.0;
+    std::int32_t WorldScore = 0;
+    std::uint8_t WorldPlace = 0;
+    bool CycleComplete = false;
+    std::int32_t CyclePrize = 0;
+    std::uint8_t NetRole = 0;
+    std::int32_t GuestCount = 0;
+    std::array<QString, 4> SeatNames;
+    bool AwaitFirstDeal = false;
+    bool ShowHiddenHands = false;
+    bool OpenCards = false;
+    bool CloseServerPending = false;
+
+    TCount Count;
+    TRadio Radio;
+    TMyMediaPL MediaPL;
+};
+
+// The one program-wide instance.
+SharedState& shared();
