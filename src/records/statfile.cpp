@@ -62,10 +62,10 @@ StatFileContent readStatFile(const QString& path)
 
     bool intact = lines.size() >= 10;
     QByteArray joined;
-    for (int i = 0; i < 9 && i < lines.size(); ++i) {
-        joined += lines[i];
-        const std::optional<int> v = counterOf(lines[i]);
-        content.counters[static_cast<std::size_t>(i)] = v.value_or(0);
+    for (int line = 1; line <= 9 && line <= lines.size(); ++line) {
+        joined += lines[line - 1];
+        const std::optional<int> v = counterOf(lines[line - 1]);
+        content.counters[line] = v.value_or(0);
         intact = intact && v.has_value();
     }
     const std::optional<int> stored =
@@ -102,11 +102,9 @@ StatUpdate UpdateStatFile(const QString& path, const engine::StatIncrements& inc
     StatUpdate update;
     update.before = content.state;
     update.counters = content.counters;
-    for (int i = 1; i <= 9; ++i) {
-        const int inc = increments[i] > 0 ? increments[i] : 0;
-        update.counters[static_cast<std::size_t>(i - 1)] =
-            saturatingAdd(update.counters[static_cast<std::size_t>(i - 1)], inc);
-    }
+    for (int line = 1; line <= 9; ++line)
+        update.counters[line] =
+            saturatingAdd(update.counters[line], increments[line] > 0 ? increments[line] : 0);
     update.written = writeStatFile(path, update.counters);
     return update;
 }
@@ -119,8 +117,8 @@ void setStatSendHook(StatSendHook hook)
 StatRecord statRecordOf(const engine::StatIncrements& increments)
 {
     StatRecord r{};
-    for (int i = 1; i <= 9; ++i)
-        r[static_cast<std::size_t>(i - 1)] = increments[i];
+    for (int line = 1; line <= 9; ++line)
+        r[line] = increments[line];
     return r;
 }
 

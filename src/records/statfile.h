@@ -4,7 +4,6 @@
 // North-South), then a checksum line. Every scored deal of single play adds to it.
 #include <QByteArrayView>
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -12,9 +11,10 @@
 
 namespace records {
 
-using StatCounters = std::array<int, 9>;
+// The counters by their line numbers 1..9.
+using StatCounters = engine::OneBased<int, 9>;
 // R1..R40 as the deal-statistics service takes them; R10..R40 are always 0 here.
-using StatRecord = std::array<int, 40>;
+using StatRecord = engine::OneBased<int, 40>;
 
 // The 32-bit XOR of each byte rotated left by its index mod 32, as a signed integer.
 std::int32_t StatChecksum(QByteArrayView text);

@@ -48,7 +48,7 @@ TEST_F(StatFileTest, NegativeChecksumIsValid)
     EXPECT_TRUE(records::StatFileCheck(path()));
     const records::StatFileContent c = records::readStatFile(path());
     EXPECT_EQ(c.state, StatFileState::Valid);
-    EXPECT_EQ(c.counters, (records::StatCounters{1000000, 250000, 3000, 44000, 5000, 600, 7000, 80000, 9}));
+    EXPECT_EQ(c.counters, (records::StatCounters{{1000000, 250000, 3000, 44000, 5000, 600, 7000, 80000, 9}}));
 }
 
 TEST_F(StatFileTest, DamageIsFound)
@@ -101,14 +101,14 @@ TEST_F(StatFileTest, MissingOrShortFileStartsAfresh)
     inc[3] = 1;
     records::StatUpdate u = records::UpdateStatFile(path(), inc);
     EXPECT_EQ(u.before, StatFileState::Missing);
-    EXPECT_EQ(u.counters, (records::StatCounters{0, 50, 1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(u.counters, (records::StatCounters{{0, 50, 1, 0, 0, 0, 0, 0, 0}}));
     EXPECT_TRUE(records::StatFileCheck(path()));
 
     // Three readable lines survive; the rest start from 0.
     write("10\r\n20\r\n30\r\n");
     u = records::UpdateStatFile(path(), inc);
     EXPECT_EQ(u.before, StatFileState::Damaged);
-    EXPECT_EQ(u.counters, (records::StatCounters{10, 70, 31, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(u.counters, (records::StatCounters{{10, 70, 31, 0, 0, 0, 0, 0, 0}}));
     EXPECT_TRUE(records::StatFileCheck(path()));
 }
 
@@ -136,10 +136,10 @@ TEST_F(StatFileTest, RecordDealStatisticsWritesTheProgramFolderThenUploads)
     qunsetenv("BRIDGE_HOME");
 
     EXPECT_TRUE(u.written);
-    EXPECT_EQ(records::readStatFile(path()).counters, (records::StatCounters{110, 0, 1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(records::readStatFile(path()).counters, (records::StatCounters{{110, 0, 1, 0, 0, 0, 0, 0, 0}}));
     EXPECT_EQ(uploads, 1);
-    EXPECT_EQ(sent[0], 110);
-    EXPECT_EQ(sent[2], 1);
+    EXPECT_EQ(sent[1], 110);
+    EXPECT_EQ(sent[3], 1);
 }
 
 TEST(StatFile, RecordOfADealCarriesNineCountersAndZeros)
@@ -148,8 +148,8 @@ TEST(StatFile, RecordOfADealCarriesNineCountersAndZeros)
     inc[7] = 400;
     inc[9] = 1;
     const records::StatRecord r = records::statRecordOf(inc);
-    EXPECT_EQ(r[6], 400);
-    EXPECT_EQ(r[8], 1);
+    EXPECT_EQ(r[7], 400);
+    EXPECT_EQ(r[9], 1);
     int sum = 0;
     for (int v : r)
         sum += v;
