@@ -1,5 +1,6 @@
 // bridge-bench: drives the engine without a window, for checks and measurements.
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,5 +37,8 @@ int main(int argc, char** argv)
                 const int status = s.run(bench::Args(args).subspan(1));
                 return status == bench::UsageError ? usage(s.usage) : status;
             }
-    return usage("score|board ...");
+    std::string names;
+    for (const Subcommand& s : subcommands)
+        names += (names.empty() ? "" : "|") + std::string(s.name);
+    return usage(names + " ARGS...");
 }
