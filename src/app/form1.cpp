@@ -1,18 +1,96 @@
 #include "app/form1.h"
 
-#include "platform/paths.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QTimer>
+#include <chrono>
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent)
+#include "app/cardclicks.h"
+#include "app/gameflow.h"
+#include "app/gameloop.h"
+#include "app/gametimer.h"
+#include "app/menustart.h"
+#include "app/services.h"
+#include "app/startup.h"
+#include "app/stub/tableobserver.h"
+#include "app/stub/tableview.h"
+#include "engine/dealstate.h"
+#include "engine/observer.h"
+#include "platform/paths.h"
+#include "platform/resourcepack.h"
+#include "records/recordsstate.h"
+#include "shared/picturebox.h"
+#include "shared/remoteconfig.h"
+#include "shared/servicesettings.h"
+#include "shared/state.h"
+#include "shared/stub/qorcardsbutton.h"
+#include "shared/words.h"
+#include "view/viewstate.h"
+
+using engine::Position;
+
+namespace {
+
+std::uint64_t clockSeed()
+{
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+// The news of the configuration page, fetched once at creation.
+NewsInfo& news()
+{
+    static NewsInfo info;
+    return info;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), m_random(clockSeed()), m_chooser(std::make_unique<engine::CardChooser>())
 {
     FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    // Timers stop before the pictures and the observer go.
+    Timer1->stop();
+    Timer2->stop();
+    engine::setObserver(nullptr);
+    app::services().sound.ShutdownAudio();
+}
+
+QImage TForm1::TableBackground() const
+{
+    return table->TableBackground;
 }
 
 void TForm1::FormCreate()
 {
     SharedState& s = shared();
+    // 1-2. File names, the program folder and the game constants.
     s.ProgramDir = platform::programDir();
+    if (!s.ProgramDir.endsWith(QLatin1Char('/'))) s.ProgramDir += QLatin1Char('/');
+    s.ClubFileName = QStringLiteral("Bridge.clb");
+    s.SettingsFileName = QStringLiteral("Bridge.ini");
+    s.NetClubFileName = QStringLiteral("Bridge.net");
+    s.GameId = 43;
+    s.GameCode = 43;
+    s.HandSize = {13, 13};
+    s.OwnSeat = 4;
+    s.PlayerCount = 4;
+    s.DealsPerSession = 16;
+    s.RatedBookingCharge = 8000;
+    app::flow().AccountState = app::SignedOut;
+    app::flow().TourGame = 0;
+
+    // 3. The news of the configuration page; a failure leaves it empty and says nothing.
+    FetchNewsInfo(serviceSettings().ConfigPageAddress, NewsKeys{}, news());
+
+    // 4-6. Caption and size.
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(UWords::GameNames[s.Language]);
     setFixedSize(DesignWidth, DesignHeight);
@@ -20,4 +98,215 @@ void TForm1::FormCreate()
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(pal);
     setAutoFillBackground(true);
+    setMouseTracking(true);
+    Image1 = new PictureBox(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->place(QRect(0, 0, DesignWidth, DesignHeight));
+    connect(Image1, &PictureBox::clicked, this, &TForm1::Image1Click);
+
+    // 7-8. Title mode; every menu and table control hidden.
+    table = new TableView(this);
+    createMenuControls();
+    createTimersAndMenu();
+    app::setScreen(app::Screen::Title);
+    engine::deal().GameRunning = false;
+
+    // The table reports what the user did.
+    for (int i = 1; i <= 4; ++i) {
+        const auto p = static_cast<Position>(i);
+        PictureBox* box = table->ImageCards[i];
+        box->setMouseTracking(true);
+        connect(box, &PictureBox::mouseReleased, this, [this, p](Qt::MouseButton b, QPoint at) { ImageCardsMouseUp(p, b, at); });
+        connect(box, &PictureBox::mouseMoved, this, [this, p](QPoint at) { ImageCardsMouseMove(p, at); });
+    }
+    connect(table->ImageStol, &PictureBox::mouseReleased, this, &TForm1::ImageStolMouseUp);
+    connect(table->ImageKon, &PictureBox::mouseEntered, this, &TForm1::ImageKonMouseEnter);
+    connect(table->Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(table->Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+
+    // 12. The menu pictures of the lower corners.
+    menu.PngMenu1 = platform::ResourcePack::own().readImage(platform::ResourceKind::Png, QStringLiteral("PngMenu1"));
+    menu.PngMenu2 = platform::ResourcePack::own().readImage(platform::ResourceKind::Png, QStringLiteral("PngMenu2"));
+
+    m_observer = std::make_unique<TableObserver>(*this);
+    engine::setObserver(m_observer.get());
+}
+
+void TForm1::createMenuControls()
+{
+    menu.window = this;
+    menu.Image1 = Image1;
+    const auto button = [this](const QString& name) {
+        auto* b = new TQorCardsButton(this);
+        b->setObjectName(name);
+        b->hide();
+        return b;
+    };
+    const auto picture = [this](const QString& name) {
+        auto* p = new PictureBox(this);
+        p->setObjectName(name);
+        p->hide();
+        return p;
+    };
+    for (int k = 1; k <= 6; ++k)
+        menu.Button[static_cast<std::size_t>(k)] = button(QStringLiteral("Button%1").arg(k));
+    for (int k = 1; k <= 5; ++k)
+        connect(menu.Button[static_cast<std::size_t>(k)], &QPushButton::clicked, this, [this, k] { MenuButtonClick(k); });
+    connect(menu.Button[6], &QPushButton::clicked, this, &TForm1::MenuButton6Click);
+    for (int k = 1; k <= 4; ++k) {
+        menu.Panel[static_cast<std::size_t>(k)] = button(QStringLiteral("Panel%1").arg(k));
+        menu.Panel[static_cast<std::size_t>(k)]->setEnabled(false);
+    }
+    menu.Button9 = button(QStringLiteral("Button9"));
+    menu.Button9->setToolTip(QStringLiteral("80"));
+    menu.Button10 = button(QStringLiteral("Button10"));
+    menu.Button11 = button(QStringLiteral("Button11"));
+    menu.BHistory = button(QStringLiteral("BHistory"));
+    menu.BMode = button(QStringLiteral("BMode"));
+    connect(menu.Button11, &QPushButton::clicked, this, &QWidget::close);
+    connect(menu.BMode, &QPushButton::clicked, this, [this] {
+        SharedState& s = shared();
+        s.ClubListMode = s.ClubListMode == 1 ? 2 : 1;
+        ShowRecords(menu, s.ClubListMode, s.ProgramDir + (s.NetworkMode ? s.NetClubFileName : s.ClubFileName));
+    });
+    menu.ImTitle = picture(QStringLiteral("ImTitle"));
+    menu.ImCaption = picture(QStringLiteral("ImCaption"));
+    menu.ImElite = picture(QStringLiteral("ImElite"));
+    menu.ImageSvLeft = picture(QStringLiteral("ImageSvLeft"));
+    menu.ImageSvRight = picture(QStringLiteral("ImageSvRight"));
+}
+
+void TForm1::createTimersAndMenu()
+{
+    Timer1 = new GameTimer(this, [this] { Timer1Timer(); });
+    Timer1->setInterval(20);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(55);
+    PopupMenu1 = new QMenu(this);
+    const auto item = [this](const char* name) {
+        QAction* a = PopupMenu1->addAction(QString::fromLatin1(name));
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    GenCount = item("GenCount");
+    Quit = item("Quit");
+    ChangeName = item("ChangeName");
+    MConv = item("MConv");
+    MSpeed = item("MSpeed");
+    Help = item("Help");
+    About = item("About");
+    Book = item("Book");
+    MRadio = item("MRadio");
+    MChat = item("MChat");
+    // Items of later parts stay off until their services exist.
+    for (QAction* a : {GenCount, Quit, ChangeName, MConv, MSpeed, Help, About, Book, MRadio, MChat})
+        a->setEnabled(false);
+}
+
+void TForm1::setMatchMenuItems(bool enabled)
+{
+    for (QAction* a : {Quit, GenCount, MConv})
+        a->setEnabled(enabled);
+    ChangeName->setEnabled(enabled && !shared().NetworkMode && app::flow().AccountState < app::RatedGame);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The deferred start-up runs once, after the window is on the screen.
+    if (shared().FirstPaintPending) {
+        shared().FirstPaintPending = false;
+        QTimer::singleShot(0, this, [this] { PaintMainForm(); });
+    }
+}
+
+void TForm1::PaintMainForm()
+{
+    if (!RunDeferredStartup(*this, news())) return;
+    m_startupDone = true;
+    Timer1->start();
+}
+
+void TForm1::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // Only copies: the pictures are drawn by the routines into their own canvases.
+    if (view().CardInFlight) return;
+    if (!shared().TitleMode && !table->TableBackground.isNull() && app::flow().screen == app::Screen::Table) {
+        QPainter painter(this);
+        painter.drawImage(0, 0, table->TableBackground);
+    }
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* event)
+{
+    QWidget::keyReleaseEvent(event);
+    if (app::flow().screen == app::Screen::Title && m_startupDone) Image1Click();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    Timer1->stop();
+    Timer2->stop();
+    event->accept();
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (m_popupAttached) PopupMenu1->popup(event->globalPos());
+}
+
+void TForm1::Image1Click()
+{
+    if (app::flow().screen != app::Screen::Title || !m_startupDone) return;
+    app::services().dialogs.ApplyWindowSize();
+    MRadio->setEnabled(false);
+    MChat->setEnabled(false);
+    EnterMainMenu(*this);
+}
+
+void TForm1::Timer1Timer()
+{
+    GameLoopTick(*this);
+}
+
+void TForm1::Button7Click()
+{
+    GameButton7(*this);
+}
+
+void TForm1::Button8Click()
+{
+    GameButton8(*this);
+}
+
+void TForm1::MenuButtonClick(int slot)
+{
+    StartMemberMatch(*this, slot);
+}
+
+void TForm1::MenuButton6Click()
+{
+    StartNewPlayerMatch(*this);
+}
+
+void TForm1::ImageCardsMouseUp(Position p, Qt::MouseButton button, QPoint at)
+{
+    HandMouseUp(*this, p, button, at);
+}
+
+void TForm1::ImageCardsMouseMove(Position p, QPoint at)
+{
+    m_popupAttached = false;
+    HandMouseMove(*this, p, at);
+}
+
+void TForm1::ImageStolMouseUp(Qt::MouseButton button, QPoint at)
+{
+    TrickMouseUp(*this, button, at);
+}
+
+void TForm1::ImageKonMouseEnter()
+{
+    ShowDealCounterHint(*this);
 }

@@ -1,6 +1,24 @@
 #pragma once
-// The main window: a fixed 760 x 500 client area that holds the title, the menu and the table.
+// The main window: a fixed 760 x 500 client area that holds the title, the main menu and the
+// card table. Its handlers are small; the work is done by the routines of the game flow
+// (startup.h, gameloop.h, newkon.h, tabledraw.h, endmatch.h, cardclicks.h, menustart.h).
+#include <QImage>
 #include <QWidget>
+#include <memory>
+
+#include "engine/choosecard.h"
+#include "engine/random.h"
+#include "engine/types.h"
+#include "view/mainscreen.h"
+
+class GameTimer;
+class PictureBox;
+class QAction;
+class QMenu;
+class QTimer;
+class TableView;
+class TableObserver;
+class TQorCardsButton;
 
 class TForm1 : public QWidget
 {
@@ -10,7 +28,57 @@ public:
     static constexpr int DesignHeight = 500;
 
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Controls.
+    PictureBox* Image1 = nullptr;
+    TableView* table = nullptr;
+    MainScreenControls menu;
+    GameTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction *GenCount = nullptr, *Quit = nullptr, *ChangeName = nullptr, *MConv = nullptr, *MSpeed = nullptr,
+            *Help = nullptr, *About = nullptr, *Book = nullptr, *MRadio = nullptr, *MChat = nullptr;
+    QImage TableBackground() const;
+    int SavedCursor = 0;
+
+    // Handlers.
+    void Timer1Timer();
+    void Button7Click();
+    void Button8Click();
+    void Image1Click();
+    void MenuButtonClick(int slot);
+    void MenuButton6Click();
+    void ImageCardsMouseUp(engine::Position p, Qt::MouseButton button, QPoint at);
+    void ImageCardsMouseMove(engine::Position p, QPoint at);
+    void ImageStolMouseUp(Qt::MouseButton button, QPoint at);
+    void ImageKonMouseEnter();
+
+    // The game's random source (seeded from the clock; a test seeds it).
+    engine::Random& random() { return m_random; }
+    void setRandomSeed(std::uint64_t seed) { m_random = engine::Random(seed); }
+    engine::CardChooser& chooser() { return *m_chooser; }
+    // Whether the deferred start-up has run.
+    bool startupDone() const { return m_startupDone; }
+    // The menu items of a running match.
+    void setMatchMenuItems(bool enabled);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void FormCreate();
+    void createMenuControls();
+    void createTimersAndMenu();
+    void PaintMainForm();
+
+    engine::Random m_random;
+    std::unique_ptr<engine::CardChooser> m_chooser;
+    std::unique_ptr<TableObserver> m_observer;
+    bool m_startupDone = false;
+    bool m_popupAttached = true;
 };

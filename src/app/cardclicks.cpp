@@ -1,0 +1,137 @@
+#include "app/cardclicks.h"
+
+#include <QTimer>
+
+#include "app/form1.h"
+#include "app/gameflow.h"
+#include "app/services.h"
+#include "app/stub/tableview.h"
+#include "engine/trickplay.h"
+#include "platform/numeric.h"
+#include "records/recordsstate.h"
+#include "shared/picturebox.h"
+#include "shared/state.h"
+#include "shared/stub/qorcardsbutton.h"
+#include "view/viewstate.h"
+
+using namespace engine;
+
+namespace {
+
+bool g_blocked = false;
+
+bool bottomPlays(const DealState& d)
+{
+    return d.GamePhase == 14 && d.DummyPosition != Position::Bottom && d.DeclarerPosition != Position::Top;
+}
+bool topPlays(const DealState& d)
+{
+    return d.GamePhase == 12 && d.DummyPosition == Position::Top;
+}
+
+QByteArray codeOf(Card c)
+{
+    const CardCode code = cardCode(c);
+    return QByteArray(code.data(), 2);
+}
+
+// The speaking right click on a hand that shows its cards.
+bool handVisible(const DealState& d, Position p)
+{
+    if (p == Position::Bottom) return true;
+    const bool open = d.GamePhase == PhaseDealScored && recordsState().ShowCardsAtEnd;
+    if (open) return true;
+    if (d.DummyPosition != p) return false;
+    const Position before = p == Position::Top ? Position::Left : p == Position::Left ? Position::Bottom : Position::Top;
+    return d.CardsLeft[before] < 13;
+}
+
+} // namespace
+
+void BlockCardInput()
+{
+    g_blocked = true;
+    QTimer::singleShot(100, [] { g_blocked = false; });
+}
+
+bool CardInputBlocked()
+{
+    return g_blocked || view().CardInFlight;
+}
+
+bool FollowSuitBroken(const DealState& d, Position p, int slot)
+{
+    if (slot < 1 || slot > HandSize || d.LedSuit == Suit::None) return false;
+    const Card card = d.Hands[p][slot];
+    if (card.suit() == d.LedSuit) return false;
+    for (int s = 1; s <= HandSize; ++s)
+        if (d.Hands[p][s].isCard() && d.Hands[p][s].suit() == d.LedSuit) return true;
+    return false;
+}
+
+int TrickSlotAt(Position k, Position leader)
+{
+    return platform::mod(toInt(k) - toInt(leader), 4) + 1;
+}
+
+void HandMouseUp(TForm1& form, Position p, Qt::MouseButton button, QPoint at)
+{
+    DealState& d = deal();
+    if (!d.GameRunning) return;
+    TableView& t = *form.table;
+    const int slot = t.CardAt(p, at.x());
+    // 1. A right click speaks a visible card.
+    if (button == Qt::RightButton) {
+        if (slot > 0 && handVisible(d, p)) app::services().sound.SayCard(codeOf(d.Hands[p][slot]));
+        return;
+    }
+    // 2-3. Only the hand whose turn it is, and never while the computer is busy.
+    if (button != Qt::LeftButton || CardInputBlocked()) return;
+    if (!((p == Position::Bottom && bottomPlays(d)) || (p == Position::Top && topPlays(d)))) return;
+    if (slot == 0) return;
+    // 4. The follow-suit test from the second card of a trick.
+    if (d.NextTrickSlot != 1 && FollowSuitBroken(d, p, slot)) {
+        app::services().sound.PlaySound(QStringLiteral("WWrongs"));
+        return;
+    }
+    // 5-7.
+    app::services().dialogs.TouchEffect(t.ImageCards[toInt(p)]);
+    PlayCard(d, p, slot, true);
+    if (d.GamePhase == PhaseTrickComplete) {
+        const bool mayGather = app::flow().TourGame ? app::flow().TourSeat == 1
+                                                    : (!shared().NetworkMode || shared().NetRole == 1);
+        t.Button7->setEnabled(mayGather);
+    }
+    form.setCursor(static_cast<Qt::CursorShape>(form.SavedCursor));
+    HandMouseMove(form, p, at);
+}
+
+void HandMouseMove(TForm1& form, Position p, QPoint at)
+{
+    const DealState& d = deal();
+    TableView& t = *form.table;
+    PictureBox* box = t.ImageCards[toInt(p)];
+    const bool playable = d.GameRunning && ((p == Position::Bottom && bottomPlays(d)) || (p == Position::Top && topPlays(d)));
+    if (!playable) {
+        box->setCursor(Qt::ArrowCursor);
+        return;
+    }
+    const int slot = t.CardAt(p, at.x());
+    const bool may = slot > 0 && (d.NextTrickSlot == 1 || !FollowSuitBroken(d, p, slot));
+    box->setCursor(may ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TrickMouseUp(TForm1& form, Qt::MouseButton button, QPoint at)
+{
+    const DealState& d = deal();
+    if (!d.GameRunning || button != Qt::RightButton) return;
+    const Position leader = d.TrickOpener == Position::None ? d.TrickLeader : d.TrickOpener;
+    if (leader == Position::None) return;
+    for (int k = 1; k <= 4; ++k) {
+        const auto position = static_cast<Position>(k);
+        if (!form.table->trickPlace(position).contains(at)) continue;
+        const Card card = d.TrickCards[TrickSlotAt(position, leader)];
+        if (card.isCard()) app::services().sound.SayCard(codeOf(card));
+        return;
+    }
+}

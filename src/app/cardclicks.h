@@ -1,0 +1,23 @@
+#pragma once
+// The human's cards: clicks on the bottom hand (and on North's as dummy), the follow-suit test,
+// the right click that speaks a visible card, and the cursor over the hands.
+#include <QPoint>
+#include <Qt>
+
+#include "engine/dealstate.h"
+
+class TForm1;
+
+// True when the card in that slot is not of the led suit while the hand holds one.
+bool FollowSuitBroken(const engine::DealState& d, engine::Position p, int slot);
+// The trick card shown at position k: number ((k - leader) mod 4) + 1 in the order of play.
+int TrickSlotAt(engine::Position k, engine::Position leader);
+
+void HandMouseUp(TForm1& form, engine::Position p, Qt::MouseButton button, QPoint at);
+void HandMouseMove(TForm1& form, engine::Position p, QPoint at);
+void TrickMouseUp(TForm1& form, Qt::MouseButton button, QPoint at);
+
+// While the computer thinks or a card flies, clicks that arrive play nothing; the block lifts
+// once the events queued meanwhile are through.
+void BlockCardInput();
+bool CardInputBlocked();

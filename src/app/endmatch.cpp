@@ -1,0 +1,111 @@
+#include "app/endmatch.h"
+
+#include "app/form1.h"
+#include "app/gameflow.h"
+#include "app/gametimer.h"
+#include "app/menustart.h"
+#include "app/services.h"
+#include "app/stub/tableview.h"
+#include "engine/dealstate.h"
+#include "records/clubfile.h"
+#include "records/history.h"
+#include "records/numbers.h"
+#include "records/recordsstate.h"
+#include "shared/state.h"
+#include "view/mainscreen.h"
+
+std::array<int, 12> MatchCounters(int matchScore, int matchDeals, int dealCounter, bool singlePlay, bool lanHost,
+                                  bool tourSeat1)
+{
+    std::array<int, 12> r{};
+    if (singlePlay) {
+        r[0] = matchDeals;
+        r[1] = dealCounter % 80 == 0 ? 1 : 0;
+        r[2] = matchScore > 0 ? matchScore : 0;
+        r[3] = matchScore < 0 ? -matchScore : 0;
+    }
+    if (lanHost) r[4] = 16;
+    if (tourSeat1) r[5] = 1;
+    return r;
+}
+
+void EndMatch(TForm1& form, int matchScore, int matchDeals, const QString& /*extra*/)
+{
+    engine::DealState& d = engine::deal();
+    SharedState& s = shared();
+    app::GameFlow& f = app::flow();
+    app::Services& services = app::services();
+    const bool tour = f.TourGame != 0;
+    const bool club = !tour && f.AccountState <= app::SignedIn;
+    const bool cycleEnd = d.DealCounter % 80 == 0;
+
+    // 1. The table goes.
+    RedrawMainScreen(form.menu);
+    form.table->HideTable();
+    form.Timer1->setInterval(20);
+
+    // 2-3. The rating.
+    services.online.PostGameResult(matchScore, d.CycleScore);
+    if (!tour) {
+        if (f.AccountState == app::RatedGame) s.NewRating = services.online.RatedRating().value_or(s.PlayerRating);
+        else {
+            const int dealsBefore = d.DealCounter - matchDeals;
+            s.NewRating = LocalRating(d.DealCounter, matchScore, s.PlayerRating, dealsBefore);
+        }
+    }
+
+    // 4. The member line.
+    const QByteArray memberLine = BuildMemberLine(s.PlayerName, s.NewRating, d.DealCounter, d.CycleScore,
+                                                  s.PlayerPasswordField);
+
+    // 5-6. The history row.
+    HisStr row;
+    row.HName = s.PlayerName;
+    if (s.NetworkMode || tour) {
+        QStringList names{s.SeatNames[3].trimmed(), s.SeatNames[2].trimmed(), s.SeatNames[1].trimmed(),
+                          s.SeatNames[0].trimmed()};
+        row.HName = names.join(QLatin1Char('/')).toUtf8();
+        if (tour) row.HName = row.HName.left(51);
+    }
+    row.HKon = tour ? 16 : matchDeals;
+    row.HRes = matchScore;
+    row.HRei = s.NewRating;
+    row.Ac = tour ? 2 : s.NetworkMode ? 3 : f.AccountState == app::RatedGame ? 1 : 0;
+    services.dialogs.HistoryWindow(true);
+    AppendHistory(1, {row, HisStr{}, HisStr{}, HisStr{}}, recordsState().PlayerSlot == 7 ? 1 : 0);
+    services.dialogs.HistoryWindow(false);
+
+    // 7-9. Balance, statistics, the result sound.
+    d.MatchBalance = matchScore;
+    services.online.StatSendCounters(MatchCounters(matchScore, matchDeals, d.DealCounter, !s.NetworkMode && !tour,
+                                                   s.NetworkMode && s.NetRole == 1, tour && f.TourSeat == 1));
+    if (!cycleEnd) {
+        if (matchScore > 0) services.sound.PlaySound(QStringLiteral("WKoGood"));
+        else if (matchScore < 0) services.sound.PlaySound(QStringLiteral("WKoBads"));
+    }
+
+    // 10. The player's line in the club records file: the old line gives way to the new one, for
+    // members and new players alike.
+    if (club) {
+        s.CycleComplete = cycleEnd;
+        const QString path = s.ProgramDir + (s.NetworkMode ? s.NetClubFileName : s.ClubFileName);
+        const int slot = recordsState().PlayerSlot;
+        ReplaceClubMember(path, slot, slot >= 1 && slot <= 5 ? s.PlayerName : QByteArray(), memberLine);
+    }
+
+    // 11. The sockets of network play.
+    if (s.NetworkMode) services.net.CloseSockets();
+
+    // 12-14. The end of a cycle.
+    if (cycleEnd && club) {
+        services.dialogs.ShowEndGame();
+        if (!s.NetworkMode) services.online.ShowServerWrite(d.CycleScore);
+    }
+    if (f.AccountState == app::RatedGame && !s.NetworkMode && !tour) services.online.FinishRatedCycle();
+    if (f.AccountState == app::RatedGame) f.AccountState = app::SignedIn;
+
+    // 15-16. Back to the menu.
+    if (s.MusicOn) services.sound.PlayTitleTune();
+    d.GameRunning = false;
+    EnterMainMenu(form);
+}

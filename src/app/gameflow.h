@@ -1,0 +1,32 @@
+#pragma once
+// The main window's own program-wide values of the game flow, and the one screen state that
+// decides what the game loop's tick draws.
+#include <cstdint>
+
+namespace app {
+
+// What the main window shows: the title, the main menu or the card table.
+enum class Screen : std::uint8_t { Title, Menu, Table };
+
+// The account state of the club account: 1 signed out, 2 signed in, 3 playing a rated game.
+constexpr std::uint8_t SignedOut = 1, SignedIn = 2, RatedGame = 3;
+
+struct GameFlow
+{
+    Screen screen = Screen::Title;
+    std::uint8_t AccountState = SignedOut;
+    std::uint8_t TourGame = 0;
+    std::uint8_t TourSeat = 0;
+    bool SkipDealCount = false;
+    // Reported by the club-file check of start-up: the program is ending.
+    bool Ending = false;
+    // The start report and the settings save are left out for the maker's own build.
+    bool DistributionReserved = false;
+};
+
+GameFlow& flow();
+
+// Sets the screen and the title and menu flags that follow from it.
+void setScreen(Screen screen);
+
+} // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+// The game loop's timer. In the program it is a window timer; a test switches it to manual and
+// ticks the loop itself, so a whole match runs without waiting.
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+class GameTimer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit GameTimer(QObject* parent, std::function<void()> onTick);
+
+    void setInterval(int ms) { m_timer.setInterval(ms); }
+    int interval() const { return m_timer.interval(); }
+    void start();
+    void stop();
+    bool isActive() const { return m_active; }
+    // Manual: start() only marks the timer active; ticks come from tick().
+    void setManual(bool manual);
+    // One tick now, as the timer would give it (nothing while stopped).
+    void tick();
+
+private:
+    QTimer m_timer;
+    std::function<void()> m_onTick;
+    bool m_active = false;
+    bool m_manual = false;
+};

@@ -1,0 +1,111 @@
+#include "app/menustart.h"
+
+#include "app/form1.h"
+#include "app/gameflow.h"
+#include "app/gametimer.h"
+#include "app/newkon.h"
+#include "app/services.h"
+#include "shared/picturebox.h"
+#include "shared/stub/qorcardsbutton.h"
+#include "app/stub/tableview.h"
+#include "engine/dealstate.h"
+#include "records/formpassword.h"
+#include "records/recordsstate.h"
+#include "shared/state.h"
+#include "shared/words.h"
+#include "view/mainscreen.h"
+
+namespace {
+
+// Opens the login dialog for a slot; true when a player was accepted.
+bool login(TForm1& form, int slot)
+{
+    RecordsState& r = recordsState();
+    r.LoginOk = false;
+    r.PlayerSlot = static_cast<std::uint8_t>(slot);
+    app::services().sound.PlaySound(QStringLiteral("WOpenFo"));
+    ShowLoginDialog(&form);
+    return r.LoginOk;
+}
+
+void startMatch(TForm1& form)
+{
+    mainScreen().MenuShown = false;
+    form.Timer1->stop();
+    NewKon(form, false);
+}
+
+int cycleOf(int n, int length)
+{
+    const int r = n % length;
+    return r == 0 ? length : r;
+}
+
+} // namespace
+
+void EnterMainMenu(TForm1& form)
+{
+    app::setScreen(app::Screen::Menu);
+    form.setMatchMenuItems(false);
+    form.ChangeName->setEnabled(false);
+    form.Timer1->setInterval(20);
+    ShowMainScreen(form.menu, 0);
+    form.Timer1->start();
+    form.update();
+}
+
+void StartMemberMatch(TForm1& form, int slot)
+{
+    if (slot < 1 || slot > 5) return;
+    app::services().dialogs.TouchEffect(form.menu.Button[static_cast<std::size_t>(slot)]);
+    if (slot == 5 && app::flow().AccountState >= app::SignedIn && !shared().NetworkMode) {
+        // A rated game of the signed-in account.
+        if (app::services().online.BeginRatedGame()) {
+            recordsState().PlayerSlot = 7;
+            startMatch(form);
+        }
+        return;
+    }
+    // An empty slot does nothing.
+    const QByteArray& line = mainScreen().ClubDisplayLines[static_cast<std::size_t>(slot)];
+    if (line.size() < 33 || line[32] == '#') return;
+    if (login(form, slot)) startMatch(form);
+}
+
+void StartNewPlayerMatch(TForm1& form)
+{
+    app::services().dialogs.TouchEffect(form.menu.Button[6]);
+    if (login(form, 6)) startMatch(form);
+}
+
+QString DealCounterHintText(HintMode mode, int dealCounter, int ratedSessionDeal, int sessionLength)
+{
+    const int lang = shared().Language;
+    const QString br = QStringLiteral("\n\r");
+    const QString general = UWords::GeneralNumberOfGame[lang] + QLatin1Char(' ') + QString::number(dealCounter);
+    if (mode == HintMode::Tournament)
+        return general + br + UWords::RoundInSession[lang] + QLatin1Char(' ') +
+               QString::number(cycleOf(dealCounter, 16)) + QStringLiteral(" / 16");
+    const int cycleDeal = cycleOf(mode == HintMode::RatedOrNetwork && ratedSessionDeal > 0 ? ratedSessionDeal : dealCounter, 80);
+    QString text = general + br + UWords::RoundInCycle[lang] + QLatin1Char(' ') + QString::number(cycleDeal) +
+                   QStringLiteral(" / 80");
+    if (mode == HintMode::RatedOrNetwork)
+        text += br + UWords::RoundInSession[lang] + QLatin1Char(' ') +
+                QString::number(cycleOf(dealCounter, sessionLength)) + QStringLiteral(" / ") +
+                QString::number(sessionLength);
+    return text;
+}
+
+void ShowDealCounterHint(TForm1& form)
+{
+    const SharedState& s = shared();
+    if (s.NetworkMode && s.NetRole >= 2 && s.AwaitFirstDeal) return;
+    const app::GameFlow& f = app::flow();
+    const engine::DealState& d = engine::deal();
+    const HintMode mode = f.TourGame ? HintMode::Tournament
+                          : (f.AccountState == app::RatedGame || s.NetworkMode) ? HintMode::RatedOrNetwork
+                                                                               : HintMode::Club;
+    const int rated = f.AccountState == app::RatedGame ? d.MatchDeals : 0;
+    app::services().dialogs.ShowBalloon(form.table->ImageKon, UWords::CurrentGame[s.Language],
+                                        DealCounterHintText(mode, d.DealCounter, rated, s.DealsPerSession));
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The main menu's routines that start a match (member buttons and "New Player"), the return to
+// the menu, and the deal-counter balloon of the deal frame.
+#include <QString>
+
+class TForm1;
+
+// Shows the main menu and runs the loop at the menu rate.
+void EnterMainMenu(TForm1& form);
+void StartMemberMatch(TForm1& form, int slot);
+void StartNewPlayerMatch(TForm1& form);
+void ShowDealCounterHint(TForm1& form);
+
+enum class HintMode { Club, RatedOrNetwork, Tournament };
+// The balloon's text (lines joined by "\n\r").
+QString DealCounterHintText(HintMode mode, int dealCounter, int ratedSessionDeal, int sessionLength);

@@ -1,0 +1,210 @@
+#include "app/newkon.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QToolTip>
+
+#include "app/form1.h"
+#include "app/gameflow.h"
+#include "app/gametimer.h"
+#include "app/services.h"
+#include "app/stub/tableview.h"
+#include "app/tabledraw.h"
+#include "engine/dealstate.h"
+#include "engine/seating.h"
+#include "engine/shuffle.h"
+#include "platform/parse.h"
+#include "records/clubfile.h"
+#include "records/recordsstate.h"
+#include "shared/picturebox.h"
+#include "shared/state.h"
+#include "shared/stub/qorcardsbutton.h"
+#include "shared/words.h"
+#include "view/mainscreen.h"
+
+using namespace engine;
+
+namespace {
+
+QByteArray memberLineOf(const QString& path, int slot)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QByteArray line;
+    for (int i = 1; i <= slot && !file.atEnd(); ++i)
+        line = file.readLine();
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
+// 9. The player's standing at the first deal of a match.
+void loadStanding(DealState& d)
+{
+    SharedState& s = shared();
+    const int slot = recordsState().PlayerSlot;
+    if (slot >= 1 && slot <= 5) {
+        const MemberStanding m =
+            ParseMemberLine(memberLineOf(s.ProgramDir + (s.NetworkMode ? s.NetClubFileName : s.ClubFileName), slot));
+        s.PlayerName = m.name;
+        s.PlayerRating = m.rating;
+        s.PlayerDealsText = m.deals;
+        s.PlayerScoreText = m.score;
+        s.PlayerPasswordField = m.password;
+        d.DealCounter = m.dealCounter;
+        d.CycleScoreBase = m.cycleScoreBase;
+        return;
+    }
+    // A new player, and the standings of rated and tournament play until their services land.
+    d.CycleScoreBase = 0;
+    d.DealCounter = 0;
+    s.PlayerRating = 0;
+}
+
+} // namespace
+
+MemberStanding ParseMemberLine(const QByteArray& line)
+{
+    MemberStanding m;
+    m.name = platform::Copy(line, 1, 20);
+    m.rating = MemberRating(line).value_or(0.0);
+    m.deals = platform::Copy(line, 31, 7);
+    m.score = platform::Copy(line, 39, 6);
+    m.password = platform::Copy(line, 45, 15);
+    m.dealCounter = platform::StrToIntDef(QString::fromLatin1(m.deals), 0);
+    m.cycleScoreBase = platform::StrToIntDef(QString::fromLatin1(m.score), 0);
+    return m;
+}
+
+QByteArray DealMessage()
+{
+    const DealState& d = deal();
+    QByteArray message("b");
+    for (int i = 1; i <= DeckSize; ++i) {
+        const CardCode code = cardCode(d.DeckCards[i]);
+        message.append(code.data(), 2);
+    }
+    for (int i = 1; i <= DeckSize; ++i)
+        message.append(QByteArray::number(d.DeckCards[i].rankValue()).rightJustified(2, '0'));
+    return message;
+}
+
+void NewKon(TForm1& form, bool continueMatch)
+{
+    DealState& d = deal();
+    SharedState& s = shared();
+    app::GameFlow& f = app::flow();
+    TableView& t = *form.table;
+    const int lang = s.Language;
+
+    // 1-4.
+    if (!f.TourGame) f.TourSeat = 0;
+    if (s.MusicOn) app::services().sound.StopTitleTune();
+    form.setMatchMenuItems(true);
+    t.Button8->setCaption(UWords::ExitToMenu[lang]);
+
+    // 5-7. The table.
+    app::setScreen(app::Screen::Table);
+    mainScreen().MenuShown = false;
+    for (int k = 1; k <= 6; ++k)
+        form.menu.Button[static_cast<std::size_t>(k)]->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{form.menu.Button9, form.menu.Button10, form.menu.Button11,
+                                                      form.menu.BHistory, form.menu.BMode, form.menu.ImTitle,
+                                                      form.menu.ImCaption, form.menu.ImElite})
+        w->hide();
+    for (int k = 1; k <= 4; ++k)
+        form.menu.Panel[static_cast<std::size_t>(k)]->hide();
+    t.LayoutTable();
+    {
+        // The window's own picture shows the table behind every control.
+        form.Image1->canvas().fill(Qt::black);
+        QPainter p(&form.Image1->canvas());
+        p.drawImage(0, 0, t.TableBackground);
+    }
+    form.Image1->refresh();
+    for (int p = 1; p <= 4; ++p) {
+        t.ImageCards[p]->show();
+        t.ImageSay[p]->show();
+    }
+    t.ImageTab[1]->show();
+    t.ImageTab[2]->show();
+    t.ImageTab[3]->hide();
+    t.ImageTab[4]->hide();
+    t.ImageStol->show();
+    t.ImageKon->show();
+    DrawTableBack(form, 0);
+    for (int p = 1; p <= 4; ++p)
+        t.DrawBackgroundInto(t.ImageCards[p]);
+
+    // 8-9. The first deal of a match.
+    if (!continueMatch) {
+        d.SideScore.fill(0);
+        d.MatchDeals = 0;
+        f.SkipDealCount = false;
+        d.MatchBalance = 0;
+        d.CycleScore = 0;
+        s.ShowHiddenHands = false;
+        loadStanding(d);
+    }
+
+    // 10-11.
+    if (!f.SkipDealCount) {
+        d.DealCounter += 1;
+        d.MatchDeals = static_cast<std::uint8_t>(d.MatchDeals + 1);
+    }
+    if (!s.NetworkMode && !f.TourGame) {
+        s.NetRole = 0;
+        for (int p = 0; p < 3; ++p)
+            s.SeatNames[static_cast<std::size_t>(p)] = QStringLiteral("PC");
+        s.SeatNames[3] = QString::fromLatin1(s.PlayerName).trimmed();
+        d.LocalPlayer = 1;
+    }
+
+    // 13. Shuffle.
+    const bool guest = s.NetworkMode && s.NetRole >= 2;
+    if (!f.TourGame && (!guest || s.AwaitFirstDeal)) {
+        ShuffleDeck(d, form.random());
+        for (int p = 1; p <= 4; ++p) {
+            d.Hands[p].fill(NoCard);
+            d.HandMarks[p].fill(PlayedMark);
+        }
+    }
+    // 14. The host sends the deal to its guests.
+    if (s.NetworkMode && s.NetRole == 1 && !f.TourGame) app::services().net.SendDealToGuests(DealMessage());
+
+    // 15-17. Trick, board, auction.
+    ResetForDeal(d);
+
+    // 18-20.
+    d.GameRunning = true;
+    DrawKonFrame(form, false);
+    PlaceTableButtons(form);
+    t.Button7->setCaption(UWords::ToBegin[lang]);
+    t.Button7->show();
+    t.Button7->setEnabled(f.TourGame ? f.TourSeat == 1 : !guest);
+    t.Button8->show();
+    t.Button8->setEnabled(false);
+    DrawTablo(form, 1, d.SideScore[1], ScoreUnchangedField, 0, true);
+    DrawTablo(form, 2, d.SideScore[2], ScoreUnchangedField, 0, true);
+
+    // 22. A guest waiting for the host's first deal.
+    if (guest && s.AwaitFirstDeal && !f.TourGame) {
+        static const int hostHand[5] = {0, 0, 2, 3, 1};
+        DrawWaitingForServer(form, static_cast<Position>(hostHand[s.NetRole]));
+        return;
+    }
+
+    // 23. Deal and draw.
+    if (!f.TourGame) DealHands(d);
+    for (int p = 1; p <= 4; ++p)
+        t.DrawHand(static_cast<Position>(p), p == 4);
+    for (int p = 1; p <= 4; ++p)
+        DrawSeatPlate(form, p, s.SeatNames[static_cast<std::size_t>(p - 1)], 'b', toInt(d.PositionSeat[p]),
+                      d.GamePhase == p, d.DealerPosition == static_cast<Position>(p), 0);
+    app::services().sound.PlaySound(QStringLiteral("WTasoKo"));
+    form.Timer1->setInterval(200);
+    form.Timer1->stop();
+    t.ImageKon->setToolTip(UWords::Game[lang] + QStringLiteral(": ") + QString::number(d.DealCounter) +
+                           QStringLiteral(" / ") + QString::number(f.TourGame ? 16 : 80));
+    form.update();
+}

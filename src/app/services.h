@@ -1,0 +1,84 @@
+#pragma once
+// The services that later parts of the program provide to the main window: on-line services,
+// network play, sounds and music, GIF capture, dialogs and hints. Each group is one struct of
+// hooks whose defaults do nothing (or answer "not available"), so the game runs without them
+// and each service only fills in its own hooks when it is built.
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace app {
+
+// The club's web services (account, statistics, rated games, World Top Ten).
+struct OnlineServices
+{
+    // Start report; true when the service answered. first: the first start on this machine.
+    std::function<bool(bool first)> StatSendStarts = [](bool) { return false; };
+    // Reads "QorUser.qor" and signs in; true when the account is signed in.
+    std::function<bool()> LoginFromUserFile = [] { return false; };
+    std::function<void(int score, int cycleScore)> PostGameResult = [](int, int) {};
+    std::function<void(const std::array<int, 12>& counters)> StatSendCounters = [](const std::array<int, 12>&) {};
+    // Books a rated game for the signed-in account; false when the booking failed.
+    std::function<bool()> BeginRatedGame = [] { return false; };
+    // The rated account record's rating, when a rated game is running.
+    std::function<std::optional<double>()> RatedRating = [] { return std::optional<double>{}; };
+    // The end of a rated cycle: submission, prize and the end-of-cycle window.
+    std::function<void()> FinishRatedCycle = [] {};
+    // The World Top Ten submission window at the end of a club cycle.
+    std::function<void(int cycleScore)> ShowServerWrite = [](int) {};
+};
+
+// Local network and tournament play.
+struct NetplayServices
+{
+    std::function<void(const QByteArray& text)> RelayText = [](const QByteArray&) {};
+    std::function<void(const QByteArray& text)> SendTourFrame = [](const QByteArray&) {};
+    // The host sends the "b" deal message to its guests.
+    std::function<void(const QByteArray& message)> SendDealToGuests = [](const QByteArray&) {};
+    std::function<void()> CloseSockets = [] {};
+};
+
+// Sounds, the title tune and the music list.
+struct SoundServices
+{
+    std::function<void(const QString& name)> PlaySound = [](const QString&) {};
+    std::function<void(const QByteArray& cardCode)> SayCard = [](const QByteArray&) {};
+    std::function<void()> PlayTitleTune = [] {};
+    std::function<void()> StopTitleTune = [] {};
+    std::function<void()> StartMusic = [] {};
+    std::function<void()> LoadRadioSettings = [] {};
+    std::function<void()> ShutdownAudio = [] {};
+};
+
+// Dialogs and small visual services of later parts.
+struct DialogServices
+{
+    // The end-of-cycle results window.
+    std::function<void()> ShowEndGame = [] {};
+    // The history window open around the history write.
+    std::function<void(bool open)> HistoryWindow = [](bool) {};
+    std::function<void(QWidget* at, const QString& title, const QString& text)> ShowBalloon =
+        [](QWidget*, const QString&, const QString&) {};
+    std::function<void(QWidget* control)> TouchEffect = [](QWidget*) {};
+    std::function<void()> ApplyWindowSize = [] {};
+    std::function<void()> CaptureGifFrame = [] {};
+    std::function<void(const QString& line1, const QString& line2, const QString& line3)> ShowNews =
+        [](const QString&, const QString&, const QString&) {};
+};
+
+struct Services
+{
+    OnlineServices online;
+    NetplayServices net;
+    SoundServices sound;
+    DialogServices dialogs;
+};
+
+// The program's one set; filled in at start-up by whoever provides a service.
+Services& services();
+
+} // namespace app

@@ -1,0 +1,79 @@
+#include "app/startup.h"
+
+#include "app/form1.h"
+#include "app/gameflow.h"
+#include "app/services.h"
+#include "app/stub/splash.h"
+#include "records/clubfile.h"
+#include "records/notice.h"
+#include "records/seed.h"
+#include "records/settingsfile.h"
+#include "records/statfile.h"
+#include "shared/remoteconfig.h"
+#include "shared/state.h"
+#include "shared/words.h"
+
+namespace {
+
+// A fresh install has no statistics yet: it starts with zero counters. A file that is there
+// but does not pass its check is reported once.
+void checkStatisticsFile()
+{
+    const QString path = records::statFilePath();
+    if (records::readStatFile(path).state == records::StatFileState::Missing) {
+        records::writeStatFile(path, records::StatCounters{});
+        return;
+    }
+    if (!records::StatFileCheck(path) && records::statWarningDue())
+        records::showNotice(QStringLiteral("Statistics file is invalid!"));
+}
+
+} // namespace
+
+bool RunDeferredStartup(TForm1& form, const NewsInfo& news)
+{
+    SharedState& s = shared();
+    app::Services& services = app::services();
+
+    // A first run gets its folder and the fresh club records files before anything is read.
+    SeedProgramDir(s.ProgramDir);
+
+    // 2. The settings.
+    LoadOptions();
+
+    // 3. The title screen.
+    DrawSplash(*form.Image1, UWords::GameNamesUpper[s.Language], 0);
+
+    // 4. Both club records files; the check reports and closes the window itself.
+    if (!CheckClubFile(s.ProgramDir + s.ClubFileName, true, &form) ||
+        !CheckClubFile(s.ProgramDir + s.NetClubFileName, true, &form)) {
+        app::flow().Ending = true;
+        return false;
+    }
+    app::flow().DistributionReserved = DistributionLabelReserved();
+
+    // 5-6. Look, radio, language.
+    s.MusicWasOn = s.MusicOn;
+    services.sound.LoadRadioSettings();
+
+    // 7. The news of the day.
+    if (news.showNews) services.dialogs.ShowNews(news.lines[0], news.lines[1], news.lines[2]);
+
+    // 8. The start report and the settings, except in the maker's own build.
+    if (!app::flow().DistributionReserved) {
+        const bool first = !s.FirstStartReported;
+        if (services.online.StatSendStarts(first) && first) s.FirstStartReported = true;
+        SaveOptions();
+    }
+
+    // 9. The account sign-in; any failure leaves the player signed out, silently.
+    app::flow().AccountState = services.online.LoginFromUserFile() ? app::SignedIn : app::SignedOut;
+
+    // 10-11. Music and the title tune.
+    services.sound.StartMusic();
+    if (s.MusicOn) services.sound.PlayTitleTune();
+
+    // Once per start.
+    checkStatisticsFile();
+    return true;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The deferred start-up of the main window, run once after it is first shown: the fresh record
+// files of a first run, the settings, the title screen, the club-file checks (which end the
+// program when they fail), the start report, the account sign-in, the music and the check of
+// the statistics file.
+struct NewsInfo;
+class TForm1;
+
+// False when the program is ending (a club records file is missing or damaged).
+bool RunDeferredStartup(TForm1& form, const NewsInfo& news);

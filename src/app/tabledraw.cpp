@@ -1,0 +1,274 @@
+#include "app/tabledraw.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "app/form1.h"
+#include "app/stub/tableview.h"
+#include "engine/dealstate.h"
+#include "platform/numeric.h"
+#include "platform/resourcepack.h"
+#include "shared/draw.h"
+#include "shared/picturebox.h"
+#include "shared/scales.h"
+#include "shared/state.h"
+#include "shared/stub/qorcardsbutton.h"
+#include "shared/words.h"
+#include "view/fontscale.h"
+
+using namespace engine;
+
+namespace {
+
+QImage ownPng(const QString& name)
+{
+    return platform::ResourcePack::own().readImage(platform::ResourceKind::Png, name);
+}
+
+bool smallMode()
+{
+    return shared().CardPictureMode == 1;
+}
+
+QFont decorFont(int designSize, bool bold = false)
+{
+    QFont f(shared().FontSlot[FontDecor]);
+    f.setPixelSize(std::max(6, ScaleFontSize(ScaleSize(designSize), QStringLiteral("decor"))));
+    f.setBold(bold);
+    return f;
+}
+
+QFont serifFont(int designSize)
+{
+    QFont f(shared().FontSlot[FontSerif]);
+    f.setPixelSize(std::max(6, ScaleFontSize(ScaleSize(designSize), QStringLiteral("serif"))));
+    f.setBold(true);
+    return f;
+}
+
+int serifWidth(const QString& text, int designSize)
+{
+    return QFontMetrics(serifFont(designSize)).horizontalAdvance(text);
+}
+
+const char* compassName(int seat)
+{
+    static const char* names[5] = {"", "GWest", "GNorth", "GEast", "GSouth"};
+    return names[seat >= 1 && seat <= 4 ? seat : 0];
+}
+
+} // namespace
+
+int SeatPlateFontSize(const QString& name, int maxWidth, int (*widthAt)(const QString&, int))
+{
+    if (widthAt(name, 18) <= maxWidth) return 18;
+    if (widthAt(name, 16) <= maxWidth) return 16;
+    return 14;
+}
+
+void DrawSeatPlate(TForm1& form, int position, const QString& name, char colour, int seat, bool handMark,
+                   bool dealerMark, int role)
+{
+    TableView& t = *form.table;
+    PictureBox* plate = t.ImageSay[position];
+    t.DrawBackgroundInto(plate);
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty()) {
+        plate->refresh();
+        return;
+    }
+    QPainter p(&plate->canvas());
+    p.setRenderHint(QPainter::Antialiasing);
+    const DealState& d = deal();
+    const char* pictures[] = {"SPBlue", "SPGreen", "SPRed", "SPYellow", "SPFiolet"};
+    const QByteArray codes("bgryo");
+    int index = std::max<qsizetype>(0, codes.indexOf(colour));
+    if (d.OverbidMark[position]) index = 2;
+    const QRect whole = plate->canvas().rect();
+    const QImage picture = ownPng(QString::fromLatin1(pictures[index]));
+    if (!picture.isNull()) p.drawImage(whole, picture);
+    else {
+        p.setBrush(QColor(20, 40, 140));
+        p.setPen(Qt::NoPen);
+        p.drawRoundedRect(whole, 8, 8);
+    }
+    // The name, smaller while it does not fit.
+    const int size = SeatPlateFontSize(trimmed, ScaleSize(150), serifWidth);
+    p.setFont(serifFont(size));
+    p.setPen(Qt::white);
+    p.drawText(whole, Qt::AlignCenter, trimmed);
+    const int icon = ScaleSize(20);
+    const QImage compass = ownPng(QString::fromLatin1(compassName(seat)));
+    if (!compass.isNull()) p.drawImage(QRect(ScaleSize(7), 0, icon, icon), compass);
+    if (handMark) {
+        const QImage hand = ownPng(QStringLiteral("Hand_Right"));
+        if (!hand.isNull()) p.drawImage(QRect(ScaleSize(25), 0, ScaleSize(30), icon), hand);
+    }
+    if (dealerMark || role != 0) {
+        const char* stars[] = {"ZvezdaBSm", "ZvezdaRSm", "ZvezdaASm", "ZvezdaVSm"};
+        const QImage circle = ownPng(QStringLiteral("Circle"));
+        const int x = ScaleSize(133);
+        if (!circle.isNull()) p.drawImage(QRect(x, 0, icon, icon), circle);
+        const QImage star = ownPng(QString::fromLatin1(stars[role >= 1 && role <= 3 ? role : 0]));
+        if (!star.isNull()) p.drawImage(QRect(x + ScaleSize(3), ScaleSize(3), ScaleSize(13), ScaleSize(13)), star);
+    }
+    p.end();
+    plate->refresh();
+}
+
+void DrawTableBack(TForm1& form, int position)
+{
+    TableView& t = *form.table;
+    PictureBox* stol = t.ImageStol;
+    QPainter p(&stol->canvas());
+    if (position == 0) p.drawImage(-stol->x(), -stol->y(), t.TableBackground);
+    else {
+        const QRect place = t.trickPlace(static_cast<Position>(platform::mod(position - 1, 4) + 1));
+        p.drawImage(place.topLeft(), t.TableBackground, place.translated(stol->pos()));
+    }
+    p.end();
+    stol->refresh();
+}
+
+QImage SaveTableBack(TForm1& form)
+{
+    TableView& t = *form.table;
+    QImage saved = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QPainter p(&saved);
+    for (int k = 1; k <= 4; ++k) {
+        const QRect place = t.trickPlace(static_cast<Position>(k)).translated(t.ImageStol->pos());
+        p.drawImage(place.topLeft(), t.TableBackground, place);
+    }
+    return saved;
+}
+
+void DrawKonFrame(TForm1& form, bool withContract)
+{
+    const DealState& d = deal();
+    PictureBox* kon = form.table->ImageKon;
+    form.table->DrawBackgroundInto(kon);
+    QPainter p(&kon->canvas());
+    p.setRenderHint(QPainter::Antialiasing);
+    const int w = kon->width();
+    const QImage frame = ownPng(smallMode() ? QStringLiteral("RamkaBBSm") : QStringLiteral("RamkaBBBg"));
+    if (!frame.isNull()) p.drawImage(kon->canvas().rect(), frame);
+    const int lang = shared().Language;
+    p.setFont(decorFont(28));
+    p.setPen(QColor(0, 0, 0xC0));
+    TextOutCenter(UWords::Game[lang] + QLatin1Char(' ') + QString::number(d.MatchDeals), 0, w, ScaleSize(15), p);
+    if (withContract && isBid(d.Contract)) {
+        const Strain trump = d.TrumpLetter;
+        const QColor colour = trump == Strain::NoTrump ? QColor(0, 0, 0x80)
+                              : (trump == Strain::Hearts || trump == Strain::Diamonds) ? QColor(0xD0, 0, 0)
+                                                                                        : Qt::black;
+        p.setFont(decorFont(24));
+        p.setPen(colour);
+        TextOutCenter(QString::number(d.TricksNeeded - 6), 0, w, ScaleSize(45), p);
+        if (trump == Strain::NoTrump) TextOutCenter(UWords::WT[lang], 0, w, ScaleSize(70), p);
+        else {
+            static const char16_t* symbols[] = {u"", u"♣", u"♦", u"♥", u"♠"};
+            QFont symbolFont(QStringLiteral("DejaVu Sans"));
+            symbolFont.setPixelSize(ScaleSize(26));
+            p.setFont(symbolFont);
+            TextOutCenter(QString::fromUtf16(symbols[static_cast<int>(trump)]), 0, w, ScaleSize(68), p);
+        }
+        if (d.DoubleLevel > 0) {
+            p.setFont(decorFont(16));
+            p.setPen(QColor(0, 0x80, 0));
+            TextOutCenter(d.DoubleLevel == 1 ? UWords::Double[lang] : UWords::Redouble[lang], 0, w, ScaleSize(100), p);
+        }
+    }
+    p.end();
+    kon->refresh();
+}
+
+void DrawTablo(TForm1& form, int side, int score, int tricksNeeded, int tricksTaken, bool redraw)
+{
+    const DealState& d = deal();
+    PictureBox* board = form.table->ImageTab[side];
+    QPainter p(&board->canvas());
+    p.setRenderHint(QPainter::Antialiasing);
+    const QImage picture = ownPng(smallMode() ? QStringLiteral("TabloSm") : QStringLiteral("TabloBg"));
+    const QRect whole = board->canvas().rect();
+    const auto drawBoard = [&] {
+        if (!picture.isNull()) p.drawImage(whole, picture);
+        else p.fillRect(whole, QColor(230, 220, 180));
+    };
+    if (redraw) drawBoard();
+    const auto sc = [](int v) { return ScaleSize(v); };
+    // Erasing patches come from the board picture itself.
+    const auto erase = [&](const QRect& r) {
+        const QRect scaled(sc(r.x()), sc(r.y()), sc(r.width()), sc(r.height()));
+        if (!picture.isNull()) p.drawImage(scaled, picture.scaled(whole.size()), scaled);
+        else p.fillRect(scaled, QColor(230, 220, 180));
+    };
+    // 2. The vulnerable mark, judged by the seat of the board's position.
+    const Seat seat = d.PositionSeat[side];
+    const bool westEast = seat == Seat::West || seat == Seat::East;
+    const bool vulnerable = d.Vulnerability == Vul::Both || (d.Vulnerability == Vul::EastWest && westEast) ||
+                            (d.Vulnerability == Vul::NorthSouth && !westEast && seat != Seat::None);
+    if (vulnerable) {
+        const QImage zone = ownPng(QStringLiteral("ZoneZ"));
+        if (!zone.isNull()) p.drawImage(QRect(sc(18), sc(48), sc(30), sc(30)), zone);
+    }
+    // 3. The three number fields.
+    if (score != ScoreUnchangedField) {
+        erase(QRect(45, 15, 65, 31));
+        if (score != BlankField) {
+            p.setFont(decorFont(26));
+            p.setPen(QColor(0xD0, 0, 0));
+            TextOutCenter((score > 0 ? QStringLiteral("+") : QString()) + QString::number(score), 0, sc(155), sc(17), p);
+        }
+    }
+    if (tricksNeeded != ScoreUnchangedField) {
+        erase(QRect(55, 50, 45, 31));
+        if (tricksNeeded != BlankField) {
+            p.setFont(decorFont(18));
+            p.setPen(QColor(0x80, 0, 0));
+            TextOutCenter((tricksNeeded > 13 ? QStringLiteral("+") : QString()) + QString::number(tricksNeeded), sc(55),
+                          sc(100), sc(55), p);
+        }
+    }
+    if (tricksTaken != ScoreUnchangedField) {
+        erase(QRect(105, 50, 35, 31));
+        if (tricksTaken != BlankField) {
+            p.setFont(decorFont(24, true));
+            p.setPen(QColor(0, 0, 0x80));
+            TextOutCenter(QString::number(tricksTaken), sc(105), sc(141), sc(53), p);
+        }
+    }
+    // 4. Compass letters of the side.
+    const Seat own = d.PositionSeat[4];
+    const bool ownNorthSouth = own == Seat::South || own == Seat::North;
+    const bool westEastIcons = (side == 1 && ownNorthSouth) || (side == 2 && !ownNorthSouth);
+    const QImage left = ownPng(westEastIcons ? QStringLiteral("GWest") : QStringLiteral("GNorth"));
+    const QImage right = ownPng(westEastIcons ? QStringLiteral("GEast") : QStringLiteral("GSouth"));
+    if (!left.isNull()) p.drawImage(QRect(sc(17), sc(20), sc(20), sc(20)), left);
+    if (!right.isNull()) p.drawImage(QRect(sc(118), sc(20), sc(20), sc(20)), right);
+    p.end();
+    board->refresh();
+}
+
+void PlaceTableButtons(TForm1& form)
+{
+    const SharedState& s = shared();
+    const int x = platform::Round(s.WindowScaleX * 556);
+    const int w = platform::Round(s.WindowScaleX * 160);
+    const int h = ScaleSize(30);
+    form.table->Button7->setGeometry(x, platform::Round(s.WindowScaleY * 305), w, h);
+    form.table->Button8->setGeometry(x, platform::Round(s.WindowScaleY * 305 + s.WindowScaleY * 30), w, h);
+    form.table->Button7->raise();
+    form.table->Button8->raise();
+}
+
+void DrawWaitingForServer(TForm1& form, Position hostHand)
+{
+    PictureBox* hand = form.table->ImageCards[toInt(hostHand)];
+    QPainter p(&hand->canvas());
+    p.setFont(decorFont(24));
+    p.setPen(Qt::yellow);
+    TextOutCenter(UWords::ExpectationOfServer[shared().Language], 0, hand->width(), ScaleSize(40), p);
+    p.end();
+    hand->refresh();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The decorations of the card table: name plates, the table under the trick, the saved table for
+// card flights, the deal frame with the contract, the two score boards and the table buttons.
+#include <QImage>
+#include <QString>
+
+#include "engine/types.h"
+
+class TForm1;
+
+// A score-board field: blank (erased) or unchanged (not drawn).
+constexpr int BlankField = -1000000;
+constexpr int ScoreUnchangedField = -2000000;
+
+// colour: 'b', 'g', 'r', 'y' or 'o'; role 0 none, 1 declarer, 2 defender, 3 dummy.
+void DrawSeatPlate(TForm1& form, int position, const QString& name, char colour, int seat, bool handMark,
+                   bool dealerMark, int role);
+// Position 0: the whole table under the trick; 1..4 erases that position's trick card.
+void DrawTableBack(TForm1& form, int position);
+// The window without the trick cards, for card flights.
+QImage SaveTableBack(TForm1& form);
+void DrawKonFrame(TForm1& form, bool withContract);
+void DrawTablo(TForm1& form, int side, int score, int tricksNeeded, int tricksTaken, bool redraw);
+void PlaceTableButtons(TForm1& form);
+// "Expectation of the server..." across the host's hand on a waiting guest.
+void DrawWaitingForServer(TForm1& form, engine::Position hostHand);
+// The name's font size for the plate: 18, else 16, else 14 (design sizes), by the measure given.
+int SeatPlateFontSize(const QString& name, int maxWidth, int (*widthAt)(const QString&, int));

@@ -1,0 +1,317 @@
+#include "view/mainscreen.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QWidget>
+#include <cmath>
+
+#include "platform/cp1251.h"
+#include "platform/numeric.h"
+#include "platform/parse.h"
+#include "platform/resourcepack.h"
+#include "shared/numbertext.h"
+#include "shared/picturebox.h"
+#include "shared/state.h"
+#include "shared/stub/qorcardsbutton.h"
+#include "shared/words.h"
+
+namespace {
+
+int sx(double x)
+{
+    return platform::Round(shared().WindowScaleX * x);
+}
+int sy(double y)
+{
+    return platform::Round(shared().WindowScaleY * y);
+}
+int scaled(int n)
+{
+    return platform::Round(n * shared().WindowScale);
+}
+
+void place(QWidget* w, int x, int y, int width, int height)
+{
+    if (w) w->setGeometry(x, y, width, height);
+}
+
+QImage ownPng(const QString& name)
+{
+    return platform::ResourcePack::own().readImage(platform::ResourceKind::Png, name);
+}
+
+QImage menuBackground(const QSize& size)
+{
+    QImage back = platform::ResourcePack::own().readImage(platform::ResourceKind::Jpeg, QStringLiteral("FONG"));
+    if (back.isNull()) {
+        back = QImage(size, QImage::Format_RGB32);
+        back.fill(QColor(0, 90, 40));
+    }
+    return back.scaled(size).convertToFormat(QImage::Format_RGB32);
+}
+
+// The six small moving icons: suit signs in turn, drawn on green (the transparent colour).
+QImage iconFrame(int frame)
+{
+    static const QString signs[6] = {QStringLiteral("♠"), QStringLiteral("♥"), QStringLiteral("♦"),
+                                     QStringLiteral("♣"), QStringLiteral("★"), QStringLiteral("♛")};
+    QImage tile(20, 30, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    QPainter p(&tile);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(18);
+    p.setFont(f);
+    p.setPen(frame == 1 || frame == 2 ? QColor(220, 30, 40) : frame >= 4 ? QColor(250, 210, 60) : QColor(20, 20, 20));
+    p.drawText(tile.rect(), Qt::AlignCenter, signs[frame % 6]);
+    return tile;
+}
+
+QByteArray field(const QByteArray& line, int from, int count)
+{
+    return platform::Copy(line, from, count);
+}
+
+} // namespace
+
+MainScreenServices& mainScreenServices()
+{
+    static MainScreenServices s;
+    return s;
+}
+
+MainScreenState& mainScreen()
+{
+    static MainScreenState s;
+    return s;
+}
+
+std::array<int, 6> MenuIconFrames(int phase)
+{
+    static constexpr int table[6][6] = {{0, 1, 2, 2, 0, 3}, {1, 2, 3, 1, 5, 0}, {2, 3, 4, 0, 1, 4},
+                                        {3, 4, 5, 5, 4, 1}, {4, 5, 0, 4, 2, 5}, {5, 0, 1, 3, 3, 2}};
+    const int p = platform::mod(phase, 6);
+    return {table[p][0], table[p][1], table[p][2], table[p][3], table[p][4], table[p][5]};
+}
+
+QString MembersHeader(int mode)
+{
+    const int lang = shared().Language;
+    if (mode == 1) return UWords::MembersGamesScore[lang];
+    if (mode == 2) return UWords::MembersGamesRating[lang];
+    return UWords::Mode[lang];
+}
+
+QString MemberButtonText(const QByteArray& memberLine, int mode)
+{
+    const QByteArray name = field(memberLine, 1, 20);
+    QByteArray rating = field(memberLine, 21, 10);
+    if (rating.size() >= 10 && rating[9] == '#') {
+        rating.remove(6, 4);
+    } else {
+        const double value = platform::StrToFloat(QString::fromLatin1(rating).trimmed().replace(QLatin1Char(','), QLatin1Char('.'))).value_or(0.0);
+        QByteArray text = QByteArray::number(std::round(value * 100) / 100, 'f', 2).replace('.', ',');
+        rating = QByteArray(std::max<qsizetype>(0, 6 - text.size()), ' ') + text;
+    }
+    const QByteArray games = field(memberLine, 31, 7);
+    const QByteArray score = field(memberLine, 39, 6);
+    QByteArray cycleGames = "###";
+    if (games != "#######") {
+        const int n = platform::StrToIntDef(QString::fromLatin1(games).trimmed(), 0);
+        cycleGames = QByteArray::number(n % 80).rightJustified(3, ' ');
+    }
+    const QByteArray text = mode == 1 ? name + "    " + cycleGames + "    " + score : name + "  " + games + "  " + rating;
+    return platform::fromCp1251(text);
+}
+
+QString FitMenuText(const QString& text, int maxWidth, const std::function<int(const QString&)>& width)
+{
+    QString t = text;
+    bool cutReal = false;
+    int lastCut = 0;
+    for (int p = 20; p >= 5 && width(t) > maxWidth; --p) {
+        if (p > t.size()) continue;
+        const QChar c = t[p - 1];
+        if (c != QLatin1Char(' ') && c != QLatin1Char('#')) cutReal = true;
+        t.remove(p - 1, 1);
+        lastCut = p;
+    }
+    if (cutReal && lastCut > 3) t.replace(lastCut - 4, 3, QStringLiteral("..."));
+    return t;
+}
+
+void ShowRecords(MainScreenControls& c, int mode, const QString& fileName)
+{
+    MainScreenState& m = mainScreen();
+    if (c.Panel[4]) c.Panel[4]->setCaption(MembersHeader(mode));
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) && !file.open(QIODevice::ReadOnly)) return;
+    for (int i = 1; i <= 9; ++i) {
+        QByteArray line = file.readLine();
+        while (line.endsWith('\n') || line.endsWith('\r'))
+            line.chop(1);
+        m.ClubLines[static_cast<std::size_t>(i)] = line;
+        m.ClubDisplayLines[static_cast<std::size_t>(i)] = i <= 5 ? QByteArray(line).remove(59, 15) : line;
+    }
+    QFont font(shared().FontSlot[2]);
+    font.setPixelSize(11);
+    const QFontMetrics metrics(font);
+    const auto width = [&](const QString& t) { return metrics.horizontalAdvance(t); };
+    for (int k = 1; k <= 5; ++k) {
+        const QString text = FitMenuText(MemberButtonText(m.ClubLines[static_cast<std::size_t>(k)], mode), 360, width);
+        if (k < 5) {
+            c.Button[static_cast<std::size_t>(k)]->setCaption(text);
+            continue;
+        }
+        const std::optional<QString> own = mainScreenServices().OwnAccountLine(mode);
+        c.Button[5]->setCaption(own ? *own : text);
+    }
+    for (int k = 1; k <= 3; ++k) {
+        const QByteArray& line = m.ClubLines[static_cast<std::size_t>(k + 5)];
+        const QString text = platform::fromCp1251(field(line, 1, 20) + "  " + field(line, 21, 6));
+        if (c.Panel[static_cast<std::size_t>(k)]) c.Panel[static_cast<std::size_t>(k)]->setCaption(FitMenuText(text, 250, width));
+    }
+}
+
+void DrawTitle(MainScreenControls& c)
+{
+    if (!c.ImTitle) return;
+    QImage& canvas = c.ImTitle->canvas();
+    QPainter p(&canvas);
+    p.drawImage(-c.ImTitle->x(), -c.ImTitle->y(), c.Image1->canvas());
+    const QImage title = ownPng(QStringLiteral("GTitle"));
+    if (!title.isNull())
+        p.drawImage(QRect(QPoint(0, 0), canvas.size()), title.scaled(canvas.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    p.end();
+    c.ImTitle->show();
+    c.ImTitle->refresh();
+}
+
+void ShowMainScreen(MainScreenControls& c, int mode)
+{
+    MainScreenState& m = mainScreen();
+    const SharedState& s = shared();
+    if (mode == 1) {
+        const std::array<int, 6> frames = MenuIconFrames(m.MenuIconPhase);
+        const QPoint offsets[3] = {{16, 15}, {41, 1}, {66, 15}};
+        QPainter p(&c.Image1->canvas());
+        const QImage back = menuBackground(c.Image1->canvas().size());
+        for (int i = 0; i < 6; ++i) {
+            const PictureBox* sv = i < 3 ? c.ImageSvLeft : c.ImageSvRight;
+            const QPoint at = sv->pos() + offsets[i % 3];
+            p.drawImage(at, back, QRect(at, QSize(20, 30)));
+            p.drawImage(at, iconFrame(frames[static_cast<std::size_t>(i)]));
+        }
+        p.end();
+        c.Image1->refresh();
+        m.MenuIconPhase = static_cast<std::uint8_t>((m.MenuIconPhase + 1) % 6);
+        mainScreenServices().ShowClocks();
+        return;
+    }
+
+    // 1-2. Size, row height, the canvas.
+    m.RowHeight = platform::Round(s.WindowScale * 30);
+    const int row = m.RowHeight;
+    QImage& canvas = c.Image1->canvas();
+    if (canvas.size() != c.window->size()) c.Image1->place(c.window->rect());
+    {
+        QPainter p(&c.Image1->canvas());
+        p.drawImage(0, 0, menuBackground(c.window->size()));
+        const int yMenu = platform::Round((s.WindowScaleY - 1) * 200 / 2) + sy(290);
+        if (!c.PngMenu1.isNull())
+            p.drawImage(platform::Round((s.WindowScaleX - 1) * 160 / 2) + sx(7), yMenu, c.PngMenu1);
+        if (!c.PngMenu2.isNull())
+            p.drawImage(platform::Round((s.WindowScaleX - 1) * 160 / 2) + sx(592), yMenu, c.PngMenu2);
+    }
+    c.Image1->show();
+    c.Image1->lower();
+
+    // 3. Button schemes (classic look).
+    for (int k = 1; k <= 6; ++k)
+        c.Button[static_cast<std::size_t>(k)]->setColours(QColor(0, 0, 0x60), QColor(0, 255, 255));
+    for (TQorCardsButton* b : {c.Button9, c.Button10, c.Button11, c.BHistory, c.BMode})
+        b->setColours(QColor(0x80, 0, 0), Qt::white);
+    c.Panel[4]->setColours(QColor(0, 0, 0x90), Qt::white);
+    for (int k = 1; k <= 3; ++k)
+        c.Panel[static_cast<std::size_t>(k)]->setColours(QColor(0, 0x40, 0x20), QColor(250, 230, 120));
+
+    // 5-6. Medals and the title.
+    mainScreenServices().ShowMedals();
+    c.ImTitle->place(QRect(sx(230), sy(90) - scaled(5), sx(300), 3 * row));
+    DrawTitle(c);
+
+    // 7-8. Visibility and places.
+    for (QWidget* w : {static_cast<QWidget*>(c.ImCaption), static_cast<QWidget*>(c.ImElite)})
+        if (w) w->show();
+    for (int k = 1; k <= 6; ++k)
+        c.Button[static_cast<std::size_t>(k)]->show();
+    for (TQorCardsButton* b : {c.Panel[4], c.Button9, c.Button10, c.Button11, c.BMode, c.BHistory})
+        b->show();
+    for (int k = 1; k <= 3; ++k)
+        c.Panel[static_cast<std::size_t>(k)]->hide();
+    for (int k = 1; k <= 5; ++k)
+        place(c.Button[static_cast<std::size_t>(k)], sx(180), sy(265) + (k - 1) * row, sx(400), row);
+    place(c.Button[6], sx(280), sy(265) + 5 * row + scaled(10), sx(200), row);
+    place(c.Panel[4], sx(180), sy(265) - row - scaled(10), sx(400), row);
+    for (int k = 1; k <= 3; ++k)
+        place(c.Panel[static_cast<std::size_t>(k)], sx(230), sy(90) + (k - 1) * row, sx(300), row);
+    place(c.Button9, sx(40), sy(225), sx(100), row);
+    place(c.Button10, sx(620), sy(225), sx(100), row);
+    place(c.BHistory, sx(40), sy(255), sx(100), row);
+    place(c.BMode, sx(620), sy(255), sx(100), row);
+    place(c.Button11, sx(330), sy(465), sx(100), row);
+    const int lang = s.Language;
+    c.Button9->setCaption(UWords::TopTen[lang]);
+    c.Button10->setCaption(UWords::Options[lang]);
+    c.BHistory->setCaption(UWords::History[lang]);
+    c.BMode->setCaption(UWords::Mode[lang]);
+    c.Button11->setCaption(UWords::Exit[lang]);
+
+    // 9. Header and banners.
+    c.Panel[4]->setCaption(MembersHeader(s.ClubListMode));
+    mainScreenServices().DrawBanners();
+
+    // 11. The scroll pictures at the upper corners.
+    const auto placeCentred = [&](PictureBox* box, int w, int h, int x, int y) {
+        box->place(QRect(platform::Round((s.WindowScaleX - 1) * w / 2) + sx(x),
+                         platform::Round((s.WindowScaleY - 1) * h / 2) + sy(y), w, h));
+    };
+    placeCentred(c.ImageSvLeft, 100, 200, 60, 30);
+    placeCentred(c.ImageSvRight, 100, 200, 600, 30);
+    for (PictureBox* sv : {c.ImageSvLeft, c.ImageSvRight}) {
+        QPainter p(&sv->canvas());
+        p.drawImage(-sv->x(), -sv->y(), c.Image1->canvas());
+        const QImage scroll = ownPng(QStringLiteral("GScroll"));
+        if (!scroll.isNull()) p.drawImage(sv->canvas().rect(), scroll);
+        p.end();
+        sv->hide(); // drawn into the canvas below, so the moving tiles show over it
+        QPainter onCanvas(&c.Image1->canvas());
+        onCanvas.drawImage(sv->pos(), sv->canvas());
+    }
+
+    // 12-16. Clocks, side icons, the records, the radio and music, news and chat.
+    mainScreenServices().ShowClocks();
+    mainScreenServices().ShowSideIcons();
+    c.Button[6]->setCaption(UWords::NewPlayer[lang]);
+    ShowRecords(c, s.ClubListMode, s.ProgramDir + (s.NetworkMode ? s.NetClubFileName : s.ClubFileName));
+    mainScreenServices().ShowRadioAndMusic();
+    c.Image1->refresh();
+    mainScreenServices().ShowNewsChatSigns();
+    m.MenuShown = true;
+}
+
+void RedrawMainScreen(MainScreenControls& c)
+{
+    if (!shared().SaveGamesAsGif) return;
+    {
+        QPainter p(&c.Image1->canvas());
+        p.drawImage(0, 0, menuBackground(c.window->size()));
+    }
+    c.Image1->refresh();
+    mainScreenServices().DrawBanners();
+    mainScreenServices().ShowSideIcons();
+    mainScreenServices().ShowNewsChatSigns();
+    mainScreenServices().ShowRadioAndMusic();
+}

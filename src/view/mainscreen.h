@@ -1,0 +1,73 @@
+#pragma once
+// The main menu screen between matches: the member buttons with their header, "New Player",
+// the title picture, the side buttons and the two scroll pictures with their moving icons.
+// The controls belong to the main window; this unit places, fills and animates them.
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+
+class PictureBox;
+class QWidget;
+class TQorCardsButton;
+
+struct MainScreenControls
+{
+    QWidget* window = nullptr;
+    PictureBox* Image1 = nullptr; // the canvas over the whole client area
+    std::array<TQorCardsButton*, 7> Button{}; // Button1..Button6
+    TQorCardsButton *Button9 = nullptr, *Button10 = nullptr, *Button11 = nullptr;
+    TQorCardsButton *BHistory = nullptr, *BMode = nullptr;
+    std::array<TQorCardsButton*, 5> Panel{}; // Panel1..Panel4
+    PictureBox *ImTitle = nullptr, *ImCaption = nullptr, *ImElite = nullptr;
+    PictureBox *ImageSvLeft = nullptr, *ImageSvRight = nullptr;
+    QImage PngMenu1, PngMenu2;
+};
+
+// What the menu screen draws through the services of later parts (side icons, medals, clocks,
+// news and chat signs, radio and music buttons, banners, corner animations). None do anything
+// until those parts fill them in.
+struct MainScreenServices
+{
+    std::function<void()> ShowMedals = [] {};
+    std::function<void()> ShowSideIcons = [] {};
+    std::function<void()> ShowClocks = [] {};
+    std::function<void()> ShowNewsChatSigns = [] {};
+    std::function<void()> ShowRadioAndMusic = [] {};
+    std::function<void()> DrawBanners = [] {};
+    // The signed-in player's own button caption from the account server (mode 1 or 2).
+    std::function<std::optional<QString>(int mode)> OwnAccountLine = [](int) { return std::optional<QString>{}; };
+};
+MainScreenServices& mainScreenServices();
+
+struct MainScreenState
+{
+    bool MenuShown = false;
+    std::uint8_t MenuIconPhase = 0;
+    bool CounterSwitched = false;
+    int RowHeight = 30;
+    std::array<QByteArray, 10> ClubLines;        // 1..9
+    std::array<QByteArray, 10> ClubDisplayLines; // lines 1-5 without characters 60-74
+};
+MainScreenState& mainScreen();
+
+// Mode 0 lays out and draws the whole screen; mode 1 moves its icons (every menu tick).
+void ShowMainScreen(MainScreenControls& c, int mode);
+// Fills the member buttons and the list panels from a club records file; mode 1 shows the games
+// of the cycle and the score, mode 2 all games and the rating.
+void ShowRecords(MainScreenControls& c, int mode, const QString& fileName);
+void DrawTitle(MainScreenControls& c);
+// Repaints the screen's pictures after a recorded game (only when games are saved as GIF).
+void RedrawMainScreen(MainScreenControls& c);
+
+// The text of a member button for one member line.
+QString MemberButtonText(const QByteArray& memberLine, int mode);
+// Cuts a text to a width: characters go at positions 20, 19, ... 5 until it fits; when one of
+// them was neither a blank nor '#', the three characters before the last cut become "...".
+QString FitMenuText(const QString& text, int maxWidth, const std::function<int(const QString&)>& width);
+// The icon frames of the six scroll tiles (L1, L2, L3, R1, R2, R3) at a phase 0..5.
+std::array<int, 6> MenuIconFrames(int phase);
+// The header caption for a list mode (0 shows "Mode").
+QString MembersHeader(int mode);
