@@ -15,13 +15,17 @@ namespace {
 // A hash of integer lattice points to 0..1, the seed of every texture (no random state).
 double lattice(int x, int y, int seed)
 {
-    std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + std::uint32_t(seed) * 2246822519u;
+    std::uint32_t h =
+        std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + std::uint32_t(seed) * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return (h & 0xffffff) / double(0xffffff);
 }
 
-double smooth(double t) { return t * t * (3 - 2 * t); }
+double smooth(double t)
+{
+    return t * t * (3 - 2 * t);
+}
 
 double valueNoise(double x, double y, int seed)
 {
@@ -67,8 +71,7 @@ double shadeAt(int style, double x, double y, double w, double h)
         const double plank = std::floor(Y / 230);
         const double ring = std::sin((X / 60 + 6 * fractal(X / 500, Y / 90 + plank * 7, 4, 3)) * 3.1);
         v = 0.5 + 0.2 * ring + 0.1 * (fractal(X / 6, Y / 90, 5, 2) - 0.5);
-        if (std::fmod(Y, 230) < 3)
-            v = 0.18;
+        if (std::fmod(Y, 230) < 3) v = 0.18;
         break;
     }
     case 4: { // marble: veins
@@ -100,8 +103,7 @@ double shadeAt(int style, double x, double y, double w, double h)
         const double d1 = std::fmod(X + Y, 120) / 120, d2 = std::fmod(X - Y + 120000, 120) / 120;
         const double puff = std::sin(d1 * M_PI) * std::sin(d2 * M_PI);
         v = 0.35 + 0.35 * puff + 0.06 * (lattice(int(X), int(Y), 13) - 0.5);
-        if (d1 < 0.015 || d2 < 0.015)
-            v = 0.25;
+        if (d1 < 0.015 || d2 < 0.015) v = 0.25;
         break;
     }
     case 9: { // granite: speckles of three minerals
@@ -118,8 +120,9 @@ double shadeAt(int style, double x, double y, double w, double h)
     return std::clamp(v * vignette, 0.0, 1.0);
 }
 
-const QColor TableColours[7] = {QColor(24, 110, 52), QColor(150, 28, 34),  QColor(196, 100, 22), QColor(196, 164, 40),
-                                QColor(70, 150, 206), QColor(28, 56, 150), QColor(104, 44, 146)};
+const QColor TableColours[7] = {QColor(24, 110, 52),  QColor(150, 28, 34),  QColor(196, 100, 22),
+                                QColor(196, 164, 40), QColor(70, 150, 206), QColor(28, 56, 150),
+                                QColor(104, 44, 146)};
 
 } // namespace
 
