@@ -301,18 +301,20 @@ QPainterPath chessPiece(int rank)
         piece.addRect(QRectF(-0.09, -1.95, 0.18, 0.75));
         piece.addRect(QRectF(-0.3, -1.72, 0.6, 0.16));
     } else {
+        // The queen: a coronet of five points, each with a pearl, and an orb above.
         QPainterPath coronet;
-        coronet.moveTo(-0.6, -0.9);
-        for (int i = 0; i <= 4; ++i) {
-            const double x = -0.6 + i * 0.3;
-            coronet.lineTo(x, -1.45);
-            if (i < 4) coronet.lineTo(x + 0.15, -1.05);
+        coronet.moveTo(-0.62, -0.9);
+        for (int i = 0; i < 5; ++i) {
+            const double x = -0.72 + i * 0.36;
+            coronet.lineTo(x, -1.62);
+            if (i < 4) coronet.lineTo(x + 0.18, -1.08);
         }
-        coronet.lineTo(0.6, -0.9);
+        coronet.lineTo(0.62, -0.9);
         coronet.closeSubpath();
         piece.addPath(coronet);
-        for (int i = 0; i <= 4; ++i)
-            piece.addEllipse(QPointF(-0.6 + i * 0.3, -1.5), 0.1, 0.1);
+        for (int i = 0; i < 5; ++i)
+            piece.addEllipse(QPointF(-0.72 + i * 0.36, -1.68), 0.11, 0.11);
+        piece.addEllipse(QPointF(0, -1.95), 0.16, 0.16);
     }
     return piece.simplified();
 }
