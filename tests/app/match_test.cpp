@@ -1,0 +1,276 @@
+// A whole seeded match through the real main window, tick by tick and click by click: start-up
+// with fresh files, the menu, a new player's login, two deals bid and played, "Next game" and the
+// way out with Button8; then the three record files are checked.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/cardclicks.h"
+#include "app/form1.h"
+#include "app/gameflow.h"
+#include "app/gametimer.h"
+#include "app/services.h"
+#include "app/stub/formtorg.h"
+#include "app/stub/tableview.h"
+#include "engine/auction.h"
+#include "engine/dealstate.h"
+#include "platform/parse.h"
+#include "records/clubfile.h"
+#include "records/formpassword.h"
+#include "records/history.h"
+#include "records/notice.h"
+#include "records/numbers.h"
+#include "records/statfile.h"
+#include "shared/picturebox.h"
+#include "shared/state.h"
+#include "shared/stub/qorcardsbutton.h"
+
+using namespace engine;
+
+namespace {
+
+QList<QByteArray> fileLines(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QList<QByteArray> lines;
+    while (!f.atEnd()) {
+        QByteArray line = f.readLine();
+        while (line.endsWith('\n') || line.endsWith('\r'))
+            line.chop(1);
+        lines.append(line);
+    }
+    return lines;
+}
+
+class MatchTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_home = m_dir.path() + QStringLiteral("/home/bridge");
+        qputenv("BRIDGE_HOME", m_home.toUtf8());
+        shared() = SharedState{};
+        deal() = DealState{};
+        app::flow() = app::GameFlow{};
+        records::setNoticeHandler([this](const QString& a, const QString&, const QString&) { m_notices << a; });
+        app::services().sound.PlaySound = [this](const QString& name) { m_sounds << name; };
+    }
+    void TearDown() override
+    {
+        app::services() = app::Services{};
+        records::setNoticeHandler({});
+        qunsetenv("BRIDGE_HOME");
+    }
+
+    // Lets the blocked card input and posted events through.
+    static void settle()
+    {
+        for (int i = 0; i < 50 && CardInputBlocked(); ++i)
+            QTest::qWait(10);
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir m_dir;
+    QString m_home;
+    QStringList m_notices, m_sounds;
+};
+
+// The human's call: the lowest bid while nobody has bid, so that every deal is played; else pass.
+CallCode humanCall(DealState& d)
+{
+    if (TorgMaxBid(d) != CallCode::None) return CallCode::Pass;
+    for (int c = 1; c <= BidCount; ++c)
+        if (CallAllowed(d, static_cast<CallCode>(c))) return static_cast<CallCode>(c);
+    return CallCode::Pass;
+}
+
+// The hand the human plays now, if any.
+Position humanHand(const DealState& d)
+{
+    if (d.GamePhase == 14 && d.DummyPosition != Position::Bottom) return Position::Bottom;
+    if (d.GamePhase == 12 && d.DummyPosition == Position::Top) return Position::Top;
+    return Position::None;
+}
+
+} // namespace
+
+TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
+{
+    TForm1 form;
+    form.Timer1->setManual(true);
+    form.setRandomSeed(20261231);
+    form.show();
+    for (int i = 0; i < 100 && !form.startupDone(); ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(form.startupDone());
+    EXPECT_TRUE(QFile::exists(m_home + QStringLiteral("/Bridge.clb")));
+    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_EQ(app::flow().screen, app::Screen::Title);
+    form.Timer1->tick();
+
+    // The title gives way to the menu.
+    form.Image1Click();
+    ASSERT_EQ(app::flow().screen, app::Screen::Menu);
+    EXPECT_TRUE(shared().MenuMode);
+    EXPECT_FALSE(shared().TitleMode);
+    form.Timer1->tick();
+
+    // "New Player" and the login dialog.
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* login = static_cast<TFormPassword*>(dialog);
+        login->Edit1->setText(QStringLiteral("Tester"));
+        login->Edit2->setText(QStringLiteral("abc"));
+        login->Edit3->setText(QStringLiteral("abc"));
+        login->Button1->click();
+    });
+    form.menu.Button[6]->click();
+    ASSERT_EQ(app::flow().screen, app::Screen::Table);
+    DealState& d = deal();
+    EXPECT_EQ(d.DealCounter, 1);
+    EXPECT_EQ(d.GamePhase, 2) << "board 1: North deals";
+    EXPECT_FALSE(form.menu.Button[1]->isVisible());
+
+    TableView& t = *form.table;
+    int played = 0;
+    bool wrongTried = false;
+    for (int dealNo = 1; dealNo <= 2; ++dealNo) {
+        ASSERT_TRUE(t.Button7->isEnabled());
+        t.Button7->click(); // "To Begin"
+        ASSERT_NE(FormTorg(), nullptr);
+        for (int guard = 0; guard < 2000 && d.GamePhase != PhaseDealScored; ++guard) {
+            if (d.GamePhase == 4 && !d.AuctionOver) {
+                FormTorg()->callButton(humanCall(d))->click();
+                continue;
+            }
+            if (d.AuctionOver && FormTorg()) {
+                ASSERT_TRUE(FormTorg()->okButton()->isEnabled());
+                FormTorg()->okButton()->click();
+                QCoreApplication::processEvents();
+                continue;
+            }
+            if (d.GamePhase == PhaseTrickComplete && t.Button7->isEnabled()) {
+                t.Button7->click();
+                continue;
+            }
+            const Position p = humanHand(d);
+            if (p != Position::None) {
+                settle();
+                PictureBox* hand = t.ImageCards[toInt(p)];
+                // Once: a card that does not follow suit stays with the "wrong" sound.
+                if (!wrongTried && d.NextTrickSlot > 1) {
+                    for (int slot = 1; slot <= 13; ++slot)
+                        if (d.Hands[p][slot].isCard() && FollowSuitBroken(d, p, slot)) {
+                            const Card before = d.Hands[p][slot];
+                            m_sounds.clear();
+                            QTest::mouseClick(hand, Qt::LeftButton, {}, t.cardRect(p, slot).center());
+                            EXPECT_EQ(d.Hands[p][slot], before);
+                            EXPECT_EQ(d.GamePhase, 10 + toInt(p));
+                            EXPECT_TRUE(m_sounds.contains(QStringLiteral("WWrongs")));
+                            wrongTried = true;
+                            break;
+                        }
+                }
+                int slot = 1;
+                while (slot <= 13 && (d.Hands[p][slot].isEmpty() || (d.NextTrickSlot > 1 && FollowSuitBroken(d, p, slot))))
+                    ++slot;
+                ASSERT_LE(slot, 13);
+                const int left = d.CardsLeft[p];
+                // The left edge of a card that lies under the next one: the visible strip.
+                QTest::mouseClick(hand, Qt::LeftButton, {}, t.cardRect(p, slot).topLeft() + QPoint(2, 10));
+                ASSERT_EQ(d.CardsLeft[p], left - 1) << "the click plays the card";
+                // A second click at once, before the table has settled, plays nothing.
+                if (humanHand(d) == p) {
+                    QTest::mouseClick(hand, Qt::LeftButton, {}, t.cardRect(p, 1).topLeft() + QPoint(2, 10));
+                    EXPECT_EQ(d.CardsLeft[p], left - 1);
+                }
+                continue;
+            }
+            form.Timer1->tick();
+        }
+        ASSERT_EQ(d.GamePhase, PhaseDealScored);
+        ++played;
+        EXPECT_TRUE(d.MayLeave);
+        if (dealNo == 1) {
+            ASSERT_TRUE(t.Button7->isEnabled());
+            t.Button7->click(); // "Next game"
+            EXPECT_EQ(d.DealCounter, 2);
+            EXPECT_EQ(d.GamePhase, 3) << "board 2: East deals";
+        }
+    }
+    const int balance = d.MatchBalance;
+    ASSERT_TRUE(t.Button8->isEnabled());
+    t.Button8->click();
+    EXPECT_EQ(app::flow().screen, app::Screen::Menu);
+    EXPECT_FALSE(d.GameRunning);
+    EXPECT_FALSE(t.ImageStol->isVisible());
+
+    // The club file: the player's line with two deals, the score and the new rating.
+    const QString clb = m_home + QStringLiteral("/Bridge.clb");
+    const QList<QByteArray> club = fileLines(clb);
+    ASSERT_TRUE(ClubLinesCorrect(club, 43));
+    EXPECT_TRUE(ClubFileShapeOk(clb));
+    QByteArray line;
+    for (int k = 0; k < 5; ++k)
+        if (club[k].startsWith("Tester")) line = club[k];
+    ASSERT_FALSE(line.isEmpty()) << club.join('\n').constData();
+    EXPECT_EQ(platform::StrToIntDef(QString::fromLatin1(line.mid(30, 7)), -1), 2);
+    EXPECT_EQ(platform::StrToIntDef(QString::fromLatin1(line.mid(38, 6)), -99999), balance);
+    EXPECT_EQ(line.mid(20, 10), FormatFixed6(LocalRating(2, balance, 0.0, 0)));
+
+    // The history row and the statistics of the two deals.
+    SetHistoryPaths(0);
+    int rows = 0;
+    QString date;
+    ASSERT_TRUE(CheckHistoryFile(1, rows, date));
+    EXPECT_EQ(rows, 1);
+    ASSERT_TRUE(records::StatFileCheck(records::statFilePath()));
+    const records::StatFileContent stats = records::readStatFile(records::statFilePath());
+    EXPECT_EQ(stats.counters[3] + stats.counters[6] + stats.counters[9], played);
+    EXPECT_TRUE(m_notices.isEmpty()) << m_notices.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(MatchTest, ADamagedClubFileEndsTheProgramAndWritesNothing)
+{
+    QDir().mkpath(m_home);
+    QFile clb(m_home + QStringLiteral("/Bridge.clb"));
+    ASSERT_TRUE(clb.open(QIODevice::WriteOnly));
+    clb.write("garbage\n");
+    clb.close();
+    TForm1 form;
+    form.Timer1->setManual(true);
+    form.show();
+    for (int i = 0; i < 100 && !app::flow().Ending; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(app::flow().Ending);
+    EXPECT_FALSE(form.startupDone());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.Timer1->isActive()) << "the game timer starts only after the start-up";
+    ASSERT_EQ(m_notices.size(), 1);
+    EXPECT_TRUE(m_notices[0].startsWith(QStringLiteral("The incorrect file")));
+    EXPECT_FALSE(QFile::exists(m_home + QStringLiteral("/Bridge.ini")));
+    EXPECT_FALSE(QFile::exists(m_home + QStringLiteral("/Bridge.sta")));
+}
+
+TEST_F(MatchTest, AMissingClubFileEndsTheProgram)
+{
+    QDir().mkpath(m_home); // the folder exists, so nothing is seeded
+    TForm1 form;
+    form.Timer1->setManual(true);
+    form.show();
+    for (int i = 0; i < 100 && !app::flow().Ending; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(app::flow().Ending);
+    ASSERT_EQ(m_notices.size(), 1);
+    EXPECT_TRUE(m_notices[0].startsWith(QStringLiteral("Can`t find the file")));
+    EXPECT_FALSE(QFile::exists(m_home + QStringLiteral("/Bridge.ini")));
+}

@@ -1,0 +1,151 @@
+// The pure routines of the game flow and the menu screen.
+#include <gtest/gtest.h>
+
+#include "app/cardclicks.h"
+#include "app/endmatch.h"
+#include "app/gameflow.h"
+#include "app/gameloop.h"
+#include "app/menustart.h"
+#include "app/newkon.h"
+#include "engine/dealstate.h"
+#include "engine/shuffle.h"
+#include "shared/state.h"
+#include "view/mainscreen.h"
+
+using namespace engine;
+
+namespace {
+
+struct FollowSuitCase
+{
+    Suit led;
+    std::vector<Card> hand;
+    int slot;
+    bool broken;
+};
+
+class FollowSuit : public ::testing::TestWithParam<FollowSuitCase>
+{
+};
+
+const Card H2{Rank::Two, Suit::Hearts}, HA{Rank::Ace, Suit::Hearts}, S5{Rank::Five, Suit::Spades},
+    C9{Rank::Nine, Suit::Clubs};
+
+} // namespace
+
+TEST_P(FollowSuit, BreaksOnlyWithTheLedSuitInHand)
+{
+    const FollowSuitCase& c = GetParam();
+    DealState d;
+    d.LedSuit = c.led;
+    for (std::size_t i = 0; i < c.hand.size(); ++i)
+        d.Hands[Position::Bottom][static_cast<int>(i) + 1] = c.hand[i];
+    EXPECT_EQ(FollowSuitBroken(d, Position::Bottom, c.slot), c.broken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FollowSuit,
+                         ::testing::Values(FollowSuitCase{Suit::Hearts, {S5, H2}, 1, true},  // holds a heart
+                                           FollowSuitCase{Suit::Hearts, {S5, H2}, 2, false}, // follows
+                                           FollowSuitCase{Suit::Hearts, {S5, C9}, 1, false}, // void
+                                           FollowSuitCase{Suit::None, {S5, HA}, 1, false},   // a lead
+                                           FollowSuitCase{Suit::Hearts, {S5, HA}, 14, false}));
+
+TEST(TrickSlot, CountsFromTheLeaderWithANonNegativeModulo)
+{
+    EXPECT_EQ(TrickSlotAt(Position::Left, Position::Left), 1);
+    EXPECT_EQ(TrickSlotAt(Position::Bottom, Position::Left), 4);
+    EXPECT_EQ(TrickSlotAt(Position::Left, Position::Bottom), 2);
+    EXPECT_EQ(TrickSlotAt(Position::Top, Position::Right), 4);
+}
+
+TEST(DealCounterHint, CountsTheCycleAndTheSession)
+{
+    shared().Language = 0;
+    EXPECT_EQ(DealCounterHintText(HintMode::Club, 80, 0, 16),
+              QStringLiteral("General number of game: 80\n\rNumber of round in a current cycle: 80 / 80"));
+    EXPECT_TRUE(DealCounterHintText(HintMode::Club, 81, 0, 16).endsWith(QStringLiteral(" 1 / 80")));
+    const QString tour = DealCounterHintText(HintMode::Tournament, 33, 0, 16);
+    EXPECT_EQ(tour.count(QStringLiteral("\n\r")), 1);
+    EXPECT_TRUE(tour.endsWith(QStringLiteral(" 1 / 16")));
+    EXPECT_EQ(DealCounterHintText(HintMode::RatedOrNetwork, 32, 0, 16).count(QStringLiteral("\n\r")), 2);
+}
+
+TEST(MenuIcons, PhaseFiveIsFollowedByPhaseZero)
+{
+    EXPECT_EQ(MenuIconFrames(5), (std::array<int, 6>{5, 0, 1, 3, 3, 2}));
+    EXPECT_EQ(MenuIconFrames(6), MenuIconFrames(0));
+}
+
+TEST(MemberButton, ShowsCycleGamesAndScoreOrGamesAndRating)
+{
+    const QByteArray line = QByteArray("Anna").leftJustified(20, ' ') + "  1,250000" + "    160" + " " + "  1200" +
+                            QByteArray(15, '0');
+    EXPECT_EQ(MemberButtonText(line, 1), QStringLiteral("Anna                  0      1200"));
+    EXPECT_EQ(MemberButtonText(line, 2), QStringLiteral("Anna                    160    1,25"));
+    const QByteArray empty = QByteArray(37, '#') + ' ' + QByteArray(21, '#');
+    EXPECT_EQ(MemberButtonText(empty, 1), QString(20, QLatin1Char('#')) + QStringLiteral("    ###    ######"));
+    EXPECT_TRUE(MemberButtonText(empty, 2).endsWith(QStringLiteral("######")));
+}
+
+TEST(MemberButton, ALongNameIsCutWithDotsAndKeepsTheColumns)
+{
+    const auto width = [](const QString& t) { return static_cast<int>(t.size()) * 10; };
+    const QString text = QStringLiteral("ABCDEFGHIJKLMNOPQRST    12    300");
+    const QString fitted = FitMenuText(text, 300, width);
+    EXPECT_LE(width(fitted), 300);
+    EXPECT_TRUE(fitted.contains(QStringLiteral("...")));
+    EXPECT_TRUE(fitted.endsWith(QStringLiteral("    12    300")));
+    EXPECT_EQ(FitMenuText(QStringLiteral("short"), 300, width), QStringLiteral("short"));
+}
+
+TEST(MemberLine, SplitsIntoTheStanding)
+{
+    const QByteArray line = QByteArray("Boris").leftJustified(20, ' ') + " -0,500000" + "     17" + " " + "  -250" +
+                            QByteArray("*0a1b2c3d4e5f6a");
+    const MemberStanding m = ParseMemberLine(line);
+    EXPECT_EQ(m.name, QByteArray("Boris").leftJustified(20, ' '));
+    EXPECT_DOUBLE_EQ(m.rating, -0.5);
+    EXPECT_EQ(m.dealCounter, 17);
+    EXPECT_EQ(m.cycleScoreBase, -250);
+    EXPECT_EQ(m.password, QByteArray("*0a1b2c3d4e5f6a"));
+    const MemberStanding bad = ParseMemberLine("short");
+    EXPECT_EQ(bad.dealCounter, 0);
+    EXPECT_EQ(bad.cycleScoreBase, 0);
+}
+
+TEST(DealMessage, Is209CharactersWithTwoDigitRanks)
+{
+    Random random(5);
+    ShuffleDeck(deal(), random);
+    const QByteArray message = DealMessage();
+    ASSERT_EQ(message.size(), 209);
+    EXPECT_EQ(message[0], 'b');
+    for (int i = 0; i < 52; ++i) {
+        const int rank = message.mid(105 + 2 * i, 2).toInt();
+        EXPECT_GE(rank, 1);
+        EXPECT_LE(rank, 13);
+    }
+}
+
+TEST(MatchCounters, SinglePlayCountsDealsCycleAndScore)
+{
+    EXPECT_EQ(MatchCounters(350, 5, 80, true, false, false), (std::array<int, 12>{5, 1, 350, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(MatchCounters(-120, 3, 12, true, false, false), (std::array<int, 12>{3, 0, 0, 120, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(MatchCounters(10, 16, 32, false, true, false)[4], 16);
+}
+
+TEST(ComputerSeats, NorthDeclaringPlaysBothNorthAndSouth)
+{
+    shared().NetworkMode = false;
+    app::flow().TourGame = 0;
+    DealState d;
+    d.DeclarerPosition = Position::Top;
+    d.DummyPosition = Position::Bottom;
+    EXPECT_TRUE(ComputerPlaysNow(d, Position::Top));
+    EXPECT_TRUE(ComputerPlaysNow(d, Position::Bottom));
+    d.DeclarerPosition = Position::Bottom;
+    d.DummyPosition = Position::Top;
+    EXPECT_FALSE(ComputerPlaysNow(d, Position::Top)) << "the human plays the dummy";
+    EXPECT_FALSE(ComputerPlaysNow(d, Position::Bottom));
+    EXPECT_TRUE(ComputerPlaysNow(d, Position::Left));
+}
