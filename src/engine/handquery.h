@@ -13,20 +13,20 @@ template <int N> constexpr int lastSlot(int limit)
 } // namespace detail
 
 // The card is in slots 1..13 (CardInSlots13), 1..52 (CardInSlots52) or anywhere in a hand.
-template <int N> constexpr int SlotOfCard(Card card, const OneBased<Card, N>& slots, int limit = 13)
+template <int N> constexpr int SlotOfCard(Card card, const OneBased<Card, N>& cards, int limit = 13)
 {
     if (card.isEmpty()) return 0;
     for (int i = 1; i <= detail::lastSlot<N>(limit); ++i)
-        if (slots[i] == card) return i;
+        if (cards[i] == card) return i;
     return 0;
 }
-template <int N> constexpr bool CardInSlots13(const OneBased<Card, N>& slots, Card card)
+template <int N> constexpr bool CardInSlots13(const OneBased<Card, N>& cards, Card card)
 {
-    return SlotOfCard(card, slots, 13) != 0;
+    return SlotOfCard(card, cards, 13) != 0;
 }
-template <int N> constexpr bool CardInSlots52(const OneBased<Card, N>& slots, Card card)
+template <int N> constexpr bool CardInSlots52(const OneBased<Card, N>& cards, Card card)
 {
-    return SlotOfCard(card, slots, 52) != 0;
+    return SlotOfCard(card, cards, 52) != 0;
 }
 template <int N> constexpr bool CardInHand(const OneBased<Card, N>& hand, Card card)
 {
@@ -40,22 +40,22 @@ template <int N> constexpr int CountSuit(const OneBased<Card, N>& hand, Suit sui
         if (hand[i].isCard() && hand[i].suit() == suit) ++n;
     return n;
 }
-template <int N> constexpr bool SuitInSlots13(const OneBased<Card, N>& slots, Suit suit)
+template <int N> constexpr bool SuitInSlots13(const OneBased<Card, N>& cards, Suit suit)
 {
-    return CountSuit(slots, suit, 13) != 0;
+    return CountSuit(cards, suit, 13) != 0;
 }
 template <int N> constexpr bool SuitInHand(const OneBased<Card, N>& hand, Suit suit)
 {
     return CountSuit(hand, suit) != 0;
 }
 
-// The highest RankValue of the suit among slots 1..13 (MaxRankInSuit) or the whole hand.
-template <int N> constexpr int MaxRankInSuit(const OneBased<Card, N>& slots, Suit suit, int limit = 13)
+// The highest RankValue of the suit among cards 1..13 (MaxRankInSuit) or the whole hand.
+template <int N> constexpr int MaxRankInSuit(const OneBased<Card, N>& cards, Suit suit, int limit = 13)
 {
     int best = 0;
     for (int i = 1; i <= detail::lastSlot<N>(limit); ++i)
-        if (slots[i].isCard() && slots[i].suit() == suit && slots[i].rankValue() > best)
-            best = slots[i].rankValue();
+        if (cards[i].isCard() && cards[i].suit() == suit && cards[i].rankValue() > best)
+            best = cards[i].rankValue();
     return best;
 }
 template <int N> constexpr int HandMaxRankInSuit(const OneBased<Card, N>& hand, Suit suit)
@@ -71,10 +71,10 @@ template <int N> constexpr int HandMinRankInSuit(const OneBased<Card, N>& hand, 
             low = hand[i].rankValue();
     return low == 15 ? 0 : low;
 }
-// The highest card of the suit among slots 1..13; NoCard when there is none.
-template <int N> constexpr Card HighestOfSuit(const OneBased<Card, N>& slots, Suit suit)
+// The highest card of the suit among cards 1..13; NoCard when there is none.
+template <int N> constexpr Card HighestOfSuit(const OneBased<Card, N>& cards, Suit suit)
 {
-    const int r = MaxRankInSuit(slots, suit, 13);
+    const int r = MaxRankInSuit(cards, suit, 13);
     return r == 0 ? NoCard : Card(static_cast<Rank>(r), suit);
 }
 
