@@ -21,11 +21,16 @@ std::optional<Rank> rankFromLetter(char c)
 std::optional<Seat> SeatFromLetter(char c)
 {
     switch (c) {
-    case 'N': return Seat::North;
-    case 'E': return Seat::East;
-    case 'S': return Seat::South;
-    case 'W': return Seat::West;
-    default: return std::nullopt;
+    case 'N':
+        return Seat::North;
+    case 'E':
+        return Seat::East;
+    case 'S':
+        return Seat::South;
+    case 'W':
+        return Seat::West;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -38,12 +43,18 @@ char SeatLetter(Seat s)
 std::optional<Strain> StrainFromLetter(char c)
 {
     switch (c) {
-    case 'S': return Strain::Spades;
-    case 'H': return Strain::Hearts;
-    case 'D': return Strain::Diamonds;
-    case 'C': return Strain::Clubs;
-    case 'N': return Strain::NoTrump;
-    default: return std::nullopt;
+    case 'S':
+        return Strain::Spades;
+    case 'H':
+        return Strain::Hearts;
+    case 'D':
+        return Strain::Diamonds;
+    case 'C':
+        return Strain::Clubs;
+    case 'N':
+        return Strain::NoTrump;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -107,7 +118,8 @@ std::string FormatPbnDeal(const BySeat<HandSlots>& hands, Seat first)
             if (s > 0) text += '.';
             for (int r = RankCount; r >= 1; --r)
                 for (const Card c : hands[seat])
-                    if (c == Card(static_cast<Rank>(r), PbnSuits[s])) text += RankLetters[static_cast<std::size_t>(r - 1)];
+                    if (c == Card(static_cast<Rank>(r), PbnSuits[s]))
+                        text += RankLetters[static_cast<std::size_t>(r - 1)];
         }
     }
     return text;

@@ -242,7 +242,8 @@ int TrickSearch::node(int m, int place, int depth, int bound, int cutMode, Pair&
     if (m_settings.PruneOn && place == 1 && !atRoot) ok = leadCandidates(m, skip);
 
     // 6. A root with one choice needs no search.
-    if (atRoot && !m_settings.SearchSingleChoice && std::popcount(static_cast<unsigned>(legal & ~skip)) == 1) {
+    if (atRoot && !m_settings.SearchSingleChoice &&
+        std::popcount(static_cast<unsigned>(legal & ~skip)) == 1) {
         const int slot = std::countr_zero(static_cast<unsigned>(legal & ~skip));
         rootResults->fill(NoResult);
         (*rootResults)[slot] = 13;

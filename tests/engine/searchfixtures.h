@@ -48,13 +48,16 @@ struct Ending
 inline Ending randomEnding(Random& random, int k)
 {
     std::array<int, 52> deck{};
-    for (int i = 0; i < 52; ++i) deck[static_cast<std::size_t>(i)] = i + 1;
-    for (int i = 51; i > 0; --i) std::swap(deck[static_cast<std::size_t>(i)], deck[static_cast<std::size_t>(random.below(i + 1))]);
+    for (int i = 0; i < 52; ++i)
+        deck[static_cast<std::size_t>(i)] = i + 1;
+    for (int i = 51; i > 0; --i)
+        std::swap(deck[static_cast<std::size_t>(i)], deck[static_cast<std::size_t>(random.below(i + 1))]);
     Ending e;
     e.trump = static_cast<Strain>(1 + random.below(5));
     e.leader = static_cast<Seat>(1 + random.below(4));
     for (int s = 1; s <= 4; ++s) {
-        for (int c = 1; c <= k; ++c) e.hands[s][c] = Card::fromIndex(deck[static_cast<std::size_t>((s - 1) * k + c - 1)]);
+        for (int c = 1; c <= k; ++c)
+            e.hands[s][c] = Card::fromIndex(deck[static_cast<std::size_t>((s - 1) * k + c - 1)]);
         SortHand(e.hands[s], nullptr, e.trump);
     }
     return e;
@@ -64,7 +67,8 @@ inline Ending randomEnding(Random& random, int k)
 inline TrickSearch::Root rootOf(const Ending& e)
 {
     TrickSearch::Root r;
-    for (int i = 0; i < 4; ++i) r.Hands[static_cast<std::size_t>(i)] = e.hands[nextSeat(e.leader, i)];
+    for (int i = 0; i < 4; ++i)
+        r.Hands[static_cast<std::size_t>(i)] = e.hands[nextSeat(e.leader, i)];
     r.Trump = e.trump;
     r.Place = 1;
     r.Label = 1;
@@ -93,10 +97,14 @@ inline int ddsValue(const Ending& e)
     // libdds: trump 0 spades, 1 hearts, 2 diamonds, 3 clubs, 4 no trump; hands 0 N, 1 E, 2 S, 3 W.
     const auto ddsSuit = [](Suit s) {
         switch (s) {
-        case Suit::Spades: return 0;
-        case Suit::Hearts: return 1;
-        case Suit::Diamonds: return 2;
-        default: return 3;
+        case Suit::Spades:
+            return 0;
+        case Suit::Hearts:
+            return 1;
+        case Suit::Diamonds:
+            return 2;
+        default:
+            return 3;
         }
     };
     const auto ddsHand = [](Seat s) { return platform::mod(toInt(s) - 2, 4); };

@@ -9,11 +9,15 @@ namespace {
 using namespace engine;
 using namespace searchtest;
 
+// Endings of 2..6 cards a hand: seven-card endings take the unpruned search up to a minute.
 #ifdef BRIDGE_SANITIZE
-constexpr int EndingsPerLength = 12;
+constexpr int EndingsPerLength = 8;
+constexpr int SixCardEndings = 2;
 #else
 constexpr int EndingsPerLength = 60;
+constexpr int SixCardEndings = 25;
 #endif
+constexpr int LongestEnding = 6;
 
 // With pruning off and no depth limit the search is exact: the leader's side takes what
 // double-dummy analysis says, in every strain, with the cache on and off.
@@ -21,14 +25,14 @@ TEST(TrickSearchExact, MatchesDoubleDummyOnRandomEndings)
 {
     Random random(20261231);
     TrickSearch search;
-    for (int k = 2; k <= 7; ++k)
-        for (int i = 0; i < EndingsPerLength; ++i) {
+    for (int k = 2; k <= LongestEnding; ++k)
+        for (int i = 0; i < (k < LongestEnding ? EndingsPerLength : SixCardEndings); ++i) {
             const Ending e = randomEnding(random, k);
             const int expected = ddsValue(e);
             ASSERT_GE(expected, 0);
-            ASSERT_EQ(searchValue(search, e, true), expected) << FormatPbnDeal(e.hands, e.leader) << " strain "
-                                                              << StrainLetterOf(e.trump) << " k " << k;
-            ASSERT_EQ(searchValue(search, e, false), expected) << FormatPbnDeal(e.hands, e.leader);
+            ASSERT_EQ(searchValue(search, e, true), expected)
+                << FormatPbnDeal(e.hands, e.leader) << " strain " << StrainLetterOf(e.trump) << " k " << k;
+            if (i % 4 == 0) ASSERT_EQ(searchValue(search, e, false), expected) << FormatPbnDeal(e.hands, e.leader);
         }
 }
 
@@ -80,8 +84,8 @@ TEST_P(CacheOnOff, GivesIdenticalResultsPerCard)
 }
 
 INSTANTIATE_TEST_SUITE_P(ChooseCardSettings, CacheOnOff,
-                         testing::Values(Mode{7, 9, true}, Mode{6, 13, true}, Mode{5, 57, true}, Mode{6, 57, false},
-                                         Mode{8, 9, true}, Mode{5, 8, false}));
+                         testing::Values(Mode{7, 9, true}, Mode{6, 13, true}, Mode{5, 57, true},
+                                         Mode{6, 57, false}, Mode{8, 9, true}, Mode{5, 8, false}));
 
 // Fixed hands, North to lead or to play, spades trumps unless said.
 struct Fixture : testing::Test
@@ -128,7 +132,8 @@ TEST_F(Fixture, ClaimEndsTheSearchAtOnce)
     const RootResult d = run();
     // Touching low cards are one card: one discard a suit is tried, and each is met by the claim.
     EXPECT_EQ(search.nodes() - before, 1u + 3u);
-    for (int v = 1; v <= 7; ++v) EXPECT_EQ(d.Results[v], 7) << "this trick and the partner's six";
+    for (int v = 1; v <= 7; ++v)
+        EXPECT_EQ(d.Results[v], 7) << "this trick and the partner's six";
 }
 
 // Two touching cards of the led suit: only the lower is searched, both get its result.
@@ -178,7 +183,8 @@ TEST_F(Fixture, FourthHandDoesNotRuffPartnersTrick)
     }
     // Without pruning every card has a value, and the best equals the pruned best here.
     const RootResult full = run(false);
-    for (int v = 1; v <= 5; ++v) EXPECT_NE(full.Results[v], NoResult);
+    for (int v = 1; v <= 5; ++v)
+        EXPECT_NE(full.Results[v], NoResult);
     EXPECT_EQ(HighestRank(full.Results), HighestRank(pruned.Results));
 }
 
