@@ -219,9 +219,14 @@ int CardChooser::ChooseCard(DealState& d, Position p, Random& random)
     return SlotOfCard(own[answer], real);
 }
 
+int DefaultSearchThreads()
+{
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+}
+
 int ChooseCard(DealState& d, Position position)
 {
-    static CardChooser chooser(static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)));
+    static CardChooser chooser(DefaultSearchThreads());
     return chooser.ChooseCard(d, position, programRandom());
 }
 

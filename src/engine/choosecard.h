@@ -36,6 +36,9 @@ class CardChooser
     std::vector<std::unique_ptr<TrickSearch>> m_searches; // one per thread
 };
 
+// The worker threads of the game's chooser: the machine's cores, at most eight.
+int DefaultSearchThreads();
+
 // The game's chooser with the program's random source.
 int ChooseCard(DealState& d, Position position);
 

@@ -77,7 +77,7 @@ RootResult TrickSearch::SearchTricks(const Root& root, const SearchSettings& set
 
 std::uint64_t TrickSearch::cacheKey(int mover) const
 {
-    return PositionCache::key(m_held, mover);
+    return PositionCache::key(m_held, mover & 3);
 }
 
 // Step 4: the mover's side takes every trick when each of its suits runs from the top against
@@ -207,6 +207,7 @@ SlotSet TrickSearch::followCandidates(int m, int place, bool atRoot, SlotSet hel
 int TrickSearch::node(int m, int place, int depth, int bound, int cutMode, Pair& out, ResultList* rootResults)
 {
     ++m_nodes;
+    m &= 3;
     const bool atRoot = depth == 1;
     const bool sideA = m_label[at(m)] % 2 == 1; // labels 1 and 3
     const SearchHand& own = m_hands[at(m)];
@@ -241,7 +242,8 @@ int TrickSearch::node(int m, int place, int depth, int bound, int cutMode, Pair&
     if (m_settings.PruneOn && place == 1 && !atRoot) ok = leadCandidates(m, skip);
 
     // 6. A root with one choice needs no search.
-    if (atRoot && std::popcount(static_cast<unsigned>(legal & ~skip)) == 1) {
+    if (atRoot && !m_settings.SearchSingleChoice &&
+        std::popcount(static_cast<unsigned>(legal & ~skip)) == 1) {
         const int slot = std::countr_zero(static_cast<unsigned>(legal & ~skip));
         rootResults->fill(NoResult);
         (*rootResults)[slot] = 13;

@@ -18,6 +18,9 @@ struct SearchSettings
     int DepthLimit = 255;
     bool CacheOn = false;
     bool PruneOn = false;
+    // A root with a single card to play answers 13 for it without searching; an exact solver
+    // wants the value of that card too.
+    bool SearchSingleChoice = false;
 };
 
 // What the root hands back: per own slot the tricks of the mover's side (NoResult for a card
