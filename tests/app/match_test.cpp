@@ -198,6 +198,8 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
             form.Timer1->tick();
         }
         ASSERT_EQ(d.GamePhase, PhaseDealScored);
+        EXPECT_TRUE(isBid(d.Contract));
+        EXPECT_EQ(d.SideTricks[1] + d.SideTricks[2], 13) << "every trick was played";
         ++played;
         EXPECT_TRUE(d.MayLeave);
         if (dealNo == 1) {
@@ -208,6 +210,8 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
         }
     }
     const int balance = d.MatchBalance;
+    EXPECT_EQ(balance, d.SideScore[2] - d.SideScore[1]);
+    EXPECT_TRUE(wrongTried);
     ASSERT_TRUE(t.Button8->isEnabled());
     t.Button8->click();
     EXPECT_EQ(app::flow().screen, app::Screen::Menu);

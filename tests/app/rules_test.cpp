@@ -80,8 +80,9 @@ TEST(MemberButton, ShowsCycleGamesAndScoreOrGamesAndRating)
 {
     const QByteArray line = QByteArray("Anna").leftJustified(20, ' ') + "  1,250000" + "    160" + " " + "  1200" +
                             QByteArray(15, '0');
-    EXPECT_EQ(MemberButtonText(line, 1), QStringLiteral("Anna                  0      1200"));
-    EXPECT_EQ(MemberButtonText(line, 2), QStringLiteral("Anna                    160    1,25"));
+    const QString name = QStringLiteral("Anna").leftJustified(20, QLatin1Char(' '));
+    EXPECT_EQ(MemberButtonText(line, 1), name + QStringLiteral("      0      1200"));
+    EXPECT_EQ(MemberButtonText(line, 2), name + QStringLiteral("      160    1,25"));
     const QByteArray empty = QByteArray(37, '#') + ' ' + QByteArray(21, '#');
     EXPECT_EQ(MemberButtonText(empty, 1), QString(20, QLatin1Char('#')) + QStringLiteral("    ###    ######"));
     EXPECT_TRUE(MemberButtonText(empty, 2).endsWith(QStringLiteral("######")));
