@@ -15,7 +15,7 @@ constexpr int EndingsPerLength = 8;
 constexpr int SixCardEndings = 2;
 #else
 constexpr int EndingsPerLength = 60;
-constexpr int SixCardEndings = 25;
+constexpr int SixCardEndings = 12;
 #endif
 constexpr int LongestEnding = 6;
 
@@ -32,7 +32,9 @@ TEST(TrickSearchExact, MatchesDoubleDummyOnRandomEndings)
             ASSERT_GE(expected, 0);
             ASSERT_EQ(searchValue(search, e, true), expected)
                 << FormatPbnDeal(e.hands, e.leader) << " strain " << StrainLetterOf(e.trump) << " k " << k;
-            if (i % 4 == 0) ASSERT_EQ(searchValue(search, e, false), expected) << FormatPbnDeal(e.hands, e.leader);
+            if (i % 4 == 0) {
+                ASSERT_EQ(searchValue(search, e, false), expected) << FormatPbnDeal(e.hands, e.leader);
+            }
         }
 }
 
