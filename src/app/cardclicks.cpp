@@ -6,6 +6,7 @@
 #include "app/gameflow.h"
 #include "app/services.h"
 #include "app/stub/tableview.h"
+#include "app/tabledraw.h"
 #include "engine/trickplay.h"
 #include "platform/numeric.h"
 #include "records/recordsstate.h"
@@ -97,6 +98,7 @@ void HandMouseUp(TForm1& form, Position p, Qt::MouseButton button, QPoint at)
     // 5-7.
     app::services().dialogs.TouchEffect(t.ImageCards[toInt(p)]);
     PlayCard(d, p, slot, true);
+    RefreshSeatPlates(form);
     if (d.GamePhase == PhaseTrickComplete) {
         const bool mayGather = app::flow().TourGame ? app::flow().TourSeat == 1
                                                     : (!shared().NetworkMode || shared().NetRole == 1);

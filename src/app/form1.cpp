@@ -155,7 +155,7 @@ void TForm1::createMenuControls()
     connect(menu.Button[6], &QPushButton::clicked, this, &TForm1::MenuButton6Click);
     for (int k = 1; k <= 4; ++k) {
         menu.Panel[static_cast<std::size_t>(k)] = button(QStringLiteral("Panel%1").arg(k));
-        menu.Panel[static_cast<std::size_t>(k)]->setEnabled(false);
+        menu.Panel[static_cast<std::size_t>(k)]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     menu.Button9 = button(QStringLiteral("Button9"));
     menu.Button9->setToolTip(QStringLiteral("80"));

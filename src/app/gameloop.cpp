@@ -1,5 +1,6 @@
 #include "app/gameloop.h"
 
+#include <QScreen>
 #include <QThread>
 
 #include "app/endmatch.h"
@@ -11,6 +12,7 @@
 #include "app/stub/formtorg.h"
 #include "app/stub/splash.h"
 #include "app/stub/tableview.h"
+#include "app/tabledraw.h"
 #include "engine/auction.h"
 #include "engine/computerbid.h"
 #include "engine/dealstate.h"
@@ -88,6 +90,16 @@ void computerCard(TForm1& form, DealState& d, Position p)
     }
 }
 
+// Beside the table when the screen has room, else over its upper right corner.
+void placeBiddingBox(const TForm1& form, TFormTorg& box)
+{
+    box.adjustSize();
+    const QRect screen = form.screen() ? form.screen()->availableGeometry() : QRect();
+    QPoint at = form.mapToGlobal(QPoint(form.width() + 8, 0));
+    if (screen.isValid() && at.x() + box.width() > screen.right()) at = form.mapToGlobal(QPoint(form.width() - box.width(), 0));
+    box.move(at);
+}
+
 } // namespace
 
 bool ComputerCallsNow(const DealState& d)
@@ -136,6 +148,7 @@ void GameLoopTick(TForm1& form)
         ComputerBid(d, p);
         d.GamePhase = static_cast<std::uint8_t>(d.GamePhase + 1);
         TorgRefresh(d, true);
+        RefreshSeatPlates(form);
         return;
     }
     // 6-7. The auction closed.
@@ -148,12 +161,16 @@ void GameLoopTick(TForm1& form)
         if (d.GamePhase == 15) d.GamePhase = 11;
         d.TrickLeader = static_cast<Position>(d.GamePhase - 10);
         d.TrickOpener = d.TrickLeader;
+        RefreshSeatPlates(form);
         return;
     }
     // 8. One computer card.
     if (d.GamePhase >= 11 && d.GamePhase <= 14) {
         const auto p = static_cast<Position>(d.GamePhase - 10);
-        if (ComputerPlaysNow(d, p)) computerCard(form, d, p);
+        if (ComputerPlaysNow(d, p)) {
+            computerCard(form, d, p);
+            RefreshSeatPlates(form);
+        }
         return;
     }
     // 9. All tricks played.
@@ -176,7 +193,7 @@ void GameButton7(TForm1& form)
         t.Button7->setEnabled(false);
         t.Button7->setCaption(QStringLiteral("Ok"));
         auto* box = new TFormTorg(&form);
-        box->move(form.mapToGlobal(QPoint(form.width() - 20, 0)));
+        placeBiddingBox(form, *box);
         box->show();
         form.Timer1->start();
         const QByteArray show = "hshow" + QByteArray::number(shared().NetRole);
@@ -186,6 +203,7 @@ void GameButton7(TForm1& form)
     }
     if (d.GamePhase == PhaseTrickComplete) {
         NextTrick(d);
+        RefreshSeatPlates(form);
         const QByteArray slit = "hslit" + QByteArray::number(shared().NetRole);
         if (app::flow().TourGame) app::services().net.SendTourFrame(slit);
         else app::services().net.RelayText(slit);

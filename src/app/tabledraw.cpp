@@ -117,6 +117,27 @@ void DrawSeatPlate(TForm1& form, int position, const QString& name, char colour,
     plate->refresh();
 }
 
+void DrawOnePlate(TForm1& form, Position p, bool handMark)
+{
+    const DealState& d = deal();
+    const int i = toInt(p);
+    DrawSeatPlate(form, i, shared().SeatNames[static_cast<std::size_t>(i - 1)], 'b', toInt(d.PositionSeat[p]), handMark,
+                  d.DealerPosition == p, static_cast<int>(d.SeatRole[p]));
+}
+
+void RefreshSeatPlates(TForm1& form)
+{
+    const DealState& d = deal();
+    int toAct = 0;
+    if (d.GamePhase >= 1 && d.GamePhase <= 4 && !d.AuctionOver) toAct = d.GamePhase;
+    else if (d.GamePhase >= 11 && d.GamePhase <= 14) toAct = d.GamePhase - 10;
+    else if (d.AuctionOver && d.GamePhase <= PhaseAuctionClosed && d.DeclarerPosition != Position::None)
+        toAct = toInt(nextPosition(d.DeclarerPosition));
+    else if (d.GamePhase == PhaseTrickComplete) toAct = toInt(d.TrickLeader);
+    for (int p = 1; p <= 4; ++p)
+        DrawOnePlate(form, static_cast<Position>(p), p == toAct);
+}
+
 void DrawTableBack(TForm1& form, int position)
 {
     TableView& t = *form.table;

@@ -22,6 +22,10 @@ QImage SaveTableBack(TForm1& form);
 void DrawKonFrame(TForm1& form, bool withContract);
 void DrawTablo(TForm1& form, int side, int score, int tricksNeeded, int tricksTaken, bool redraw);
 void PlaceTableButtons(TForm1& form);
+// One plate from the deal state: the name, the seat, dealer and role, the hand mark when asked.
+void DrawOnePlate(TForm1& form, engine::Position p, bool handMark);
+// Every plate, with the hand mark at the position to act (none once the deal is over).
+void RefreshSeatPlates(TForm1& form);
 // "Expectation of the server..." across the host's hand on a waiting guest.
 void DrawWaitingForServer(TForm1& form, engine::Position hostHand);
 // The name's font size for the plate: 18, else 16, else 14 (design sizes), by the measure given.

@@ -197,11 +197,10 @@ void ShowMainScreen(MainScreenControls& c, int mode)
         const std::array<int, 6> frames = MenuIconFrames(m.MenuIconPhase);
         const QPoint offsets[3] = {{16, 15}, {41, 1}, {66, 15}};
         QPainter p(&c.Image1->canvas());
-        const QImage back = menuBackground(c.Image1->canvas().size());
         for (int i = 0; i < 6; ++i) {
             const PictureBox* sv = i < 3 ? c.ImageSvLeft : c.ImageSvRight;
             const QPoint at = sv->pos() + offsets[i % 3];
-            p.drawImage(at, back, QRect(at, QSize(20, 30)));
+            p.drawImage(at, c.UnderTiles, QRect(at, QSize(20, 30)));
             p.drawImage(at, iconFrame(frames[static_cast<std::size_t>(i)]));
         }
         p.end();
@@ -229,8 +228,16 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     c.Image1->lower();
 
     // 3. Button schemes (classic look).
-    for (int k = 1; k <= 6; ++k)
+    // The member lines are columns: a fixed-pitch face.
+    QFont columns(s.FontSlot[2]);
+    columns.setStyleHint(QFont::TypeWriter);
+    columns.setFamilies({s.FontSlot[2], QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")});
+    columns.setPixelSize(scaled(15));
+    columns.setBold(true);
+    for (int k = 1; k <= 6; ++k) {
         c.Button[static_cast<std::size_t>(k)]->setColours(QColor(0, 0, 0x60), QColor(0, 255, 255));
+        if (k <= 5) c.Button[static_cast<std::size_t>(k)]->setFont(columns);
+    }
     for (TQorCardsButton* b : {c.Button9, c.Button10, c.Button11, c.BHistory, c.BMode})
         b->setColours(QColor(0x80, 0, 0), Qt::white);
     c.Panel[4]->setColours(QColor(0, 0, 0x90), Qt::white);
@@ -297,6 +304,7 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     c.Button[6]->setCaption(UWords::NewPlayer[lang]);
     ShowRecords(c, s.ClubListMode, s.ProgramDir + (s.NetworkMode ? s.NetClubFileName : s.ClubFileName));
     mainScreenServices().ShowRadioAndMusic();
+    c.UnderTiles = c.Image1->canvas().copy();
     c.Image1->refresh();
     mainScreenServices().ShowNewsChatSigns();
     m.MenuShown = true;

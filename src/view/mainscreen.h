@@ -24,6 +24,8 @@ struct MainScreenControls
     PictureBox *ImTitle = nullptr, *ImCaption = nullptr, *ImElite = nullptr;
     PictureBox *ImageSvLeft = nullptr, *ImageSvRight = nullptr;
     QImage PngMenu1, PngMenu2;
+    // The drawn screen under the moving icons, kept by mode 0 for mode 1.
+    QImage UnderTiles;
 };
 
 // What the menu screen draws through the services of later parts (side icons, medals, clocks,

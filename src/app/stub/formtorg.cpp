@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
@@ -56,7 +57,8 @@ TFormTorg::TFormTorg(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowSta
             b->setObjectName(QStringLiteral("BitBtn%1").arg(toInt(call), 2, 10, QLatin1Char('0')));
             b->setFixedSize(60, 35);
             const bool red = strain == 2 || strain == 3;
-            b->setStyleSheet(red ? QStringLiteral("color:#c00000;font-weight:bold") : strain == 5 ? QStringLiteral("color:navy;font-weight:bold") : QStringLiteral("font-weight:bold"));
+            const QString ink = red ? QStringLiteral("#c00000") : strain == 5 ? QStringLiteral("navy") : QStringLiteral("black");
+            b->setStyleSheet(QStringLiteral("QPushButton{color:%1;font-weight:bold}QPushButton:disabled{color:#b0b0b0}").arg(ink));
             connect(b, &QPushButton::clicked, this, [this, call] { MakeCall(call); });
             grid->addWidget(b, level - 1, strain - 1);
             m_bids[static_cast<std::size_t>(toInt(call))] = b;
@@ -73,6 +75,14 @@ TFormTorg::TFormTorg(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowSta
     grid->addWidget(m_double, 7, 0, 1, 2);
     grid->addWidget(m_pass, 7, 2, 1, 2);
     grid->addWidget(m_ok, 8, 0, 1, 5);
+    m_grid = new QLabel(this);
+    m_grid->setObjectName(QStringLiteral("Image1"));
+    m_grid->setFixedWidth(210);
+    m_grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_grid->setStyleSheet(QStringLiteral("background:white;border:3px inset #808080;padding:4px"));
+    m_grid->setTextFormat(Qt::RichText);
+    grid->addWidget(m_grid, 0, 5, 9, 1);
+    DrawAuctionGrid();
     UpdateButtons(TorgMaxBid(deal()));
 }
 
@@ -112,6 +122,44 @@ void TFormTorg::UpdateButtons(CallCode /*maxBid*/)
     m_double->setEnabled(myTurn && d.DoubleMode != 0);
     m_double->setText(d.DoubleMode == 2 ? UWords::Redouble[shared().Language] : UWords::Double[shared().Language]);
     m_ok->setEnabled(d.AuctionOver);
+}
+
+void TFormTorg::DrawAuctionGrid()
+{
+    const DealState& d = deal();
+    const int lang = shared().Language;
+    const auto callText = [lang](CallCode c) -> QString {
+        switch (c) {
+        case CallCode::None:
+            return {};
+        case CallCode::Pass:
+            return UWords::Pass[lang];
+        case CallCode::Double:
+            return QStringLiteral("<b style='color:#a000a0'>X</b>");
+        case CallCode::Redouble:
+            return QStringLiteral("<b style='color:#a000a0'>XX</b>");
+        default: {
+            const Strain s = bidStrain(c);
+            const QString colour = s == Strain::Hearts || s == Strain::Diamonds ? QStringLiteral("#c00000")
+                                   : s == Strain::NoTrump                       ? QStringLiteral("navy")
+                                                                                : QStringLiteral("black");
+            return QStringLiteral("<b style='color:%1'>%2 %3</b>").arg(colour).arg(bidLevel(c)).arg(strainText(s, lang));
+        }
+        }
+    };
+    QString html = QStringLiteral("<table width='100%' cellspacing='2'><tr><th>W</th><th>N</th><th>E</th><th>S</th></tr>");
+    for (int round = 1; round <= AuctionRounds; ++round) {
+        bool any = false;
+        QString row = QStringLiteral("<tr>");
+        for (int seat = 1; seat <= 4; ++seat) {
+            const CallCode c = d.Torg[static_cast<Seat>(seat)][round];
+            any = any || c != CallCode::None;
+            row += QStringLiteral("<td align='center'>") + callText(c) + QStringLiteral("</td>");
+        }
+        if (!any && round > 1) break;
+        html += row + QStringLiteral("</tr>");
+    }
+    m_grid->setText(html + QStringLiteral("</table>"));
 }
 
 QPushButton* TFormTorg::callButton(CallCode call) const

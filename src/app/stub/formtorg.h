@@ -7,6 +7,7 @@
 
 #include "engine/types.h"
 
+class QLabel;
 class QPushButton;
 
 class TFormTorg : public QDialog
@@ -22,6 +23,8 @@ public:
     void UpdateButtons(engine::CallCode maxBid);
     QPushButton* callButton(engine::CallCode call) const;
     QPushButton* okButton() const { return m_ok; }
+    // The calls so far, a column per seat from West.
+    void DrawAuctionGrid();
 
     bool CanClose = false;
 
@@ -34,6 +37,7 @@ private:
     QPushButton* m_pass = nullptr;
     QPushButton* m_double = nullptr;
     QPushButton* m_ok = nullptr;
+    QLabel* m_grid = nullptr;
 };
 
 // The open bidding box, or nullptr.

@@ -22,10 +22,12 @@ using namespace engine;
 void TableObserver::UpdateBiddingBox(CallCode maxBid)
 {
     if (TFormTorg* box = FormTorg()) box->UpdateButtons(maxBid);
-    // Each call shows in its caller's bubble: the plate of the seat that called.
-    const DealState& d = deal();
-    for (int p = 1; p <= 4; ++p)
-        DrawSeatPlate(static_cast<Position>(p), !d.AuctionOver && d.GamePhase == p);
+    RefreshSeatPlates(m_form);
+}
+
+void TableObserver::DrawAuctionGrid()
+{
+    if (TFormTorg* box = FormTorg()) box->DrawAuctionGrid();
 }
 
 void TableObserver::DrawDealFrame()
@@ -35,10 +37,7 @@ void TableObserver::DrawDealFrame()
 
 void TableObserver::DrawSeatPlate(Position p, bool leaderMark)
 {
-    const DealState& d = deal();
-    const int i = toInt(p);
-    ::DrawSeatPlate(m_form, i, shared().SeatNames[static_cast<std::size_t>(i - 1)], 'b', toInt(d.PositionSeat[p]),
-                    leaderMark, d.DealerPosition == p, static_cast<int>(d.SeatRole[p]));
+    DrawOnePlate(m_form, p, leaderMark);
 }
 
 void TableObserver::DrawHand(Position p, bool faceUp)

@@ -12,6 +12,7 @@ public:
     explicit TableObserver(TForm1& form) : m_form(form) {}
 
     void UpdateBiddingBox(engine::CallCode maxBid) override;
+    void DrawAuctionGrid() override;
     void DrawDealFrame() override;
     void DrawSeatPlate(engine::Position p, bool leaderMark) override;
     void DrawHand(engine::Position p, bool faceUp) override;

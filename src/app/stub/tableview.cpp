@@ -149,7 +149,7 @@ QRect TableView::trickPlace(Position p) const
 {
     const int w = ImageStol->width(), h = ImageStol->height();
     const int cx = (w - m_cardWidth) / 2, cy = (h - m_cardHeight) / 2;
-    const int dx = m_cardWidth * 3 / 4, dy = m_cardHeight / 2;
+    const int dx = std::max(m_cardWidth * 3 / 4, cx - 10), dy = std::max(m_cardHeight / 2, cy - 2);
     switch (p) {
     case Position::Left:
         return {cx - dx, cy, m_cardWidth, m_cardHeight};
