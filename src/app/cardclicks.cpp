@@ -1,5 +1,6 @@
 #include "app/cardclicks.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "app/form1.h"
@@ -20,6 +21,7 @@ using namespace engine;
 namespace {
 
 bool g_blocked = false;
+int g_graceMs = 100;
 
 bool bottomPlays(const DealState& d)
 {
@@ -51,8 +53,24 @@ bool handVisible(const DealState& d, Position p)
 
 void BlockCardInput()
 {
+    static QTimer* release = [] {
+        auto* timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, [] { g_blocked = false; });
+        return timer;
+    }();
     g_blocked = true;
-    QTimer::singleShot(100, [] { g_blocked = false; });
+    release->start(g_graceMs);
+}
+
+void ReleaseCardInput()
+{
+    g_blocked = false;
+}
+
+void setCardInputGrace(int ms)
+{
+    g_graceMs = ms;
 }
 
 bool CardInputBlocked()

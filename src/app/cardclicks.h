@@ -21,3 +21,6 @@ void TrickMouseUp(TForm1& form, Qt::MouseButton button, QPoint at);
 // once the events queued meanwhile are through.
 void BlockCardInput();
 bool CardInputBlocked();
+void ReleaseCardInput();
+// How long the block lasts after the busy step (a test holds it until it releases it).
+void setCardInputGrace(int ms);

@@ -62,9 +62,12 @@ protected:
         app::flow() = app::GameFlow{};
         records::setNoticeHandler([this](const QString& a, const QString&, const QString&) { m_notices << a; });
         app::services().sound.PlaySound = [this](const QString& name) { m_sounds << name; };
+        // The test lets the clicks through itself once the table has settled.
+        setCardInputGrace(24 * 3600 * 1000);
     }
     void TearDown() override
     {
+        setCardInputGrace(100);
         app::services() = app::Services{};
         records::setNoticeHandler({});
         qunsetenv("BRIDGE_HOME");
@@ -73,9 +76,8 @@ protected:
     // Lets the blocked card input and posted events through.
     static void settle()
     {
-        for (int i = 0; i < 50 && CardInputBlocked(); ++i)
-            QTest::qWait(10);
         QCoreApplication::processEvents();
+        ReleaseCardInput();
     }
 
     QTemporaryDir m_dir;
@@ -111,6 +113,7 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
     for (int i = 0; i < 100 && !form.startupDone(); ++i)
         QCoreApplication::processEvents();
     ASSERT_TRUE(form.startupDone());
+    shared().FlightSpeed = 6; // the cards still fly, at the quickest pace
     EXPECT_TRUE(QFile::exists(m_home + QStringLiteral("/Bridge.clb")));
     EXPECT_TRUE(form.Timer1->isActive());
     EXPECT_EQ(app::flow().screen, app::Screen::Title);
@@ -143,6 +146,7 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
     TableView& t = *form.table;
     int played = 0;
     bool wrongTried = false;
+    int blockedClicks = 0;
     for (int dealNo = 1; dealNo <= 2; ++dealNo) {
         ASSERT_TRUE(t.Button7->isEnabled());
         t.Button7->click(); // "To Begin"
@@ -164,8 +168,15 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
             }
             const Position p = humanHand(d);
             if (p != Position::None) {
-                settle();
                 PictureBox* hand = t.ImageCards[toInt(p)];
+                // A click that arrives while the computer's card is still landing plays nothing.
+                if (CardInputBlocked()) {
+                    const int before = d.CardsLeft[p];
+                    QTest::mouseClick(hand, Qt::LeftButton, {}, t.cardRect(p, 1).topLeft() + QPoint(2, 10));
+                    EXPECT_EQ(d.CardsLeft[p], before);
+                    ++blockedClicks;
+                }
+                settle();
                 // Once: a card that does not follow suit stays with the "wrong" sound.
                 if (!wrongTried && d.NextTrickSlot > 1) {
                     for (int slot = 1; slot <= 13; ++slot)
@@ -188,11 +199,6 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
                 // The left edge of a card that lies under the next one: the visible strip.
                 QTest::mouseClick(hand, Qt::LeftButton, {}, t.cardRect(p, slot).topLeft() + QPoint(2, 10));
                 ASSERT_EQ(d.CardsLeft[p], left - 1) << "the click plays the card";
-                // A second click at once, before the table has settled, plays nothing.
-                if (humanHand(d) == p) {
-                    QTest::mouseClick(hand, Qt::LeftButton, {}, t.cardRect(p, 1).topLeft() + QPoint(2, 10));
-                    EXPECT_EQ(d.CardsLeft[p], left - 1);
-                }
                 continue;
             }
             form.Timer1->tick();
@@ -212,6 +218,7 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
     const int balance = d.MatchBalance;
     EXPECT_EQ(balance, d.SideScore[2] - d.SideScore[1]);
     EXPECT_TRUE(wrongTried);
+    EXPECT_GT(blockedClicks, 0);
     ASSERT_TRUE(t.Button8->isEnabled());
     t.Button8->click();
     EXPECT_EQ(app::flow().screen, app::Screen::Menu);

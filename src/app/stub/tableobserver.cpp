@@ -45,10 +45,13 @@ void TableObserver::DrawHand(Position p, bool faceUp)
     m_form.table->DrawHand(p, faceUp);
 }
 
-void TableObserver::CardToTable(Position p, int /*slot*/, Card card, bool faceUp)
+void TableObserver::CardToTable(Position p, int slot, Card card, bool faceUp)
 {
     TableView& t = *m_form.table;
+    // The slot's place is taken before the hand closes up.
+    const QRect from = t.cardRect(p, slot);
     t.DrawHand(p, faceUp);
+    if (shared().FlyCardsOn) t.FlyToTrick(p, from, card, faceUp);
     t.DrawTrickCard(p, card);
     BlockCardInput();
 }
@@ -58,8 +61,9 @@ void TableObserver::DrawScoreBoard(Side side, int score, int tricksWanted, int t
     DrawTablo(m_form, toInt(side), score, tricksWanted, tricksTaken, false);
 }
 
-void TableObserver::GatherTrick(Position /*winner*/)
+void TableObserver::GatherTrick(Position winner)
 {
+    if (shared().FlyCardsOn) m_form.table->FlyTrickToWinner(winner, SaveTableBack(m_form));
     DrawTableBack(m_form, 0);
     m_form.table->Button7->setEnabled(false);
 }

@@ -1,6 +1,11 @@
 #include "app/stub/tableview.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+
+#include "view/cardflight.h"
+#include "view/flightpacer.h"
+#include "view/viewstate.h"
 
 #include "engine/dealstate.h"
 #include "engine/sorthand.h"
@@ -12,6 +17,25 @@
 #include "shared/stub/qorcardsbutton.h"
 
 using engine::Position;
+
+// The window as the flight draws it, shown over every control while a card flies.
+class TableView::FlightScreen : public QWidget
+{
+public:
+    explicit FlightScreen(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+    QImage screen;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter p(this);
+        p.drawImage(event->rect().topLeft(), screen, event->rect());
+    }
+};
 
 namespace {
 
@@ -44,6 +68,7 @@ TableView::TableView(QWidget* parent) : QObject(parent)
     Button7->setObjectName(QStringLiteral("Button7"));
     Button8 = new TQorCardsButton(parent);
     Button8->setObjectName(QStringLiteral("Button8"));
+    m_flightScreen = new FlightScreen(parent);
     for (auto* b : {Button7, Button8}) {
         b->setColours(QColor(0x80, 0, 0), Qt::white);
         b->hide();
@@ -168,4 +193,74 @@ void TableView::DrawTrickCard(Position p, engine::Card card)
     PaintCard(painter, trickPlace(p), card, true);
     painter.end();
     ImageStol->refresh();
+}
+
+namespace {
+
+FlightSettings flightSettings(QSize cardSize)
+{
+    FlightSettings s;
+    s.speed = std::clamp<int>(shared().FlightSpeed, 1, 6);
+    s.cardSize = cardSize;
+    s.pauseCounter = &view().PauseCounter;
+    return s;
+}
+
+} // namespace
+
+void TableView::FlyToTrick(Position p, const QRect& from, engine::Card card, bool faceUp)
+{
+    if (!shared().FlyCardsOn) return;
+    QWidget* window = static_cast<QWidget*>(parent());
+    const PictureBox* hand = ImageCards[engine::toInt(p)];
+    // A face-up hand starts at the card's own place, a face-down one at the middle of the hand.
+    const int startX = faceUp ? hand->x() + from.x() : hand->x() + (hand->width() - m_cardWidth) / 2;
+    const QPoint end = ImageStol->pos() + trickPlace(p).topLeft();
+    m_flightScreen->setGeometry(window->rect());
+    m_flightScreen->screen = window->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    m_flightScreen->show();
+    m_flightScreen->raise();
+    SleepingPacer pacer(m_flightScreen);
+    CardFlights flights(m_flightScreen->screen, pacer, [this](QPainter& painter, const QRect& r, const QByteArray& code) {
+        const std::optional<engine::Card> c = engine::cardFromCode(std::string_view(code.constData(), code.size()));
+        if (c && c->isCard()) PaintCard(painter, r, *c, true);
+    });
+    const engine::CardCode code = engine::cardCode(card);
+    flights.FlyCard(startX, hand->y(), end.x(), end.y(), QByteArray(code.data(), 2), false, flightSettings(cardSize()));
+    m_flightScreen->hide();
+}
+
+void TableView::FlyTrickToWinner(Position winner, const QImage& cleanTable)
+{
+    if (!shared().FlyCardsOn) return;
+    QWidget* window = static_cast<QWidget*>(parent());
+    const engine::DealState& d = engine::deal();
+    CardFlights::Slots sx{}, sy{}, ex{}, ey{};
+    std::array<QByteArray, 12> cards;
+    cards.fill(QByteArrayLiteral("##"));
+    const PictureBox* hand = ImageCards[engine::toInt(winner)];
+    const QPoint target(hand->x() + (hand->width() - m_cardWidth) / 2, hand->y());
+    const Position opener = d.TrickOpener == Position::None ? winner : d.TrickOpener;
+    for (int k = 1; k <= 4; ++k) {
+        const Position p = engine::nextPosition(opener, k - 1);
+        const engine::CardCode code = engine::cardCode(d.TrickCards[k]);
+        const QPoint from = ImageStol->pos() + trickPlace(p).topLeft();
+        sx[k - 1] = from.x();
+        sy[k - 1] = from.y();
+        ex[k - 1] = target.x();
+        ey[k - 1] = target.y();
+        cards[k - 1] = d.TrickCards[k].isCard() ? QByteArray(code.data(), 2) : QByteArrayLiteral("##");
+    }
+    m_flightScreen->setGeometry(window->rect());
+    m_flightScreen->screen = window->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    m_flightScreen->show();
+    m_flightScreen->raise();
+    SleepingPacer pacer(m_flightScreen);
+    CardFlights flights(m_flightScreen->screen, pacer, [this](QPainter& painter, const QRect& r, const QByteArray& code) {
+        const std::optional<engine::Card> c = engine::cardFromCode(std::string_view(code.constData(), code.size()));
+        if (c && c->isCard()) PaintCard(painter, r, *c, true);
+    });
+    const QImage clean = cleanTable.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    flights.FlyCards(clean, sx, sy, ex, ey, cards, flightSettings(cardSize()));
+    m_flightScreen->hide();
 }

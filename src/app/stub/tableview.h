@@ -48,7 +48,15 @@ public:
     void DrawBackgroundInto(PictureBox* box) const;
     void PaintCard(QPainter& painter, const QRect& rect, engine::Card card, bool faceUp) const;
 
+    // Card flights over the whole window: a played card from its hand to its trick place, the
+    // gathered trick to the winner's hand. Both block until the cards arrive; nothing flies
+    // while flights are off.
+    void FlyToTrick(engine::Position p, const QRect& from, engine::Card card, bool faceUp);
+    void FlyTrickToWinner(engine::Position winner, const QImage& cleanTable);
+
 private:
+    class FlightScreen;
+    FlightScreen* m_flightScreen = nullptr;
     std::array<SpreadRow, 5> m_cardX{};
     std::array<int, 5> m_count{};
     TableLayout m_layout;
