@@ -96,7 +96,8 @@ void placeBiddingBox(const TForm1& form, TFormTorg& box)
     box.adjustSize();
     const QRect screen = form.screen() ? form.screen()->availableGeometry() : QRect();
     QPoint at = form.mapToGlobal(QPoint(form.width() + 8, 0));
-    if (screen.isValid() && at.x() + box.width() > screen.right()) at = form.mapToGlobal(QPoint(form.width() - box.width(), 0));
+    if (screen.isValid() && at.x() + box.width() > screen.right() + 1)
+        at.setX(std::max(screen.left(), screen.right() + 1 - box.width()));
     box.move(at);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/parse.h"
 #include "records/clubfile.h"
 #include "records/recordsstate.h"
+#include "shared/cardload.h"
 #include "shared/picturebox.h"
 #include "shared/state.h"
 #include "shared/stub/qorcardsbutton.h"
@@ -99,6 +100,7 @@ void NewKon(TForm1& form, bool continueMatch)
 
     // 1-4.
     if (!f.TourGame) f.TourSeat = 0;
+    ChooseBackOfDay();
     if (s.MusicOn) app::services().sound.StopTitleTune();
     form.setMatchMenuItems(true);
     t.Button8->setCaption(UWords::ExitToMenu[lang]);

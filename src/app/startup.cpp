@@ -5,6 +5,8 @@
 #include "app/services.h"
 #include "app/stub/splash.h"
 #include "records/clubfile.h"
+#include "shared/cardload.h"
+#include "shared/graphics.h"
 #include "records/notice.h"
 #include "records/seed.h"
 #include "records/settingsfile.h"
@@ -52,8 +54,11 @@ bool RunDeferredStartup(TForm1& form, const NewsInfo& news)
     }
     app::flow().DistributionReserved = DistributionLabelReserved();
 
-    // 5-6. Look, radio, language.
+    // 5-6. Pictures, fonts, look, radio, language.
     s.MusicWasOn = s.MusicOn;
+    InstallFontSubstitutions();
+    LoadGraphics(s.InterfaceLook == 1);
+    LoadDeck();
     services.sound.LoadRadioSettings();
 
     // 7. The news of the day.

@@ -12,6 +12,7 @@
 #include "platform/parse.h"
 #include "platform/resourcepack.h"
 #include "shared/numbertext.h"
+#include "shared/pictures.h"
 #include "shared/picturebox.h"
 #include "shared/state.h"
 #include "shared/stub/qorcardsbutton.h"
@@ -44,7 +45,8 @@ QImage ownPng(const QString& name)
 
 QImage menuBackground(const QSize& size)
 {
-    QImage back = platform::ResourcePack::own().readImage(platform::ResourceKind::Jpeg, QStringLiteral("FONG"));
+    QImage back = pictures().TableBackground;
+    if (back.isNull()) back = platform::ResourcePack::own().readImage(platform::ResourceKind::Jpeg, QStringLiteral("FONG"));
     if (back.isNull()) {
         back = QImage(size, QImage::Format_RGB32);
         back.fill(QColor(0, 90, 40));

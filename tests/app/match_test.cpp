@@ -22,6 +22,7 @@
 #include "engine/dealstate.h"
 #include "platform/parse.h"
 #include "records/clubfile.h"
+#include "records/clubpassword.h"
 #include "records/formpassword.h"
 #include "records/history.h"
 #include "records/notice.h"
@@ -237,6 +238,8 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
     EXPECT_EQ(platform::StrToIntDef(QString::fromLatin1(line.mid(30, 7)), -1), 2);
     EXPECT_EQ(platform::StrToIntDef(QString::fromLatin1(line.mid(38, 6)), -99999), balance);
     EXPECT_EQ(line.mid(20, 10), FormatFixed6(LocalRating(2, balance, 0.0, 0)));
+    EXPECT_TRUE(ClubPasswordMatches("abc  ", line.mid(44, 15))) << line.constData();
+    EXPECT_FALSE(ClubPasswordMatches("abd  ", line.mid(44, 15)));
 
     // The history row and the statistics of the two deals.
     SetHistoryPaths(0);

@@ -11,7 +11,9 @@
 #include "engine/sorthand.h"
 #include "platform/cp1251.h"
 #include "platform/resourcepack.h"
+#include "shared/carddraw.h"
 #include "shared/cardnames.h"
+#include "shared/pictures.h"
 #include "shared/picturebox.h"
 #include "shared/state.h"
 #include "shared/stub/qorcardsbutton.h"
@@ -81,7 +83,8 @@ void TableView::LayoutTable()
     m_cardWidth = s.CardWidth;
     m_cardHeight = s.CardHeight;
     m_layout = computeTableLayout(currentScales(), m_cardHeight);
-    QImage back = ownPicture(platform::ResourceKind::Jpeg, cards::backgroundName(2, 0, true));
+    QImage back = pictures().TableBackground;
+    if (back.isNull()) back = ownPicture(platform::ResourceKind::Jpeg, cards::backgroundName(2, 0, true));
     QWidget* window = static_cast<QWidget*>(parent());
     if (back.isNull()) {
         back = QImage(window->size(), QImage::Format_RGB32);
@@ -119,15 +122,17 @@ void TableView::DrawBackgroundInto(PictureBox* box) const
 
 void TableView::PaintCard(QPainter& painter, const QRect& rect, engine::Card card, bool faceUp) const
 {
-    QImage picture;
-    if (faceUp && card.isCard())
-        picture = ownPicture(platform::ResourceKind::Bitmap,
-                             cards::faceName(0, static_cast<int>(card.suit()), static_cast<int>(card.rank()), false));
-    else
-        picture = ownPicture(platform::ResourceKind::Bitmap,
-                             cards::backName(0, shared().BackOfDay, false, true).toUpper());
-    if (!picture.isNull()) {
-        painter.drawImage(rect, picture);
+    // The loaded deck and backs of the picture caches.
+    const TStr2 code(engine::cardCode(card));
+    const bool bitmaps = shared().CardPictureMode == 1;
+    if (faceUp && card.isCard() && !(bitmaps ? GetCardBitmap(code) : GetCardPng(code)).isNull()) {
+        DrawCardOnCanvas(rect.x(), rect.y(), code, painter);
+        return;
+    }
+    const auto& backs = bitmaps ? pictures().BackBitmaps : pictures().BackPictures;
+    const int back = std::clamp<int>(shared().BackOfDay, 1, 10);
+    if (!faceUp && !backs[static_cast<std::size_t>(back)].isNull()) {
+        DrawBackOnCanvas(rect.x(), rect.y(), painter);
         return;
     }
     // Without the pictures: a plain card with its code.
