@@ -73,7 +73,7 @@ QByteArray EncodeClubPassword(const QByteArray& password)
     return '*' + salt + hash;
 }
 
-bool ClubPasswordMatches(const QByteArray& typed, const QByteArray& field)
+bool clubPasswordMatches(const QByteArray& typed, const QByteArray& field)
 {
     if (field.size() != ClubPasswordFieldLength) return false;
     if (field[0] == '*') {

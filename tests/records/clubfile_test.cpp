@@ -122,40 +122,40 @@ TEST_F(ClubFile, ChecksumAgainstWorkedExamples)
 TEST_F(ClubFile, AHandMadeFileIsAccepted)
 {
     writeClub(handMadeClub());
-    EXPECT_TRUE(ClubFileShapeOk(clb()));
+    EXPECT_TRUE(clubFileShapeOk(clb()));
     EXPECT_TRUE(CheckClubFile(clb(), true, nullptr));
     EXPECT_EQ(shared().DistributionLabel, QByteArray("XYZ"));
     EXPECT_FALSE(shared().ClubFileLocked);
-    EXPECT_FALSE(DistributionLabelReserved());
+    EXPECT_FALSE(distributionLabelReserved());
     EXPECT_TRUE(notices.isEmpty());
     recordsState().ReservedDistributionLabel = "XYZ";
-    EXPECT_TRUE(DistributionLabelReserved());
+    EXPECT_TRUE(distributionLabelReserved());
 }
 
 TEST_F(ClubFile, OneChangedByteOfLines1To16MakesItIncorrect)
 {
     const ClubLines good = handMadeClub();
-    ASSERT_TRUE(ClubLinesCorrect(good, 43));
+    ASSERT_TRUE(clubLinesCorrect(good, 43));
     for (int line = 0; line < 16; ++line)
         for (int c = 0; c < good[line].size(); ++c) {
             ClubLines bad = good;
             bad[line][c] = static_cast<char>(bad[line][c] ^ 0x01);
-            EXPECT_FALSE(ClubLinesCorrect(bad, 43)) << "line " << line + 1 << " char " << c + 1;
+            EXPECT_FALSE(clubLinesCorrect(bad, 43)) << "line " << line + 1 << " char " << c + 1;
         }
     // Characters 2-6 and 10 of line 17 are free.
     for (int c : {1, 2, 3, 4, 5, 9}) {
         ClubLines free = good;
         free[16][c] = '!';
-        EXPECT_TRUE(ClubLinesCorrect(free, 43)) << "char " << c + 1;
+        EXPECT_TRUE(clubLinesCorrect(free, 43)) << "char " << c + 1;
     }
     ClubLines otherGame = good;
     otherGame[15][0] = static_cast<char>(44 + 100);
     ClubChecksum(otherGame);
-    EXPECT_FALSE(ClubLinesCorrect(otherGame, 43));
+    EXPECT_FALSE(clubLinesCorrect(otherGame, 43));
     ClubLines noBrace = good;
     noBrace[15][1] = ']';
     ClubChecksum(noBrace);
-    EXPECT_FALSE(ClubLinesCorrect(noBrace, 43));
+    EXPECT_FALSE(clubLinesCorrect(noBrace, 43));
 }
 
 TEST_F(ClubFile, AMissingFileEndsTheStartWithItsMessage)
@@ -195,7 +195,7 @@ TEST_F(ClubFile, AnEighteenthLine)
     lines << "one line more";
     writeClub(lines, "Bridge.clb");
     writeClub(lines, "Bridge.net");
-    EXPECT_FALSE(ClubFileShapeOk(clb()));
+    EXPECT_FALSE(clubFileShapeOk(clb()));
     EXPECT_TRUE(CheckClubFile(path("Bridge.net"), true, nullptr));
 }
 
@@ -210,7 +210,7 @@ TEST_F(ClubFile, AWriteProtectedFileIsPlayedOnButNeverWritten)
                               "\" has incorrect attributes!\nThe work of the program will be incorrect!");
     const QByteArray before = readFile("Bridge.clb");
     EXPECT_FALSE(DeleteClubMember(clb(), 1));
-    EXPECT_FALSE(ReplaceClubMember(clb(), 1, "Anna", BuildMemberLine("Anna", 3.0, 64, 0, CodedAbc)));
+    EXPECT_FALSE(replaceClubMember(clb(), 1, "Anna", buildMemberLine("Anna", 3.0, 64, 0, CodedAbc)));
     EXPECT_EQ(readFile("Bridge.clb"), before);
     QFile::setPermissions(clb(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
@@ -237,7 +237,7 @@ TEST_F(ClubFile, DeleteMember)
             const int from = c.members[static_cast<std::size_t>(k)];
             EXPECT_EQ(after[k], from ? start[from - 1] : Empty) << c.slot << " " << k;
         }
-        EXPECT_TRUE(ClubLinesCorrect(readClub(), 43));
+        EXPECT_TRUE(clubLinesCorrect(readClub(), 43));
     }
     // Slots of a new player, a rated game or a tournament leave the file as it was.
     writeClub(start);
@@ -254,20 +254,20 @@ TEST_F(ClubFile, ANewPlayerTakesThePlaceOfTheLowestOfFive)
     lines[4] = member("Egor", "-2,000000", "16", "-90");
     writeClub(lines);
     // Rated between Boris and Dima: Egor drops out.
-    ASSERT_TRUE(AddClubResult(BuildMemberLine("Fedor", 0.5, 16, 25, "               "), clb()));
+    ASSERT_TRUE(AddClubResult(buildMemberLine("Fedor", 0.5, 16, 25, "               "), clb()));
     const QByteArray file = readFile("Bridge.clb");
     EXPECT_EQ(lineOf(file, 3), member("Fedor", "0,500000", "16", "25"));
     EXPECT_EQ(lineOf(file, 4), member("Vera", "-1,250000", "32", "0"));
     EXPECT_EQ(lineOf(file, 5), lines[3]);
     // Lowest of all: it goes in at place 5 again.
-    ASSERT_TRUE(AddClubResult(BuildMemberLine("Gleb", -5.0, 16, 0, "               "), clb()));
+    ASSERT_TRUE(AddClubResult(buildMemberLine("Gleb", -5.0, 16, 0, "               "), clb()));
     EXPECT_TRUE(lineOf(readFile("Bridge.clb"), 5).startsWith("Gleb "));
 }
 
 TEST_F(ClubFile, AnEqualRatingGoesAboveTheOlderLine)
 {
     writeClub(handMadeClub());
-    ASSERT_TRUE(AddClubResult(BuildMemberLine("Zoya", 0.75, 8, 0, "               "), clb()));
+    ASSERT_TRUE(AddClubResult(buildMemberLine("Zoya", 0.75, 8, 0, "               "), clb()));
     const QByteArray file = readFile("Bridge.clb");
     EXPECT_TRUE(lineOf(file, 2).startsWith("Zoya "));
     EXPECT_TRUE(lineOf(file, 3).startsWith("Boris "));
@@ -286,7 +286,7 @@ TEST_F(ClubFile, CycleEndEntersTheList)
         writeClub(handMadeClub());
         shared().CycleComplete = true;
         ASSERT_TRUE(
-            ReplaceClubMember(clb(), 2, "Boris", BuildMemberLine("Boris", 0.9, 80, c.score, CodedAbc)));
+            replaceClubMember(clb(), 2, "Boris", buildMemberLine("Boris", 0.9, 80, c.score, CodedAbc)));
         EXPECT_EQ(shared().WorldPlace, c.place) << c.score;
         EXPECT_EQ(shared().WorldScore, c.score);
         const QByteArray file = readFile("Bridge.clb");
@@ -300,7 +300,7 @@ TEST_F(ClubFile, CycleEndEntersTheList)
         }
         // The member line starts its new cycle at zero.
         EXPECT_EQ(lineOf(file, 2), member("Boris", "0,900000", "80", "0", CodedAbc));
-        EXPECT_TRUE(ClubLinesCorrect(readClub(), 43));
+        EXPECT_TRUE(clubLinesCorrect(readClub(), 43));
     }
 }
 
@@ -312,8 +312,8 @@ TEST_F(ClubFile, AListScoreThatIsNoNumberLeavesTheFile)
     writeClub(lines);
     const QByteArray before = readFile("Bridge.clb");
     shared().CycleComplete = true;
-    EXPECT_FALSE(AddClubResult(BuildMemberLine("Anna", 3.0, 80, 999, CodedAbc), clb()));
-    EXPECT_FALSE(ReplaceClubMember(clb(), 1, "Anna", BuildMemberLine("Anna", 3.0, 80, 999, CodedAbc)));
+    EXPECT_FALSE(AddClubResult(buildMemberLine("Anna", 3.0, 80, 999, CodedAbc), clb()));
+    EXPECT_FALSE(replaceClubMember(clb(), 1, "Anna", buildMemberLine("Anna", 3.0, 80, 999, CodedAbc)));
     EXPECT_EQ(readFile("Bridge.clb"), before);
 }
 
@@ -322,8 +322,8 @@ TEST_F(ClubFile, ReplaceFindsTheMemberByName)
 {
     writeClub(handMadeClub());
     // Vera was in slot 3 at the start of her match; a tie since put Zoya above her.
-    ASSERT_TRUE(AddClubResult(BuildMemberLine("Zoya", 0.75, 8, 0, "               "), clb()));
-    ASSERT_TRUE(ReplaceClubMember(clb(), 3, "Vera", BuildMemberLine("Vera", 5.0, 48, 10, "               ")));
+    ASSERT_TRUE(AddClubResult(buildMemberLine("Zoya", 0.75, 8, 0, "               "), clb()));
+    ASSERT_TRUE(replaceClubMember(clb(), 3, "Vera", buildMemberLine("Vera", 5.0, 48, 10, "               ")));
     const QByteArray file = readFile("Bridge.clb");
     EXPECT_TRUE(lineOf(file, 1).startsWith("Vera "));
     EXPECT_TRUE(lineOf(file, 2).startsWith("Anna "));
@@ -334,7 +334,7 @@ TEST_F(ClubFile, ReplaceFindsTheMemberByName)
 
     // A name that is no longer there removes nobody.
     ASSERT_TRUE(
-        ReplaceClubMember(clb(), 2, "Nobody", BuildMemberLine("Nobody", -9.0, 16, 0, "               ")));
+        replaceClubMember(clb(), 2, "Nobody", buildMemberLine("Nobody", -9.0, 16, 0, "               ")));
     const QByteArray after = readFile("Bridge.clb");
     for (const char* name : {"Vera ", "Anna ", "Zoya ", "Boris ", "Nobody "})
         EXPECT_TRUE(after.contains(name)) << name;
@@ -345,22 +345,22 @@ TEST_F(ClubFile, RoundTripIsByteExact)
     const ClubLines start = handMadeClub();
     writeClub(start);
     // A member line read back and written again changes nothing.
-    ASSERT_TRUE(ReplaceClubMember(clb(), 1, "Anna", start[0]));
+    ASSERT_TRUE(replaceClubMember(clb(), 1, "Anna", start[0]));
     EXPECT_EQ(readFile("Bridge.clb"), joinLines(start));
 }
 
 TEST_F(ClubFile, MemberLinesNeverOutgrowTheirFields)
 {
     const QByteArray line =
-        BuildMemberLine(QByteArray(30, 'N'), 500.0, 123456789, 12345678, QByteArray(20, 'p'));
+        buildMemberLine(QByteArray(30, 'N'), 500.0, 123456789, 12345678, QByteArray(20, 'p'));
     ASSERT_EQ(line.size(), MemberLineLength);
     EXPECT_EQ(line, QByteArray(20, 'N') + " 99,990000" + "9999999" + " " + "999999" + QByteArray(15, 'p'));
-    EXPECT_EQ(BuildMemberLine("X", -500.0, -3, -1234567, ""), member("X", "-99,990000", "0", "-99999"));
+    EXPECT_EQ(buildMemberLine("X", -500.0, -3, -1234567, ""), member("X", "-99,990000", "0", "-99999"));
     // A line of another length is never written.
     writeClub(handMadeClub());
     const QByteArray before = readFile("Bridge.clb");
     EXPECT_FALSE(AddClubResult(QByteArray(60, 'x'), clb()));
-    EXPECT_FALSE(ReplaceClubMember(clb(), 1, "Anna", QByteArray(58, 'x')));
+    EXPECT_FALSE(replaceClubMember(clb(), 1, "Anna", QByteArray(58, 'x')));
     EXPECT_EQ(readFile("Bridge.clb"), before);
 }
 
@@ -389,12 +389,12 @@ TEST_F(ClubFile, DamagedFilesAreReportedNeverACrash)
         SCOPED_TRACE(c.bytes.size());
         resetState();
         writeFile("Bridge.clb", c.bytes);
-        const bool shaped = ClubFileShapeOk(clb());
+        const bool shaped = clubFileShapeOk(clb());
         EXPECT_EQ(CheckClubFile(clb(), true, nullptr), c.checkPasses);
         for (int slot = 1; slot <= 5; ++slot)
             ReadClubPassword(slot, clb());
         DeleteClubMember(clb(), 2);
-        AddClubResult(BuildMemberLine("Anna", 1.0, 1, 1, CodedAbc), clb());
+        AddClubResult(buildMemberLine("Anna", 1.0, 1, 1, CodedAbc), clb());
         if (!shaped) {
             EXPECT_EQ(readFile("Bridge.clb"), c.bytes);
         }
@@ -417,46 +417,46 @@ TEST_F(ClubFile, PasswordDigestsAndTheOlderCodedForm)
     ASSERT_EQ(field.size(), ClubPasswordFieldLength);
     EXPECT_EQ(field[0], '*');
     EXPECT_EQ(field.mid(1).toLower(), field.mid(1));
-    EXPECT_TRUE(ClubPasswordMatches("abc", field));
-    EXPECT_TRUE(ClubPasswordMatches("abc  ", field)); // padded to five either way
-    EXPECT_FALSE(ClubPasswordMatches("abd", field));
-    EXPECT_FALSE(ClubPasswordMatches("", field));
-    EXPECT_FALSE(ClubPasswordMatches("abc", "*0000aaaaaaaaaa"));
+    EXPECT_TRUE(clubPasswordMatches("abc", field));
+    EXPECT_TRUE(clubPasswordMatches("abc  ", field)); // padded to five either way
+    EXPECT_FALSE(clubPasswordMatches("abd", field));
+    EXPECT_FALSE(clubPasswordMatches("", field));
+    EXPECT_FALSE(clubPasswordMatches("abc", "*0000aaaaaaaaaa"));
     // Characters past the fifth are not used.
-    EXPECT_TRUE(ClubPasswordMatches("secretX", EncodeClubPassword("secre")));
+    EXPECT_TRUE(clubPasswordMatches("secretX", EncodeClubPassword("secre")));
     // An empty password is five blanks.
-    EXPECT_TRUE(ClubPasswordMatches("", EncodeClubPassword("")));
+    EXPECT_TRUE(clubPasswordMatches("", EncodeClubPassword("")));
 
-    EXPECT_TRUE(ClubPasswordMatches("abc", CodedAbc));
-    EXPECT_FALSE(ClubPasswordMatches("abd", CodedAbc));
-    EXPECT_FALSE(ClubPasswordMatches("abc", "093094095028029"));
-    EXPECT_FALSE(ClubPasswordMatches("abc", "12345"));
+    EXPECT_TRUE(clubPasswordMatches("abc", CodedAbc));
+    EXPECT_FALSE(clubPasswordMatches("abd", CodedAbc));
+    EXPECT_FALSE(clubPasswordMatches("abc", "093094095028029"));
+    EXPECT_FALSE(clubPasswordMatches("abc", "12345"));
 
     // A coded member gets a digest at the next write of his line.
     writeClub(handMadeClub());
     const QByteArray typed = "abc";
-    ASSERT_TRUE(ClubPasswordMatches(typed, ReadClubPassword(1, clb())));
-    ASSERT_TRUE(ReplaceClubMember(clb(), 1, "Anna",
-                                  BuildMemberLine("Anna", 2.6, 64, 130, EncodeClubPassword(typed))));
+    ASSERT_TRUE(clubPasswordMatches(typed, ReadClubPassword(1, clb())));
+    ASSERT_TRUE(replaceClubMember(clb(), 1, "Anna",
+                                  buildMemberLine("Anna", 2.6, 64, 130, EncodeClubPassword(typed))));
     const QByteArray stored = ReadClubPassword(1, clb());
     EXPECT_EQ(stored[0], '*');
-    EXPECT_TRUE(ClubPasswordMatches(typed, stored));
-    EXPECT_FALSE(ClubPasswordMatches("abx", stored));
+    EXPECT_TRUE(clubPasswordMatches(typed, stored));
+    EXPECT_FALSE(clubPasswordMatches("abx", stored));
 }
 
 TEST_F(ClubFile, FirstRunSeedsTheProgramFolderWithFreshFiles)
 {
     const QString home = path("home/bridge/");
-    ASSERT_TRUE(SeedProgramDir(home));
+    ASSERT_TRUE(seedProgramDir(home));
     for (const char* name : {"Bridge.clb", "Bridge.net"}) {
         const QString file = home + name;
-        EXPECT_TRUE(ClubFileShapeOk(file)) << name;
+        EXPECT_TRUE(clubFileShapeOk(file)) << name;
         EXPECT_TRUE(CheckClubFile(file, true, nullptr)) << name;
     }
     EXPECT_TRUE(notices.isEmpty());
     // An existing folder is left as it is.
     QFile::remove(home + "Bridge.net");
-    EXPECT_TRUE(SeedProgramDir(home));
+    EXPECT_TRUE(seedProgramDir(home));
     EXPECT_FALSE(QFileInfo::exists(home + "Bridge.net"));
 }
 

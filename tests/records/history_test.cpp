@@ -89,8 +89,8 @@ TEST_F(History, LineChecksumAndTerminatorAgainstWorkedExamples)
     line[99] = 'Z'; // past character 99: not counted
     EXPECT_EQ(LineChecksum(line), QByteArray("034950174501185"));
     // "$", 143, "}" and 96 '#': 36 + 143 + 125 + 3360, 143 + 48 x 35, 125 + 32 x 35.
-    EXPECT_EQ(HistoryTerminator(43), Terminator);
-    EXPECT_EQ(HistoryTotals(
+    EXPECT_EQ(historyTerminator(43), Terminator);
+    EXPECT_EQ(historyTotals(
                   {"x", QByteArray(99, ' ') + "000010000200003", QByteArray(99, ' ') + "123451234512345"}),
               QByteArray("0000012346"
                          "0000012347"
@@ -99,21 +99,21 @@ TEST_F(History, LineChecksumAndTerminatorAgainstWorkedExamples)
 
 TEST_F(History, RowLayout)
 {
-    EXPECT_EQ(HistoryRow(one[0], when), row("09:05", "31.12.2026", "Anna", "16", "1230", "1,50", 'L'));
+    EXPECT_EQ(historyRow(one[0], when), row("09:05", "31.12.2026", "Anna", "16", "1230", "1,50", 'L'));
     const HisStr kinds[] = {{"a", 1, 0, 0, 1}, {"a", 1, 0, 0, 2}, {"a", 1, 0, 0, 3}};
-    EXPECT_EQ(HistoryRow(kinds[0], when).at(89), 'A');
-    EXPECT_EQ(HistoryRow(kinds[1], when).at(89), 'T');
-    EXPECT_EQ(HistoryRow(kinds[2], when).at(89), 'N');
+    EXPECT_EQ(historyRow(kinds[0], when).at(89), 'A');
+    EXPECT_EQ(historyRow(kinds[1], when).at(89), 'T');
+    EXPECT_EQ(historyRow(kinds[2], when).at(89), 'N');
     // The date is dd.mm.yyyy whatever the locale says.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(HistoryRow(one[0], when).mid(5, 10), QByteArray("31.12.2026"));
+    EXPECT_EQ(historyRow(one[0], when).mid(5, 10), QByteArray("31.12.2026"));
     QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(History, FieldsNeverOutgrowTheRow)
 {
     const HisStr wide{QByteArray(80, 'n'), 123456, std::numeric_limits<int>::min(), 1e12, 9};
-    const QByteArray r = HistoryRow(wide, when);
+    const QByteArray r = historyRow(wide, when);
     ASSERT_EQ(r.size(), HistoryRowLength);
     EXPECT_EQ(r.mid(15, 51), QByteArray(51, 'n'));
     EXPECT_EQ(r.mid(66, 3), QByteArray("999"));
@@ -161,7 +161,7 @@ TEST_F(History, AFullFileGetsNoMoreRows)
     writeFile(file(1), full);
     ASSERT_TRUE(AppendHistory(1, one, 0, when));
     EXPECT_EQ(readFile(file(1)), full);
-    EXPECT_EQ(readFile(file(2)), handMadeFile({HistoryRow(one[0], when)}));
+    EXPECT_EQ(readFile(file(2)), handMadeFile({historyRow(one[0], when)}));
 }
 
 TEST_F(History, DamagedFilesAreSetAsideAndKept)
@@ -186,7 +186,7 @@ TEST_F(History, DamagedFilesAreSetAsideAndKept)
         EXPECT_FALSE(CheckHistoryFile(1, rows, date));
         ASSERT_TRUE(AppendHistory(1, one, 0, when));
         EXPECT_EQ(readFile(file(1) + ".bad"), bytes);
-        EXPECT_EQ(readFile(file(1)), handMadeFile({HistoryRow(one[0], when)}));
+        EXPECT_EQ(readFile(file(1)), handMadeFile({historyRow(one[0], when)}));
     }
     // A second damaged file under the same number does not replace the first one set aside.
     writeFile(file(1), "garbage");
@@ -223,8 +223,8 @@ TEST_F(History, RoundTripIsByteExact)
     for (QByteArray& l : lines)
         l.chop(1);
     QList<QByteArray> again = lines.mid(0, 4);
-    again << HistoryTerminator(43);
-    again << HistoryTotals(again);
+    again << historyTerminator(43);
+    again << historyTotals(again);
     EXPECT_EQ(joinLines(again), written);
 }
 
