@@ -19,7 +19,7 @@ constexpr int SummedLength = 5 * MemberLineLength + 10 * ListEntryLength + ClubM
 constexpr int FirstListLine = 6;
 constexpr int ListEntries = 10;
 
-QString language(const WordRow& row)
+QString shownText(const WordRow& row)
 {
     return row[shared().Language];
 }
@@ -79,7 +79,7 @@ bool writeClubLines(const QString& path, ClubLines lines)
     if (shared().ClubFileLocked) return false;
     ClubChecksum(lines);
     if (records::writeTextLines(path, lines)) return true;
-    records::showNotice(language(Qor_1_WordsAll::DiskWriteError));
+    records::showNotice(shownText(Qor_1_WordsAll::DiskWriteError));
     return false;
 }
 
@@ -176,7 +176,7 @@ bool CheckClubFile(const QString& path, bool report, QWidget* mainWindow)
 {
     SharedState& s = shared();
     const auto fail = [&](const WordRow& row) {
-        if (report) records::showNotice(language(row) + QLatin1Char(' ') + quoted(path) + QLatin1Char('!'));
+        if (report) records::showNotice(shownText(row) + QLatin1Char(' ') + quoted(path) + QLatin1Char('!'));
         if (mainWindow) mainWindow->close();
         return false;
     };
@@ -195,9 +195,9 @@ bool CheckClubFile(const QString& path, bool report, QWidget* mainWindow)
     // A write-protected file is played on but never rewritten.
     s.ClubFileLocked = !(QFileInfo(path).permissions() & QFileDevice::WriteOwner);
     if (s.ClubFileLocked && report)
-        records::showNotice(language(Qor_1_WordsAll::ClubFileAttrHead) + QLatin1Char(' ') + quoted(path) +
-                                QLatin1Char(' ') + language(Qor_1_WordsAll::ClubFileAttrTail),
-                            language(Qor_1_WordsAll::ClubFileAttrWarning));
+        records::showNotice(shownText(Qor_1_WordsAll::ClubFileAttrHead) + QLatin1Char(' ') + quoted(path) +
+                                QLatin1Char(' ') + shownText(Qor_1_WordsAll::ClubFileAttrTail),
+                            shownText(Qor_1_WordsAll::ClubFileAttrWarning));
     return true;
 }
 
