@@ -66,21 +66,10 @@ void parseFlags(const QByteArray& f, SharedState& s)
     const auto at = [&f](int pos) { return pos <= f.size() ? f[pos - 1] : '\0'; };
     const auto digitIn = [](char c, char low, char high) { return c >= low && c <= high; };
     if (const char c = at(1); digitIn(c, '1', '9')) s.Language = static_cast<std::uint8_t>(c - '0');
-    switch (at(2)) {
-    case '0':
-        s.SoundOn = false, s.MusicOn = false;
-        break;
-    case '1':
-        s.SoundOn = true, s.MusicOn = true;
-        break;
-    case '2':
-        s.SoundOn = true, s.MusicOn = false;
-        break;
-    case '3':
-        s.SoundOn = false, s.MusicOn = true;
-        break;
-    default:
-        break;
+    // '0' both off, '1' both on, '2' sound only, '3' music only.
+    if (const char c = at(2); digitIn(c, '0', '3')) {
+        s.SoundOn = c == '1' || c == '2';
+        s.MusicOn = c == '1' || c == '3';
     }
     if (at(3) == '0') s.GifAnimationOn = false;
     if (at(4) == '0') s.FlyCardsOn = false;
