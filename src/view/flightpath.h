@@ -7,6 +7,7 @@
 class FlightPath
 {
 public:
+    FlightPath() = default;
     FlightPath(QPoint from, QPoint to) : m_from(from), m_to(to), m_at(from) {}
 
     bool arrived() const { return m_at == m_to; }

@@ -1,0 +1,11 @@
+#include "engine/dealstate.h"
+
+namespace engine {
+
+DealState& deal()
+{
+    static DealState state;
+    return state;
+}
+
+} // namespace engine

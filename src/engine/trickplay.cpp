@@ -1,0 +1,117 @@
+#include "engine/trickplay.h"
+
+#include "engine/observer.h"
+#include "engine/playmemory.h"
+
+namespace engine {
+
+namespace {
+std::string twoDigits(int n)
+{
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+} // namespace
+
+bool PlayCard(DealState& d, Position p, int slot, bool announce)
+{
+    const int k = d.NextTrickSlot;
+    if (slot < 1 || slot > HandSize || k < 1 || k > 4 || d.Hands[p][slot].isEmpty()) return false;
+    Observer& o = observer();
+    if (announce) o.SendCard(slot);
+    if (d.DummyPosition != Position::None) o.DrawHand(d.DummyPosition, true);
+
+    // Into the trick.
+    const Card card = d.Hands[p][slot];
+    d.TrickCards[k] = card;
+    d.TrickMarks[k] = d.HandMarks[p][slot];
+    if (k == 1) d.LedSuit = card.suit();
+    o.DrawSeatPlate(p, k == 1);
+
+    // Out of the hand.
+    d.CardsLeft[p] = static_cast<std::uint8_t>(d.CardsLeft[p] - 1);
+    d.Hands[p][slot] = NoCard;
+    d.HandMarks[p][slot] = PlayedMark;
+    o.CardToTable(p, slot, card, p == d.DummyPosition || p == Position::Bottom);
+    o.PlaySound("WHodsDo");
+
+    d.GamePhase = d.GamePhase == phaseToPlay(Position::Bottom) ? phaseToPlay(Position::Left)
+                                                               : static_cast<std::uint8_t>(d.GamePhase + 1);
+    PlayMemory(d, k);
+    d.NextTrickSlot = static_cast<std::uint8_t>(k + 1);
+    if (k == 4) {
+        TrickWinner(d);
+        d.GamePhase = PhaseTrickComplete;
+    }
+    return true;
+}
+
+int WinningSlot(const OneBased<Card, 4>& trick, Strain trump)
+{
+    // Highest card of a suit, trumps first, then the suit led.
+    const auto best = [&trick](Suit suit) {
+        int slot = 0, rank = 0;
+        for (int c = 1; c <= 4; ++c)
+            if (trick[c].isCard() && trick[c].suit() == suit && trick[c].rankValue() > rank) {
+                rank = trick[c].rankValue();
+                slot = c;
+            }
+        return slot;
+    };
+    const Suit trumpSuit = suitOf(trump);
+    if (trumpSuit != Suit::None)
+        if (const int slot = best(trumpSuit)) return slot;
+    return trick[1].isCard() ? best(trick[1].suit()) : 0;
+}
+
+int TricksWanted(const DealState& d, Side side)
+{
+    const bool declaring = d.DeclarerPosition != Position::None && sideOf(d.DeclarerPosition) == side;
+    const int target = declaring ? d.TricksNeeded : 14 - d.TricksNeeded;
+    const int wanted = target - d.SideTricks[side];
+    return wanted > 0 ? wanted : 0;
+}
+
+void TrickWinner(DealState& d)
+{
+    const int slot = WinningSlot(d.TrickCards, d.TrumpLetter);
+    assert(slot >= 1);
+    d.TrickLeader = nextPosition(d.TrickLeader, slot - 1);
+    d.SideTricks[sideOf(d.TrickLeader)] += 1;
+
+    Observer& o = observer();
+    for (Side side : {Side::LeftRight, Side::TopBottom})
+        o.DrawScoreBoard(side, ScoreUnchanged, TricksWanted(d, side), d.SideTricks[side]);
+    for (int p = 1; p <= PositionCount; ++p)
+        o.DrawSeatPlate(static_cast<Position>(p), static_cast<Position>(p) == d.TrickLeader);
+}
+
+void NextTrick(DealState& d)
+{
+    observer().GatherTrick(d.TrickLeader);
+    d.TrickOpener = d.TrickLeader;
+    d.NextTrickSlot = 1;
+    d.GamePhase = phaseToPlay(d.TrickLeader);
+    d.TrickCards.fill(NoCard);
+    d.LedSuit = Suit::None;
+    d.TrickNumber = static_cast<std::uint8_t>(d.TrickNumber + 1);
+
+    bool empty = true;
+    for (std::uint8_t left : d.CardsLeft)
+        empty = empty && left == 0;
+    if (empty) {
+        d.GamePhase = PhaseDealOver;
+        observer().DealPlayedOut();
+    }
+}
+
+std::string CallMoveText(CallCode call, int netRole)
+{
+    return "htg" + twoDigits(toInt(call)) + std::to_string(netRole);
+}
+
+std::string CardMoveText(int slot, int netRole)
+{
+    return "hhd" + twoDigits(slot) + std::to_string(netRole);
+}
+
+} // namespace engine

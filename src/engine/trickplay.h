@@ -1,0 +1,34 @@
+#pragma once
+// Trick play: cards from the hands into the trick, the winner of each trick, the tricks of the
+// two sides and the table cleared for the next trick.
+#include <string>
+
+#include "engine/dealstate.h"
+
+namespace engine {
+
+// Plays the card in Hands[position][slot] into the trick. announce: the card was chosen on this
+// machine and goes to the other players.
+// False, and nothing changes, when the slot is outside 1..13 or empty, or the trick is full.
+bool PlayCard(DealState& d, Position position, int slot, bool announce);
+
+// After the fourth card: TrickLeader becomes the winner, whose side takes the trick.
+void TrickWinner(DealState& d);
+
+// Gathers the finished trick: the winner leads next; GamePhase 25 once all hands are empty.
+void NextTrick(DealState& d);
+
+// The trick's winning slot 1..4: the highest trump, else the highest card of the led suit.
+// Empty slots never win; at no trump no card is a trump.
+int WinningSlot(const OneBased<Card, 4>& trick, Strain trump);
+
+// Tricks a side still wants: the declaring side TricksNeeded, the defenders 14 - TricksNeeded,
+// less what the side has taken, never below 0.
+int TricksWanted(const DealState& d, Side side);
+
+// The move texts of the two protocols: "htg" + call, "hhd" + slot, each as two decimal digits,
+// then the sender's NetRole.
+std::string CallMoveText(CallCode call, int netRole);
+std::string CardMoveText(int slot, int netRole);
+
+} // namespace engine

@@ -1,0 +1,7 @@
+#include "view/viewstate.h"
+
+ViewState& view()
+{
+    static ViewState state;
+    return state;
+}

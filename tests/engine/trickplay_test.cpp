@@ -1,0 +1,178 @@
+#include "engine/trickplay.h"
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+
+#include "engine/handquery.h"
+#include "engine_test_support.h"
+
+namespace {
+
+using namespace engine;
+using enginetest::card;
+
+OneBased<Card, 4> trickOf(std::initializer_list<const char*> cards)
+{
+    OneBased<Card, 4> t{};
+    int i = 1;
+    for (const char* c : cards)
+        t[i++] = *c ? card(c) : NoCard;
+    return t;
+}
+
+TEST(WinningSlot, Cases)
+{
+    const struct
+    {
+        const char* what;
+        Strain trump;
+        OneBased<Card, 4> trick;
+        int winner;
+    } cases[] = {
+        {"no trump: highest of the led suit", Strain::NoTrump, trickOf({"5H", "KH", "AS", "2H"}), 2},
+        {"no trump: a higher card of another suit", Strain::NoTrump, trickOf({"2C", "AD", "AH", "AS"}), 1},
+        {"one trump among the led suit", Strain::Spades, trickOf({"5H", "KH", "2S", "AH"}), 3},
+        {"overruff", Strain::Spades, trickOf({"5H", "3S", "7S", "AH"}), 3},
+        {"trumps led", Strain::Spades, trickOf({"2S", "AH", "3S", "KS"}), 4},
+        {"a discard never wins", Strain::Hearts, trickOf({"5D", "AC", "KS", "4D"}), 1},
+        {"no trump played", Strain::Clubs, trickOf({"TD", "QD", "AD", "9D"}), 3},
+        {"only the lead so far", Strain::NoTrump, trickOf({"KH", "", "", ""}), 1},
+        {"an empty trick has no winner", Strain::NoTrump, trickOf({"", "", "", ""}), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WinningSlot(c.trick, c.trump), c.winner) << c.what;
+}
+
+// Spades are trumps, North (top) declares four spades, East (right) leads.
+class TrickTest : public ::testing::Test
+{
+  protected:
+    TrickTest()
+    {
+        d.TrumpLetter = Strain::Spades;
+        d.Contract = makeBid(4, Strain::Spades);
+        d.TricksNeeded = 10;
+        d.DeclarerPosition = Position::Top;
+        d.DummyPosition = Position::Bottom;
+        d.TrickLeader = d.TrickOpener = Position::Right;
+        d.GamePhase = phaseToPlay(Position::Right);
+        hand(Position::Right, {"KH", "2D"});
+        hand(Position::Bottom, {"2H", "3D"});
+        hand(Position::Left, {"AH", "4D"});
+        hand(Position::Top, {"3S", "5D"});
+    }
+    void hand(Position p, std::initializer_list<const char*> cards)
+    {
+        int slot = 1;
+        for (const char* c : cards) {
+            d.Hands[p][slot] = card(c);
+            d.HandMarks[p][slot] = 0;
+            ++slot;
+        }
+        d.CardsLeft[p] = static_cast<std::uint8_t>(cards.size());
+    }
+    DealState d;
+    enginetest::RecordingObserver seen;
+};
+
+TEST_F(TrickTest, PlayedSlotIsEmptyWithMark99)
+{
+    ASSERT_TRUE(PlayCard(d, Position::Right, 1, false));
+    EXPECT_TRUE(d.Hands[Position::Right][1].isEmpty());
+    EXPECT_EQ(cardCode(d.Hands[Position::Right][1]), (CardCode{'#', '#'}));
+    EXPECT_EQ(d.HandMarks[Position::Right][1], 99);
+    EXPECT_EQ(d.Hands[Position::Right][1].rankValue(), 99);
+    EXPECT_EQ(d.CardsLeft[Position::Right], 1);
+    EXPECT_EQ(d.TrickCards[1], card("KH"));
+    EXPECT_EQ(d.LedSuit, Suit::Hearts);
+    EXPECT_EQ(d.NextTrickSlot, 2);
+    EXPECT_EQ(d.GamePhase, phaseToPlay(Position::Bottom));
+    EXPECT_TRUE(seen.sentCards.empty());
+    EXPECT_EQ(seen.sounds, (std::vector<std::string>{"WHodsDo"}));
+}
+
+TEST_F(TrickTest, RuffWinsAndTheSidesCount)
+{
+    PlayCard(d, Position::Right, 1, true);
+    PlayCard(d, Position::Bottom, 1, true);
+    EXPECT_EQ(d.GamePhase, phaseToPlay(Position::Left)); // 14 becomes 11
+    PlayCard(d, Position::Left, 1, true);
+    PlayCard(d, Position::Top, 1, true);
+    EXPECT_EQ(d.GamePhase, PhaseTrickComplete);
+    EXPECT_EQ(d.NextTrickSlot, 5);
+    EXPECT_EQ(d.TrickLeader, Position::Top);
+    EXPECT_EQ(d.SideTricks[2], 1);
+    EXPECT_EQ(d.SideTricks[1], 0);
+    EXPECT_EQ(TricksWanted(d, Side::TopBottom), 9);
+    EXPECT_EQ(TricksWanted(d, Side::LeftRight), 4);
+    EXPECT_EQ(seen.sentCards, (std::vector<int>{1, 1, 1, 1}));
+    ASSERT_EQ(seen.boards.size(), 2u);
+    EXPECT_EQ(seen.boards[1].score, ScoreUnchanged);
+    EXPECT_EQ(seen.boards[1].wanted, 9);
+    EXPECT_EQ(seen.boards[1].taken, 1);
+
+    NextTrick(d);
+    EXPECT_EQ(d.GamePhase, phaseToPlay(Position::Top));
+    EXPECT_EQ(d.TrickOpener, Position::Top);
+    EXPECT_EQ(d.NextTrickSlot, 1);
+    EXPECT_EQ(d.TrickNumber, 2);
+    EXPECT_EQ(d.LedSuit, Suit::None);
+    for (Card c : d.TrickCards)
+        EXPECT_TRUE(c.isEmpty());
+}
+
+TEST_F(TrickTest, LeaderThreeWinningSlotThreeIsPositionOne)
+{
+    d.TrumpLetter = Strain::NoTrump;
+    d.TrickLeader = Position::Right;
+    d.TrickCards = trickOf({"5H", "9H", "AH", "2H"});
+    TrickWinner(d);
+    EXPECT_EQ(d.TrickLeader, Position::Left);
+    EXPECT_EQ(d.SideTricks[1], 1);
+}
+
+TEST_F(TrickTest, TricksWantedStopAtZero)
+{
+    d.SideTricks[2] = 11;
+    d.SideTricks[1] = 5;
+    EXPECT_EQ(TricksWanted(d, Side::TopBottom), 0);
+    EXPECT_EQ(TricksWanted(d, Side::LeftRight), 0);
+    d.SideTricks[1] = 2;
+    EXPECT_EQ(TricksWanted(d, Side::LeftRight), 2);
+}
+
+TEST_F(TrickTest, LastTrickEndsTheDeal)
+{
+    for (Position p : {Position::Right, Position::Bottom, Position::Left, Position::Top})
+        d.CardsLeft[p] = 1;
+    PlayCard(d, Position::Right, 1, false);
+    PlayCard(d, Position::Bottom, 1, false);
+    PlayCard(d, Position::Left, 1, false);
+    PlayCard(d, Position::Top, 1, false);
+    NextTrick(d);
+    EXPECT_EQ(d.GamePhase, PhaseDealOver);
+    EXPECT_EQ(seen.playedOut, 1);
+}
+
+TEST_F(TrickTest, NothingIsPlayedFromAnEmptyOrUnknownSlot)
+{
+    EXPECT_FALSE(PlayCard(d, Position::Right, 3, true)); // holds no card
+    EXPECT_FALSE(PlayCard(d, Position::Right, 0, true));
+    EXPECT_FALSE(PlayCard(d, Position::Right, 14, true));
+    PlayCard(d, Position::Right, 1, false);
+    EXPECT_FALSE(PlayCard(d, Position::Right, 1, true)); // already played
+    d.NextTrickSlot = 5;
+    EXPECT_FALSE(PlayCard(d, Position::Bottom, 1, true)); // the trick is full
+    EXPECT_EQ(d.CardsLeft[Position::Bottom], 2);
+    EXPECT_TRUE(seen.sentCards.empty());
+}
+
+TEST(MoveTexts, TwoDigitsThenTheSender)
+{
+    EXPECT_EQ(CallMoveText(makeBid(1, Strain::Diamonds), 1), "htg021");
+    EXPECT_EQ(CallMoveText(CallCode::Pass, 3), "htg383");
+    EXPECT_EQ(CardMoveText(7, 2), "hhd072");
+    EXPECT_EQ(CardMoveText(13, 0), "hhd130");
+}
+
+} // namespace
