@@ -19,7 +19,7 @@ constexpr int SummedLength = 5 * MemberLineLength + 10 * ListEntryLength + ClubM
 constexpr int FirstListLine = 6;
 constexpr int ListEntries = 10;
 
-QString language(const WordRow& row)
+QString shownText(const WordRow& row)
 {
     return row[shared().Language];
 }
@@ -70,7 +70,7 @@ std::optional<ClubLines> readForWrite(const QString& path)
     std::optional<ClubLines> lines = records::readTextLines(path);
     if (!lines || lines->size() < ClubLineCount) return std::nullopt;
     lines->resize(ClubLineCount);
-    if (!ClubLinesWellShaped(*lines)) return std::nullopt;
+    if (!clubLinesWellShaped(*lines)) return std::nullopt;
     return lines;
 }
 
@@ -79,7 +79,7 @@ bool writeClubLines(const QString& path, ClubLines lines)
     if (shared().ClubFileLocked) return false;
     ClubChecksum(lines);
     if (records::writeTextLines(path, lines)) return true;
-    records::showNotice(language(Qor_1_WordsAll::DiskWriteError));
+    records::showNotice(shownText(Qor_1_WordsAll::DiskWriteError));
     return false;
 }
 
@@ -94,7 +94,7 @@ bool validMemberLine(const QByteArray& line)
 bool enterAndWrite(const QString& path, ClubLines lines, const QByteArray& memberLine)
 {
     SharedState& s = shared();
-    const std::optional<CyclePlace> place = EnterClubResult(lines, memberLine, s.CycleComplete);
+    const std::optional<CyclePlace> place = enterClubResult(lines, memberLine, s.CycleComplete);
     if (!place) {
         qCWarning(lcRecords) << "a list score of" << path << "is not a number; the file stays as it is";
         return false;
@@ -113,7 +113,7 @@ QByteArray EmptyMemberLine()
     return QByteArray(37, '#') + ' ' + QByteArray(21, '#');
 }
 
-QByteArray BuildMemberLine(const QByteArray& name, double rating, int deals, int cycleScore,
+QByteArray buildMemberLine(const QByteArray& name, double rating, int deals, int cycleScore,
                            const QByteArray& passwordField)
 {
     return name.left(NameLength).leftJustified(NameLength, ' ') +
@@ -122,7 +122,7 @@ QByteArray BuildMemberLine(const QByteArray& name, double rating, int deals, int
            passwordField.left(15).leftJustified(15, ' ');
 }
 
-std::optional<double> MemberRating(const QByteArray& memberLine)
+std::optional<double> memberRating(const QByteArray& memberLine)
 {
     QByteArray text = platform::Copy(memberLine, 21, 10);
     const auto separator = std::find_if(
@@ -131,7 +131,7 @@ std::optional<double> MemberRating(const QByteArray& memberLine)
     return platform::StrToFloat(QString::fromLatin1(text));
 }
 
-bool ClubLinesWellShaped(const ClubLines& lines)
+bool clubLinesWellShaped(const ClubLines& lines)
 {
     if (lines.size() != ClubLineCount) return false;
     for (int i = 0; i < ClubLineCount; ++i) {
@@ -152,7 +152,7 @@ void ClubChecksum(ClubLines& lines)
         last += QByteArray::number(v).rightJustified(6, '0');
 }
 
-bool ClubLinesCorrect(const ClubLines& lines, int gameId)
+bool clubLinesCorrect(const ClubLines& lines, int gameId)
 {
     if (lines.size() < ClubLineCount || summedLength(lines) < SummedLength) return false;
     const QByteArray& last = lines[ClubLineCount - 1];
@@ -166,17 +166,17 @@ bool ClubLinesCorrect(const ClubLines& lines, int gameId)
     return mark.size() >= 2 && static_cast<unsigned char>(mark[0]) == gameId + 100 && mark[1] == '}';
 }
 
-bool ClubFileShapeOk(const QString& path)
+bool clubFileShapeOk(const QString& path)
 {
     const std::optional<ClubLines> lines = records::readTextLines(path);
-    return lines && ClubLinesWellShaped(*lines);
+    return lines && clubLinesWellShaped(*lines);
 }
 
 bool CheckClubFile(const QString& path, bool report, QWidget* mainWindow)
 {
     SharedState& s = shared();
     const auto fail = [&](const WordRow& row) {
-        if (report) records::showNotice(language(row) + QLatin1Char(' ') + quoted(path) + QLatin1Char('!'));
+        if (report) records::showNotice(shownText(row) + QLatin1Char(' ') + quoted(path) + QLatin1Char('!'));
         if (mainWindow) mainWindow->close();
         return false;
     };
@@ -186,7 +186,7 @@ bool CheckClubFile(const QString& path, bool report, QWidget* mainWindow)
     }
     std::optional<ClubLines> lines;
     if (!s.ClubFileDamaged) lines = records::readTextLines(path);
-    if (!lines || !ClubLinesCorrect(*lines, s.GameId)) {
+    if (!lines || !clubLinesCorrect(*lines, s.GameId)) {
         s.ClubFileIncorrect = true;
         return fail(Qor_1_WordsAll::IncorrectClubFile);
     }
@@ -195,13 +195,13 @@ bool CheckClubFile(const QString& path, bool report, QWidget* mainWindow)
     // A write-protected file is played on but never rewritten.
     s.ClubFileLocked = !(QFileInfo(path).permissions() & QFileDevice::WriteOwner);
     if (s.ClubFileLocked && report)
-        records::showNotice(language(Qor_1_WordsAll::ClubFileAttrHead) + QLatin1Char(' ') + quoted(path) +
-                                QLatin1Char(' ') + language(Qor_1_WordsAll::ClubFileAttrTail),
-                            language(Qor_1_WordsAll::ClubFileAttrWarning));
+        records::showNotice(shownText(Qor_1_WordsAll::ClubFileAttrHead) + QLatin1Char(' ') + quoted(path) +
+                                QLatin1Char(' ') + shownText(Qor_1_WordsAll::ClubFileAttrTail),
+                            shownText(Qor_1_WordsAll::ClubFileAttrWarning));
     return true;
 }
 
-bool DistributionLabelReserved()
+bool distributionLabelReserved()
 {
     return shared().DistributionLabel == recordsState().ReservedDistributionLabel;
 }
@@ -214,7 +214,7 @@ QByteArray ReadClubPassword(int slot, const QString& path)
     return platform::Copy((*lines)[slot - 1], 45, 15);
 }
 
-int FindClubMember(const ClubLines& lines, int slot, const QByteArray& memberName)
+int findClubMember(const ClubLines& lines, int slot, const QByteArray& memberName)
 {
     if (slot < 1 || slot > MemberSlots || lines.size() < MemberSlots) return 0;
     const QByteArray name = memberName.left(NameLength).leftJustified(NameLength, ' ');
@@ -228,7 +228,7 @@ int FindClubMember(const ClubLines& lines, int slot, const QByteArray& memberNam
     return 0;
 }
 
-void RemoveClubMemberLine(ClubLines& lines, int slot)
+void removeClubMemberLine(ClubLines& lines, int slot)
 {
     if (slot < 1 || slot > MemberSlots || lines.size() < MemberSlots) return;
     for (int k = slot; k < MemberSlots; ++k)
@@ -236,7 +236,7 @@ void RemoveClubMemberLine(ClubLines& lines, int slot)
     lines[MemberSlots - 1] = EmptyMemberLine();
 }
 
-std::optional<CyclePlace> EnterClubResult(ClubLines& lines, QByteArray memberLine, bool cycleEnd)
+std::optional<CyclePlace> enterClubResult(ClubLines& lines, QByteArray memberLine, bool cycleEnd)
 {
     if (lines.size() < ClubLineCount || memberLine.size() != MemberLineLength) return std::nullopt;
     ClubLines out = lines;
@@ -262,12 +262,12 @@ std::optional<CyclePlace> EnterClubResult(ClubLines& lines, QByteArray memberLin
 
     // The lowest member makes room; the line goes above the first equal or lower rating.
     out[MemberSlots - 1] = EmptyMemberLine();
-    const double rating = MemberRating(memberLine).value_or(0.0);
+    const double rating = memberRating(memberLine).value_or(0.0);
     int k = 1;
     for (; k < MemberSlots; ++k) {
         const QByteArray& line = out[k - 1];
         if (isEmptySlot(line)) break;
-        const double other = line.size() > 20 && line[20] != '#' ? MemberRating(line).value_or(0.0) : 0.0;
+        const double other = line.size() > 20 && line[20] != '#' ? memberRating(line).value_or(0.0) : 0.0;
         if (rating >= other) break;
     }
     for (int j = MemberSlots; j > k; --j)
@@ -282,9 +282,9 @@ bool DeleteClubMember(const QString& path, int slot, const QByteArray& memberNam
     if (slot < 1 || slot > MemberSlots) return false;
     std::optional<ClubLines> lines = readForWrite(path);
     if (!lines) return false;
-    const int k = FindClubMember(*lines, slot, memberName);
+    const int k = findClubMember(*lines, slot, memberName);
     if (!k) return false;
-    RemoveClubMemberLine(*lines, k);
+    removeClubMemberLine(*lines, k);
     return writeClubLines(path, std::move(*lines));
 }
 
@@ -295,12 +295,12 @@ bool AddClubResult(const QByteArray& memberLine, const QString& path)
     return lines && enterAndWrite(path, std::move(*lines), memberLine);
 }
 
-bool ReplaceClubMember(const QString& path, int slot, const QByteArray& memberName,
+bool replaceClubMember(const QString& path, int slot, const QByteArray& memberName,
                        const QByteArray& memberLine)
 {
     if (!validMemberLine(memberLine)) return false;
     std::optional<ClubLines> lines = readForWrite(path);
     if (!lines) return false;
-    if (const int k = FindClubMember(*lines, slot, memberName)) RemoveClubMemberLine(*lines, k);
+    if (const int k = findClubMember(*lines, slot, memberName)) removeClubMemberLine(*lines, k);
     return enterAndWrite(path, std::move(*lines), memberLine);
 }

@@ -29,13 +29,15 @@ QByteArray digest(const QByteArray& saltDigits, const QByteArray& password)
     if (!sodiumReady()) return {};
     const QByteArray salt = QByteArray(SaltPrefix) + saltDigits;
     const QByteArray input = padded(password);
-    unsigned char out[DigestBytes];
+    // The library's shortest digest; the field keeps its first bytes.
+    unsigned char out[crypto_pwhash_BYTES_MIN];
+    static_assert(DigestBytes <= crypto_pwhash_BYTES_MIN);
     if (crypto_pwhash(out, sizeof out, input.constData(), static_cast<unsigned long long>(input.size()),
                       reinterpret_cast<const unsigned char*>(salt.constData()),
                       crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
                       crypto_pwhash_ALG_ARGON2ID13) != 0)
         return {};
-    return QByteArray(reinterpret_cast<const char*>(out), sizeof out).toHex();
+    return QByteArray(reinterpret_cast<const char*>(out), DigestBytes).toHex();
 }
 
 bool isHex(const QByteArray& text)
@@ -71,7 +73,7 @@ QByteArray EncodeClubPassword(const QByteArray& password)
     return '*' + salt + hash;
 }
 
-bool ClubPasswordMatches(const QByteArray& typed, const QByteArray& field)
+bool clubPasswordMatches(const QByteArray& typed, const QByteArray& field)
 {
     if (field.size() != ClubPasswordFieldLength) return false;
     if (field[0] == '*') {

@@ -12,4 +12,4 @@ constexpr int ClubPasswordFieldLength = 15;
 QByteArray EncodeClubPassword(const QByteArray& password);
 
 // True when the typed password matches the field in either form.
-bool ClubPasswordMatches(const QByteArray& typed, const QByteArray& field);
+bool clubPasswordMatches(const QByteArray& typed, const QByteArray& field);

@@ -105,7 +105,7 @@ QByteArray LineChecksum(const QByteArray& line)
     return out;
 }
 
-QByteArray HistoryRow(const HisStr& row, const QDateTime& when)
+QByteArray historyRow(const HisStr& row, const QDateTime& when)
 {
     QByteArray line = when.time().toString(QStringLiteral("hh:mm")).toLatin1().rightJustified(5, ' ', true) +
                       when.date().toString(DateFormat).toLatin1().rightJustified(10, ' ', true) +
@@ -116,14 +116,14 @@ QByteArray HistoryRow(const HisStr& row, const QDateTime& when)
     return line + LineChecksum(line);
 }
 
-QByteArray HistoryTerminator(int gameId)
+QByteArray historyTerminator(int gameId)
 {
     QByteArray line = QByteArray("$") + static_cast<char>(gameId + 100) + '}';
     line = line.leftJustified(SummedChars, '#');
     return line + LineChecksum(line);
 }
 
-QByteArray HistoryTotals(const QList<QByteArray>& rows)
+QByteArray historyTotals(const QList<QByteArray>& rows)
 {
     std::array<qint64, 3> t{0, 0, 0};
     for (const QByteArray& row : rows)
@@ -146,14 +146,14 @@ void SetHistoryPaths(int selector)
         r.HistoryFolder + QLatin1Char('/') + stemName + QLatin1Char('_') + selectorLetter(selector);
 }
 
-QString HistoryFilePath(int number)
+QString historyFilePath(int number)
 {
     return recordsState().HistoryStem + QStringLiteral("%1.hst").arg(number, 4, 10, QLatin1Char('0'));
 }
 
 bool CheckHistoryFile(int number, int& rows, QString& date)
 {
-    const QString path = HistoryFilePath(number);
+    const QString path = historyFilePath(number);
     const FileCheck check = checkFile(path);
     rows = static_cast<int>(check.rows.size());
     date = check.valid ? fileDate(path) : QString();
@@ -173,7 +173,7 @@ bool AppendHistory(int count, const std::array<HisStr, 4>& rows, int selector, c
     QString path;
     QList<QByteArray> kept;
     for (int n = 1; n <= HistoryFileLimit && path.isEmpty(); ++n) {
-        const QString candidate = HistoryFilePath(n);
+        const QString candidate = historyFilePath(n);
         if (!QFileInfo::exists(candidate)) {
             path = candidate;
             break;
@@ -191,9 +191,9 @@ bool AppendHistory(int count, const std::array<HisStr, 4>& rows, int selector, c
 
     QList<QByteArray> lines = kept;
     for (int i = 0; i < std::clamp(count, 0, 4); ++i)
-        lines << HistoryRow(rows[static_cast<std::size_t>(i)], now);
-    lines << HistoryTerminator(s.GameId);
-    lines << HistoryTotals(lines);
+        lines << historyRow(rows[static_cast<std::size_t>(i)], now);
+    lines << historyTerminator(s.GameId);
+    lines << historyTotals(lines);
     if (!QDir().mkpath(recordsState().HistoryFolder) || !records::writeTextLines(path, lines))
         return failed();
     return true;

@@ -28,15 +28,15 @@ constexpr int HistoryFileLimit = 9999;
 QByteArray LineChecksum(const QByteArray& line);
 
 // A data row of 114 characters written at `when`; every field is held within its width.
-QByteArray HistoryRow(const HisStr& row, const QDateTime& when);
+QByteArray historyRow(const HisStr& row, const QDateTime& when);
 // "$", the game's mark, "}", '#' to character 99, then its checksum.
-QByteArray HistoryTerminator(int gameId);
+QByteArray historyTerminator(int gameId);
 // T1, T2, T3: the three checksum columns summed over the rows given, ten digits each.
-QByteArray HistoryTotals(const QList<QByteArray>& rows);
+QByteArray historyTotals(const QList<QByteArray>& rows);
 
 // Sets the history folder and file stem of RecordsState from ProgramDir (selector 1 gives "_N").
 void SetHistoryPaths(int selector);
-QString HistoryFilePath(int number);
+QString historyFilePath(int number);
 
 // True when file `number` carries a valid terminator and totals; gives its data rows and its
 // date (dd.mm.yyyy).

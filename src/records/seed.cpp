@@ -23,12 +23,12 @@ bool copyFile(const QString& from, const QString& to)
 
 } // namespace
 
-QString FreshRecordsDir()
+QString freshRecordsDir()
 {
     return platform::programDataDir() + QStringLiteral("records/");
 }
 
-bool SeedProgramDir(const QString& programDir, const QString& freshDir)
+bool seedProgramDir(const QString& programDir, const QString& freshDir)
 {
     if (QFileInfo(programDir).isDir()) return true;
     if (!QDir().mkpath(programDir)) {

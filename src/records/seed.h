@@ -4,8 +4,8 @@
 #include <QString>
 
 // The shipped files' folder: "records/" in the program's data folder.
-QString FreshRecordsDir();
+QString freshRecordsDir();
 
 // Creates `programDir` and copies the fresh files into it, when it does not exist yet. True
 // when the folder exists and holds what was shipped afterwards.
-bool SeedProgramDir(const QString& programDir, const QString& freshDir = FreshRecordsDir());
+bool seedProgramDir(const QString& programDir, const QString& freshDir = freshRecordsDir());

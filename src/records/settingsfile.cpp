@@ -66,21 +66,10 @@ void parseFlags(const QByteArray& f, SharedState& s)
     const auto at = [&f](int pos) { return pos <= f.size() ? f[pos - 1] : '\0'; };
     const auto digitIn = [](char c, char low, char high) { return c >= low && c <= high; };
     if (const char c = at(1); digitIn(c, '1', '9')) s.Language = static_cast<std::uint8_t>(c - '0');
-    switch (at(2)) {
-    case '0':
-        s.SoundOn = false, s.MusicOn = false;
-        break;
-    case '1':
-        s.SoundOn = true, s.MusicOn = true;
-        break;
-    case '2':
-        s.SoundOn = true, s.MusicOn = false;
-        break;
-    case '3':
-        s.SoundOn = false, s.MusicOn = true;
-        break;
-    default:
-        break;
+    // '0' both off, '1' both on, '2' sound only, '3' music only.
+    if (const char c = at(2); digitIn(c, '0', '3')) {
+        s.SoundOn = c == '1' || c == '2';
+        s.MusicOn = c == '1' || c == '3';
     }
     if (at(3) == '0') s.GifAnimationOn = false;
     if (at(4) == '0') s.FlyCardsOn = false;
@@ -200,7 +189,7 @@ bool parseFromLine6(const QList<QByteArray>& lines, SharedState& s, RecordsState
 
 } // namespace
 
-void ApplySettingsDefaults(SharedState& s, RecordsState& r)
+void applySettingsDefaults(SharedState& s, RecordsState& r)
 {
     const SharedState d;
     s.Language = 0;
@@ -241,7 +230,7 @@ void ApplySettingsDefaults(SharedState& s, RecordsState& r)
     s.ChatOpen = false;
 }
 
-bool ParseSettingsLines(const QList<QByteArray>& lines, SharedState& s, RecordsState& r)
+bool parseSettingsLines(const QList<QByteArray>& lines, SharedState& s, RecordsState& r)
 {
     if (lines.size() < SettingsLineCount) return false;
     parseFlags(lines[1], s);
@@ -249,7 +238,7 @@ bool ParseSettingsLines(const QList<QByteArray>& lines, SharedState& s, RecordsS
     return parseFromLine6(lines, s, r);
 }
 
-QList<QByteArray> BuildSettingsLines(const SharedState& s, const RecordsState& r)
+QList<QByteArray> buildSettingsLines(const SharedState& s, const RecordsState& r)
 {
     const auto cp = [](const QString& t) { return platform::toCp1251(t); };
     QList<QByteArray> lines;
@@ -271,26 +260,26 @@ QList<QByteArray> BuildSettingsLines(const SharedState& s, const RecordsState& r
     return lines;
 }
 
-void ApplyRemoteConfiguration(const std::optional<QString>& page, SharedState& s)
+void applyRemoteConfiguration(const std::optional<QString>& page, SharedState& s)
 {
     const auto webAddress = [](const QString& scrambled) {
         return !scrambled.isEmpty() && platform::isWebAddress(decodeAddress(scrambled));
     };
     bool gamesOpen = true;
-    const QString games = ParseGamesPath(page, 2, gamesOpen);
+    const QString games = parseGamesPath(page, 2, gamesOpen);
     s.ChatOpen = gamesOpen;
     s.WorldTopTenOpen = games != QLatin1String("pause");
     if (s.WorldTopTenOpen && games != QLatin1String("old") && webAddress(games)) {
         s.WorldTopTenAddress = games;
         s.WorldTopTenUrl = decodeAddress(games);
     }
-    const QString stat = ParseServicePath(page, QStringLiteral("StatPath"));
+    const QString stat = parseServicePath(page, QStringLiteral("StatPath"));
     if (webAddress(stat)) {
         s.StatisticsAddress = stat;
         s.StatisticsUrl = decodeAddress(stat);
     }
     s.AccountAddress = QString::fromLatin1(serviceSettings().DefaultAccountAddress);
-    const QString account = ParseServicePath(page, QStringLiteral("AccPath"));
+    const QString account = parseServicePath(page, QStringLiteral("AccPath"));
     if (webAddress(account)) s.AccountAddress = account;
 }
 
@@ -298,13 +287,13 @@ void LoadOptions()
 {
     SharedState& s = shared();
     RecordsState& r = recordsState();
-    ApplySettingsDefaults(s, r);
+    applySettingsDefaults(s, r);
     const QString path = s.ProgramDir + s.SettingsFileName;
     std::optional<QList<QByteArray>> lines = records::readTextLines(path);
     if (!lines) lines = records::readTextLines(path);
-    if (!lines || !ParseSettingsLines(*lines, s, r)) return;
+    if (!lines || !parseSettingsLines(*lines, s, r)) return;
     // One read of the page serves all three paths: a stalled page holds the start only once.
-    ApplyRemoteConfiguration(FetchConfigPage(serviceSettings().ConfigPageAddress), s);
+    applyRemoteConfiguration(fetchConfigPage(serviceSettings().ConfigPageAddress), s);
 }
 
 bool SaveOptions()
@@ -313,7 +302,7 @@ bool SaveOptions()
     if (!s.TuneTempFile.isEmpty()) QFile::remove(s.TuneTempFile);
     if (s.ClubFileDamaged || s.ClubFileMissing || s.ClubFileIncorrect) return false;
     const QString path = s.ProgramDir + s.SettingsFileName;
-    const QList<QByteArray> lines = BuildSettingsLines(s, recordsState());
+    const QList<QByteArray> lines = buildSettingsLines(s, recordsState());
     if (records::writeTextLines(path, lines) || records::writeTextLines(path, lines)) return true;
     records::showNotice(Qor_1_WordsAll::CantSaveOptions[s.Language]);
     return false;

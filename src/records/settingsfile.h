@@ -13,18 +13,18 @@ struct RecordsState;
 constexpr int SettingsLineCount = 35;
 
 // Step 1 of the loader: the defaults of every value of lines 2-24 and 33-35.
-void ApplySettingsDefaults(SharedState& s, RecordsState& r);
+void applySettingsDefaults(SharedState& s, RecordsState& r);
 
 // Reads the lines of a complete file over the defaults; true when every line passed its check,
 // which is when the remote configuration is read.
-bool ParseSettingsLines(const QList<QByteArray>& lines, SharedState& s, RecordsState& r);
+bool parseSettingsLines(const QList<QByteArray>& lines, SharedState& s, RecordsState& r);
 
 // The 35 lines of the current values.
-QList<QByteArray> BuildSettingsLines(const SharedState& s, const RecordsState& r);
+QList<QByteArray> buildSettingsLines(const SharedState& s, const RecordsState& r);
 
 // The service paths of the configuration page (nothing when it could not be read). A path is
 // taken only when it deciphers to an http or https address.
-void ApplyRemoteConfiguration(const std::optional<QString>& page, SharedState& s);
+void applyRemoteConfiguration(const std::optional<QString>& page, SharedState& s);
 
 // Defaults, then the file in ProgramDir, then the remote configuration.
 void LoadOptions();

@@ -4,7 +4,7 @@
 
 #include "shared/state.h"
 
-QString DescribeInterfaces(const QList<InterfaceEntry>& entries, std::array<QString, 6>& addresses)
+QString describeInterfaces(const QList<InterfaceEntry>& entries, std::array<QString, 6>& addresses)
 {
     addresses.fill(QString());
     QString text;
@@ -23,7 +23,7 @@ QString DescribeInterfaces(const QList<InterfaceEntry>& entries, std::array<QStr
     return text;
 }
 
-QList<InterfaceEntry> LocalInterfaceEntries()
+QList<InterfaceEntry> localInterfaceEntries()
 {
     QList<InterfaceEntry> entries;
     for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces()) {
@@ -45,7 +45,7 @@ QList<InterfaceEntry> LocalInterfaceEntries()
 
 bool ListInterfaces(QString& text)
 {
-    const QList<InterfaceEntry> entries = LocalInterfaceEntries();
-    text = DescribeInterfaces(entries, shared().LocalAddresses);
+    const QList<InterfaceEntry> entries = localInterfaceEntries();
+    text = describeInterfaces(entries, shared().LocalAddresses);
     return entries.isEmpty();
 }

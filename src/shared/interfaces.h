@@ -14,10 +14,10 @@ struct InterfaceEntry
 };
 
 // One line per entry; the first six addresses go into `addresses`, the rest of it is cleared.
-QString DescribeInterfaces(const QList<InterfaceEntry>& entries, std::array<QString, 6>& addresses);
+QString describeInterfaces(const QList<InterfaceEntry>& entries, std::array<QString, 6>& addresses);
 
 // The IPv4 entries of the system's interfaces.
-QList<InterfaceEntry> LocalInterfaceEntries();
+QList<InterfaceEntry> localInterfaceEntries();
 
 // Fills `text` and the program-wide LocalAddresses; true when the system gave no interface list.
 bool ListInterfaces(QString& text);

@@ -26,7 +26,7 @@ std::optional<QByteArray> fetch(const QString& url)
 
 } // namespace
 
-std::optional<QString> FetchConfigPage(const QByteArray& scrambledAddress)
+std::optional<QString> fetchConfigPage(const QByteArray& scrambledAddress)
 {
     const QString url = QString::fromLatin1(DecodeText(scrambledAddress, serviceSettings().ConfigPageKey));
     const std::optional<QByteArray> body = fetch(url);
@@ -34,7 +34,7 @@ std::optional<QString> FetchConfigPage(const QByteArray& scrambledAddress)
     return QString::fromUtf8(*body);
 }
 
-std::optional<QStringList> ConfigValues(const QString& reply, const QString& key, int count)
+std::optional<QStringList> configValues(const QString& reply, const QString& key, int count)
 {
     const qsizetype at = key.isEmpty() ? -1 : reply.indexOf(key);
     if (at < 0) return std::nullopt;
@@ -49,14 +49,14 @@ std::optional<QStringList> ConfigValues(const QString& reply, const QString& key
     return values;
 }
 
-int ParseNewsInfo(const std::optional<QString>& reply, const NewsKeys& keys, NewsInfo& info)
+int parseNewsInfo(const std::optional<QString>& reply, const NewsKeys& keys, NewsInfo& info)
 {
     info.downloadLink.clear();
     info.storeLink.clear();
     if (!reply) return 1;
-    info.downloadLink = ConfigValues(*reply, keys.download, 1).value_or(QStringList()).value(0);
-    info.storeLink = ConfigValues(*reply, keys.store, 1).value_or(QStringList()).value(0);
-    const QStringList news = ConfigValues(*reply, keys.news, 5).value_or(QStringList());
+    info.downloadLink = configValues(*reply, keys.download, 1).value_or(QStringList()).value(0);
+    info.storeLink = configValues(*reply, keys.store, 1).value_or(QStringList()).value(0);
+    const QStringList news = configValues(*reply, keys.news, 5).value_or(QStringList());
     info.showNews = news.value(0) == QLatin1String("Y");
     for (int i = 0; i < 3; ++i)
         info.lines[static_cast<std::size_t>(i)] = news.value(i + 1);
@@ -64,7 +64,7 @@ int ParseNewsInfo(const std::optional<QString>& reply, const NewsKeys& keys, New
     return 0;
 }
 
-QString ParseGamesPath(const std::optional<QString>& reply, int which, bool& gamesOpen)
+QString parseGamesPath(const std::optional<QString>& reply, int which, bool& gamesOpen)
 {
     const QString old = QStringLiteral("old");
     gamesOpen = true;
@@ -72,34 +72,34 @@ QString ParseGamesPath(const std::optional<QString>& reply, int which, bool& gam
     gamesOpen = !reply->contains(QLatin1String("CTGamesPause"));
     if (reply->contains(QLatin1String("WTGamesPause"))) return QStringLiteral("pause");
     const QString key = which == 1 ? QStringLiteral("WTGamesPath") : QStringLiteral("WTGamesPatt");
-    const std::optional<QStringList> value = ConfigValues(*reply, key, 1);
+    const std::optional<QStringList> value = configValues(*reply, key, 1);
     return value ? value->value(0) : old;
 }
 
-QString ParseServicePath(const std::optional<QString>& reply, const QString& key)
+QString parseServicePath(const std::optional<QString>& reply, const QString& key)
 {
     if (!reply) return {};
-    return ConfigValues(*reply, key, 1).value_or(QStringList()).value(0);
+    return configValues(*reply, key, 1).value_or(QStringList()).value(0);
 }
 
 int FetchNewsInfo(const QByteArray& scrambledAddress, const NewsKeys& keys, NewsInfo& info)
 {
-    return ParseNewsInfo(FetchConfigPage(scrambledAddress), keys, info);
+    return parseNewsInfo(fetchConfigPage(scrambledAddress), keys, info);
 }
 
 QString FetchGamesPath(const QByteArray& scrambledAddress, int which, bool& gamesOpen)
 {
-    return ParseGamesPath(FetchConfigPage(scrambledAddress), which, gamesOpen);
+    return parseGamesPath(fetchConfigPage(scrambledAddress), which, gamesOpen);
 }
 
 QString FetchStatPath(const QByteArray& scrambledAddress)
 {
-    return ParseServicePath(FetchConfigPage(scrambledAddress), QStringLiteral("StatPath"));
+    return parseServicePath(fetchConfigPage(scrambledAddress), QStringLiteral("StatPath"));
 }
 
 QString FetchAccPath(const QByteArray& scrambledAddress)
 {
-    return ParseServicePath(FetchConfigPage(scrambledAddress), QStringLiteral("AccPath"));
+    return parseServicePath(fetchConfigPage(scrambledAddress), QStringLiteral("AccPath"));
 }
 
 QString GetExternalIP()

@@ -25,17 +25,17 @@ struct NewsInfo
 };
 
 // The page text (UTF-8) of the scrambled configuration address, or nothing on any failure.
-std::optional<QString> FetchConfigPage(const QByteArray& scrambledAddress);
+std::optional<QString> fetchConfigPage(const QByteArray& scrambledAddress);
 
 // Up to `count` values after the key: the first starts one character after the key (that
 // character is a separator) and each runs to the next '#' or the end. Nothing when the key is
 // missing; fewer values when the reply ends first.
-std::optional<QStringList> ConfigValues(const QString& reply, const QString& key, int count);
+std::optional<QStringList> configValues(const QString& reply, const QString& key, int count);
 
 // The readers of a fetched page; a missing page (nullopt) gives their failure values.
-int ParseNewsInfo(const std::optional<QString>& reply, const NewsKeys& keys, NewsInfo& info);
-QString ParseGamesPath(const std::optional<QString>& reply, int which, bool& gamesOpen);
-QString ParseServicePath(const std::optional<QString>& reply, const QString& key);
+int parseNewsInfo(const std::optional<QString>& reply, const NewsKeys& keys, NewsInfo& info);
+QString parseGamesPath(const std::optional<QString>& reply, int which, bool& gamesOpen);
+QString parseServicePath(const std::optional<QString>& reply, const QString& key);
 
 // 1 when the request failed (both links cleared), 0 when it succeeded.
 int FetchNewsInfo(const QByteArray& scrambledAddress, const NewsKeys& keys, NewsInfo& info);

@@ -136,7 +136,7 @@ TEST_F(SettingsFile, RoundTripIsByteExact)
 TEST_F(SettingsFile, WriterLayout)
 {
     SharedState& s = shared();
-    ApplySettingsDefaults(s, recordsState());
+    applySettingsDefaults(s, recordsState());
     s.BackFamily = 7;
     s.AlwaysSameBack = true;
     s.BackgroundStyle = 6;
@@ -147,7 +147,7 @@ TEST_F(SettingsFile, WriterLayout)
     s.GameLiked = false;
     s.RadioListFromServer = false;
     s.Nick = "ThirteenChars";
-    const QList<QByteArray> lines = BuildSettingsLines(s, recordsState());
+    const QList<QByteArray> lines = buildSettingsLines(s, recordsState());
     ASSERT_EQ(lines.size(), SettingsLineCount);
     EXPECT_EQ(lines[5], QByteArray("071"));
     EXPECT_EQ(lines[21], QByteArray("063"));
@@ -160,8 +160,8 @@ TEST_F(SettingsFile, WriterLayout)
     EXPECT_EQ(lines[7], QByteArray("1#####"));
     EXPECT_EQ(lines[26], QByteArray("ThirteenChar"));
     EXPECT_EQ(lines[32], QByteArray("\xeb"));
-    ApplySettingsDefaults(s, recordsState());
-    EXPECT_EQ(BuildSettingsLines(s, recordsState())[21], QByteArray("020"));
+    applySettingsDefaults(s, recordsState());
+    EXPECT_EQ(buildSettingsLines(s, recordsState())[21], QByteArray("020"));
 }
 
 TEST_F(SettingsFile, ShortFilesAndFailedChecks)
@@ -289,6 +289,26 @@ TEST_F(SettingsFile, TheGeneralLineCharacterByCharacter)
     s = shared();
     EXPECT_FALSE(s.TouchEffectButtons);
     EXPECT_TRUE(s.TouchEffectCards);
+}
+
+TEST_F(SettingsFile, GarbledFilesNeverCrash)
+{
+    const QByteArray garbled[] = {
+        QByteArray(35, '\n'),
+        QByteArray(35 * 300, '\xff'),
+        QByteArray(5000, '\0'),
+        (QByteArray(400, '\xe8') + "\r\n").repeated(40),
+        ("\r\n" + QByteArray(1, '\x01')).repeated(35),
+    };
+    for (const QByteArray& bytes : garbled) {
+        resetState();
+        writeFile("Bridge.ini", bytes);
+        LoadOptions();
+        EXPECT_LE(shared().Language, 9);
+        EXPECT_LE(shared().DeckIndex, 47);
+        EXPECT_TRUE(SaveOptions());
+        EXPECT_EQ(readFile("Bridge.ini").count("\r\n"), 35);
+    }
 }
 
 TEST_F(SettingsFile, NumbersOutOfRangeFallBackToTheirDefaults)

@@ -41,7 +41,7 @@ TEST(RemoteConfigParse, GamesPath)
     };
     for (const Case& c : cases) {
         bool open = !c.gamesOpen;
-        EXPECT_EQ(ParseGamesPath(c.reply, c.which, open), c.path)
+        EXPECT_EQ(parseGamesPath(c.reply, c.which, open), c.path)
             << c.reply.value_or("<failed>").toStdString();
         EXPECT_EQ(open, c.gamesOpen) << c.reply.value_or("<failed>").toStdString();
     }
@@ -64,9 +64,9 @@ TEST(RemoteConfigParse, ServicePaths)
         {QString("StatPath=1#2#3#"), "1", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ParseServicePath(c.reply, "StatPath"), c.stat)
+        EXPECT_EQ(parseServicePath(c.reply, "StatPath"), c.stat)
             << c.reply.value_or("<failed>").toStdString();
-        EXPECT_EQ(ParseServicePath(c.reply, "AccPath"), c.acc) << c.reply.value_or("<failed>").toStdString();
+        EXPECT_EQ(parseServicePath(c.reply, "AccPath"), c.acc) << c.reply.value_or("<failed>").toStdString();
     }
 }
 
@@ -76,7 +76,7 @@ TEST(RemoteConfigParse, NewsReadsFiveFieldsAndTheLinks)
     info.number = 99;
     const QString page = "NewsBridge5.3=Y#First line#Second#Third#7#"
                          "DownLoad_Link_Bridge-4=https://dl/x#Google_Play_Link_Bridge-4=https://store/y#";
-    EXPECT_EQ(ParseNewsInfo(page, NewsKeys{}, info), 0);
+    EXPECT_EQ(parseNewsInfo(page, NewsKeys{}, info), 0);
     EXPECT_TRUE(info.showNews);
     EXPECT_EQ(info.lines[0], QString("First line"));
     EXPECT_EQ(info.lines[1], QString("Second"));
@@ -86,7 +86,7 @@ TEST(RemoteConfigParse, NewsReadsFiveFieldsAndTheLinks)
     EXPECT_EQ(info.storeLink, QString("https://store/y"));
 
     // Any other first field hides the news; the lines and the number are still read.
-    EXPECT_EQ(ParseNewsInfo(QString("NewsBridge5.3=y#a#b#c#12#"), NewsKeys{}, info), 0);
+    EXPECT_EQ(parseNewsInfo(QString("NewsBridge5.3=y#a#b#c#12#"), NewsKeys{}, info), 0);
     EXPECT_FALSE(info.showNews);
     EXPECT_EQ(info.lines[2], QString("c"));
     EXPECT_EQ(info.number, 12);
@@ -97,22 +97,22 @@ TEST(RemoteConfigParse, NewsEdgeCases)
 {
     NewsInfo info;
     // Missing key: no news, zero number.
-    EXPECT_EQ(ParseNewsInfo(QString("DownLoad_Link_Bridge-4=d#"), NewsKeys{}, info), 0);
+    EXPECT_EQ(parseNewsInfo(QString("DownLoad_Link_Bridge-4=d#"), NewsKeys{}, info), 0);
     EXPECT_FALSE(info.showNews);
     EXPECT_TRUE(info.lines[0].isEmpty());
     EXPECT_EQ(info.number, 0);
     EXPECT_EQ(info.downloadLink, QString("d"));
     // A number that is not a whole number, and a reply that ends before the fifth field.
-    EXPECT_EQ(ParseNewsInfo(QString("NewsBridge5.3=Y#a#b#c#7x#"), NewsKeys{}, info), 0);
+    EXPECT_EQ(parseNewsInfo(QString("NewsBridge5.3=Y#a#b#c#7x#"), NewsKeys{}, info), 0);
     EXPECT_EQ(info.number, 0);
-    EXPECT_EQ(ParseNewsInfo(QString("NewsBridge5.3=Y#a"), NewsKeys{}, info), 0);
+    EXPECT_EQ(parseNewsInfo(QString("NewsBridge5.3=Y#a"), NewsKeys{}, info), 0);
     EXPECT_TRUE(info.showNews);
     EXPECT_EQ(info.lines[0], QString("a"));
     EXPECT_TRUE(info.lines[1].isEmpty());
     // A failed request: result 1 and both links cleared.
     info.downloadLink = "stale";
     info.storeLink = "stale";
-    EXPECT_EQ(ParseNewsInfo(std::nullopt, NewsKeys{}, info), 1);
+    EXPECT_EQ(parseNewsInfo(std::nullopt, NewsKeys{}, info), 1);
     EXPECT_TRUE(info.downloadLink.isEmpty());
     EXPECT_TRUE(info.storeLink.isEmpty());
 }
@@ -187,7 +187,7 @@ TEST(Interfaces, ThreeEntriesGiveThreeLinesAndThreeAddresses)
     };
     std::array<QString, 6> addresses;
     addresses.fill("stale");
-    const QString text = DescribeInterfaces(entries, addresses);
+    const QString text = describeInterfaces(entries, addresses);
     const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0], QString(" IP=127.0.0.1, Mask=255.0.0.0, Broadcast=127.255.255.255, Interface UP,"
@@ -207,7 +207,7 @@ TEST(Interfaces, OnlySixAddressesAreKept)
     for (int i = 1; i <= 8; ++i)
         entries.append({QString("10.0.0.%1").arg(i), "255.0.0.0", "10.255.255.255", true, true, false});
     std::array<QString, 6> addresses;
-    EXPECT_EQ(DescribeInterfaces(entries, addresses).count('\n'), 8);
+    EXPECT_EQ(describeInterfaces(entries, addresses).count('\n'), 8);
     EXPECT_EQ(addresses[5], QString("10.0.0.6"));
 }
 
