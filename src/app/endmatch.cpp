@@ -55,7 +55,7 @@ void EndMatch(TForm1& form, int matchScore, int matchDeals, const QString& /*ext
     }
 
     // 4. The member line.
-    const QByteArray memberLine = BuildMemberLine(s.PlayerName, s.NewRating, d.DealCounter, d.CycleScore,
+    const QByteArray memberLine = buildMemberLine(s.PlayerName, s.NewRating, d.DealCounter, d.CycleScore,
                                                   s.PlayerPasswordField);
 
     // 5-6. The history row.
@@ -90,7 +90,7 @@ void EndMatch(TForm1& form, int matchScore, int matchDeals, const QString& /*ext
         s.CycleComplete = cycleEnd;
         const QString path = s.ProgramDir + (s.NetworkMode ? s.NetClubFileName : s.ClubFileName);
         const int slot = recordsState().PlayerSlot;
-        ReplaceClubMember(path, slot, slot >= 1 && slot <= 5 ? s.PlayerName : QByteArray(), memberLine);
+        replaceClubMember(path, slot, slot >= 1 && slot <= 5 ? s.PlayerName : QByteArray(), memberLine);
     }
 
     // 11. The sockets of network play.

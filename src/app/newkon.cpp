@@ -68,7 +68,7 @@ MemberStanding ParseMemberLine(const QByteArray& line)
 {
     MemberStanding m;
     m.name = platform::Copy(line, 1, 20);
-    m.rating = MemberRating(line).value_or(0.0);
+    m.rating = memberRating(line).value_or(0.0);
     m.deals = platform::Copy(line, 31, 7);
     m.score = platform::Copy(line, 39, 6);
     m.password = platform::Copy(line, 45, 15);

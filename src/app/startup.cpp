@@ -38,7 +38,7 @@ bool RunDeferredStartup(TForm1& form, const NewsInfo& news)
     app::Services& services = app::services();
 
     // A first run gets its folder and the fresh club records files before anything is read.
-    SeedProgramDir(s.ProgramDir);
+    seedProgramDir(s.ProgramDir);
 
     // 2. The settings.
     LoadOptions();
@@ -52,7 +52,7 @@ bool RunDeferredStartup(TForm1& form, const NewsInfo& news)
         app::flow().Ending = true;
         return false;
     }
-    app::flow().DistributionReserved = DistributionLabelReserved();
+    app::flow().DistributionReserved = distributionLabelReserved();
 
     // 5-6. Pictures, fonts, look, radio, language.
     s.MusicWasOn = s.MusicOn;

@@ -128,7 +128,7 @@ void TFormPassword::CheckLogin()
     if (slot >= 1 && slot <= 5) {
         // 4. A member: the password against the member line's field.
         const QByteArray field = ReadClubPassword(slot, clubFilePath());
-        if (!ClubPasswordMatches(padded, field)) return fail(Qor_1_WordsAll::IncorrectPassword[lang], Edit2);
+        if (!clubPasswordMatches(padded, field)) return fail(Qor_1_WordsAll::IncorrectPassword[lang], Edit2);
         r.StoredPassword = padded;
         s.PlayerPasswordField = EncodeClubPassword(padded);
         s.PlayerName = mainScreen().ClubDisplayLines[static_cast<std::size_t>(slot)].left(20);

@@ -229,8 +229,8 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
     // The club file: the player's line with two deals, the score and the new rating.
     const QString clb = m_home + QStringLiteral("/Bridge.clb");
     const QList<QByteArray> club = fileLines(clb);
-    ASSERT_TRUE(ClubLinesCorrect(club, 43));
-    EXPECT_TRUE(ClubFileShapeOk(clb));
+    ASSERT_TRUE(clubLinesCorrect(club, 43));
+    EXPECT_TRUE(clubFileShapeOk(clb));
     QByteArray line;
     for (int k = 0; k < 5; ++k)
         if (club[k].startsWith("Tester")) line = club[k];
@@ -238,8 +238,8 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
     EXPECT_EQ(platform::StrToIntDef(QString::fromLatin1(line.mid(30, 7)), -1), 2);
     EXPECT_EQ(platform::StrToIntDef(QString::fromLatin1(line.mid(38, 6)), -99999), balance);
     EXPECT_EQ(line.mid(20, 10), FormatFixed6(LocalRating(2, balance, 0.0, 0)));
-    EXPECT_TRUE(ClubPasswordMatches("abc  ", line.mid(44, 15))) << line.constData();
-    EXPECT_FALSE(ClubPasswordMatches("abd  ", line.mid(44, 15)));
+    EXPECT_TRUE(clubPasswordMatches("abc  ", line.mid(44, 15))) << line.constData();
+    EXPECT_FALSE(clubPasswordMatches("abd  ", line.mid(44, 15)));
 
     // The history row and the statistics of the two deals.
     SetHistoryPaths(0);
