@@ -1,5 +1,6 @@
 #include "view/tablepictures.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <string_view>

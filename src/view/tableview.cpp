@@ -177,14 +177,24 @@ void TableView::ApplyTableColor()
     if (s.BackgroundStyle == 0) m_tableColour = colours[0];
     if (s.InterfaceLook == 1) // the look the pictures were loaded for
         m_tableColour = QColor(120, 0, 200);
+    setTableBackground(m_background);
+}
+
+void TableView::setTableBackground(const QImage& background)
+{
+    m_background = background;
     QPalette palette = m_window->palette();
-    palette.setColor(QPalette::Window, m_tableColour);
+    if (background.isNull())
+        palette.setColor(QPalette::Window, m_tableColour);
+    else
+        palette.setBrush(QPalette::Window, QBrush(background));
     m_window->setPalette(palette);
     m_window->setAutoFillBackground(true);
 }
 
 void TableView::paintBackground(PictureBox* image) const
 {
+    if (image->canvas().isNull()) return;
     QPainter p(&image->canvas());
     p.setCompositionMode(QPainter::CompositionMode_Source);
     if (m_background.isNull())

@@ -24,7 +24,7 @@ class TQorCardsButton;
 
 // The trick's card places inside ImageStol, by screen position, in design pixels.
 namespace design {
-constexpr std::array<QPoint, 5> TrickPlaces{{{}, {25, 53}, {77, 8}, {128, 53}, {77, 98}}};
+constexpr std::array<QPoint, 5> TrickPlaces{{{}, {8, 53}, {77, 4}, {145, 53}, {77, 102}}};
 }
 
 class TableView : public QObject
@@ -64,7 +64,7 @@ class TableView : public QObject
 
     // The picture under the table's controls, of the window's size; without one the window
     // colour shows.
-    void setTableBackground(const QImage& background) { m_background = background; }
+    void setTableBackground(const QImage& background);
     // Draws the table background into a control's picture at minus its place.
     void paintBackground(PictureBox* image) const;
     // The game loop's timer, which HideTable slows down.

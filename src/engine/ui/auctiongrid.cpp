@@ -77,7 +77,8 @@ void DrawAuctionGrid(QImage& picture, const DealState& d, const QColor& boxColou
         const int y = (r - 1) * 30 + 60;
         for (int s = 1; s <= SeatCount; ++s) {
             const int left = (s - 1) * 50;
-            p.fillRect(QRect(left + 1, (r - 1) * 30 + 56, 49, 29), boxColour);
+            // The cell leaves out its right column and bottom row, so the lines stay.
+            p.fillRect(QRect(left + 1, (r - 1) * 30 + 56, 48, 28), boxColour);
             if (round > AuctionRounds) continue;
             const CallCode call = d.Torg[s][round];
             if (call == CallCode::None) continue;

@@ -46,7 +46,9 @@ void setFace(QAbstractButton* b, int pixelHeight, const QColor& colour)
     b->setFont(f);
     if (colour.isValid()) {
         QPalette palette = b->palette();
-        palette.setColor(QPalette::ButtonText, colour);
+        // A disabled button keeps the style's grey.
+        palette.setColor(QPalette::Active, QPalette::ButtonText, colour);
+        palette.setColor(QPalette::Inactive, QPalette::ButtonText, colour);
         b->setPalette(palette);
     }
 }

@@ -1,0 +1,180 @@
+// bridge-screenshot: builds the card table in the middle of a seeded deal and writes pictures of
+// it at the base size and at twice the base size, with the bidding box of its auction.
+//   bridge-screenshot [output folder] [seed]
+// Run under the offscreen platform: QT_QPA_PLATFORM=offscreen bridge-screenshot shots
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QWidget>
+#include <cstdio>
+
+#include "engine/auction.h"
+#include "engine/dealstate.h"
+#include "engine/seating.h"
+#include "engine/shuffle.h"
+#include "engine/trickplay.h"
+#include "engine/ui/formtorg.h"
+#include "platform/numeric.h"
+#include "shared/state.h"
+#include "view/flightpacer.h"
+#include "view/qorcardsbutton_stub.h"
+#include "view/tableobserver.h"
+#include "view/tableview.h"
+
+using namespace engine;
+
+namespace {
+
+// Flights as fast as the machine goes.
+struct NoWaitPacer : FlightPacer
+{
+    void present(const QRect&) override {}
+    void pause(int) override {}
+};
+
+struct Size
+{
+    int width, height;
+    double scale;
+    int cardWidth, cardHeight;
+};
+
+// A felt of the table colour, lighter in the middle, standing in for the table picture.
+QImage felt(const QSize& size, const QColor& colour)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    QRadialGradient g(size.width() / 2.0, size.height() / 2.0, size.width() * 0.6);
+    g.setColorAt(0.0, colour.lighter(135));
+    g.setColorAt(1.0, colour.darker(140));
+    p.fillRect(image.rect(), g);
+    return image;
+}
+
+// The lowest card that follows suit, else the lowest card held.
+int chooseSlot(const DealState& d, Position p)
+{
+    int any = 0;
+    for (int s = 1; s <= HandSize; ++s) {
+        const Card c = d.Hands[p][s];
+        if (c.isEmpty()) continue;
+        if (d.NextTrickSlot > 1 && c.suit() == d.LedSuit) return s;
+        if (!any) any = s;
+    }
+    return any;
+}
+
+// The auction: a contract in hearts by the local side, each call checked against the rules.
+void runAuction(DealState& d, TFormTorg& box)
+{
+    const CallCode wanted[] = {makeBid(1, Strain::Clubs),
+                               makeBid(1, Strain::Hearts),
+                               makeBid(1, Strain::Spades),
+                               makeBid(2, Strain::Hearts),
+                               CallCode::Pass,
+                               makeBid(4, Strain::Hearts)};
+    for (int i = 0; !d.AuctionOver && i < 40; ++i) {
+        const CallCode call = i < 6 && CallAllowed(d, wanted[i]) ? wanted[i] : CallCode::Pass;
+        const Seat seat = SeatToCall(d);
+        const Position p = PositionOfSeat(seat, d.LocalPlayer);
+        d.GamePhase = static_cast<std::uint8_t>(toInt(p));
+        if (p == Position::Bottom) {
+            box.MakeCall(static_cast<std::uint8_t>(toInt(call)));
+        } else {
+            AddCall(d, seat, call);
+            TorgRefresh(d, true);
+        }
+    }
+}
+
+bool writeScene(const Size& size, const QString& folder, std::uint64_t seed)
+{
+    SharedState& s = shared();
+    s.WindowScaleX = s.WindowScaleY = s.WindowScale = size.scale;
+    s.WindowSizeMode = size.scale == 1.0 ? 1 : 3;
+    s.CardWidth = size.cardWidth;
+    s.CardHeight = size.cardHeight;
+    s.FlyCardsOn = true;
+
+    QWidget window;
+    window.setFixedSize(size.width, size.height);
+    TableView table(&window);
+    table.ApplyTableColor();
+    table.setTableBackground(felt(window.size(), table.tableColour()));
+    table.LayoutTable();
+    table.ApplyMainFonts();
+    for (int p = 1; p <= 4; ++p)
+        table.paintBackground(table.ImageTab[p]);
+    table.paintBackground(table.ImageKon);
+    table.ShowTable(true);
+    const int buttonWidth = platform::Round(s.WindowScaleX * 160);
+    table.Button7->setGeometry(platform::Round(s.WindowScaleX * 556), platform::Round(s.WindowScaleY * 305),
+                               buttonWidth, ScaleSize(30));
+    table.Button8->setGeometry(platform::Round(s.WindowScaleX * 556),
+                               platform::Round(s.WindowScaleY * 305 + s.WindowScaleY * 30), buttonWidth,
+                               ScaleSize(30));
+    table.Button7->setText(QStringLiteral("Take the trick"));
+    table.Button8->setText(QStringLiteral("Exit to menu"));
+    table.Button7->show();
+    table.Button8->show();
+    window.show();
+
+    NoWaitPacer pacer;
+    TableObserver observer(table, pacer);
+    setObserver(&observer);
+
+    DealState& d = deal();
+    d = DealState{};
+    d.DealCounter = 5;
+    Random random(seed);
+    ShuffleDeck(d, random);
+    ResetForDeal(d);
+    DealHands(d);
+    for (int p = 1; p <= 4; ++p)
+        table.DrawHand(static_cast<Position>(p), p == 4);
+    const char* names[] = {"", "West PC", "North PC", "East PC", "Player"};
+    const char colours[] = {' ', 'b', 'g', 'b', 'y'};
+    for (int p = 1; p <= 4; ++p)
+        table.ShowSay(p, QString::fromLatin1(names[p]), QLatin1Char(colours[p]));
+
+    auto* box = new TFormTorg(&window);
+    box->show();
+    runAuction(d, *box);
+    const bool boxOk =
+        box->grab().save(QDir(folder).filePath(QStringLiteral("biddingbox-%1.png").arg(size.width)));
+    box->plainSet().ok->click();
+
+    // Two tricks and two cards of the third.
+    d.TrickLeader = d.TrickOpener = nextPosition(d.DeclarerPosition);
+    d.GamePhase = phaseToPlay(d.TrickLeader);
+    for (int card = 1; card <= 10; ++card) {
+        const auto p = static_cast<Position>(d.GamePhase - 10);
+        PlayCard(d, p, chooseSlot(d, p), false);
+        if (d.GamePhase == PhaseTrickComplete) NextTrick(d);
+    }
+    table.AddMemoLine(2, QStringLiteral("mGood luck!"));
+    table.AddMemoLine(1, QStringLiteral("mHearts are trumps"));
+    table.AddMemoLine(3, QStringLiteral("mA very long line that does not fit"));
+    observer.ShowThinkProgress(40, 100, true);
+
+    setObserver(nullptr);
+    const QString file =
+        QDir(folder).filePath(QStringLiteral("table-%1x%2.png").arg(size.width).arg(size.height));
+    const bool ok = window.grab().save(file);
+    std::printf("%s %s\n", qPrintable(file), ok && boxOk ? "written" : "FAILED");
+    return ok && boxOk;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 2026;
+    QDir().mkpath(folder);
+    bool ok = writeScene({760, 500, 1.0, 69, 94}, folder, seed);
+    ok = writeScene({1520, 1000, 2.0, 138, 188}, folder, seed) && ok;
+    return ok ? 0 : 1;
+}
