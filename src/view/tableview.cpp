@@ -126,6 +126,12 @@ void TableView::LayoutTable()
     ImageStol->place(m_layout.StolArea.rect());
     ImageKon->place(m_layout.KonArea.rect());
     ImageMemo->place(m_layout.MemoArea.rect());
+    // A fresh table under every picture until its owner draws on it.
+    for (int p = 1; p <= 4; ++p)
+        for (PictureBox* image : {ImageCards[p], ImageTab[p], ImageSay[p]})
+            paintBackground(image);
+    for (PictureBox* image : {ImageStol, ImageKon, ImageMemo})
+        paintBackground(image);
 
     Edit1->setGeometry(m_layout.ChatEdit);
     QFont chat = Edit1->font();

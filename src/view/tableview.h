@@ -24,7 +24,7 @@ class TQorCardsButton;
 
 // The trick's card places inside ImageStol, by screen position, in design pixels.
 namespace design {
-constexpr std::array<QPoint, 5> TrickPlaces{{{}, {8, 53}, {77, 4}, {145, 53}, {77, 102}}};
+constexpr std::array<QPoint, 5> TrickPlaces{{{}, {8, 53}, {77, 4}, {146, 53}, {77, 102}}};
 }
 
 class TableView : public QObject

@@ -104,9 +104,6 @@ bool writeScene(const Size& size, const QString& folder, std::uint64_t seed)
     table.setTableBackground(felt(window.size(), table.tableColour()));
     table.LayoutTable();
     table.ApplyMainFonts();
-    for (int p = 1; p <= 4; ++p)
-        table.paintBackground(table.ImageTab[p]);
-    table.paintBackground(table.ImageKon);
     table.ShowTable(true);
     const int buttonWidth = platform::Round(s.WindowScaleX * 160);
     table.Button7->setGeometry(platform::Round(s.WindowScaleX * 556), platform::Round(s.WindowScaleY * 305),
