@@ -276,6 +276,16 @@ void TableView::AddMemoLine(int sender, const QString& message)
     ImageMemo->refresh();
 }
 
+QFont TableView::SayFont(const QString& text)
+{
+    QFont font;
+    for (int size : {18, 16, 14}) {
+        font = SlotFont(QStringLiteral("serif"), ScaleFontSize(scaled(size), QStringLiteral("serif")), true);
+        if (QFontMetrics(font).horizontalAdvance(text) <= scaled(150)) break;
+    }
+    return font;
+}
+
 void TableView::ShowSay(int position, const QString& text, QChar colour)
 {
     if (position < 1 || position > 4) return;
@@ -287,12 +297,7 @@ void TableView::ShowSay(int position, const QString& text, QChar colour)
     }
     QPainter p(&image->canvas());
     const QString trimmed = TrimRight(text);
-    // The largest of the three heights at which the text fits the bubble.
-    QFont font;
-    for (int size : {18, 16, 14}) {
-        font = SlotFont(QStringLiteral("serif"), ScaleFontSize(scaled(size), QStringLiteral("serif")), true);
-        if (QFontMetrics(font).horizontalAdvance(trimmed) <= scaled(150)) break;
-    }
+    const QFont font = SayFont(trimmed);
     const QString name = bubbleName(colour);
     if (!name.isEmpty()) p.drawImage(0, 0, sizedPicture(name, name + QLatin1Char('B'), image->size()));
     p.setFont(font);

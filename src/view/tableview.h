@@ -3,6 +3,7 @@
 // panel, turn timers, the chat line and the two table buttons, laid out from the design table
 // through the window scales. It draws what it is told; the rules live in the engine.
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QObject>
 #include <array>
@@ -61,6 +62,9 @@ class TableView : public QObject
     void PlaceTurnTimers();
     void ShowPleaseWait(bool show);
     static void SetYellowDecorFont(QPainter& canvas, int size);
+    // The bubble font of a text: the serif slot, bold, at the largest of the heights 18, 16 and 14
+    // (scaled) at which the text is at most 150 scaled pixels wide; 14 when none is.
+    static QFont SayFont(const QString& text);
 
     // The picture under the table's controls, of the window's size; without one the window
     // colour shows.

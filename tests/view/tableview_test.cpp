@@ -1,5 +1,6 @@
 #include "view/tableview.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 
 #include "shared/picturebox.h"
 #include "table_fixture.h"
+#include "view/mainfonts.h"
 #include "view/qorcardsbutton_stub.h"
 #include "view/tablepictures.h"
 
@@ -316,4 +318,25 @@ TEST(TableView, MainFontsFollowTheDecorSlotAndWindowSize)
     shared().WindowScale = 2.0;
     f.table->ApplyMainFonts();
     EXPECT_EQ(f.table->Button7->font().pixelSize(), 27); // Round(15 x 2 x 0.9)
+}
+
+TEST(TableView, BubbleTextShrinksOnlyWhenWiderThanTheBubble)
+{
+    TableFixture f;
+    auto width = [](int size, const QString& text) {
+        return QFontMetrics(SlotFont(QStringLiteral("serif"), size, true)).horizontalAdvance(text);
+    };
+    // A text exactly 150 pixels wide at height 18 keeps 18.
+    QString exact;
+    for (int w = 0; w <= 20 && exact.isEmpty(); ++w)
+        for (int i = 0; i <= 60 && exact.isEmpty(); ++i) {
+            const QString t = QString(w, QLatin1Char('W')) + QString(i, QLatin1Char('i'));
+            if (width(18, t) == 150) exact = t;
+        }
+    ASSERT_FALSE(exact.isEmpty());
+    EXPECT_EQ(TableView::SayFont(exact).pixelSize(), 18);
+    EXPECT_EQ(TableView::SayFont(exact + QLatin1Char('i')).pixelSize(),
+              width(16, exact + QLatin1Char('i')) <= 150 ? 16 : 14);
+    EXPECT_EQ(TableView::SayFont(QString(40, QLatin1Char('W'))).pixelSize(), 14); // never cut, only shrunk
+    EXPECT_TRUE(TableView::SayFont(QStringLiteral("Pass")).bold());
 }
