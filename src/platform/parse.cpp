@@ -19,23 +19,33 @@ Text copyRange(const Text& text, qsizetype index, qsizetype count)
     return text.mid(index - 1, std::min(count, text.size() - index + 1));
 }
 
-} // namespace
-
-std::optional<int> StrToInt(QStringView text)
+// The whole trimmed text as a number of type T, an optional leading '+' allowed; texts longer
+// than maxLength are refused before they are read.
+template <typename T>
+std::optional<T> parseWhole(QStringView text, qsizetype maxLength)
 {
     const QString trimmed = text.trimmed().toString();
-    if (trimmed.isEmpty() || trimmed.size() > 16)
+    if (trimmed.isEmpty() || trimmed.size() > maxLength)
         return std::nullopt;
     const std::string s = trimmed.toStdString();
     const char* first = s.data();
     if (*first == '+')
         ++first;
-    long long value = 0;
+    T value{};
     const auto [end, ec] = std::from_chars(first, s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size() || value < std::numeric_limits<int>::min() ||
-        value > std::numeric_limits<int>::max())
+    if (ec != std::errc() || end != s.data() + s.size())
         return std::nullopt;
-    return static_cast<int>(value);
+    return value;
+}
+
+} // namespace
+
+std::optional<int> StrToInt(QStringView text)
+{
+    const auto value = parseWhole<long long>(text, 16);
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 int StrToIntDef(QStringView text, int defaultValue)
@@ -45,18 +55,7 @@ int StrToIntDef(QStringView text, int defaultValue)
 
 std::optional<double> StrToFloat(QStringView text)
 {
-    const QString trimmed = text.trimmed().toString();
-    if (trimmed.isEmpty() || trimmed.size() > 64)
-        return std::nullopt;
-    const std::string s = trimmed.toStdString();
-    const char* first = s.data();
-    if (*first == '+')
-        ++first;
-    double value = 0;
-    const auto [end, ec] = std::from_chars(first, s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size())
-        return std::nullopt;
-    return value;
+    return parseWhole<double>(text, 64);
 }
 
 QString Copy(const QString& text, qsizetype index, qsizetype count)

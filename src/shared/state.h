@@ -155,6 +155,15 @@ struct SharedState
     TCount Count;
     TRadio Radio;
     TMyMediaPL MediaPL;
+
+    // Settings file, club records files and address look-ups.
+    QString AccountAddress;    // scrambled like the two addresses above; the account client deciphers it
+    bool ClubFileMissing = false;   // a club records file was missing at start-up
+    bool ClubFileIncorrect = false; // a club records file failed its checksum or game mark
+    bool ClubFileLocked = false;    // the club file tested last is write-protected: no club writes
+    QByteArray DistributionLabel;   // characters 7-9 of line 17 of the club file tested last
+    QString TuneTempFile;           // the background tune's temporary file, removed at each settings save
+    std::array<QString, 6> LocalAddresses; // IPv4 addresses of the first six local interfaces
 };
 
 // The one program-wide instance.

@@ -1,0 +1,171 @@
+#include "platform/http.h"
+
+#include <QUrl>
+#include <curl/curl.h>
+#include <mutex>
+
+namespace platform {
+namespace {
+
+void initCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+int bounded(int ms, int fallback)
+{
+    return ms > 0 && ms <= HttpTimeouts::MaxMs ? ms : fallback;
+}
+
+struct Sink
+{
+    QByteArray body;
+    qint64 limit = 0;
+    bool overflow = false;
+};
+
+size_t writeBody(char* data, size_t size, size_t count, void* user)
+{
+    auto* sink = static_cast<Sink*>(user);
+    const size_t n = size * count;
+    if (sink->body.size() + static_cast<qint64>(n) > sink->limit) {
+        sink->overflow = true;
+        return 0; // makes curl stop with a write error
+    }
+    sink->body.append(data, static_cast<qsizetype>(n));
+    return n;
+}
+
+} // namespace
+
+bool isWebAddress(const QString& url)
+{
+    const QUrl u(url, QUrl::StrictMode);
+    const QString scheme = u.scheme().toLower();
+    return u.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+           !u.host().isEmpty();
+}
+
+QByteArray formEncode(const FormFields& fields)
+{
+    QByteArray out;
+    for (const auto& [name, value] : fields) {
+        if (!out.isEmpty()) out += '&';
+        out += name.toPercentEncoding() + '=' + value.toPercentEncoding();
+    }
+    return out;
+}
+
+struct HttpClient::Impl
+{
+    CURL* curl = nullptr;
+    HttpTimeouts timeouts;
+    QByteArray userAgent;
+    qint64 maxBody = DefaultMaxBodyBytes;
+
+    HttpResult perform(const QString& url, const QByteArray* postBody);
+};
+
+HttpClient::HttpClient(HttpTimeouts timeouts) : m(std::make_unique<Impl>())
+{
+    initCurlOnce();
+    m->curl = curl_easy_init();
+    setTimeouts(timeouts);
+    if (m->curl) curl_easy_setopt(m->curl, CURLOPT_COOKIEFILE, ""); // cookies kept in memory, per client
+}
+
+HttpClient::~HttpClient()
+{
+    if (m->curl) curl_easy_cleanup(m->curl);
+}
+
+void HttpClient::setTimeouts(HttpTimeouts timeouts)
+{
+    m->timeouts.connectMs = bounded(timeouts.connectMs, HttpTimeouts::DefaultConnectMs);
+    m->timeouts.totalMs = bounded(timeouts.totalMs, HttpTimeouts::DefaultTotalMs);
+}
+
+HttpTimeouts HttpClient::timeouts() const
+{
+    return m->timeouts;
+}
+
+void HttpClient::setUserAgent(const QByteArray& userAgent)
+{
+    m->userAgent = userAgent;
+}
+
+void HttpClient::setMaxBodyBytes(qint64 bytes)
+{
+    m->maxBody = bytes > 0 ? bytes : DefaultMaxBodyBytes;
+}
+
+HttpResult HttpClient::get(const QString& url)
+{
+    return m->perform(url, nullptr);
+}
+
+HttpResult HttpClient::postForm(const QString& url, const FormFields& fields)
+{
+    const QByteArray body = formEncode(fields);
+    return m->perform(url, &body);
+}
+
+HttpResult HttpClient::Impl::perform(const QString& url, const QByteArray* postBody)
+{
+    HttpResult result;
+    if (!curl) {
+        result.error = QStringLiteral("the HTTP library could not start");
+        return result;
+    }
+    if (!isWebAddress(url)) {
+        result.error = QStringLiteral("not a web address");
+        return result;
+    }
+    const QByteArray urlBytes = url.toUtf8();
+    Sink sink;
+    sink.limit = maxBody;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    // Options that a previous request may have changed are set again on every request.
+    curl_easy_setopt(curl, CURLOPT_URL, urlBytes.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connectMs));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts.totalMs));
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent.isEmpty() ? nullptr : userAgent.constData());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    if (postBody) {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, postBody->constData());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody->size()));
+    } else {
+        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    }
+
+    const CURLcode code = curl_easy_perform(curl);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, nullptr);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    result.status = static_cast<int>(status);
+    result.body = std::move(sink.body);
+    if (sink.overflow) {
+        result.error = QStringLiteral("the reply is larger than %1 bytes").arg(maxBody);
+        result.body.clear();
+    } else if (code != CURLE_OK) {
+        result.error = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(code));
+    } else if (status < 200 || status > 299) {
+        result.error = QStringLiteral("HTTP status %1").arg(status);
+    } else {
+        result.ok = true;
+    }
+    return result;
+}
+
+} // namespace platform

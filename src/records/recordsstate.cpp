@@ -1,0 +1,7 @@
+#include "records/recordsstate.h"
+
+RecordsState& recordsState()
+{
+    static RecordsState state;
+    return state;
+}

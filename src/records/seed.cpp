@@ -1,0 +1,48 @@
+#include "records/seed.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "platform/paths.h"
+#include "records/notice.h"
+
+namespace {
+
+const char* const FreshFiles[] = {"Bridge.clb", "Bridge.net"};
+
+bool copyFile(const QString& from, const QString& to)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    const QByteArray data = in.readAll();
+    QSaveFile out(to);
+    return out.open(QIODevice::WriteOnly) && out.write(data) == data.size() && out.commit();
+}
+
+} // namespace
+
+QString freshRecordsDir()
+{
+    return platform::programDataDir() + QStringLiteral("records/");
+}
+
+bool seedProgramDir(const QString& programDir, const QString& freshDir)
+{
+    if (QFileInfo(programDir).isDir()) return true;
+    if (!QDir().mkpath(programDir)) {
+        qCWarning(lcRecords) << "cannot create" << programDir;
+        return false;
+    }
+    bool ok = true;
+    for (const char* name : FreshFiles) {
+        const QString file = QString::fromLatin1(name);
+        if (!copyFile(platform::withTrailingSlash(freshDir) + file,
+                      platform::withTrailingSlash(programDir) + file)) {
+            qCWarning(lcRecords) << "cannot seed" << file << "from" << freshDir;
+            ok = false;
+        }
+    }
+    return ok;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Where the game's web services live and how long a request may take: configuration values,
+// kept in one place. The stored addresses are in the scrambled form of EncodeText, each under
+// the key named beside it.
+#include <QByteArray>
+#include <QString>
+
+#include "platform/http.h"
+
+struct ServiceSettings
+{
+    // The key of the service addresses: settings-file lines 26 and 31, the account address and
+    // the paths that the configuration page hands over.
+    quint16 ServiceAddressKey = 0x5A17;
+    // The configuration page, scrambled under its own key.
+    quint16 ConfigPageKey = 0x3C91;
+    QByteArray ConfigPageAddress;
+    // The page that echoes the machine's outside address, in plain text.
+    QString AddressEchoUrl;
+    // Built-in addresses, scrambled under ServiceAddressKey.
+    QByteArray DefaultWorldTopTenAddress;
+    QByteArray DefaultStatisticsAddress;
+    QByteArray DefaultAccountAddress;
+    platform::HttpTimeouts Timeouts;
+    QByteArray UserAgent = QByteArrayLiteral("Mozilla/5.0 (compatible; Bridge 5.3)");
+
+    // The built-in values.
+    ServiceSettings();
+};
+
+// The one program-wide instance.
+ServiceSettings& serviceSettings();

@@ -1,0 +1,73 @@
+#pragma once
+// A fresh program folder, fresh program-wide state and a record of the shown notices per test.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "records/notice.h"
+#include "records/recordsstate.h"
+#include "shared/servicesettings.h"
+#include "shared/state.h"
+
+class RecordsTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_services = serviceSettings();
+        serviceSettings().ConfigPageAddress.clear(); // no test reaches a real page
+        serviceSettings().Timeouts = {1000, 400};
+        resetState();
+        records::setNoticeHandler([this](const QString& a, const QString& b, const QString& c) {
+            QStringList parts{a};
+            if (!b.isEmpty()) parts << b;
+            if (!c.isEmpty()) parts << c;
+            notices << parts.join(QLatin1Char('\n'));
+        });
+    }
+    void TearDown() override
+    {
+        records::setNoticeHandler({});
+        shared() = SharedState{};
+        recordsState() = RecordsState{};
+        serviceSettings() = m_services;
+    }
+
+    // Fresh program-wide state in the test's program folder.
+    void resetState()
+    {
+        shared() = SharedState{};
+        recordsState() = RecordsState{};
+        shared().ProgramDir = m_dir.path() + QLatin1Char('/');
+    }
+    QString path(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
+    void writeFile(const QString& name, const QByteArray& bytes) const
+    {
+        QDir().mkpath(QFileInfo(path(name)).path());
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray readFile(const QString& name) const
+    {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static QByteArray joinLines(const QList<QByteArray>& lines)
+    {
+        QByteArray out;
+        for (const QByteArray& l : lines)
+            out += l + "\r\n";
+        return out;
+    }
+
+    QStringList notices;
+
+  private:
+    QTemporaryDir m_dir;
+    ServiceSettings m_services;
+};

@@ -1,0 +1,467 @@
+#include "records/settingsfile.h"
+
+#include <QFileInfo>
+
+#include "platform/cp1251.h"
+#include "records_fixture.h"
+#include "shared/scrambler.h"
+#include "standins/http_standin.h"
+
+using standins::HttpReply;
+using standins::HttpRequest;
+using standins::HttpStandIn;
+
+namespace {
+
+// A complete file written from the layout by hand: every value differs from its default.
+QList<QByteArray> handMadeLines()
+{
+    return {
+        "<# General>",
+        "320101034RL0511311011", // 21 characters: the 21st is never read
+        "<# Cards>",
+        "17",
+        "<# Decks>",
+        "071",
+        "<# Individual>",
+        "0#####",
+        "<# Fonts>",
+        "Arial",
+        "Times New Roman",
+        "\xcc\xee\xe9 \xf8\xf0\xe8\xf4\xf2", // "Мой шрифт" in code page 1251
+        "Courier",
+        "120",
+        "90",
+        "110",
+        "75",
+        "<# IP & Port>",
+        "192.0.2.5",
+        "31000",
+        "<# Background>",
+        "063",
+        "<# Name Of Player>",
+        "\xc8\xe2\xe0\xed", // "Иван"
+        "<# World Top Ten>",
+        "QUJDREVGRw",
+        "BigNick",
+        "6-054",
+        "Lyon",
+        "W",
+        "SElKS0xN",
+        "<# Save Games as GIF>",
+        "\xe8",
+        "2",
+        "250",
+    };
+}
+
+class SettingsFile : public RecordsTest
+{
+  protected:
+    void writeSettings(const QList<QByteArray>& lines) { writeFile("Bridge.ini", joinLines(lines)); }
+};
+
+TEST_F(SettingsFile, AHandMadeFileIsReadIntoEveryVariable)
+{
+    writeSettings(handMadeLines());
+    LoadOptions();
+    const SharedState& s = shared();
+    EXPECT_EQ(s.Language, 3);
+    EXPECT_TRUE(s.SoundOn);
+    EXPECT_FALSE(s.MusicOn);
+    EXPECT_FALSE(s.GifAnimationOn);
+    EXPECT_TRUE(s.FlyCardsOn);
+    EXPECT_EQ(s.ClubListMode, 1);
+    EXPECT_TRUE(s.NetworkMode);
+    EXPECT_FALSE(s.OwnCursor);
+    EXPECT_EQ(s.FlightSpeed, 3);
+    EXPECT_EQ(s.WindowSizeMode, 4);
+    EXPECT_TRUE(s.FirstStartReported);
+    EXPECT_TRUE(s.GameLiked);
+    EXPECT_TRUE(s.RadioListFromServer);
+    EXPECT_EQ(s.CaptionColour, 5);
+    EXPECT_TRUE(s.NewButtons);
+    EXPECT_TRUE(s.SkinnedDialogs);
+    EXPECT_EQ(s.PlainCaptionStyle, 3);
+    EXPECT_EQ(s.InterfaceLook, 1);
+    EXPECT_EQ(s.TableLook, 1);
+    EXPECT_FALSE(s.TouchEffectButtons);
+    EXPECT_TRUE(s.TouchEffectCards);
+    EXPECT_EQ(s.DeckIndex, 17);
+    EXPECT_EQ(s.BackFamily, 7);
+    EXPECT_TRUE(s.AlwaysSameBack);
+    EXPECT_FALSE(recordsState().ShowCardsAtEnd);
+    EXPECT_EQ(s.FontSlot[2], QString::fromUtf8("Мой шрифт"));
+    EXPECT_EQ(s.FontPercent[0], 120);
+    EXPECT_EQ(s.FontPercent[3], 75);
+    EXPECT_EQ(s.LanAddress, QString("192.0.2.5"));
+    EXPECT_EQ(s.LanPort, QString("31000"));
+    EXPECT_EQ(s.BackgroundStyle, 6);
+    EXPECT_EQ(s.BackgroundColour, 3);
+    EXPECT_EQ(s.LastLoginName, QString::fromUtf8("Иван"));
+    EXPECT_EQ(s.WorldTopTenAddress, QString("QUJDREVGRw"));
+    EXPECT_EQ(platform::toCp1251(s.WorldTopTenUrl),
+              DecodeText("QUJDREVGRw", serviceSettings().ServiceAddressKey));
+    EXPECT_EQ(s.Nick, QString("BigNick"));
+    EXPECT_EQ(s.Country, QString("6-054")); // Africa ends at 54
+    EXPECT_EQ(s.City, QString("Lyon"));
+    EXPECT_EQ(s.Sex, QString("W"));
+    EXPECT_EQ(s.StatisticsAddress, QString("SElKS0xN"));
+    EXPECT_TRUE(s.SaveGamesAsGif);
+    EXPECT_EQ(s.GifCaptureMode, 2);
+    EXPECT_EQ(s.GifFrameDelay, 250);
+}
+
+// Written, read and written again: the same bytes.
+TEST_F(SettingsFile, RoundTripIsByteExact)
+{
+    QList<QByteArray> lines = handMadeLines();
+    lines[1] = "32010103#RL051131101"; // char 9 '#': the window size keeps its default, written '1'
+    writeSettings(lines);
+    LoadOptions();
+    ASSERT_TRUE(SaveOptions());
+    const QByteArray first = readFile("Bridge.ini");
+    EXPECT_EQ(first.count("\r\n"), 35);
+    LoadOptions();
+    ASSERT_TRUE(SaveOptions());
+    EXPECT_EQ(readFile("Bridge.ini"), first);
+    // The hand-made lines come back as they were, but for the normalised general line.
+    QList<QByteArray> written = first.split('\n');
+    EXPECT_EQ(written[1], QByteArray("32011103"
+                                     "1RL051131101\r")); // club list '0' reads as 1
+    EXPECT_EQ(written[11], lines[11] + '\r');
+    EXPECT_EQ(written[32], QByteArray("\xe8\r"));
+}
+
+TEST_F(SettingsFile, WriterLayout)
+{
+    SharedState& s = shared();
+    applySettingsDefaults(s, recordsState());
+    s.BackFamily = 7;
+    s.AlwaysSameBack = true;
+    s.BackgroundStyle = 6;
+    s.BackgroundColour = 3;
+    s.Language = 12;
+    s.FlightSpeed = 0;
+    s.FirstStartReported = false;
+    s.GameLiked = false;
+    s.RadioListFromServer = false;
+    s.Nick = "ThirteenChars";
+    const QList<QByteArray> lines = buildSettingsLines(s, recordsState());
+    ASSERT_EQ(lines.size(), SettingsLineCount);
+    EXPECT_EQ(lines[5], QByteArray("071"));
+    EXPECT_EQ(lines[21], QByteArray("063"));
+    EXPECT_EQ(lines[1], QByteArray("c11110"
+                                   "14"
+                                   "1"
+                                   "##1"
+                                   "100200"
+                                   "11"));
+    EXPECT_EQ(lines[7], QByteArray("1#####"));
+    EXPECT_EQ(lines[26], QByteArray("ThirteenChar"));
+    EXPECT_EQ(lines[32], QByteArray("\xeb"));
+    applySettingsDefaults(s, recordsState());
+    EXPECT_EQ(buildSettingsLines(s, recordsState())[21], QByteArray("020"));
+}
+
+TEST_F(SettingsFile, ShortFilesAndFailedChecks)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(QList<QByteArray>&)> change;
+        std::function<void(const SharedState&)> check;
+    };
+    const Case cases[] = {
+        {"34 lines give every default", [](auto& l) { l.removeLast(); },
+         [](const SharedState& s) {
+             EXPECT_EQ(s.Language, 0);
+             EXPECT_EQ(s.DeckIndex, 0);
+             EXPECT_EQ(s.LanPort, QString("25666"));
+         }},
+        {"36 lines are read", [](auto& l) { l << "extra"; },
+         [](const SharedState& s) { EXPECT_EQ(s.GifFrameDelay, 250); }},
+        {"a line 6 of two characters stops the parse", [](auto& l) { l[5] = "05"; },
+         [](const SharedState& s) {
+             EXPECT_EQ(s.Language, 3);   // line 2 was read
+             EXPECT_EQ(s.DeckIndex, 17); // and line 4
+             EXPECT_EQ(s.BackFamily, 0);
+             EXPECT_EQ(s.FontSlot[0], QString("Comic Sans MS"));
+             EXPECT_EQ(s.LanAddress, QString("127.0.0.1"));
+             EXPECT_EQ(s.Nick, QString("Incognito"));
+         }},
+        {"an empty line 19 is taken", [](auto& l) { l[18] = ""; },
+         [](const SharedState& s) {
+             EXPECT_TRUE(s.LanAddress.isEmpty());
+             EXPECT_EQ(s.GifFrameDelay, 250);
+         }},
+        {"a line 28 of six characters stops before the city", [](auto& l) { l[27] = "1-0010"; },
+         [](const SharedState& s) {
+             EXPECT_EQ(s.Nick, QString("BigNick"));
+             EXPECT_EQ(s.Country, QString("1-001"));
+             EXPECT_EQ(s.City, QString("Moscow"));
+         }},
+        {"continent 7 keeps the default and goes on", [](auto& l) { l[27] = "7-001"; },
+         [](const SharedState& s) {
+             EXPECT_EQ(s.Country, QString("1-001"));
+             EXPECT_EQ(s.City, QString("Lyon"));
+         }},
+        {"Europe ends at 48", [](auto& l) { l[27] = "1-049"; },
+         [](const SharedState& s) { EXPECT_EQ(s.Country, QString("1-001")); }},
+        {"an index with a sign is no index", [](auto& l) { l[27] = "2-+12"; },
+         [](const SharedState& s) { EXPECT_EQ(s.Country, QString("1-001")); }},
+        {"a sex other than M or W gives M", [](auto& l) { l[29] = "Xy"; },
+         [](const SharedState& s) { EXPECT_EQ(s.Sex, QString("M")); }},
+        {"a line 30 beginning with W gives W", [](auto& l) { l[29] = "Woman"; },
+         [](const SharedState& s) { EXPECT_EQ(s.Sex, QString("W")); }},
+        {"any byte but 0xE8 clears the GIF flag", [](auto& l) { l[32] = "1"; },
+         [](const SharedState& s) { EXPECT_FALSE(s.SaveGamesAsGif); }},
+        {"an empty line 8 keeps the rule on", [](auto& l) { l[7] = ""; },
+         [](const SharedState&) { EXPECT_TRUE(recordsState().ShowCardsAtEnd); }},
+        {"the passport is cut to its capacity",
+         [](auto& l) { l[26] = "ABCDEFGHIJKLMNOP", l[28] = "0123456789abcdefXYZ"; },
+         [](const SharedState& s) {
+             EXPECT_EQ(s.Nick, QString("ABCDEFGHIJKL"));
+             EXPECT_EQ(s.City, QString("0123456789abcde"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetState();
+        QList<QByteArray> lines = handMadeLines();
+        c.change(lines);
+        writeSettings(lines);
+        LoadOptions();
+        c.check(shared());
+    }
+}
+
+TEST_F(SettingsFile, TheGeneralLineCharacterByCharacter)
+{
+    const auto load = [this](const QByteArray& flags) {
+        resetState();
+        QList<QByteArray> lines = handMadeLines();
+        lines[1] = flags;
+        writeSettings(lines);
+        LoadOptions();
+        return shared();
+    };
+    // Nine characters: the flags after them keep their defaults.
+    SharedState s = load("333121156");
+    EXPECT_EQ(s.Language, 3);
+    EXPECT_FALSE(s.SoundOn);
+    EXPECT_TRUE(s.MusicOn);
+    EXPECT_TRUE(s.GifAnimationOn);
+    EXPECT_TRUE(s.FlyCardsOn);
+    EXPECT_EQ(s.ClubListMode, 2);
+    EXPECT_TRUE(s.NetworkMode);
+    EXPECT_TRUE(s.OwnCursor);
+    EXPECT_EQ(s.FlightSpeed, 5);
+    EXPECT_EQ(s.WindowSizeMode, 1); // '6' is no window size
+    EXPECT_TRUE(s.FirstStartReported);
+    EXPECT_TRUE(s.GameLiked);
+    EXPECT_TRUE(s.RadioListFromServer);
+    EXPECT_EQ(s.PlainCaptionStyle, 2);
+
+    // '#' as written for a clear flag clears it: the three flags are set by one character only.
+    s = load("0000000#####");
+    EXPECT_FALSE(s.FirstStartReported);
+    EXPECT_FALSE(s.GameLiked);
+    EXPECT_FALSE(s.RadioListFromServer);
+    EXPECT_TRUE(load("000000000000").RadioListFromServer);
+    EXPECT_FALSE(load("000000000001").RadioListFromServer);
+    s = load("0000000000000");
+    EXPECT_EQ(s.FlightSpeed, 4);   // '0' is no speed
+    EXPECT_EQ(s.CaptionColour, 1); // '0' is no caption style
+
+    // Language codes above 9 have no word column: the default stays.
+    EXPECT_EQ(load("a").Language, 0);
+    EXPECT_EQ(load("k").Language, 0);
+    EXPECT_EQ(load("9").Language, 9);
+
+    // The touch flags keep what they had when the character is neither '0' nor '1'.
+    resetState();
+    shared().TouchEffectButtons = false;
+    QList<QByteArray> lines = handMadeLines();
+    lines[1] = "0000000000000000000#";
+    writeSettings(lines);
+    LoadOptions();
+    s = shared();
+    EXPECT_FALSE(s.TouchEffectButtons);
+    EXPECT_TRUE(s.TouchEffectCards);
+}
+
+TEST_F(SettingsFile, GarbledFilesNeverCrash)
+{
+    const QByteArray garbled[] = {
+        QByteArray(35, '\n'),
+        QByteArray(35 * 300, '\xff'),
+        QByteArray(5000, '\0'),
+        (QByteArray(400, '\xe8') + "\r\n").repeated(40),
+        ("\r\n" + QByteArray(1, '\x01')).repeated(35),
+    };
+    for (const QByteArray& bytes : garbled) {
+        resetState();
+        writeFile("Bridge.ini", bytes);
+        LoadOptions();
+        EXPECT_LE(shared().Language, 9);
+        EXPECT_LE(shared().DeckIndex, 47);
+        EXPECT_TRUE(SaveOptions());
+        EXPECT_EQ(readFile("Bridge.ini").count("\r\n"), 35);
+    }
+}
+
+TEST_F(SettingsFile, NumbersOutOfRangeFallBackToTheirDefaults)
+{
+    QList<QByteArray> lines = handMadeLines();
+    lines[3] = "48";  // deck
+    lines[5] = "131"; // back family
+    lines[13] = "x";  // font percent
+    lines[21] = "11"
+                "7"; // background and colour
+    lines[33] = "3";
+    lines[34] = "999999";
+    writeSettings(lines);
+    LoadOptions();
+    const SharedState& s = shared();
+    EXPECT_EQ(s.DeckIndex, 0);
+    EXPECT_EQ(s.BackFamily, 0);
+    EXPECT_TRUE(s.AlwaysSameBack);
+    EXPECT_EQ(s.FontPercent[0], 100);
+    EXPECT_EQ(s.BackgroundStyle, 2);
+    EXPECT_EQ(s.BackgroundColour, 0);
+    EXPECT_EQ(s.GifCaptureMode, 1);
+    EXPECT_EQ(s.GifFrameDelay, 1000);
+    EXPECT_EQ(s.City, QString("Lyon")); // the parse went on
+}
+
+TEST_F(SettingsFile, NoFileGivesTheDefaultsAndNoRemoteRead)
+{
+    shared().Nick = "Kept";
+    LoadOptions();
+    const SharedState& s = shared();
+    EXPECT_EQ(s.LastLoginName, QString("Mr.X"));
+    EXPECT_EQ(s.Nick, QString("Kept"));
+    EXPECT_TRUE(s.AccountAddress.isEmpty());
+    EXPECT_FALSE(s.WorldTopTenOpen);
+    EXPECT_FALSE(s.ChatOpen);
+}
+
+TEST_F(SettingsFile, SaveIsRefusedWhileAClubFileFailedItsCheck)
+{
+    for (int flag = 0; flag < 3; ++flag) {
+        resetState();
+        (flag == 0   ? shared().ClubFileDamaged
+         : flag == 1 ? shared().ClubFileMissing
+                     : shared().ClubFileIncorrect) = true;
+        EXPECT_FALSE(SaveOptions());
+        EXPECT_FALSE(QFileInfo::exists(path("Bridge.ini")));
+    }
+    EXPECT_TRUE(notices.isEmpty());
+}
+
+TEST_F(SettingsFile, AFailedWriteSaysSoAndKeepsTheOldFile)
+{
+    shared().ProgramDir = path("missing/folder/");
+    EXPECT_FALSE(SaveOptions());
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0], QString("Can`t save options!"));
+    shared().Language = 1;
+    SaveOptions();
+    EXPECT_EQ(notices[1], QString::fromUtf8("Не удаётся сохранить настройки!"));
+}
+
+TEST_F(SettingsFile, SaveRemovesTheTuneFile)
+{
+    writeFile("temp43_25.mid", "MThd");
+    shared().TuneTempFile = path("temp43_25.mid");
+    EXPECT_TRUE(SaveOptions());
+    EXPECT_FALSE(QFileInfo::exists(path("temp43_25.mid")));
+}
+
+// The remote configuration read by LoadOptions from a stand-in page.
+class SettingsRemote : public SettingsFile
+{
+  protected:
+    QByteArray scrambledService(const QByteArray& url)
+    {
+        return EncodeText(url, serviceSettings().ServiceAddressKey);
+    }
+    void usePage(const HttpStandIn& server)
+    {
+        serviceSettings().ConfigPageAddress =
+            EncodeText(server.url("/config.txt").toLatin1(), serviceSettings().ConfigPageKey);
+    }
+};
+
+TEST_F(SettingsRemote, APageReplacesThePathsInUse)
+{
+    const QByteArray top = scrambledService("https://top.example/");
+    const QByteArray stat = scrambledService("http://stat.example/s/");
+    const QByteArray acc = scrambledService("https://acc.example/");
+    HttpStandIn server([&](const HttpRequest&) {
+        return HttpReply::text(200, "WTGamesPatt=" + top + "#StatPath=" + stat + "#AccPath=" + acc + "#");
+    });
+    usePage(server);
+    writeSettings(handMadeLines());
+    LoadOptions();
+    const SharedState& s = shared();
+    EXPECT_TRUE(s.WorldTopTenOpen);
+    EXPECT_TRUE(s.ChatOpen);
+    EXPECT_EQ(s.WorldTopTenAddress, QString(top));
+    EXPECT_EQ(s.WorldTopTenUrl, QString("https://top.example/"));
+    EXPECT_EQ(s.StatisticsAddress, QString(stat));
+    EXPECT_EQ(s.StatisticsUrl, QString("http://stat.example/s/"));
+    EXPECT_EQ(s.AccountAddress, QString(acc));
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(SettingsRemote, PauseMarkersAndAddressesThatAreNoWebAddresses)
+{
+    const QByteArray bad = scrambledService("file:///etc/passwd");
+    HttpStandIn server([&](const HttpRequest&) {
+        return HttpReply::text(200, "CTGamesPause WTGamesPause StatPath=" + bad + "#AccPath=" + bad + "#");
+    });
+    usePage(server);
+    writeSettings(handMadeLines());
+    LoadOptions();
+    const SharedState& s = shared();
+    EXPECT_FALSE(s.WorldTopTenOpen);
+    EXPECT_FALSE(s.ChatOpen);
+    EXPECT_EQ(s.WorldTopTenAddress, QString("QUJDREVGRw"));
+    EXPECT_EQ(s.StatisticsAddress, QString("SElKS0xN"));
+    EXPECT_EQ(s.AccountAddress, QString(serviceSettings().DefaultAccountAddress));
+}
+
+// 404, garbage and a stalled page: the start goes on with the paths in use.
+TEST_F(SettingsRemote, AFailingPageKeepsThePathsInUse)
+{
+    for (const HttpReply& reply :
+         {HttpReply::text(404, "StatPath=x#"), HttpReply::garbage("\x13\x37garbage"), HttpReply::stalled()}) {
+        HttpStandIn server([&](const HttpRequest&) { return reply; });
+        usePage(server);
+        writeSettings(handMadeLines());
+        LoadOptions();
+        const SharedState& s = shared();
+        EXPECT_TRUE(s.WorldTopTenOpen);
+        EXPECT_TRUE(s.ChatOpen);
+        EXPECT_EQ(s.WorldTopTenAddress, QString("QUJDREVGRw"));
+        EXPECT_EQ(s.StatisticsAddress, QString("SElKS0xN"));
+        EXPECT_EQ(s.AccountAddress, QString(serviceSettings().DefaultAccountAddress));
+        EXPECT_EQ(server.requests().size(), 1u);
+    }
+}
+
+TEST_F(SettingsRemote, AnIncompleteFileReadsNoPage)
+{
+    HttpStandIn server([](const HttpRequest&) { return HttpReply::text(200, "AccPath=x#"); });
+    usePage(server);
+    QList<QByteArray> lines = handMadeLines();
+    lines[25] = "";
+    writeSettings(lines);
+    LoadOptions();
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(shared().WorldTopTenAddress, QString(serviceSettings().DefaultWorldTopTenAddress));
+}
+
+} // namespace
