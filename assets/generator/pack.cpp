@@ -106,6 +106,8 @@ bool PackBuilder::write(const QString& rcc, const QString& workDir, const QStrin
         *error = QStringLiteral("cannot move %1 into place").arg(outFile);
         return false;
     }
+    // The pack holds its own copy of every file.
+    QDir(workDir).removeRecursively();
     return true;
 }
 

@@ -29,7 +29,8 @@ class PackBuilder
     QStringList errors() const;
     int size() const;
 
-    // Lays the files out under workDir with a .qrc and runs `rcc --binary` into outFile.
+    // Lays the files out under workDir with a .qrc, runs `rcc --binary` into outFile and removes
+    // workDir again.
     bool write(const QString& rcc, const QString& workDir, const QString& outFile, QString* error) const;
 
   private:
