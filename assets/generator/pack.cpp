@@ -49,6 +49,12 @@ void PackBuilder::addBitmap(const QString& name, const QImage& image)
     add(Kind::Bitmap, name, encode(image, "BMP", -1));
 }
 
+void PackBuilder::addError(const QString& problem)
+{
+    std::lock_guard lock(m_mutex);
+    m_errors << problem;
+}
+
 QStringList PackBuilder::errors() const
 {
     std::lock_guard lock(m_mutex);

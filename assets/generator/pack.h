@@ -25,7 +25,9 @@ class PackBuilder
     void addWave(const QString& name, const QByteArray& wave) { add(Kind::Wave, name, wave); }
     void addCursor(const QString& name, const QByteArray& cursor) { add(Kind::Cursor, name, cursor); }
 
-    // The problems met while adding (duplicate names, failed encodings).
+    // A problem of a group (a missing source file, say) that must fail the pack.
+    void addError(const QString& problem);
+    // The problems met while adding (duplicate names, failed encodings) or reported.
     QStringList errors() const;
     int size() const;
 
