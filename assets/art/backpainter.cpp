@@ -50,8 +50,8 @@ void medallion(QPainter& p, const QRectF& a, QColor c)
     p.drawEllipse(centre, r, r * 1.3);
     for (int suit = 1; suit <= 4; ++suit) {
         const double ang = (suit - 1) * M_PI / 2 + M_PI / 4;
-        drawSuit(p, suit, centre.x() + std::cos(ang) * r * 0.45, centre.y() + std::sin(ang) * r * 0.6, r * 0.45,
-                 QColor(250, 236, 200));
+        drawSuit(p, suit, centre.x() + std::cos(ang) * r * 0.45, centre.y() + std::sin(ang) * r * 0.6,
+                 r * 0.45, QColor(250, 236, 200));
     }
 }
 
@@ -62,7 +62,8 @@ void drawAnimal(QPainter& p, QPointF c, double r, int kind, QColor colour)
     switch (kind % 5) {
     case 0: { // fish
         p.drawEllipse(c, r, r * 0.55);
-        QPolygonF tail{c + QPointF(r * 0.9, 0), c + QPointF(r * 1.6, -r * 0.5), c + QPointF(r * 1.6, r * 0.5)};
+        QPolygonF tail{c + QPointF(r * 0.9, 0), c + QPointF(r * 1.6, -r * 0.5),
+                       c + QPointF(r * 1.6, r * 0.5)};
         p.drawPolygon(tail);
         p.setBrush(Qt::white);
         p.drawEllipse(c + QPointF(-r * 0.5, -r * 0.1), r * 0.14, r * 0.14);
@@ -79,8 +80,9 @@ void drawAnimal(QPainter& p, QPointF c, double r, int kind, QColor colour)
         break;
     }
     case 2: { // cat's head
-        QPolygonF ears{c + QPointF(-r * 0.9, -r * 0.2), c + QPointF(-r * 0.7, -r * 1.1), c + QPointF(-r * 0.2, -r * 0.6),
-                       c + QPointF(r * 0.2, -r * 0.6),  c + QPointF(r * 0.7, -r * 1.1),  c + QPointF(r * 0.9, -r * 0.2)};
+        QPolygonF ears{c + QPointF(-r * 0.9, -r * 0.2), c + QPointF(-r * 0.7, -r * 1.1),
+                       c + QPointF(-r * 0.2, -r * 0.6), c + QPointF(r * 0.2, -r * 0.6),
+                       c + QPointF(r * 0.7, -r * 1.1),  c + QPointF(r * 0.9, -r * 0.2)};
         p.drawPolygon(ears);
         p.drawEllipse(c, r * 0.95, r * 0.8);
         p.setBrush(QColor(250, 230, 120));
@@ -149,10 +151,28 @@ void drawPattern(QPainter& p, const QRectF& a, int family, int back, QColor c)
     const QColor light = c.lighter(150), dark = c.darker(130);
     switch (family) {
     case 0:
-    case 1:
         lattice(p, a, c, s);
         medallion(p, a, c);
         break;
+    case 1: {
+        // Engraved look: fine lines and a guilloche rosette of turned ellipses.
+        p.setPen(QPen(light, std::max(0.5, s * 0.04)));
+        for (double y = a.top(); y < a.bottom(); y += s * 0.25)
+            p.drawLine(QPointF(a.left(), y), QPointF(a.right(), y));
+        p.setPen(QPen(QColor(250, 236, 190), std::max(0.6, s * 0.05)));
+        p.setBrush(Qt::NoBrush);
+        const double rx = a.width() * 0.42, ry = a.width() * 0.14;
+        for (int i = 0; i < 24; ++i) {
+            p.save();
+            p.translate(a.center());
+            p.rotate(i * 7.5);
+            p.drawEllipse(QPointF(0, 0), rx, ry);
+            p.restore();
+        }
+        p.setBrush(dark);
+        p.drawEllipse(a.center(), ry * 0.8, ry * 0.8);
+        break;
+    }
     case 2:
         p.setPen(Qt::NoPen);
         tile(a, s, [&](double x, double y, int col, int row) {
@@ -162,7 +182,8 @@ void drawPattern(QPainter& p, const QRectF& a, int family, int back, QColor c)
         break;
     case 3:
         tile(a, s * 1.2, [&](double x, double y, int col, int row) {
-            drawSuit(p, (col + row * 2) % 4 + 1, x, y, s * 0.7, (col + row) % 2 ? light : QColor(250, 246, 236));
+            drawSuit(p, (col + row * 2) % 4 + 1, x, y, s * 0.7,
+                     (col + row) % 2 ? light : QColor(250, 246, 236));
         });
         break;
     case 4: {
@@ -201,7 +222,8 @@ void drawPattern(QPainter& p, const QRectF& a, int family, int back, QColor c)
             const double r = i * a.height() / 12;
             p.setPen(Qt::NoPen);
             p.setBrush(i % 2 ? light : dark);
-            p.drawPolygon(QPolygonF{m + QPointF(0, -r), m + QPointF(r * 0.7, 0), m + QPointF(0, r), m + QPointF(-r * 0.7, 0)});
+            p.drawPolygon(QPolygonF{m + QPointF(0, -r), m + QPointF(r * 0.7, 0), m + QPointF(0, r),
+                                    m + QPointF(-r * 0.7, 0)});
         }
         break;
     }
@@ -211,14 +233,16 @@ void drawPattern(QPainter& p, const QRectF& a, int family, int back, QColor c)
             p.setBrush(i % 2 ? light : c);
             p.drawRect(QRectF(a.left() + i * a.width() / 16, a.top(), a.width() / 16 + 0.5, a.height()));
         }
-        CourtColours cc{QColor(245, 240, 225), dark, QColor(250, 210, 60), QColor(), QColor(), QColor(30, 20, 20)};
-        drawCourt(p, a.adjusted(a.width() * 0.2, a.height() * 0.25, -a.width() * 0.2, -a.height() * 0.25), 10, 4,
-                  CourtManner::Chess, cc, QColor(250, 210, 60));
+        CourtColours cc{QColor(245, 240, 225), dark, QColor(250, 210, 60), QColor(), QColor(),
+                        QColor(30, 20, 20)};
+        drawCourt(p, a.adjusted(a.width() * 0.2, a.height() * 0.25, -a.width() * 0.2, -a.height() * 0.25), 10,
+                  4, CourtManner::Chess, cc, QColor(250, 210, 60));
         break;
     }
     case 8:
         tile(a, s * 2.4, [&](double x, double y, int col, int row) {
-            drawAnimal(p, QPointF(x + (row % 2) * s * 1.2, y), s * 0.6, back - 1, (col + row) % 2 ? light : QColor(250, 240, 220));
+            drawAnimal(p, QPointF(x + (row % 2) * s * 1.2, y), s * 0.6, back - 1,
+                       (col + row) % 2 ? light : QColor(250, 240, 220));
         });
         break;
     case 9:
@@ -236,7 +260,8 @@ void drawPattern(QPainter& p, const QRectF& a, int family, int back, QColor c)
             p.drawEllipse(QPointF(a.left() + fx * a.width(), a.top() + fy * a.height()), s * 0.06, s * 0.06);
         }
         drawPlanet(p, a.center(), a.width() * 0.22, back, light);
-        drawPlanet(p, a.center() + QPointF(a.width() * 0.25, -a.height() * 0.3), a.width() * 0.07, back + 1, QColor(230, 200, 120));
+        drawPlanet(p, a.center() + QPointF(a.width() * 0.25, -a.height() * 0.3), a.width() * 0.07, back + 1,
+                   QColor(230, 200, 120));
         break;
     }
     case 11: {
@@ -264,7 +289,8 @@ void drawPattern(QPainter& p, const QRectF& a, int family, int back, QColor c)
             tile(a, s * 1.1, [&](double x, double y, int, int row) {
                 QPolygonF hex;
                 for (int i = 0; i < 6; ++i)
-                    hex << QPointF(x + (row % 2) * s * 0.55 + std::cos(i * M_PI / 3) * s * 0.5, y + std::sin(i * M_PI / 3) * s * 0.5);
+                    hex << QPointF(x + (row % 2) * s * 0.55 + std::cos(i * M_PI / 3) * s * 0.5,
+                                   y + std::sin(i * M_PI / 3) * s * 0.5);
                 p.drawPolygon(hex);
             });
         else
@@ -289,7 +315,8 @@ void drawPattern(QPainter& p, const QRectF& a, int family, int back, QColor c)
                 const int du = std::abs(u - 4), dv = std::abs(v - 4);
                 if (du + dv == 3 || (du == 0 && dv == 0) || (du + dv == 1 && (row / 8 + col / 8) % 2 == 0)) {
                     p.setBrush((du + dv) == 3 ? c : QColor(30, 30, 30));
-                    p.drawRect(QRectF(a.left() + col * st + st * 0.1, a.top() + row * st + st * 0.1, st * 0.8, st * 0.8));
+                    p.drawRect(QRectF(a.left() + col * st + st * 0.1, a.top() + row * st + st * 0.1, st * 0.8,
+                                      st * 0.8));
                 }
             }
         break;

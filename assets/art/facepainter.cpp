@@ -1,6 +1,7 @@
 #include "art/facepainter.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -32,19 +33,18 @@ std::vector<Pip> pipLayout(int count)
     case 8:
         return {{-1, 0}, {1, 0}, {0, 0.25}, {-1, 0.5}, {1, 0.5}, {0, 0.75}, {-1, 1}, {1, 1}};
     case 9:
-        return {{-1, 0}, {1, 0}, {-1, 1.0 / 3}, {1, 1.0 / 3}, {0, 0.5}, {-1, 2.0 / 3}, {1, 2.0 / 3}, {-1, 1}, {1, 1}};
+        return {{-1, 0},       {1, 0},       {-1, 1.0 / 3}, {1, 1.0 / 3}, {0, 0.5},
+                {-1, 2.0 / 3}, {1, 2.0 / 3}, {-1, 1},       {1, 1}};
     default:
-        return {{-1, 0},         {1, 0},     {0, 1.0 / 6},    {-1, 1.0 / 3}, {1, 1.0 / 3},
-                {-1, 2.0 / 3},   {1, 2.0 / 3}, {0, 5.0 / 6},  {-1, 1},       {1, 1}};
+        return {{-1, 0},       {1, 0},       {0, 1.0 / 6}, {-1, 1.0 / 3}, {1, 1.0 / 3},
+                {-1, 2.0 / 3}, {1, 2.0 / 3}, {0, 5.0 / 6}, {-1, 1},       {1, 1}};
     }
 }
 
 QString rankText(const DeckStyle& style, int rank)
 {
-    if (rank <= 8)
-        return QString::number(rank + 1);
-    if (rank == 9)
-        return QStringLiteral("10");
+    if (rank <= 8) return QString::number(rank + 1);
+    if (rank == 9) return QStringLiteral("10");
     return style.letters[rank - 10];
 }
 
@@ -52,16 +52,19 @@ void drawIndex(QPainter& p, const DeckStyle& style, int suit, int rank, QSizeF s
 {
     const QColor colour = style.suitColour[suit - 1];
     const double h = size.height();
-    const double textSize = h * (small ? 0.17 : style.bigPips ? 0.16 : 0.12);
+    const double textSize = h * (small ? 0.17 : style.bigPips ? 0.15 : 0.12);
+    const double left = size.width() * (small ? 0.02 : 0.035);
+    const double indexWidth = size.width() * (small ? 0.22 : 0.16);
     QFont font(style.font);
     font.setPixelSize(std::max(6, int(textSize)));
     font.setBold(style.bold);
-    if (rank == 9)
-        font.setStretch(small ? 70 : 80);
+    if (rank == 9) font.setStretch(small ? 70 : 80);
+    // A wide index ("10" in a broad face) shrinks until it fits its column.
+    while (font.pixelSize() > 6 &&
+           QFontMetricsF(font).horizontalAdvance(rankText(style, rank)) > indexWidth * 1.15)
+        font.setPixelSize(font.pixelSize() - 1);
     p.setFont(font);
     p.setPen(colour);
-    const double left = size.width() * (small ? 0.02 : 0.035);
-    const double indexWidth = size.width() * (small ? 0.25 : 0.19);
     const QRectF textBox(left, h * 0.02, indexWidth, textSize * 1.1);
     for (int end = 0; end < 2; ++end) {
         p.save();
@@ -80,9 +83,10 @@ void drawPips(QPainter& p, const DeckStyle& style, int suit, int rank, QSizeF si
 {
     const QColor colour = style.suitColour[suit - 1];
     const double w = size.width(), h = size.height();
-    const double pip = std::min(w, h * 0.75) * (style.bigPips ? 0.25 : small ? 0.22 : 0.2);
-    const double left = w * 0.5 - w * (small ? 0.2 : 0.22), right = w * 0.5 + w * (small ? 0.2 : 0.22);
-    const double top = h * 0.2, bottom = h * 0.8;
+    const double pip = std::min(w, h * 0.75) * (style.bigPips ? 0.21 : small ? 0.2 : 0.18);
+    const double half = w * (small ? 0.17 : 0.19);
+    const double left = w * 0.5 - half, right = w * 0.5 + half;
+    const double top = h * (small ? 0.2 : 0.19), bottom = h - top;
     for (const Pip& pt : pipLayout(rank + 1)) {
         const double x = pt.col < 0 ? left : pt.col > 0 ? right : w / 2;
         const double y = top + (bottom - top) * pt.row;
@@ -125,7 +129,10 @@ void drawCourtFace(QPainter& p, const DeckStyle& style, int suit, int rank, QSiz
     p.setPen(QPen(style.border, std::max(1.0, w * 0.01)));
     p.setBrush(style.courtBack);
     p.drawRect(frame);
-    drawCourt(p, frame.adjusted(1, 1, -1, -1), rank, suit, style.manner, style.court, style.suitColour[suit - 1]);
+    // Diamonds and spades wear their robes the other way round, so the four suits differ.
+    CourtColours colours = style.court;
+    if (suit == 2 || suit == 4) std::swap(colours.robe, colours.robe2);
+    drawCourt(p, frame.adjusted(1, 1, -1, -1), rank, suit, style.manner, colours, style.suitColour[suit - 1]);
 }
 
 } // namespace

@@ -31,9 +31,9 @@ void drawCrown(QPainter& p, const CourtColours& c)
     p.drawRect(QRectF(-0.95, -0.75, 1.9, 0.22));
 }
 
-void drawTiara(QPainter& p, const CourtColours& c)
+// The queen's veil, behind her head.
+void drawVeil(QPainter& p, const CourtColours& c)
 {
-    // A veil behind the head, then a small crown of arches.
     QPainterPath veil;
     veil.moveTo(-1.05, -0.4);
     veil.cubicTo(-1.5, 0.4, -1.35, 1.4, -1.2, 1.9);
@@ -43,6 +43,10 @@ void drawTiara(QPainter& p, const CourtColours& c)
     p.setPen(QPen(c.ink, 0.05));
     p.setBrush(c.robe2.lighter(130));
     p.drawPath(veil);
+}
+
+void drawTiara(QPainter& p, const CourtColours& c)
+{
     QPainterPath tiara;
     tiara.moveTo(-0.85, -0.6);
     tiara.quadTo(-0.6, -1.3, -0.3, -0.9);
@@ -228,27 +232,31 @@ void drawRobe(QPainter& p, const CourtColours& c, int rank)
 void drawHalfFigure(QPainter& p, int rank, int suit, const CourtColours& c, bool folk)
 {
     drawAttribute(p, c, rank, suit);
+    if (rank == 11 && !folk) drawVeil(p, c);
     drawRobe(p, c, rank);
+    // The head and its headwear a size larger than the body, as on printed court cards.
+    p.save();
+    p.scale(1.25, 1.25);
     drawHead(p, c, rank);
     if (folk)
         rank == 11 ? drawKokoshnik(p, c) : drawFurHat(p, c, rank == 12);
     else
         rank == 12 ? drawCrown(p, c) : rank == 11 ? drawTiara(p, c) : drawCap(p, c);
+    p.restore();
 }
 
 void drawPortrait(QPainter& p, const QRectF& frame, int rank, int suit, const CourtColours& c, bool folk,
                   const QColor& suitColour)
 {
     // Each half figure lives in a box of 5 x 5 units with its head at (0, 0).
-    const double unit = std::min(frame.width() / 5.6, frame.height() / 2 / 4.9);
+    const double unit = std::min(frame.width() / 5.4, frame.height() / 2 / 5.3);
     p.save();
     p.setClipRect(frame);
     for (int half = 0; half < 2; ++half) {
         p.save();
         p.translate(frame.center());
-        if (half == 1)
-            p.rotate(180);
-        p.translate(0, -frame.height() / 2 + unit * 2.1);
+        if (half == 1) p.rotate(180);
+        p.translate(0, -frame.height() / 2 + unit * 2.5);
         p.scale(unit, unit);
         drawHalfFigure(p, rank, suit, c, folk);
         p.restore();
@@ -259,7 +267,8 @@ void drawPortrait(QPainter& p, const QRectF& frame, int rank, int suit, const Co
     p.drawLine(QPointF(frame.left(), frame.center().y()), QPointF(frame.right(), frame.center().y()));
     const double s = frame.width() * 0.16;
     drawSuit(p, suit, frame.left() + s * 0.8, frame.top() + s * 0.8, s, suitColour);
-    drawSuit(p, suit, frame.right() - s * 0.8, frame.bottom() - s * 0.8, s, suitColour, SuitShape::Classic, true);
+    drawSuit(p, suit, frame.right() - s * 0.8, frame.bottom() - s * 0.8, s, suitColour, SuitShape::Classic,
+             true);
 }
 
 QPainterPath chessPiece(int rank)
@@ -296,24 +305,26 @@ QPainterPath chessPiece(int rank)
         piece.addRect(QRectF(-0.09, -1.95, 0.18, 0.75));
         piece.addRect(QRectF(-0.3, -1.72, 0.6, 0.16));
     } else {
+        // The queen: a coronet of five points, each with a pearl, and an orb above.
         QPainterPath coronet;
-        coronet.moveTo(-0.6, -0.9);
-        for (int i = 0; i <= 4; ++i) {
-            const double x = -0.6 + i * 0.3;
-            coronet.lineTo(x, -1.45);
-            if (i < 4)
-                coronet.lineTo(x + 0.15, -1.05);
+        coronet.moveTo(-0.62, -0.9);
+        for (int i = 0; i < 5; ++i) {
+            const double x = -0.72 + i * 0.36;
+            coronet.lineTo(x, -1.62);
+            if (i < 4) coronet.lineTo(x + 0.18, -1.08);
         }
-        coronet.lineTo(0.6, -0.9);
+        coronet.lineTo(0.62, -0.9);
         coronet.closeSubpath();
         piece.addPath(coronet);
-        for (int i = 0; i <= 4; ++i)
-            piece.addEllipse(QPointF(-0.6 + i * 0.3, -1.5), 0.1, 0.1);
+        for (int i = 0; i < 5; ++i)
+            piece.addEllipse(QPointF(-0.72 + i * 0.36, -1.68), 0.11, 0.11);
+        piece.addEllipse(QPointF(0, -1.95), 0.16, 0.16);
     }
     return piece.simplified();
 }
 
-void drawChess(QPainter& p, const QRectF& frame, int rank, int suit, const CourtColours& c, const QColor& suitColour)
+void drawChess(QPainter& p, const QRectF& frame, int rank, int suit, const CourtColours& c,
+               const QColor& suitColour)
 {
     const double unit = std::min(frame.width() / 2.8, frame.height() / 4.6);
     p.save();
@@ -326,15 +337,15 @@ void drawChess(QPainter& p, const QRectF& frame, int rank, int suit, const Court
     p.setBrush(shade);
     p.drawPath(chessPiece(rank));
     p.setPen(Qt::NoPen);
-    if (rank == 10)
-        p.setBrush(c.trim), p.drawEllipse(QPointF(0.2, -0.95), 0.1, 0.1);
+    if (rank == 10) p.setBrush(c.trim), p.drawEllipse(QPointF(0.2, -0.95), 0.1, 0.1);
     p.restore();
     const double s = frame.width() * 0.28;
-    drawSuit(p, suit, frame.center().x(), frame.center().y() + unit * 0.45, s * 0.8, suitColour, SuitShape::Classic,
-             false, c.trim);
+    drawSuit(p, suit, frame.center().x(), frame.center().y() + unit * 0.45, s * 0.8, suitColour,
+             SuitShape::Classic, false, c.trim);
 }
 
-void drawEmblem(QPainter& p, const QRectF& frame, int rank, int suit, const CourtColours& c, const QColor& suitColour)
+void drawEmblem(QPainter& p, const QRectF& frame, int rank, int suit, const CourtColours& c,
+                const QColor& suitColour)
 {
     const double w = frame.width() * 0.8, h = frame.height() * 0.55;
     const QPointF top(frame.center().x(), frame.top() + frame.height() * 0.36);
@@ -342,9 +353,10 @@ void drawEmblem(QPainter& p, const QRectF& frame, int rank, int suit, const Cour
     shield.moveTo(top.x() - w / 2, top.y());
     shield.lineTo(top.x() + w / 2, top.y());
     shield.lineTo(top.x() + w / 2, top.y() + h * 0.5);
-    shield.cubicTo(top.x() + w / 2, top.y() + h * 0.85, top.x() + w * 0.1, top.y() + h * 0.95, top.x(), top.y() + h);
-    shield.cubicTo(top.x() - w * 0.1, top.y() + h * 0.95, top.x() - w / 2, top.y() + h * 0.85, top.x() - w / 2,
-                   top.y() + h * 0.5);
+    shield.cubicTo(top.x() + w / 2, top.y() + h * 0.85, top.x() + w * 0.1, top.y() + h * 0.95, top.x(),
+                   top.y() + h);
+    shield.cubicTo(top.x() - w * 0.1, top.y() + h * 0.95, top.x() - w / 2, top.y() + h * 0.85,
+                   top.x() - w / 2, top.y() + h * 0.5);
     shield.closeSubpath();
     QLinearGradient fill(top, top + QPointF(0, h));
     fill.setColorAt(0, c.robe.lighter(125));
@@ -370,8 +382,8 @@ void drawEmblem(QPainter& p, const QRectF& frame, int rank, int suit, const Cour
 
 } // namespace
 
-void drawCourt(QPainter& p, const QRectF& frame, int rank, int suit, CourtManner manner, const CourtColours& colours,
-               const QColor& suitColour)
+void drawCourt(QPainter& p, const QRectF& frame, int rank, int suit, CourtManner manner,
+               const CourtColours& colours, const QColor& suitColour)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);

@@ -1,6 +1,7 @@
 #include "art/suits.h"
 
 #include <QPainter>
+#include <QTransform>
 
 namespace art {
 
@@ -53,15 +54,13 @@ QPainterPath club(double r, double stemWidth)
 
 QPainterPath spade(double fat, double stemWidth)
 {
+    // A heart turned over, with a stem.
     QPainterPath p;
     p.setFillRule(Qt::WindingFill);
-    p.moveTo(0, -0.5);
-    p.cubicTo(0.18 + fat, -0.25, 0.5 + fat, -0.05, 0.48, 0.16);
-    p.cubicTo(0.46, 0.4, 0.16, 0.42, 0.02, 0.22);
-    p.lineTo(-0.02, 0.22);
-    p.cubicTo(-0.16, 0.42, -0.46, 0.4, -0.48, 0.16);
-    p.cubicTo(-0.5 - fat, -0.05, -0.18 - fat, -0.25, 0, -0.5);
-    p.closeSubpath();
+    QTransform over;
+    over.translate(0, -0.1);
+    over.scale(0.86, -0.8);
+    p.addPath(over.map(heart(fat)));
     p.addPath(stem(stemWidth));
     return p.simplified();
 }
@@ -77,7 +76,9 @@ QPainterPath suitPath(int suit, SuitShape shape)
     case 2:
         return diamond(shape == SuitShape::Rounded ? 0.08 : shape == SuitShape::Slim ? -0.08 : 0.0);
     case 3:
-        return club(shape == SuitShape::Rounded ? 0.25 : shape == SuitShape::Slim ? 0.2 : 0.225,
+        return club(shape == SuitShape::Rounded ? 0.25
+                    : shape == SuitShape::Slim  ? 0.2
+                                                : 0.225,
                     shape == SuitShape::Slim ? 0.12 : 0.18);
     default:
         return spade(fat, shape == SuitShape::Slim ? 0.12 : 0.18);
@@ -90,8 +91,7 @@ void drawSuit(QPainter& p, int suit, double x, double y, double size, const QCol
     p.save();
     p.translate(x, y);
     p.scale(size, size);
-    if (flipped)
-        p.rotate(180);
+    if (flipped) p.rotate(180);
     p.setPen(outline.isValid() ? QPen(outline, 0.04) : Qt::NoPen);
     p.setBrush(colour);
     p.drawPath(suitPath(suit, shape));

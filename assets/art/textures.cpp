@@ -15,13 +15,17 @@ namespace {
 // A hash of integer lattice points to 0..1, the seed of every texture (no random state).
 double lattice(int x, int y, int seed)
 {
-    std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + std::uint32_t(seed) * 2246822519u;
+    std::uint32_t h =
+        std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + std::uint32_t(seed) * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return (h & 0xffffff) / double(0xffffff);
 }
 
-double smooth(double t) { return t * t * (3 - 2 * t); }
+double smooth(double t)
+{
+    return t * t * (3 - 2 * t);
+}
 
 double valueNoise(double x, double y, int seed)
 {
@@ -57,18 +61,21 @@ double shadeAt(int style, double x, double y, double w, double h)
     case 1: // felt: fine fibres over soft clouds
         v = 0.55 + 0.25 * (fractal(X / 180, Y / 180, 1, 3) - 0.5) + 0.18 * (lattice(int(X), int(Y), 2) - 0.5);
         break;
-    case 2: { // woven cloth
-        const double warp = 0.5 + 0.5 * std::sin(X * 1.3), weft = 0.5 + 0.5 * std::sin(Y * 1.3);
-        const bool over = (int(X / 2.4) + int(Y / 2.4)) % 2 == 0;
-        v = 0.52 + 0.16 * ((over ? warp : weft) - 0.5) + 0.16 * (fractal(X / 240, Y / 240, 3, 3) - 0.5);
+    case 2: { // woven cloth: threads of three pixels passing over and under
+        const double cx = std::fmod(x, 3) / 3, cy = std::fmod(y, 3) / 3;
+        const bool over = ((int(x / 3) + int(y / 3)) & 1) != 0;
+        const double thread = over ? std::sin(cy * M_PI) : std::sin(cx * M_PI);
+        v = 0.44 + 0.12 * thread + 0.16 * (fractal(X / 240, Y / 240, 3, 3) - 0.5) +
+            0.05 * (lattice(int(x / 3), int(y / 3), 4) - 0.5);
         break;
     }
-    case 3: { // wood: rings bent by noise, with planks
+    case 3: { // wood: planks with grain running along them
         const double plank = std::floor(Y / 230);
-        const double ring = std::sin((X / 60 + 6 * fractal(X / 500, Y / 90 + plank * 7, 4, 3)) * 3.1);
-        v = 0.5 + 0.2 * ring + 0.1 * (fractal(X / 6, Y / 90, 5, 2) - 0.5);
-        if (std::fmod(Y, 230) < 3)
-            v = 0.18;
+        const double t = Y / 6 + 7 * fractal(X / 700 + plank * 3.1, Y / 45, 4, 3);
+        const double ring = std::pow(0.5 + 0.5 * std::sin(t), 3);
+        v = 0.44 + 0.2 * ring + 0.08 * (fractal(X / 50, Y / 1.5, 5, 2) - 0.5) +
+            0.04 * (lattice(int(plank), 0, 21) - 0.5);
+        if (std::fmod(Y, 230) < 3 || std::fmod(X + plank * 517, 1400) < 3) v = 0.16;
         break;
     }
     case 4: { // marble: veins
@@ -100,8 +107,7 @@ double shadeAt(int style, double x, double y, double w, double h)
         const double d1 = std::fmod(X + Y, 120) / 120, d2 = std::fmod(X - Y + 120000, 120) / 120;
         const double puff = std::sin(d1 * M_PI) * std::sin(d2 * M_PI);
         v = 0.35 + 0.35 * puff + 0.06 * (lattice(int(X), int(Y), 13) - 0.5);
-        if (d1 < 0.015 || d2 < 0.015)
-            v = 0.25;
+        if (d1 < 0.015 || d2 < 0.015) v = 0.25;
         break;
     }
     case 9: { // granite: speckles of three minerals
@@ -118,8 +124,9 @@ double shadeAt(int style, double x, double y, double w, double h)
     return std::clamp(v * vignette, 0.0, 1.0);
 }
 
-const QColor TableColours[7] = {QColor(24, 110, 52), QColor(150, 28, 34),  QColor(196, 100, 22), QColor(196, 164, 40),
-                                QColor(70, 150, 206), QColor(28, 56, 150), QColor(104, 44, 146)};
+const QColor TableColours[7] = {QColor(24, 110, 52),  QColor(150, 28, 34),  QColor(196, 100, 22),
+                                QColor(196, 164, 40), QColor(70, 150, 206), QColor(28, 56, 150),
+                                QColor(104, 44, 146)};
 
 } // namespace
 

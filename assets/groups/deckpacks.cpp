@@ -18,7 +18,7 @@ namespace {
 
 struct DeckJob
 {
-    int deck = 0;                       // the deck whose style draws these pictures
+    int deck = 0;                        // the deck whose style draws these pictures
     std::set<std::pair<int, int>> faces; // (suit, rank)
     bool suits = false;
 };
@@ -36,8 +36,7 @@ void drawJob(PackBuilder& pack, const DeckJob& job)
     const QSize small(cards::SmallWidth, cards::SmallHeight);
     const art::DeckStyle* style = art::drawnDeckStyle(job.deck);
     std::unique_ptr<QSvgRenderer> svg;
-    if (!style)
-        svg = std::make_unique<QSvgRenderer>(art::svgDeckFile(job.deck));
+    if (!style) svg = std::make_unique<QSvgRenderer>(art::svgDeckFile(job.deck));
     for (const auto& [suit, rank] : job.faces) {
         const QString stem = cards::pictureStem(suit, rank) + code;
         if (style) {
@@ -48,12 +47,12 @@ void drawJob(PackBuilder& pack, const DeckJob& job)
             addFace(pack, stem, art::renderSvgFace(*svg, suit, rank, small, true));
         }
     }
-    if (!job.suits)
-        return;
+    if (!job.suits) return;
     // Decks rendered from SVG show their suits in the program's own shapes.
     const art::DeckStyle& suitStyle = style ? *style : *art::drawnDeckStyle(0);
     for (int suit = 1; suit <= 4; ++suit) {
-        pack.addPng(cards::suitIconName(job.deck, suit), art::drawSuitPicture(suitStyle, suit, cards::SuitIconSize));
+        pack.addPng(cards::suitIconName(job.deck, suit),
+                    art::drawSuitPicture(suitStyle, suit, cards::SuitIconSize));
         pack.addPng(cards::suitSymbolName(job.deck, suit),
                     art::drawSuitPicture(suitStyle, suit, cards::SuitSymbolSize));
     }
@@ -82,9 +81,18 @@ void buildDeckPack(PackBuilder& pack, int firstDeck, int lastDeck)
     parallelFor(int(list.size()), [&](int i) { drawJob(pack, list[i]); });
 }
 
-void drawCardsA(PackBuilder& pack) { buildDeckPack(pack, 1, 31); }
-void drawCardsB(PackBuilder& pack) { buildDeckPack(pack, 32, 39); }
-void drawCardsC(PackBuilder& pack) { buildDeckPack(pack, 40, 47); }
+void drawCardsA(PackBuilder& pack)
+{
+    buildDeckPack(pack, 1, 31);
+}
+void drawCardsB(PackBuilder& pack)
+{
+    buildDeckPack(pack, 32, 39);
+}
+void drawCardsC(PackBuilder& pack)
+{
+    buildDeckPack(pack, 40, 47);
+}
 
 } // namespace
 

@@ -29,7 +29,8 @@ constexpr std::array<const char*, BackFamilyCount> BackFamilyCodes{
 constexpr std::array<const char*, 10> BackStems{"Ob01Mo", "Ob02Tu", "Ob03We", "Ob04Th", "Ob05Fr",
                                                 "Ob06Su", "Ob07Su", "Ob08XX", "Ob09XX", "Ob10XX"};
 
-constexpr std::array<const char*, BackgroundColourCount> ColourCodes{"Gr", "Re", "Or", "Ye", "B1", "B2", "Fi"};
+constexpr std::array<const char*, BackgroundColourCount> ColourCodes{"Gr", "Re", "Or", "Ye",
+                                                                     "B1", "B2", "Fi"};
 
 constexpr std::array<const char*, 4> SuitStems{"Ch", "Bu", "Kr", "Pi"};
 constexpr std::array<const char*, 4> SuitWords{"Cher", "Bubi", "Kres", "Piki"};
@@ -39,12 +40,14 @@ constexpr std::array<const char*, 13> RankParts{"02", "03", "04", "05", "06", "0
 const Borrowing* borrowing(int deck)
 {
     for (const Borrowing& b : Borrowings)
-        if (b.deck == deck)
-            return &b;
+        if (b.deck == deck) return &b;
     return nullptr;
 }
 
-bool validDeck(int deck) { return deck >= 0 && deck < DeckCount; }
+bool validDeck(int deck)
+{
+    return deck >= 0 && deck < DeckCount;
+}
 
 } // namespace
 
@@ -87,8 +90,7 @@ QString SuitCode(int deck)
 
 QString faceCode(int deck, int rank)
 {
-    if (rank <= 9)
-        return PipCode(deck);
+    if (rank <= 9) return PipCode(deck);
     return rank == 13 ? AceCode(deck) : DeckCode(deck);
 }
 
@@ -99,12 +101,9 @@ bool isWideDeck(int deck)
 
 QString deckLibrary(int deck)
 {
-    if (deck >= 1 && deck <= 31)
-        return QStringLiteral("QorCards06A.dll");
-    if (deck >= 32 && deck <= 39)
-        return QStringLiteral("QorCards06B.dll");
-    if (deck >= 40 && deck <= 47)
-        return QStringLiteral("QorCards06C.dll");
+    if (deck >= 1 && deck <= 31) return QStringLiteral("QorCards06A.dll");
+    if (deck >= 32 && deck <= 39) return QStringLiteral("QorCards06B.dll");
+    if (deck >= 40 && deck <= 47) return QStringLiteral("QorCards06C.dll");
     return {};
 }
 
@@ -116,8 +115,7 @@ int faceWidth(int deck)
 QString faceName(int deck, int suit, int rank, bool pngMode)
 {
     const QString suffix = pngMode ? QStringLiteral("B") : QString();
-    if (deck == 0)
-        return pictureStem(suit, rank).toUpper() + suffix;
+    if (deck == 0) return pictureStem(suit, rank).toUpper() + suffix;
     return pictureStem(suit, rank) + faceCode(deck, rank) + suffix;
 }
 
@@ -165,9 +163,9 @@ QString BackgroundColourCode(int colour)
 QString backgroundName(int style, int colour, bool baseSize)
 {
     const QString suffix = baseSize ? QString() : QStringLiteral("B");
-    if (style == 2 && colour == 0)
-        return QStringLiteral("FonG") + suffix;
-    return QStringLiteral("Fon%1").arg(style, 2, 10, QLatin1Char('0')) + BackgroundColourCode(colour) + suffix;
+    if (style == 2 && colour == 0) return QStringLiteral("FonG") + suffix;
+    return QStringLiteral("Fon%1").arg(style, 2, 10, QLatin1Char('0')) + BackgroundColourCode(colour) +
+           suffix;
 }
 
 } // namespace cards

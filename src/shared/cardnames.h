@@ -16,8 +16,8 @@ inline constexpr int BackgroundColourCount = 7;
 inline constexpr int BitmapMode = 1;
 
 // Sizes of the pictures.
-inline constexpr int SmallWidth = 69, SmallHeight = 94;    // bitmap-mode faces and backs
-inline constexpr int WideWidth = 146, NarrowWidth = 126;   // PNG faces and backs
+inline constexpr int SmallWidth = 69, SmallHeight = 94;  // bitmap-mode faces and backs
+inline constexpr int WideWidth = 146, NarrowWidth = 126; // PNG faces and backs
 inline constexpr int LargeHeight = 198;
 inline constexpr int SuitIconSize = 20, SuitSymbolSize = 40;
 
