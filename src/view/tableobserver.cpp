@@ -16,7 +16,7 @@
 #include "view/flightpacer.h"
 #include "view/fontscale.h"
 #include "view/mainfonts.h"
-#include "view/qorcardsbutton_stub.h"
+#include "shared/qorcardsbutton.h"
 #include "view/tablepictures.h"
 #include "view/tableview.h"
 #include "view/viewstate.h"

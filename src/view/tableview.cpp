@@ -12,12 +12,12 @@
 #include "platform/numeric.h"
 #include "shared/draw.h"
 #include "shared/picturebox.h"
+#include "shared/qorcardsbutton.h"
 #include "shared/state.h"
 #include "shared/words.h"
 #include "view/flightoverlay.h"
 #include "view/fontscale.h"
 #include "view/mainfonts.h"
-#include "view/qorcardsbutton_stub.h"
 #include "view/tablepictures.h"
 
 using engine::Position;
@@ -112,9 +112,9 @@ void TableView::LayoutTable()
     const SharedState& s = shared();
     // The two table buttons take the look's colours.
     for (TQorCardsButton* b : {Button7, Button8}) {
-        b->setScheme(s.InterfaceLook == 0 ? TQorCardsButton::DRed : TQorCardsButton::DCards);
-        b->setTextColour(s.InterfaceLook == 0 ? QColor(Qt::white) : LookTextColour);
-        b->setHoverTextColour(Qt::yellow);
+        b->setColorSB(s.InterfaceLook == 0 ? DRed : DCards);
+        b->setFontColour(s.InterfaceLook == 0 ? QColor(Qt::white) : LookTextColour);
+        b->setColorMouse(Qt::yellow);
     }
 
     m_layout = computeTableLayout(currentScales(), s.CardHeight);

@@ -12,7 +12,7 @@
 #include "table_fixture.h"
 #include "view/auctiondisplay.h"
 #include "view/flightoverlay.h"
-#include "view/qorcardsbutton_stub.h"
+#include "shared/qorcardsbutton.h"
 #include "view/tablepictures.h"
 
 using namespace engine;

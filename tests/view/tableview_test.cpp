@@ -10,7 +10,7 @@
 #include "shared/picturebox.h"
 #include "table_fixture.h"
 #include "view/mainfonts.h"
-#include "view/qorcardsbutton_stub.h"
+#include "shared/qorcardsbutton.h"
 #include "view/tablepictures.h"
 
 using engine::Position;

@@ -18,7 +18,7 @@
 #include "platform/numeric.h"
 #include "shared/state.h"
 #include "view/flightpacer.h"
-#include "view/qorcardsbutton_stub.h"
+#include "shared/qorcardsbutton.h"
 #include "view/tableobserver.h"
 #include "view/tableview.h"
 

@@ -8,9 +8,9 @@
 #include "engine/dealstate.h"
 #include "engine/ui/auctiongrid.h"
 #include "shared/picturebox.h"
+#include "shared/qorcardsbutton.h"
 #include "shared/state.h"
 #include "shared/words.h"
-#include "view/qorcardsbutton_stub.h"
 #include "view/tablepictures.h"
 
 using namespace engine;
@@ -44,7 +44,8 @@ void setFace(QAbstractButton* b, int pixelHeight, const QColor& colour)
     f.setBold(true);
     f.setPixelSize(pixelHeight);
     b->setFont(f);
-    if (colour.isValid()) {
+    // The skinned buttons keep the colours of their skin.
+    if (colour.isValid() && !qobject_cast<TQorCardsButton*>(b)) {
         QPalette palette = b->palette();
         // A disabled button keeps the style's grey.
         palette.setColor(QPalette::Active, QPalette::ButtonText, colour);
@@ -119,9 +120,9 @@ void TFormTorg::buildSkinnedSet()
     auto skinned = [this](const QString& name, const QRect& place) {
         auto* b = new TQorCardsButton(this);
         b->setObjectName(name);
-        b->setScheme(TQorCardsButton::DCards);
+        b->setColorSB(DCards);
         b->setGeometry(place);
-        b->setLayoutDirection(Qt::RightToLeft); // the suit glyph on the right of the caption
+        b->setLayout(TQorCardsButton::blGlyphRight);
         return b;
     };
     for (int code = 1; code <= BidCount; ++code) {
@@ -151,8 +152,13 @@ void TFormTorg::applyCaptions(ButtonSet& set)
             setFace(b, 16, captionColour(strain));
         } else {
             b->setText(level);
-            b->setIcon(QPixmap::fromImage(SuitPicture(suitOf(strain), 18)));
-            b->setIconSize(QSize(18, 18));
+            const QImage glyph = SuitPicture(suitOf(strain), 18);
+            if (auto* skinned = qobject_cast<TQorCardsButton*>(b)) {
+                skinned->setGlyph(glyph);
+            } else {
+                b->setIcon(QPixmap::fromImage(glyph));
+                b->setIconSize(glyph.size());
+            }
             setFace(b, 19, captionColour(strain));
         }
     }
