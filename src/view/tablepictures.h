@@ -12,14 +12,14 @@ class QRect;
 
 // A PNG of the program's own resources; a null picture when it is missing.
 QImage LoadTablePng(const QString& name);
-// The same resized to size (smooth), or as it is when the size already matches.
+// The same resized to size, or as it is when the size already matches.
 QImage LoadTablePng(const QString& name, const QSize& size);
 
-// Draws a card code into a rectangle: a face, the back for "00", an outline for "No", nothing for
-// "##" and "--" or any text that is no card. Stands in for the card pictures until they land.
+// Draws a card code at a rectangle's top left, CardWidth x CardHeight: a face, the back of the day
+// for "00", an outline for "No", nothing for "##" and "--" or any text that is no card.
 void PaintTableCard(QPainter& p, const QRect& r, const QByteArray& code);
 
-// A suit picture of side size: the suit sign in its colour on a transparent ground.
+// The deck's suit picture at side size; the suit sign in its colour while no deck is loaded.
 QImage SuitPicture(engine::Suit suit, int size);
 // Red for hearts and diamonds, black for clubs and spades.
 QColor SuitColour(engine::Suit suit);

@@ -25,7 +25,7 @@ class TQorCardsButton;
 
 // The trick's card places inside ImageStol, by screen position, in design pixels.
 namespace design {
-constexpr std::array<QPoint, 5> TrickPlaces{{{}, {8, 53}, {77, 4}, {146, 53}, {77, 102}}};
+constexpr std::array<QPoint, 5> TrickPlaces{{{}, {4, 52}, {76, 2}, {147, 52}, {76, 102}}};
 }
 
 class TableView : public QObject

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/dealstate.h"
+#include "shared/cardload.h"
 #include "shared/state.h"
 #include "view/flightpacer.h"
 #include "view/tableview.h"
@@ -27,8 +28,10 @@ struct TableFixture
         s = SharedState{};
         s.WindowScaleX = s.WindowScaleY = s.WindowScale = scale;
         s.WindowSizeMode = scale == 1.0 ? 1 : 3;
-        s.CardWidth = scale == 1.0 ? 69 : 138;
-        s.CardHeight = scale == 1.0 ? 94 : 188;
+        // Small bitmaps at the base size, PNG faces at their own size from scale 2.
+        s.CardPictureMode = scale == 1.0 ? 1 : 2;
+        s.CardHeight = scale == 1.0 ? 96 : 198;
+        LoadDeck(); // sets CardWidth
         engine::deal() = engine::DealState{};
         view() = ViewState{};
         window = std::make_unique<QWidget>();

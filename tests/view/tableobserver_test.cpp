@@ -9,10 +9,10 @@
 #include "engine/shuffle.h"
 #include "engine/trickplay.h"
 #include "shared/picturebox.h"
+#include "shared/qorcardsbutton.h"
 #include "table_fixture.h"
 #include "view/auctiondisplay.h"
 #include "view/flightoverlay.h"
-#include "shared/qorcardsbutton.h"
 #include "view/tablepictures.h"
 
 using namespace engine;
@@ -124,8 +124,8 @@ TEST(TableObserver, HiddenHandsStartFromTheirMiddle)
     const Position p = f.toPlay(); // West, face down
     ASSERT_EQ(p, Position::Left);
     const TableArea& hand = f.table->layout().HandArea[1];
-    // Round(230 / 2) - Round(69 / 2) = 115 - 34, 34.5 rounding to even.
-    const QPoint from(hand.Left + 81, hand.Top);
+    // Round(230 / 2) - Round(71 / 2) = 115 - 36, 35.5 rounding to even.
+    const QPoint from(hand.Left + 79, hand.Top);
     const QPoint to = f.observer.trickPlace(p);
     PlayCard(deal(), p, f.anySlot(p), false);
     const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));

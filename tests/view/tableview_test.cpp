@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "shared/picturebox.h"
+#include "shared/qorcardsbutton.h"
 #include "table_fixture.h"
 #include "view/mainfonts.h"
-#include "shared/qorcardsbutton.h"
 #include "view/tablepictures.h"
 
 using engine::Position;
@@ -133,10 +133,10 @@ TEST(TableView, DrawHandSpreadsAndHitTestsAtSeveralWidths)
     } cases[] = {
         {1.0, Position::Left, 13, {0, 13, 26, 39, 52, 65, 78, 91, 104, 117, 130, 143, 156}},
         {1.0, Position::Left, 4, {0, 52, 104, 156}},
-        {1.0, Position::Left, 1, {79}},
-        {1.0, Position::Bottom, 4, {21, 93, 165, 237}},
-        {2.0, Position::Bottom, 13, {0, 43, 86, 129, 172, 215, 258, 301, 344, 387, 430, 473, 516}},
-        {2.0, Position::Bottom, 4, {48, 189, 330, 471}},
+        {1.0, Position::Left, 1, {78}},
+        {1.0, Position::Bottom, 4, {17, 91, 165, 239}},
+        {2.0, Position::Bottom, 13, {0, 42, 84, 126, 168, 210, 252, 294, 336, 378, 420, 462, 504}},
+        {2.0, Position::Bottom, 4, {32, 181, 330, 479}},
     };
     for (const auto& c : cases) {
         TableFixture f(c.scale, int(760 * c.scale), int(500 * c.scale));

@@ -3,9 +3,8 @@
 //   bridge-screenshot [output folder] [seed]
 // Run under the offscreen platform: QT_QPA_PLATFORM=offscreen bridge-screenshot shots
 #include <QApplication>
+#include <QDate>
 #include <QDir>
-#include <QPainter>
-#include <QRadialGradient>
 #include <QWidget>
 #include <cstdio>
 
@@ -16,9 +15,12 @@
 #include "engine/trickplay.h"
 #include "engine/ui/formtorg.h"
 #include "platform/numeric.h"
+#include "shared/cardload.h"
+#include "shared/graphics.h"
+#include "shared/pictures.h"
+#include "shared/qorcardsbutton.h"
 #include "shared/state.h"
 #include "view/flightpacer.h"
-#include "shared/qorcardsbutton.h"
 #include "view/tableobserver.h"
 #include "view/tableview.h"
 
@@ -33,24 +35,14 @@ struct NoWaitPacer : FlightPacer
     void pause(int) override {}
 };
 
+// A window size with its scale, picture mode and card height (the window-size routine's values).
 struct Size
 {
     int width, height;
     double scale;
-    int cardWidth, cardHeight;
+    std::uint8_t sizeMode, pictureMode;
+    int cardHeight;
 };
-
-// A felt of the table colour, lighter in the middle, standing in for the table picture.
-QImage felt(const QSize& size, const QColor& colour)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&image);
-    QRadialGradient g(size.width() / 2.0, size.height() / 2.0, size.width() * 0.6);
-    g.setColorAt(0.0, colour.lighter(135));
-    g.setColorAt(1.0, colour.darker(140));
-    p.fillRect(image.rect(), g);
-    return image;
-}
 
 // The lowest card that follows suit, else the lowest card held.
 int chooseSlot(const DealState& d, Position p)
@@ -92,16 +84,22 @@ bool writeScene(const Size& size, const QString& folder, std::uint64_t seed)
 {
     SharedState& s = shared();
     s.WindowScaleX = s.WindowScaleY = s.WindowScale = size.scale;
-    s.WindowSizeMode = size.scale == 1.0 ? 1 : 3;
-    s.CardWidth = size.cardWidth;
+    s.WindowSizeMode = size.sizeMode;
+    s.CardPictureMode = size.pictureMode;
     s.CardHeight = size.cardHeight;
     s.FlyCardsOn = true;
+    s.BaseWidth = size.width;
+    s.BaseHeight = size.height;
+    BackRandom backs(seed);
+    LoadDeck();
+    ChooseBackOfDay(QDate(2026, 12, 31), backs);
+    LoadGraphics(false);
 
     QWidget window;
     window.setFixedSize(size.width, size.height);
     TableView table(&window);
     table.ApplyTableColor();
-    table.setTableBackground(felt(window.size(), table.tableColour()));
+    table.setTableBackground(pictures().TableBackground.scaled(window.size()));
     table.LayoutTable();
     table.ApplyMainFonts();
     table.ShowTable(true);
@@ -171,7 +169,8 @@ int main(int argc, char** argv)
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 2026;
     QDir().mkpath(folder);
-    bool ok = writeScene({760, 500, 1.0, 69, 94}, folder, seed);
-    ok = writeScene({1520, 1000, 2.0, 138, 188}, folder, seed) && ok;
+    SetDefaultFonts();
+    bool ok = writeScene({760, 500, 1.0, 1, 1, 96}, folder, seed);
+    ok = writeScene({1520, 1000, 2.0, 5, 2, 198}, folder, seed) && ok;
     return ok ? 0 : 1;
 }
