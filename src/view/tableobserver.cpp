@@ -9,6 +9,7 @@
 #include "shared/draw.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
+#include "shared/sounds.h"
 #include "shared/state.h"
 #include "shared/words.h"
 #include "view/auctiondisplay.h"
@@ -54,10 +55,20 @@ struct CoveredWindow
 
 } // namespace
 
+TableObserver::TableObserver(TableView& table)
+    : m_table(table), m_ownPacer(std::make_unique<SleepingPacer>(table.overlay())), m_pacer(*m_ownPacer),
+      m_sound([](std::string_view name) {
+          PlayResourceSound(QString::fromLatin1(name.data(), qsizetype(name.size())), false, true);
+      })
+{
+}
+
 TableObserver::TableObserver(TableView& table, FlightPacer& pacer, SoundPlayer sound)
     : m_table(table), m_pacer(pacer), m_sound(std::move(sound))
 {
 }
+
+TableObserver::~TableObserver() = default;
 
 void TableObserver::UpdateBiddingBox(engine::CallCode maxBid)
 {

@@ -4,6 +4,7 @@
 // deal frame, score boards) and of the network come with their own windows.
 #include <QPoint>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "engine/observer.h"
@@ -16,8 +17,12 @@ class TableObserver : public engine::Observer
   public:
     using SoundPlayer = std::function<void(std::string_view name)>;
 
+    // The game's observer: flights sleep per step and show on the table's flight layer, sounds
+    // play as resources.
+    explicit TableObserver(TableView& table);
     // The pacer times the flights and the pauses; the sound player plays a wave by name.
-    TableObserver(TableView& table, FlightPacer& pacer, SoundPlayer sound = {});
+    TableObserver(TableView& table, FlightPacer& pacer, SoundPlayer sound);
+    ~TableObserver() override;
 
     void UpdateBiddingBox(engine::CallCode maxBid) override;
     void DrawAuctionGrid() override;
@@ -36,6 +41,7 @@ class TableObserver : public engine::Observer
 
   private:
     TableView& m_table;
+    std::unique_ptr<FlightPacer> m_ownPacer;
     FlightPacer& m_pacer;
     SoundPlayer m_sound;
 };

@@ -36,7 +36,8 @@ class TableView : public QObject
     explicit TableView(QWidget* window);
     ~TableView() override;
 
-    // Places every control of the table and keeps the scaled layout.
+    // Places every control of the table and keeps the scaled layout. The main window hides its
+    // menu controls and reloads the look's pictures before, and redraws its music panel after.
     void LayoutTable();
     // Hides the table and sets the game loop back to the menu rate.
     void HideTable();

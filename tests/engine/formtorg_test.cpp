@@ -69,7 +69,7 @@ struct BoxFixture : TableFixture
     }
 
     RecordingPacer pacer;
-    TableObserver observer{*table, pacer};
+    TableObserver observer{*table, pacer, {}};
     QPointer<TFormTorg> box;
 };
 

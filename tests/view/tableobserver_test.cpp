@@ -70,7 +70,7 @@ struct PlayFixture : TableFixture
     }
 
     WatchingPacer pacer;
-    TableObserver observer{*table, pacer};
+    TableObserver observer{*table, pacer, {}};
 };
 
 QImage cardPicture(const QByteArray& code, const QColor& ground)
@@ -221,7 +221,7 @@ TEST(TableObserver, AuctionGoesToTheOpenBiddingBox)
     };
     TableFixture f;
     RecordingPacer pacer;
-    TableObserver o(*f.table, pacer);
+    TableObserver o(*f.table, pacer, {});
     o.UpdateBiddingBox(CallCode::Pass); // no box open: nothing happens
     Box box;
     currentAuctionDisplay() = &box;
@@ -230,4 +230,28 @@ TEST(TableObserver, AuctionGoesToTheOpenBiddingBox)
     currentAuctionDisplay() = nullptr;
     EXPECT_EQ(box.updates, std::vector<CallCode>{makeBid(2, Strain::Hearts)});
     EXPECT_EQ(box.grids, 1);
+}
+
+TEST(TableObserver, TheGamesObserverFliesOnTheTablesLayer)
+{
+    TableFixture f;
+    shared().SoundOn = false; // the resource player is not asked to play in a test
+    shared().FlightSpeed = 5; // no sleeping
+    TableObserver o(*f.table);
+    setObserver(&o);
+    DealState& d = deal();
+    d.DealCounter = 1;
+    Random random(3);
+    ShuffleDeck(d, random);
+    ResetForDeal(d);
+    DealHands(d);
+    d.DeclarerPosition = Position::Top;
+    d.TrickLeader = d.TrickOpener = Position::Right;
+    d.GamePhase = phaseToPlay(Position::Right);
+    f.table->DrawHand(Position::Right, false);
+    EXPECT_TRUE(PlayCard(d, Position::Right, 1, false));
+    o.PlaySound("WHodsDo");
+    setObserver(nullptr);
+    EXPECT_FALSE(f.table->overlay()->isVisible());
+    EXPECT_EQ(d.CardsLeft[Position::Right], 12);
 }

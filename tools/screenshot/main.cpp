@@ -116,7 +116,7 @@ bool writeScene(const Size& size, const QString& folder, std::uint64_t seed)
     window.show();
 
     NoWaitPacer pacer;
-    TableObserver observer(table, pacer);
+    TableObserver observer(table, pacer, {});
     setObserver(&observer);
 
     DealState& d = deal();
