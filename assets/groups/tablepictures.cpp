@@ -1,7 +1,7 @@
 // The program's own pictures of the card table: the speech bubbles and name plates (SP*, with
 // their large "B" forms), the message panel frames (RamkaER*), the turn timers (GTimerR/Y), the
-// waiting banner (AdvBar3), the compass headers of the auction grid (GWest..GSouth) and the
-// result panel of a scored deal (Itog).
+// waiting banner (AdvBar3) and the result panel of a scored deal (Itog). The compass letters
+// GWest..GSouth of the auction grid are the name plates' pictures.
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -133,44 +133,12 @@ void drawBanner(PackBuilder& pack)
     pack.addPng(QStringLiteral("AdvBar3"), image);
 }
 
-// A compass header: the seat's letter on a small rose.
-QImage compass(QChar letter)
-{
-    constexpr int size = 40;
-    QImage image = blank(size, size);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    QRadialGradient g(size * 0.4, size * 0.35, size * 0.6);
-    g.setColorAt(0.0, QColor(255, 255, 255));
-    g.setColorAt(1.0, QColor(160, 180, 220));
-    p.setPen(QPen(QColor(20, 40, 100), 2));
-    p.setBrush(g);
-    p.drawEllipse(QRectF(2, 2, size - 4, size - 4));
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setBold(true);
-    f.setPixelSize(22);
-    p.setFont(f);
-    p.setPen(QColor(20, 40, 100));
-    p.drawText(image.rect(), Qt::AlignCenter, QString(letter));
-    return image;
-}
-
-void drawCompass(PackBuilder& pack)
-{
-    pack.addPng(QStringLiteral("GWest"), compass(QLatin1Char('W')));
-    pack.addPng(QStringLiteral("GNorth"), compass(QLatin1Char('N')));
-    pack.addPng(QStringLiteral("GEast"), compass(QLatin1Char('E')));
-    pack.addPng(QStringLiteral("GSouth"), compass(QLatin1Char('S')));
-}
-
 void drawTablePictures(PackBuilder& pack)
 {
     drawBubbles(pack);
     drawPanels(pack);
     drawTimers(pack);
     drawBanner(pack);
-    drawCompass(pack);
 }
 
 } // namespace

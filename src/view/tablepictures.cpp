@@ -1,5 +1,6 @@
 #include "view/tablepictures.h"
 
+#include <QHash>
 #include <QPainter>
 
 #include "shared/carddraw.h"
@@ -35,9 +36,15 @@ QImage LoadTablePng(const QString& name)
 
 QImage LoadTablePng(const QString& name, const QSize& size)
 {
+    // Resized once per name and size, not at every drawing.
+    static QHash<QString, QImage> cache;
+    const QString key = name + QLatin1Char('/') + QString::number(size.width()) + QLatin1Char('x') +
+                        QString::number(size.height());
+    if (const auto it = cache.constFind(key); it != cache.constEnd()) return *it;
     QImage picture = LoadTablePng(name);
-    if (!picture.isNull() && picture.size() != size && !size.isEmpty())
-        ResizePng(picture, size.width(), size.height());
+    if (picture.isNull()) return picture;
+    if (picture.size() != size && !size.isEmpty()) ResizePng(picture, size.width(), size.height());
+    cache.insert(key, picture);
     return picture;
 }
 
