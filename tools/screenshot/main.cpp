@@ -57,8 +57,9 @@ int chooseSlot(const DealState& d, Position p)
     return any;
 }
 
-// The auction: a contract in hearts by the local side, each call checked against the rules.
-void runAuction(DealState& d, TFormTorg& box)
+// The auction, as the game loop runs it: a computer call, the next position to call, the
+// refresh; the local player's calls through the box, whose picture is taken at its first turn.
+bool runAuction(DealState& d, TFormTorg& box, const QString& turnPicture)
 {
     const CallCode wanted[] = {makeBid(1, Strain::Clubs),
                                makeBid(1, Strain::Hearts),
@@ -66,18 +67,25 @@ void runAuction(DealState& d, TFormTorg& box)
                                makeBid(2, Strain::Hearts),
                                CallCode::Pass,
                                makeBid(4, Strain::Hearts)};
+    bool pictured = false, saved = false;
+    const auto toCall = [&d] { return PositionOfSeat(SeatToCall(d), d.LocalPlayer); };
+    d.GamePhase = static_cast<std::uint8_t>(toInt(toCall()));
+    TorgRefresh(d, false);
     for (int i = 0; !d.AuctionOver && i < 40; ++i) {
         const CallCode call = i < 6 && CallAllowed(d, wanted[i]) ? wanted[i] : CallCode::Pass;
-        const Seat seat = SeatToCall(d);
-        const Position p = PositionOfSeat(seat, d.LocalPlayer);
-        d.GamePhase = static_cast<std::uint8_t>(toInt(p));
-        if (p == Position::Bottom) {
+        if (toCall() == Position::Bottom) {
+            if (!pictured) {
+                saved = box.grab().save(turnPicture);
+                pictured = true;
+            }
             box.MakeCall(static_cast<std::uint8_t>(toInt(call)));
         } else {
-            AddCall(d, seat, call);
+            AddCall(d, SeatToCall(d), call);
+            d.GamePhase = static_cast<std::uint8_t>(toInt(toCall()));
             TorgRefresh(d, true);
         }
     }
+    return saved;
 }
 
 bool writeScene(const Size& size, const QString& folder, std::uint64_t seed)
@@ -135,8 +143,10 @@ bool writeScene(const Size& size, const QString& folder, std::uint64_t seed)
 
     auto* box = new TFormTorg(&window);
     box->show();
-    runAuction(d, *box);
+    const bool turnOk =
+        runAuction(d, *box, QDir(folder).filePath(QStringLiteral("biddingbox-turn-%1.png").arg(size.width)));
     const bool boxOk =
+        turnOk &&
         box->grab().save(QDir(folder).filePath(QStringLiteral("biddingbox-%1.png").arg(size.width)));
     box->plainSet().ok->click();
 
