@@ -234,25 +234,29 @@ void drawHalfFigure(QPainter& p, int rank, int suit, const CourtColours& c, bool
     drawAttribute(p, c, rank, suit);
     if (rank == 11 && !folk) drawVeil(p, c);
     drawRobe(p, c, rank);
+    // The head and its headwear a size larger than the body, as on printed court cards.
+    p.save();
+    p.scale(1.25, 1.25);
     drawHead(p, c, rank);
     if (folk)
         rank == 11 ? drawKokoshnik(p, c) : drawFurHat(p, c, rank == 12);
     else
         rank == 12 ? drawCrown(p, c) : rank == 11 ? drawTiara(p, c) : drawCap(p, c);
+    p.restore();
 }
 
 void drawPortrait(QPainter& p, const QRectF& frame, int rank, int suit, const CourtColours& c, bool folk,
                   const QColor& suitColour)
 {
     // Each half figure lives in a box of 5 x 5 units with its head at (0, 0).
-    const double unit = std::min(frame.width() / 5.4, frame.height() / 2 / 5.0);
+    const double unit = std::min(frame.width() / 5.4, frame.height() / 2 / 5.3);
     p.save();
     p.setClipRect(frame);
     for (int half = 0; half < 2; ++half) {
         p.save();
         p.translate(frame.center());
         if (half == 1) p.rotate(180);
-        p.translate(0, -frame.height() / 2 + unit * 2.15);
+        p.translate(0, -frame.height() / 2 + unit * 2.5);
         p.scale(unit, unit);
         drawHalfFigure(p, rank, suit, c, folk);
         p.restore();

@@ -2,38 +2,43 @@
 
 namespace engine {
 
-std::array<Suit, SuitCount> SuitOrder(Strain trump)
+const std::array<Suit, SuitCount>& SortOrder(Strain trump)
 {
     using enum Suit;
+    static constexpr std::array<Suit, SuitCount> spadesLast{Hearts, Clubs, Diamonds, Spades};
+    static constexpr std::array<Suit, SuitCount> clubsLast{Hearts, Spades, Diamonds, Clubs};
+    static constexpr std::array<Suit, SuitCount> diamondsLast{Clubs, Hearts, Spades, Diamonds};
+    static constexpr std::array<Suit, SuitCount> heartsLast{Clubs, Diamonds, Spades, Hearts};
     switch (trump) {
     case Strain::Clubs:
-        return {Hearts, Spades, Diamonds, Clubs};
+        return clubsLast;
     case Strain::Diamonds:
-        return {Clubs, Hearts, Spades, Diamonds};
+        return diamondsLast;
     case Strain::Hearts:
-        return {Clubs, Diamonds, Spades, Hearts};
+        return heartsLast;
     default:
-        return {Hearts, Clubs, Diamonds, Spades};
+        return spadesLast;
     }
 }
 
-int SortHand(HandSlots& hand, HandSlotMarks* marks, Strain trump)
+void SortHand(HandSlots& hand, HandSlotMarks& marks, Strain trump, std::uint8_t& count)
 {
     HandSlots sorted{};
     HandSlotMarks sortedMarks{};
     sortedMarks.fill(PlayedMark);
     int n = 0;
-    for (const Suit s : SuitOrder(trump))
+    for (Suit suit : SortOrder(trump))
         for (int r = 1; r <= RankCount; ++r)
             for (int k = 1; k <= HandSize; ++k)
-                if (hand[k] == Card(static_cast<Rank>(r), s)) {
+                if (hand[k].suit() == suit && hand[k].rank() == static_cast<Rank>(r)) {
                     ++n;
                     sorted[n] = hand[k];
-                    if (marks) sortedMarks[n] = (*marks)[k];
+                    sortedMarks[n] = marks[k];
+                    hand[k] = NoCard;
                 }
     hand = sorted;
-    if (marks) *marks = sortedMarks;
-    return n;
+    marks = sortedMarks;
+    count = static_cast<std::uint8_t>(n);
 }
 
 } // namespace engine
