@@ -1,4 +1,4 @@
-// The program's own pictures of the card table and the main menu: name plates, compass letters,
+// The program's own pictures of the card table and the main menu: compass letters,
 // dealer and role stars, the hand mark, the deal frame, the score boards, the vulnerable mark,
 // the title and the menu pictures.
 #include <QFont>
@@ -33,41 +33,6 @@ QFont face(int pixels, bool bold = true)
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
-}
-
-// A rounded glossy plate in one colour.
-QImage plate(QSize size, const QColor& colour)
-{
-    QImage image = canvas(size.width(), size.height());
-    QPainter p(&image);
-    smooth(p);
-    const QRectF r(0.5, 0.5, size.width() - 1.0, size.height() - 1.0);
-    const double radius = size.height() / 2.2;
-    QLinearGradient body(0, 0, 0, size.height());
-    body.setColorAt(0, colour.lighter(150));
-    body.setColorAt(0.45, colour);
-    body.setColorAt(1, colour.darker(160));
-    p.setPen(QPen(colour.darker(220), std::max(1.0, size.height() / 20.0)));
-    p.setBrush(body);
-    p.drawRoundedRect(r, radius, radius);
-    QLinearGradient gloss(0, 0, 0, size.height() / 2.0);
-    gloss.setColorAt(0, QColor(255, 255, 255, 120));
-    gloss.setColorAt(1, QColor(255, 255, 255, 10));
-    p.setPen(Qt::NoPen);
-    p.setBrush(gloss);
-    p.drawRoundedRect(QRectF(r.left() + radius / 2, r.top() + 1, r.width() - radius, r.height() / 2), radius / 2, radius / 2);
-    return image;
-}
-
-void drawPlates(PackBuilder& pack)
-{
-    const std::pair<const char*, QColor> plates[] = {{"SPBlue", QColor(30, 70, 170)},   {"SPGreen", QColor(20, 120, 50)},
-                                                     {"SPRed", QColor(180, 25, 30)},    {"SPYellow", QColor(190, 150, 20)},
-                                                     {"SPFiolet", QColor(110, 40, 150)}};
-    for (const auto& [name, colour] : plates) {
-        pack.addPng(QString::fromLatin1(name), plate({160, 20}, colour));
-        pack.addPng(QString::fromLatin1(name) + QLatin1Char('B'), plate({320, 40}, colour));
-    }
 }
 
 // A round badge with a compass letter.
@@ -303,7 +268,6 @@ void drawMenuPictures(PackBuilder& pack)
 
 } // namespace
 
-BRIDGE_ASSET_GROUP("own", drawPlates)
 BRIDGE_ASSET_GROUP("own", drawMarks)
 BRIDGE_ASSET_GROUP("own", drawBoards)
 BRIDGE_ASSET_GROUP("own", drawMenuPictures)

@@ -6,14 +6,14 @@
 #include "app/form1.h"
 #include "app/gameflow.h"
 #include "app/services.h"
-#include "app/stub/tableview.h"
 #include "app/tabledraw.h"
 #include "engine/trickplay.h"
 #include "platform/numeric.h"
 #include "records/recordsstate.h"
 #include "shared/picturebox.h"
 #include "shared/state.h"
-#include "shared/stub/qorcardsbutton.h"
+#include "shared/qorcardsbutton.h"
+#include "view/tableview.h"
 #include "view/viewstate.h"
 
 using namespace engine;
@@ -98,7 +98,7 @@ void HandMouseUp(TForm1& form, Position p, Qt::MouseButton button, QPoint at)
     DealState& d = deal();
     if (!d.GameRunning) return;
     TableView& t = *form.table;
-    const int slot = t.CardAt(p, at.x());
+    const int slot = t.CardAtX(p, at.x());
     // 1. A right click speaks a visible card.
     if (button == Qt::RightButton) {
         if (slot > 0 && handVisible(d, p)) app::services().sound.SayCard(codeOf(d.Hands[p][slot]));
@@ -136,12 +136,12 @@ void HandMouseMove(TForm1& form, Position p, QPoint at)
         box->setCursor(Qt::ArrowCursor);
         return;
     }
-    const int slot = t.CardAt(p, at.x());
+    const int slot = t.CardAtX(p, at.x());
     const bool may = slot > 0 && (d.NextTrickSlot == 1 || !FollowSuitBroken(d, p, slot));
     box->setCursor(may ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void TrickMouseUp(TForm1& form, Qt::MouseButton button, QPoint at)
+void TrickMouseUp(TForm1& /*form*/, Qt::MouseButton button, QPoint at)
 {
     const DealState& d = deal();
     if (!d.GameRunning || button != Qt::RightButton) return;
@@ -149,7 +149,7 @@ void TrickMouseUp(TForm1& form, Qt::MouseButton button, QPoint at)
     if (leader == Position::None) return;
     for (int k = 1; k <= 4; ++k) {
         const auto position = static_cast<Position>(k);
-        if (!form.table->trickPlace(position).contains(at)) continue;
+        if (!TrickPlaceOnTable(position).contains(at)) continue;
         const Card card = d.TrickCards[TrickSlotAt(position, leader)];
         if (card.isCard()) app::services().sound.SayCard(codeOf(card));
         return;

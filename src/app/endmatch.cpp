@@ -5,7 +5,6 @@
 #include "app/gametimer.h"
 #include "app/menustart.h"
 #include "app/services.h"
-#include "app/stub/tableview.h"
 #include "engine/dealstate.h"
 #include "records/clubfile.h"
 #include "records/history.h"
@@ -13,6 +12,7 @@
 #include "records/recordsstate.h"
 #include "shared/state.h"
 #include "view/mainscreen.h"
+#include "view/tableview.h"
 
 std::array<int, 12> MatchCounters(int matchScore, int matchDeals, int dealCounter, bool singlePlay, bool lanHost,
                                   bool tourSeat1)

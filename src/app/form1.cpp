@@ -16,8 +16,7 @@
 #include "app/menustart.h"
 #include "app/services.h"
 #include "app/startup.h"
-#include "app/stub/tableobserver.h"
-#include "app/stub/tableview.h"
+#include "app/gameobserver.h"
 #include "engine/dealstate.h"
 #include "engine/observer.h"
 #include "platform/paths.h"
@@ -27,8 +26,13 @@
 #include "shared/remoteconfig.h"
 #include "shared/servicesettings.h"
 #include "shared/state.h"
-#include "shared/stub/qorcardsbutton.h"
+#include "platform/midiplayer.h"
+#include "shared/qorcardsbutton.h"
+#include "shared/sounds.h"
 #include "shared/words.h"
+#include "view/flightpacer.h"
+#include "view/flightoverlay.h"
+#include "view/tableview.h"
 #include "view/viewstate.h"
 
 using engine::Position;
@@ -49,7 +53,9 @@ NewsInfo& news()
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), m_random(clockSeed()), m_chooser(std::make_unique<engine::CardChooser>())
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), m_random(clockSeed()), m_chooser(std::make_unique<engine::CardChooser>()),
+      m_midi(std::make_unique<platform::MidiPlayer>())
 {
     FormCreate();
 }
@@ -61,11 +67,6 @@ TForm1::~TForm1()
     Timer2->stop();
     engine::setObserver(nullptr);
     app::services().sound.ShutdownAudio();
-}
-
-QImage TForm1::TableBackground() const
-{
-    return table->TableBackground;
 }
 
 void TForm1::FormCreate()
@@ -90,7 +91,10 @@ void TForm1::FormCreate()
     // 3. The news of the configuration page; a failure leaves it empty and says nothing.
     FetchNewsInfo(serviceSettings().ConfigPageAddress, NewsKeys{}, news());
 
-    // 4-6. Caption and size.
+    // 5. The program's private temporary folder (the title tune lives there).
+    InitTempPath();
+
+    // 4, 6. Caption and size.
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(UWords::GameNames[s.Language]);
     setFixedSize(DesignWidth, DesignHeight);
@@ -108,6 +112,7 @@ void TForm1::FormCreate()
     table = new TableView(this);
     createMenuControls();
     createTimersAndMenu();
+    table->setGameTimer(Timer1->timer());
     app::setScreen(app::Screen::Title);
     engine::deal().GameRunning = false;
 
@@ -121,6 +126,8 @@ void TForm1::FormCreate()
     }
     connect(table->ImageStol, &PictureBox::mouseReleased, this, &TForm1::ImageStolMouseUp);
     connect(table->ImageKon, &PictureBox::mouseEntered, this, &TForm1::ImageKonMouseEnter);
+    for (PictureBox* box : {table->ImageCards[1], table->ImageCards[3], table->ImageStol})
+        connect(box, &PictureBox::mouseMoved, this, [this] { m_popupAttached = false; });
     connect(table->Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(table->Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
 
@@ -128,7 +135,8 @@ void TForm1::FormCreate()
     menu.PngMenu1 = platform::ResourcePack::own().readImage(platform::ResourceKind::Png, QStringLiteral("PngMenu1"));
     menu.PngMenu2 = platform::ResourcePack::own().readImage(platform::ResourceKind::Png, QStringLiteral("PngMenu2"));
 
-    m_observer = std::make_unique<TableObserver>(*this);
+    m_pacer = std::make_unique<SleepingPacer>(table->overlay());
+    m_observer = std::make_unique<GameObserver>(*this);
     engine::setObserver(m_observer.get());
 }
 
@@ -139,6 +147,7 @@ void TForm1::createMenuControls()
     const auto button = [this](const QString& name) {
         auto* b = new TQorCardsButton(this);
         b->setObjectName(name);
+        b->setFocusPolicy(Qt::NoFocus);
         b->hide();
         return b;
     };
@@ -232,9 +241,9 @@ void TForm1::paintEvent(QPaintEvent* event)
     QWidget::paintEvent(event);
     // Only copies: the pictures are drawn by the routines into their own canvases.
     if (view().CardInFlight) return;
-    if (!shared().TitleMode && !table->TableBackground.isNull() && app::flow().screen == app::Screen::Table) {
+    if (!shared().TitleMode && !TableBackground.isNull() && app::flow().screen == app::Screen::Table) {
         QPainter painter(this);
-        painter.drawImage(0, 0, table->TableBackground);
+        painter.drawImage(0, 0, TableBackground);
     }
 }
 
@@ -249,6 +258,13 @@ void TForm1::closeEvent(QCloseEvent* event)
     Timer1->stop();
     Timer2->stop();
     event->accept();
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* event)
+{
+    // Over none of the hands and the trick the popup menu is back.
+    m_popupAttached = true;
+    QWidget::mouseMoveEvent(event);
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event)

@@ -11,14 +11,18 @@
 #include "engine/types.h"
 #include "view/mainscreen.h"
 
+class FlightPacer;
+class GameObserver;
 class GameTimer;
 class PictureBox;
 class QAction;
 class QMenu;
 class QTimer;
 class TableView;
-class TableObserver;
 class TQorCardsButton;
+namespace platform {
+class MidiPlayer;
+}
 
 class TForm1 : public QWidget
 {
@@ -39,8 +43,11 @@ public:
     QMenu* PopupMenu1 = nullptr;
     QAction *GenCount = nullptr, *Quit = nullptr, *ChangeName = nullptr, *MConv = nullptr, *MSpeed = nullptr,
             *Help = nullptr, *About = nullptr, *Book = nullptr, *MRadio = nullptr, *MChat = nullptr;
-    QImage TableBackground() const;
+    // The table picture at the window's size (the program-wide one scaled once per deal).
+    QImage TableBackground;
     int SavedCursor = 0;
+    FlightPacer& pacer() { return *m_pacer; }
+    platform::MidiPlayer& MediaPlayer1() { return *m_midi; }
 
     // Handlers.
     void Timer1Timer();
@@ -69,6 +76,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void FormCreate();
@@ -78,7 +86,9 @@ private:
 
     engine::Random m_random;
     std::unique_ptr<engine::CardChooser> m_chooser;
-    std::unique_ptr<TableObserver> m_observer;
+    std::unique_ptr<FlightPacer> m_pacer;
+    std::unique_ptr<GameObserver> m_observer;
+    std::unique_ptr<platform::MidiPlayer> m_midi;
     bool m_startupDone = false;
     bool m_popupAttached = true;
 };

@@ -1,6 +1,5 @@
 #include "app/gameloop.h"
 
-#include <QScreen>
 #include <QThread>
 
 #include "app/endmatch.h"
@@ -9,9 +8,7 @@
 #include "app/gametimer.h"
 #include "app/newkon.h"
 #include "app/services.h"
-#include "app/stub/formtorg.h"
-#include "app/stub/splash.h"
-#include "app/stub/tableview.h"
+#include "app/startup.h"
 #include "app/tabledraw.h"
 #include "engine/auction.h"
 #include "engine/computerbid.h"
@@ -19,12 +16,15 @@
 #include "engine/scoring.h"
 #include "engine/shuffle.h"
 #include "engine/trickplay.h"
+#include "engine/ui/formtorg.h"
 #include "records/recordsstate.h"
 #include "shared/picturebox.h"
 #include "shared/state.h"
-#include "shared/stub/qorcardsbutton.h"
+#include "shared/qorcardsbutton.h"
+#include "shared/splash.h"
 #include "shared/words.h"
 #include "view/mainscreen.h"
+#include "view/tableview.h"
 
 using namespace engine;
 
@@ -52,7 +52,7 @@ void passedOut(TForm1& form, DealState& d)
 {
     TableView& t = *form.table;
     form.Timer1->stop();
-    t.Button7->setCaption(UWords::NextGame[shared().Language]);
+    t.Button7->setText(UWords::NextGame[shared().Language]);
     const app::GameFlow& f = app::flow();
     const bool at16 = d.DealCounter % 16 == 0;
     if (f.AccountState <= app::SignedIn && !f.TourGame) {
@@ -76,6 +76,7 @@ void passedOut(TForm1& form, DealState& d)
     for (int p = 1; p <= 4; ++p)
         t.DrawHand(static_cast<Position>(p), true);
     d.GamePhase = PhaseDealScored;
+    RefreshSeatPlates(form);
     d.MayLeave = f.TourGame ? at16 : (singlePlay() || at16);
 }
 
@@ -88,17 +89,6 @@ void computerCard(TForm1& form, DealState& d, Position p)
         if (shared().NetworkMode) QThread::msleep(2000);
         form.table->Button7->setEnabled(true);
     }
-}
-
-// Beside the table when the screen has room, else over its upper right corner.
-void placeBiddingBox(const TForm1& form, TFormTorg& box)
-{
-    box.adjustSize();
-    const QRect screen = form.screen() ? form.screen()->availableGeometry() : QRect();
-    QPoint at = form.mapToGlobal(QPoint(form.width() + 8, 0));
-    if (screen.isValid() && at.x() + box.width() > screen.right() + 1)
-        at.setX(std::max(screen.left(), screen.right() + 1 - box.width()));
-    box.move(at);
 }
 
 } // namespace
@@ -122,12 +112,11 @@ bool ComputerPlaysNow(const DealState& d, Position p)
 
 void GameLoopTick(TForm1& form)
 {
-    static int titleFrame = 0;
     DealState& d = deal();
     // 1-2. The screen decides what the tick draws.
     switch (app::flow().screen) {
     case app::Screen::Title:
-        DrawSplash(*form.Image1, UWords::GameNamesUpper[shared().Language], ++titleFrame);
+        DrawTitleFrame(form, 1);
         return;
     case app::Screen::Menu:
         if (mainScreen().MenuShown) ShowMainScreen(form.menu, 1);
@@ -192,9 +181,14 @@ void GameButton7(TForm1& form)
     if (d.DealStage == 1) {
         d.DealStage = 2;
         t.Button7->setEnabled(false);
-        t.Button7->setCaption(QStringLiteral("Ok"));
+        t.Button7->setText(QStringLiteral("Ok"));
         auto* box = new TFormTorg(&form);
-        placeBiddingBox(form, *box);
+        box->setTourSeat(app::flow().TourGame ? app::flow().TourSeat : 0);
+        QObject::connect(box, &TFormTorg::auctionClosed, [] {
+            const QByteArray close = "hclos" + QByteArray::number(shared().NetRole);
+            if (app::flow().TourGame) app::services().net.SendTourFrame(close);
+            else app::services().net.RelayText(close);
+        });
         box->show();
         form.Timer1->start();
         const QByteArray show = "hshow" + QByteArray::number(shared().NetRole);

@@ -20,6 +20,8 @@ public:
     void setManual(bool manual);
     // One tick now, as the timer would give it (nothing while stopped).
     void tick();
+    // The window timer itself, whose interval the table view sets back to the menu rate.
+    QTimer* timer() { return &m_timer; }
 
 private:
     QTimer m_timer;

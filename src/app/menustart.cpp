@@ -6,14 +6,14 @@
 #include "app/newkon.h"
 #include "app/services.h"
 #include "shared/picturebox.h"
-#include "shared/stub/qorcardsbutton.h"
-#include "app/stub/tableview.h"
+#include "shared/qorcardsbutton.h"
 #include "engine/dealstate.h"
 #include "records/formpassword.h"
 #include "records/recordsstate.h"
 #include "shared/state.h"
 #include "shared/words.h"
 #include "view/mainscreen.h"
+#include "view/tableview.h"
 
 namespace {
 

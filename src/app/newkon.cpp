@@ -8,7 +8,6 @@
 #include "app/gameflow.h"
 #include "app/gametimer.h"
 #include "app/services.h"
-#include "app/stub/tableview.h"
 #include "app/tabledraw.h"
 #include "engine/dealstate.h"
 #include "engine/seating.h"
@@ -19,9 +18,11 @@
 #include "shared/cardload.h"
 #include "shared/picturebox.h"
 #include "shared/state.h"
-#include "shared/stub/qorcardsbutton.h"
+#include "shared/pictures.h"
+#include "shared/qorcardsbutton.h"
 #include "shared/words.h"
 #include "view/mainscreen.h"
+#include "view/tableview.h"
 
 using namespace engine;
 
@@ -103,7 +104,7 @@ void NewKon(TForm1& form, bool continueMatch)
     ChooseBackOfDay();
     if (s.MusicOn) app::services().sound.StopTitleTune();
     form.setMatchMenuItems(true);
-    t.Button8->setCaption(UWords::ExitToMenu[lang]);
+    t.Button8->setText(UWords::ExitToMenu[lang]);
 
     // 5-7. The table.
     app::setScreen(app::Screen::Table);
@@ -116,27 +117,21 @@ void NewKon(TForm1& form, bool continueMatch)
         w->hide();
     for (int k = 1; k <= 4; ++k)
         form.menu.Panel[static_cast<std::size_t>(k)]->hide();
+    form.TableBackground = pictures().TableBackground.scaled(form.size()).convertToFormat(QImage::Format_RGB32);
+    t.setTableBackground(form.TableBackground);
+    t.ApplyTableColor();
     t.LayoutTable();
+    t.ApplyMainFonts();
     {
         // The window's own picture shows the table behind every control.
-        form.Image1->canvas().fill(Qt::black);
         QPainter p(&form.Image1->canvas());
-        p.drawImage(0, 0, t.TableBackground);
+        p.drawImage(0, 0, form.TableBackground);
     }
     form.Image1->refresh();
-    for (int p = 1; p <= 4; ++p) {
-        t.ImageCards[p]->show();
-        t.ImageSay[p]->show();
-    }
-    t.ImageTab[1]->show();
-    t.ImageTab[2]->show();
-    t.ImageTab[3]->hide();
-    t.ImageTab[4]->hide();
-    t.ImageStol->show();
-    t.ImageKon->show();
+    t.ShowTable(s.NetworkMode || f.TourGame);
     DrawTableBack(form, 0);
     for (int p = 1; p <= 4; ++p)
-        t.DrawBackgroundInto(t.ImageCards[p]);
+        t.ShowSay(p, QString(), QLatin1Char('b'));
 
     // 8-9. The first deal of a match.
     if (!continueMatch) {
@@ -181,7 +176,7 @@ void NewKon(TForm1& form, bool continueMatch)
     d.GameRunning = true;
     DrawKonFrame(form, false);
     PlaceTableButtons(form);
-    t.Button7->setCaption(UWords::ToBegin[lang]);
+    t.Button7->setText(UWords::ToBegin[lang]);
     t.Button7->show();
     t.Button7->setEnabled(f.TourGame ? f.TourSeat == 1 : !guest);
     t.Button8->show();

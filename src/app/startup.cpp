@@ -3,7 +3,6 @@
 #include "app/form1.h"
 #include "app/gameflow.h"
 #include "app/services.h"
-#include "app/stub/splash.h"
 #include "records/clubfile.h"
 #include "shared/cardload.h"
 #include "shared/graphics.h"
@@ -11,7 +10,10 @@
 #include "records/seed.h"
 #include "records/settingsfile.h"
 #include "records/statfile.h"
+#include "shared/picturebox.h"
 #include "shared/remoteconfig.h"
+#include "shared/sounds.h"
+#include "shared/splash.h"
 #include "shared/state.h"
 #include "shared/words.h"
 
@@ -32,6 +34,15 @@ void checkStatisticsFile()
 
 } // namespace
 
+void DrawTitleFrame(TForm1& form, int mode)
+{
+    static const std::array<QImage, 4> titlePictures = LoadTitlePictures();
+    DrawSplash(mode, UWords::GameNamesUpper[shared().Language], UWords::DateRow, UWords::CreditsRow, titlePictures,
+               form.Image1->canvas(), QStringLiteral("V 5.7f"));
+    form.Image1->show();
+    form.Image1->refresh();
+}
+
 bool RunDeferredStartup(TForm1& form, const NewsInfo& news)
 {
     SharedState& s = shared();
@@ -44,7 +55,7 @@ bool RunDeferredStartup(TForm1& form, const NewsInfo& news)
     LoadOptions();
 
     // 3. The title screen.
-    DrawSplash(*form.Image1, UWords::GameNamesUpper[s.Language], 0);
+    DrawTitleFrame(form, 0);
 
     // 4. Both club records files; the check reports and closes the window itself.
     if (!CheckClubFile(s.ProgramDir + s.ClubFileName, true, &form) ||
@@ -76,6 +87,7 @@ bool RunDeferredStartup(TForm1& form, const NewsInfo& news)
 
     // 10-11. Music and the title tune.
     services.sound.StartMusic();
+    PrepareMidi(form.MediaPlayer1());
     if (s.MusicOn) services.sound.PlayTitleTune();
 
     // Once per start.

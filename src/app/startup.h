@@ -8,3 +8,5 @@ class TForm1;
 
 // False when the program is ending (a club records file is missing or damaged).
 bool RunDeferredStartup(TForm1& form, const NewsInfo& news);
+// The title screen on the window's canvas: mode 0 builds it, mode 1 draws the next frame.
+void DrawTitleFrame(TForm1& form, int mode);

@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include "app/form1.h"
-#include "app/stub/tableview.h"
 #include "engine/dealstate.h"
 #include "platform/numeric.h"
 #include "platform/resourcepack.h"
@@ -13,9 +12,10 @@
 #include "shared/picturebox.h"
 #include "shared/scales.h"
 #include "shared/state.h"
-#include "shared/stub/qorcardsbutton.h"
+#include "shared/qorcardsbutton.h"
 #include "shared/words.h"
 #include "view/fontscale.h"
+#include "view/tableview.h"
 
 using namespace engine;
 
@@ -72,7 +72,7 @@ void DrawSeatPlate(TForm1& form, int position, const QString& name, char colour,
 {
     TableView& t = *form.table;
     PictureBox* plate = t.ImageSay[position];
-    t.DrawBackgroundInto(plate);
+    t.paintBackground(plate);
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty()) {
         plate->refresh();
@@ -138,15 +138,21 @@ void RefreshSeatPlates(TForm1& form)
         DrawOnePlate(form, static_cast<Position>(p), p == toAct);
 }
 
+QRect TrickPlaceOnTable(Position p)
+{
+    const QPoint place = design::TrickPlaces[static_cast<std::size_t>(toInt(p))];
+    return QRect(ScaleSize(place.x()), ScaleSize(place.y()), shared().CardWidth, shared().CardHeight);
+}
+
 void DrawTableBack(TForm1& form, int position)
 {
     TableView& t = *form.table;
     PictureBox* stol = t.ImageStol;
     QPainter p(&stol->canvas());
-    if (position == 0) p.drawImage(-stol->x(), -stol->y(), t.TableBackground);
+    if (position == 0) p.drawImage(-stol->x(), -stol->y(), form.TableBackground);
     else {
-        const QRect place = t.trickPlace(static_cast<Position>(platform::mod(position - 1, 4) + 1));
-        p.drawImage(place.topLeft(), t.TableBackground, place.translated(stol->pos()));
+        const QRect place = TrickPlaceOnTable(static_cast<Position>(platform::mod(position - 1, 4) + 1));
+        p.drawImage(place.topLeft(), form.TableBackground, place.translated(stol->pos()));
     }
     p.end();
     stol->refresh();
@@ -158,8 +164,9 @@ QImage SaveTableBack(TForm1& form)
     QImage saved = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QPainter p(&saved);
     for (int k = 1; k <= 4; ++k) {
-        const QRect place = t.trickPlace(static_cast<Position>(k)).translated(t.ImageStol->pos());
-        p.drawImage(place.topLeft(), t.TableBackground, place);
+        // A pixel around each place, for the frame of a bitmap card.
+        const QRect place = TrickPlaceOnTable(static_cast<Position>(k)).translated(t.ImageStol->pos()).adjusted(-1, -1, 1, 1);
+        p.drawImage(place.topLeft(), form.TableBackground, place);
     }
     return saved;
 }
@@ -168,7 +175,7 @@ void DrawKonFrame(TForm1& form, bool withContract)
 {
     const DealState& d = deal();
     PictureBox* kon = form.table->ImageKon;
-    form.table->DrawBackgroundInto(kon);
+    form.table->paintBackground(kon);
     QPainter p(&kon->canvas());
     p.setRenderHint(QPainter::Antialiasing);
     const int w = kon->width();

@@ -2,6 +2,7 @@
 // The decorations of the card table: name plates, the table under the trick, the saved table for
 // card flights, the deal frame with the contract, the two score boards and the table buttons.
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include "engine/types.h"
@@ -22,6 +23,8 @@ QImage SaveTableBack(TForm1& form);
 void DrawKonFrame(TForm1& form, bool withContract);
 void DrawTablo(TForm1& form, int side, int score, int tricksNeeded, int tricksTaken, bool redraw);
 void PlaceTableButtons(TForm1& form);
+// A position's trick card place on ImageStol.
+QRect TrickPlaceOnTable(engine::Position p);
 // One plate from the deal state: the name, the seat, dealer and role, the hand mark when asked.
 void DrawOnePlate(TForm1& form, engine::Position p, bool handMark);
 // Every plate, with the hand mark at the position to act (none once the deal is over).

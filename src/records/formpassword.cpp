@@ -9,7 +9,7 @@
 #include "records/clubpassword.h"
 #include "records/recordsstate.h"
 #include "shared/state.h"
-#include "shared/stub/qorcardsbutton.h"
+#include "shared/qorcardsbutton.h"
 #include "shared/words.h"
 #include "view/mainscreen.h"
 
@@ -62,14 +62,16 @@ TFormPassword::TFormPassword(QWidget* parent) : QDialog(parent)
     Label4->hide();
     Button1 = new TQorCardsButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setCaption(Qor_1_WordsAll::Ok[lang]);
+    Button1->setText(Qor_1_WordsAll::Ok[lang]);
     Button1->setGeometry(60, 225, 140, 34);
-    Button1->setColours(QColor(0x80, 0, 0), Qt::yellow);
+    Button1->setColorSB(DRed);
+    Button1->setFontColour(Qt::yellow);
     Button2 = new TQorCardsButton(this);
     Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setCaption(Qor_1_WordsAll::Cancel[lang]);
+    Button2->setText(Qor_1_WordsAll::Cancel[lang]);
     Button2->setGeometry(240, 225, 140, 34);
-    Button2->setColours(QColor(0x80, 0, 0), Qt::yellow);
+    Button2->setColorSB(DRed);
+    Button2->setFontColour(Qt::yellow);
     connect(Button1, &QPushButton::clicked, this, &TFormPassword::CheckLogin);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     for (QLineEdit* e : {Edit1, Edit2, Edit3})

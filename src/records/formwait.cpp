@@ -6,7 +6,7 @@
 
 #include "records/recordsstate.h"
 #include "shared/state.h"
-#include "shared/stub/qorcardsbutton.h"
+#include "shared/qorcardsbutton.h"
 #include "shared/words.h"
 
 namespace {
@@ -45,13 +45,15 @@ TFormWait::TFormWait(QWidget* parent) : QDialog(parent)
     for (QLabel* l : {Label2, Label3, Label4})
         l->hide();
     Button1 = new TQorCardsButton(this);
-    Button1->setCaption(Qor_1_WordsAll::Ok[lang]);
+    Button1->setText(Qor_1_WordsAll::Ok[lang]);
     Button1->setGeometry(120, 90, 130, 30);
     Button2 = new TQorCardsButton(this);
-    Button2->setCaption(Qor_1_WordsAll::Cancel[lang]);
+    Button2->setText(Qor_1_WordsAll::Cancel[lang]);
     Button2->setGeometry(290, 90, 130, 30);
-    for (TQorCardsButton* b : {Button1, Button2})
-        b->setColours(QColor(0x80, 0, 0), Qt::yellow);
+    for (TQorCardsButton* b : {Button1, Button2}) {
+        b->setColorSB(DRed);
+        b->setFontColour(Qt::yellow);
+    }
     connect(Button1, &QPushButton::clicked, this, &TFormWait::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFormWait::Button2Click);
     Timer1 = new QTimer(this);

@@ -11,11 +11,13 @@
 #include "platform/numeric.h"
 #include "platform/parse.h"
 #include "platform/resourcepack.h"
+#include "shared/draw.h"
+#include "shared/graphics.h"
 #include "shared/numbertext.h"
 #include "shared/pictures.h"
 #include "shared/picturebox.h"
 #include "shared/state.h"
-#include "shared/stub/qorcardsbutton.h"
+#include "shared/qorcardsbutton.h"
 #include "shared/words.h"
 
 namespace {
@@ -75,6 +77,9 @@ QByteArray field(const QByteArray& line, int from, int count)
 {
     return platform::Copy(line, from, count);
 }
+
+// The text colour of the cards look.
+const QColor LookTextColour(255, 236, 160);
 
 } // namespace
 
@@ -147,7 +152,7 @@ QString FitMenuText(const QString& text, int maxWidth, const std::function<int(c
 void ShowRecords(MainScreenControls& c, int mode, const QString& fileName)
 {
     MainScreenState& m = mainScreen();
-    if (c.Panel[4]) c.Panel[4]->setCaption(MembersHeader(mode));
+    if (c.Panel[4]) c.Panel[4]->setText(MembersHeader(mode));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly) && !file.open(QIODevice::ReadOnly)) return;
     for (int i = 1; i <= 9; ++i) {
@@ -164,16 +169,16 @@ void ShowRecords(MainScreenControls& c, int mode, const QString& fileName)
     for (int k = 1; k <= 5; ++k) {
         const QString text = FitMenuText(MemberButtonText(m.ClubLines[static_cast<std::size_t>(k)], mode), 360, width);
         if (k < 5) {
-            c.Button[static_cast<std::size_t>(k)]->setCaption(text);
+            c.Button[static_cast<std::size_t>(k)]->setText(text);
             continue;
         }
         const std::optional<QString> own = mainScreenServices().OwnAccountLine(mode);
-        c.Button[5]->setCaption(own ? *own : text);
+        c.Button[5]->setText(own ? *own : text);
     }
     for (int k = 1; k <= 3; ++k) {
         const QByteArray& line = m.ClubLines[static_cast<std::size_t>(k + 5)];
         const QString text = platform::fromCp1251(field(line, 1, 20) + "  " + field(line, 21, 6));
-        if (c.Panel[static_cast<std::size_t>(k)]) c.Panel[static_cast<std::size_t>(k)]->setCaption(FitMenuText(text, 250, width));
+        if (c.Panel[static_cast<std::size_t>(k)]) c.Panel[static_cast<std::size_t>(k)]->setText(FitMenuText(text, 250, width));
     }
 }
 
@@ -229,22 +234,29 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     c.Image1->show();
     c.Image1->lower();
 
-    // 3. Button schemes (classic look).
-    // The member lines are columns: a fixed-pitch face.
+    // 3. Button schemes by the look: classic navy and red, or the cards look.
+    const bool cardsLook = s.InterfaceLook == 1;
     QFont columns(s.FontSlot[2]);
     columns.setStyleHint(QFont::TypeWriter);
     columns.setFamilies({s.FontSlot[2], QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")});
     columns.setPixelSize(scaled(15));
     columns.setBold(true);
+    const auto scheme = [&](TQorCardsButton* b, TColorSB classic, const QColor& text) {
+        b->setColorSB(cardsLook ? DCards : classic);
+        b->setFontColour(cardsLook ? LookTextColour : text);
+        b->setColorMouse(Qt::yellow);
+    };
     for (int k = 1; k <= 6; ++k) {
-        c.Button[static_cast<std::size_t>(k)]->setColours(QColor(0, 0, 0x60), QColor(0, 255, 255));
+        scheme(c.Button[static_cast<std::size_t>(k)], DNavy, QColor(0, 255, 255));
         if (k <= 5) c.Button[static_cast<std::size_t>(k)]->setFont(columns);
     }
     for (TQorCardsButton* b : {c.Button9, c.Button10, c.Button11, c.BHistory, c.BMode})
-        b->setColours(QColor(0x80, 0, 0), Qt::white);
-    c.Panel[4]->setColours(QColor(0, 0, 0x90), Qt::white);
+        scheme(b, DRed, Qt::white);
+    scheme(c.Panel[4], DBlue, Qt::white);
+    if (cardsLook) c.Panel[4]->setFontColour(colorFromTColor(0x323280));
+    c.Panel[4]->setKLightSB(cardsLook ? 50 : 0);
     for (int k = 1; k <= 3; ++k)
-        c.Panel[static_cast<std::size_t>(k)]->setColours(QColor(0, 0x40, 0x20), QColor(250, 230, 120));
+        scheme(c.Panel[static_cast<std::size_t>(k)], DGreen, QColor(250, 230, 120));
 
     // 5-6. Medals and the title.
     mainScreenServices().ShowMedals();
@@ -272,14 +284,14 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     place(c.BMode, sx(620), sy(255), sx(100), row);
     place(c.Button11, sx(330), sy(465), sx(100), row);
     const int lang = s.Language;
-    c.Button9->setCaption(UWords::TopTen[lang]);
-    c.Button10->setCaption(UWords::Options[lang]);
-    c.BHistory->setCaption(UWords::History[lang]);
-    c.BMode->setCaption(UWords::Mode[lang]);
-    c.Button11->setCaption(UWords::Exit[lang]);
+    c.Button9->setText(UWords::TopTen[lang]);
+    c.Button10->setText(UWords::Options[lang]);
+    c.BHistory->setText(UWords::History[lang]);
+    c.BMode->setText(UWords::Mode[lang]);
+    c.Button11->setText(UWords::Exit[lang]);
 
     // 9. Header and banners.
-    c.Panel[4]->setCaption(MembersHeader(s.ClubListMode));
+    c.Panel[4]->setText(MembersHeader(s.ClubListMode));
     mainScreenServices().DrawBanners();
 
     // 11. The scroll pictures at the upper corners.
@@ -303,7 +315,7 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     // 12-16. Clocks, side icons, the records, the radio and music, news and chat.
     mainScreenServices().ShowClocks();
     mainScreenServices().ShowSideIcons();
-    c.Button[6]->setCaption(UWords::NewPlayer[lang]);
+    c.Button[6]->setText(UWords::NewPlayer[lang]);
     ShowRecords(c, s.ClubListMode, s.ProgramDir + (s.NetworkMode ? s.NetClubFileName : s.ClubFileName));
     mainScreenServices().ShowRadioAndMusic();
     c.UnderTiles = c.Image1->canvas().copy();

@@ -16,8 +16,6 @@
 #include "app/gameflow.h"
 #include "app/gametimer.h"
 #include "app/services.h"
-#include "app/stub/formtorg.h"
-#include "app/stub/tableview.h"
 #include "engine/auction.h"
 #include "engine/dealstate.h"
 #include "platform/parse.h"
@@ -28,9 +26,13 @@
 #include "records/notice.h"
 #include "records/numbers.h"
 #include "records/statfile.h"
+#include "shared/formlink.h"
 #include "shared/picturebox.h"
 #include "shared/state.h"
-#include "shared/stub/qorcardsbutton.h"
+#include "engine/ui/formtorg.h"
+#include "shared/qorcardsbutton.h"
+#include "view/auctiondisplay.h"
+#include "view/tableview.h"
 
 using namespace engine;
 
@@ -65,6 +67,14 @@ protected:
         app::services().sound.PlaySound = [this](const QString& name) { m_sounds << name; };
         // The test lets the clicks through itself once the table has settled.
         setCardInputGrace(24 * 3600 * 1000);
+        // A notice of the shared subsystem is recorded and closed.
+        m_noticeCloser.setInterval(20);
+        QObject::connect(&m_noticeCloser, &QTimer::timeout, [this] {
+            if (!FormLink) return;
+            m_notices << linkLines().Line1;
+            FormLink->close();
+        });
+        m_noticeCloser.start();
     }
     void TearDown() override
     {
@@ -81,6 +91,7 @@ protected:
         ReleaseCardInput();
     }
 
+    QTimer m_noticeCloser;
     QTemporaryDir m_dir;
     QString m_home;
     QStringList m_notices, m_sounds;
@@ -93,6 +104,25 @@ CallCode humanCall(DealState& d)
     for (int c = 1; c <= BidCount; ++c)
         if (CallAllowed(d, static_cast<CallCode>(c))) return static_cast<CallCode>(c);
     return CallCode::Pass;
+}
+
+TFormTorg* biddingBox()
+{
+    return dynamic_cast<TFormTorg*>(currentAuctionDisplay());
+}
+
+QAbstractButton* callButton(TFormTorg& box, CallCode call)
+{
+    const TFormTorg::ButtonSet& set = box.plainSet();
+    if (call == CallCode::Pass) return set.pass;
+    if (call == CallCode::Double || call == CallCode::Redouble) return set.dbl;
+    return set.bid[static_cast<std::size_t>(toInt(call))];
+}
+
+// Where a slot's card lies in its hand picture: the left strip is always visible.
+QPoint slotPoint(const TableView& t, Position p, int slot)
+{
+    return QPoint(t.handCardX(p)[static_cast<std::size_t>(slot)] + 2, 10);
 }
 
 // The hand the human plays now, if any.
@@ -151,15 +181,19 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
     for (int dealNo = 1; dealNo <= 2; ++dealNo) {
         ASSERT_TRUE(t.Button7->isEnabled());
         t.Button7->click(); // "To Begin"
-        ASSERT_NE(FormTorg(), nullptr);
+        ASSERT_NE(biddingBox(), nullptr);
         for (int guard = 0; guard < 2000 && d.GamePhase != PhaseDealScored; ++guard) {
             if (d.GamePhase == 4 && !d.AuctionOver) {
-                FormTorg()->callButton(humanCall(d))->click();
+                QAbstractButton* call = callButton(*biddingBox(), humanCall(d));
+                ASSERT_TRUE(call->isEnabled());
+                call->click();
                 continue;
             }
-            if (d.AuctionOver && FormTorg()) {
-                ASSERT_TRUE(FormTorg()->okButton()->isEnabled());
-                FormTorg()->okButton()->click();
+            if (d.AuctionOver && d.GamePhase <= 4) {
+                ASSERT_NE(biddingBox(), nullptr);
+                QAbstractButton* ok = biddingBox()->plainSet().ok;
+                ASSERT_TRUE(ok->isEnabled());
+                ok->click();
                 QCoreApplication::processEvents();
                 continue;
             }
@@ -173,7 +207,7 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
                 // A click that arrives while the computer's card is still landing plays nothing.
                 if (CardInputBlocked()) {
                     const int before = d.CardsLeft[p];
-                    QTest::mouseClick(hand, Qt::LeftButton, {}, t.cardRect(p, 1).topLeft() + QPoint(2, 10));
+                    QTest::mouseClick(hand, Qt::LeftButton, {}, slotPoint(t, p, 1));
                     EXPECT_EQ(d.CardsLeft[p], before);
                     ++blockedClicks;
                 }
@@ -184,7 +218,7 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
                         if (d.Hands[p][slot].isCard() && FollowSuitBroken(d, p, slot)) {
                             const Card before = d.Hands[p][slot];
                             m_sounds.clear();
-                            QTest::mouseClick(hand, Qt::LeftButton, {}, t.cardRect(p, slot).center());
+                            QTest::mouseClick(hand, Qt::LeftButton, {}, slotPoint(t, p, slot));
                             EXPECT_EQ(d.Hands[p][slot], before);
                             EXPECT_EQ(d.GamePhase, 10 + toInt(p));
                             EXPECT_TRUE(m_sounds.contains(QStringLiteral("WWrongs")));
@@ -198,7 +232,7 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
                 ASSERT_LE(slot, 13);
                 const int left = d.CardsLeft[p];
                 // The left edge of a card that lies under the next one: the visible strip.
-                QTest::mouseClick(hand, Qt::LeftButton, {}, t.cardRect(p, slot).topLeft() + QPoint(2, 10));
+                QTest::mouseClick(hand, Qt::LeftButton, {}, slotPoint(t, p, slot));
                 ASSERT_EQ(d.CardsLeft[p], left - 1) << "the click plays the card";
                 continue;
             }

@@ -1,0 +1,77 @@
+#include "app/gameobserver.h"
+
+#include "app/cardclicks.h"
+#include "app/form1.h"
+#include "app/services.h"
+#include "app/tabledraw.h"
+#include "engine/dealstate.h"
+#include "engine/trickplay.h"
+#include "records/notice.h"
+#include "records/statfile.h"
+#include "shared/state.h"
+
+using namespace engine;
+
+GameObserver::GameObserver(TForm1& form)
+    : TableObserver(*form.table, form.pacer(),
+                    [](std::string_view name) {
+                        app::services().sound.PlaySound(QString::fromLatin1(name.data(), qsizetype(name.size())));
+                    }),
+      m_form(form)
+{
+}
+
+GameObserver::GameObserver(TForm1& form, FlightPacer& pacer, SoundPlayer sound)
+    : TableObserver(*form.table, pacer, std::move(sound)), m_form(form)
+{
+}
+
+void GameObserver::UpdateBiddingBox(CallCode maxBid)
+{
+    TableObserver::UpdateBiddingBox(maxBid);
+    RefreshSeatPlates(m_form);
+}
+
+void GameObserver::SendCall(CallCode call)
+{
+    app::services().net.RelayText(QByteArray::fromStdString(CallMoveText(call, shared().NetRole)));
+}
+
+void GameObserver::DrawDealFrame()
+{
+    DrawKonFrame(m_form, true);
+}
+
+void GameObserver::DrawSeatPlate(Position p, bool leaderMark)
+{
+    DrawOnePlate(m_form, p, leaderMark);
+}
+
+void GameObserver::CardToTable(Position p, int slot, Card card, bool faceUp)
+{
+    TableObserver::CardToTable(p, slot, card, faceUp);
+    // Clicks made while the card flew or the computer thought play nothing.
+    BlockCardInput();
+}
+
+void GameObserver::SendCard(int slot)
+{
+    app::services().net.RelayText(QByteArray::fromStdString(CardMoveText(slot, shared().NetRole)));
+}
+
+void GameObserver::DrawScoreBoard(Side side, int score, int tricksWanted, int tricksTaken)
+{
+    DrawTablo(m_form, toInt(side), score, tricksWanted, tricksTaken, false);
+}
+
+void GameObserver::CaptureGifFrame()
+{
+    app::services().dialogs.CaptureGifFrame();
+}
+
+void GameObserver::RecordStatistics(const StatIncrements& increments)
+{
+    const records::StatUpdate update = records::RecordDealStatistics(increments);
+    if (update.before != records::StatFileState::Valid && records::statWarningDue())
+        records::showNotice(QStringLiteral("Statistics file is invalid!"));
+}
