@@ -66,6 +66,12 @@ void InitTempPath()
     tempDir() = std::make_unique<QTemporaryDir>();
 }
 
+void ReleaseTempPath()
+{
+    tempDir().reset();
+    tuneFilePath().clear();
+}
+
 QString TempPath()
 {
     if (!tempDir() || !tempDir()->isValid()) return {};
