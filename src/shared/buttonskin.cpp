@@ -78,7 +78,8 @@ int capWidth(int height)
 
 QString pictureName(bool newStyle, int height, char part)
 {
-    return QStringLiteral("%1%2_%3").arg(newStyle ? u'Q' : u'R').arg(pictureSet(height)).arg(QChar(part));
+    return QLatin1Char(newStyle ? 'Q' : 'R') + QString::number(pictureSet(height)) + QLatin1Char('_') +
+           QLatin1Char(part);
 }
 
 QRgb recolorPixel(QRgb pixel, TColorSB scheme, int lightPercent, bool selective)

@@ -112,6 +112,13 @@ TEST(UiResources, TheButtonPicturesHaveTheirSizes)
         }
 }
 
+TEST(UiResources, TheButtonPicturesGoByTheirResourceNames)
+{
+    for (const char* name : {"R29_L", "R29_R", "R29_2", "R44_L", "R44_R", "R44_2", "R59_L", "R59_R", "R59_2",
+                             "Q29_L", "Q29_R", "Q29_2", "Q44_L", "Q44_R", "Q44_2", "Q59_L", "Q59_R", "Q59_2"})
+        EXPECT_TRUE(ResourcePack::own().contains(ResourceKind::Png, QLatin1String(name))) << name;
+}
+
 TEST(UiResources, TheLogoAndTheFourTitlePicturesAre64Square)
 {
     for (const char* name : {"Logo", "GTitle0", "GTitle1", "GTitle2", "GTitle3"}) {
