@@ -28,7 +28,8 @@ class NoticeDialog : public ::testing::Test
     void TearDown() override { platform::setLinkOpener({}); }
 
     // Shows the notice and runs check on the open dialog; the dialog is closed with Escape.
-    void show(const QString& l1, const QString& l2, const QString& l3, const std::function<void(TFormLink&)>& check)
+    void show(const QString& l1, const QString& l2, const QString& l3,
+              const std::function<void(TFormLink&)>& check)
     {
         bool ran = false;
         QTimer::singleShot(0, [&] {
@@ -97,8 +98,10 @@ TEST_F(NoticeDialog, ALongLineWidensTheDialogAsItIsDrawn)
 
 TEST_F(NoticeDialog, OnlyAWebAddressOnTheThirdLineOpens)
 {
-    for (const char* text : {"file:///etc/passwd", "javascript:alert(1)", "Press here", "mailto:a@example.org"}) {
-        show(QStringLiteral("News"), {}, QLatin1String(text), [](TFormLink& dialog) { click(dialog.Label3); });
+    for (const char* text :
+         {"file:///etc/passwd", "javascript:alert(1)", "Press here", "mailto:a@example.org"}) {
+        show(QStringLiteral("News"), {}, QLatin1String(text),
+             [](TFormLink& dialog) { click(dialog.Label3); });
         EXPECT_TRUE(opened.empty()) << text;
     }
     show(QStringLiteral("News"), {}, QStringLiteral("https://example.org/news"), [](TFormLink& dialog) {
