@@ -151,10 +151,28 @@ void drawPattern(QPainter& p, const QRectF& a, int family, int back, QColor c)
     const QColor light = c.lighter(150), dark = c.darker(130);
     switch (family) {
     case 0:
-    case 1:
         lattice(p, a, c, s);
         medallion(p, a, c);
         break;
+    case 1: {
+        // Engraved look: fine lines and a guilloche rosette of turned ellipses.
+        p.setPen(QPen(light, std::max(0.5, s * 0.04)));
+        for (double y = a.top(); y < a.bottom(); y += s * 0.25)
+            p.drawLine(QPointF(a.left(), y), QPointF(a.right(), y));
+        p.setPen(QPen(QColor(250, 236, 190), std::max(0.6, s * 0.05)));
+        p.setBrush(Qt::NoBrush);
+        const double rx = a.width() * 0.42, ry = a.width() * 0.14;
+        for (int i = 0; i < 24; ++i) {
+            p.save();
+            p.translate(a.center());
+            p.rotate(i * 7.5);
+            p.drawEllipse(QPointF(0, 0), rx, ry);
+            p.restore();
+        }
+        p.setBrush(dark);
+        p.drawEllipse(a.center(), ry * 0.8, ry * 0.8);
+        break;
+    }
     case 2:
         p.setPen(Qt::NoPen);
         tile(a, s, [&](double x, double y, int col, int row) {

@@ -83,6 +83,22 @@ std::map<int, DeckStyle> makeStyles()
     nat.font = QStringLiteral("DejaVu Sans");
     add(11, nat);
 
+    DeckStyle fra9 = style(QColor(255, 254, 250), QColor(236, 232, 220), QColor(30, 50, 110), FourColour,
+                           CourtManner::Emblem,
+                           courtColours(QColor(30, 60, 150), QColor(250, 246, 230), QColor(214, 170, 40)),
+                           QColor(244, 246, 252));
+    fra9.letters = French;
+    fra9.ornateAce = true;
+    fra9.font = QStringLiteral("Liberation Serif");
+    add(9, fra9);
+
+    DeckStyle big = style(white, QColor(244, 244, 240), QColor(40, 40, 40), Classic, CourtManner::Portrait,
+                          courtColours(QColor(30, 110, 70), QColor(220, 40, 50), gold, QColor(60, 40, 30)),
+                          QColor(250, 250, 244));
+    big.bigPips = true;
+    big.font = QStringLiteral("DejaVu Sans");
+    add(16, big);
+
     DeckStyle d004 = style(white, QColor(232, 240, 250), QColor(20, 60, 120), FourColour, CourtManner::Chess,
                            courtColours(QColor(40, 80, 160), QColor(220, 230, 250), QColor(250, 210, 60)),
                            QColor(236, 244, 255));

@@ -1,6 +1,7 @@
 #include "art/facepainter.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -51,15 +52,19 @@ void drawIndex(QPainter& p, const DeckStyle& style, int suit, int rank, QSizeF s
 {
     const QColor colour = style.suitColour[suit - 1];
     const double h = size.height();
-    const double textSize = h * (small ? 0.17 : style.bigPips ? 0.16 : 0.12);
+    const double textSize = h * (small ? 0.17 : style.bigPips ? 0.15 : 0.12);
+    const double left = size.width() * (small ? 0.02 : 0.035);
+    const double indexWidth = size.width() * (small ? 0.22 : 0.16);
     QFont font(style.font);
     font.setPixelSize(std::max(6, int(textSize)));
     font.setBold(style.bold);
     if (rank == 9) font.setStretch(small ? 70 : 80);
+    // A wide index ("10" in a broad face) shrinks until it fits its column.
+    while (font.pixelSize() > 6 &&
+           QFontMetricsF(font).horizontalAdvance(rankText(style, rank)) > indexWidth * 1.15)
+        font.setPixelSize(font.pixelSize() - 1);
     p.setFont(font);
     p.setPen(colour);
-    const double left = size.width() * (small ? 0.02 : 0.035);
-    const double indexWidth = size.width() * (small ? 0.22 : 0.16);
     const QRectF textBox(left, h * 0.02, indexWidth, textSize * 1.1);
     for (int end = 0; end < 2; ++end) {
         p.save();
@@ -78,7 +83,7 @@ void drawPips(QPainter& p, const DeckStyle& style, int suit, int rank, QSizeF si
 {
     const QColor colour = style.suitColour[suit - 1];
     const double w = size.width(), h = size.height();
-    const double pip = std::min(w, h * 0.75) * (style.bigPips ? 0.23 : small ? 0.2 : 0.18);
+    const double pip = std::min(w, h * 0.75) * (style.bigPips ? 0.21 : small ? 0.2 : 0.18);
     const double half = w * (small ? 0.17 : 0.19);
     const double left = w * 0.5 - half, right = w * 0.5 + half;
     const double top = h * (small ? 0.2 : 0.19), bottom = h - top;

@@ -234,25 +234,29 @@ void drawHalfFigure(QPainter& p, int rank, int suit, const CourtColours& c, bool
     drawAttribute(p, c, rank, suit);
     if (rank == 11 && !folk) drawVeil(p, c);
     drawRobe(p, c, rank);
+    // The head and its headwear a size larger than the body, as on printed court cards.
+    p.save();
+    p.scale(1.25, 1.25);
     drawHead(p, c, rank);
     if (folk)
         rank == 11 ? drawKokoshnik(p, c) : drawFurHat(p, c, rank == 12);
     else
         rank == 12 ? drawCrown(p, c) : rank == 11 ? drawTiara(p, c) : drawCap(p, c);
+    p.restore();
 }
 
 void drawPortrait(QPainter& p, const QRectF& frame, int rank, int suit, const CourtColours& c, bool folk,
                   const QColor& suitColour)
 {
     // Each half figure lives in a box of 5 x 5 units with its head at (0, 0).
-    const double unit = std::min(frame.width() / 5.4, frame.height() / 2 / 5.0);
+    const double unit = std::min(frame.width() / 5.4, frame.height() / 2 / 5.3);
     p.save();
     p.setClipRect(frame);
     for (int half = 0; half < 2; ++half) {
         p.save();
         p.translate(frame.center());
         if (half == 1) p.rotate(180);
-        p.translate(0, -frame.height() / 2 + unit * 2.15);
+        p.translate(0, -frame.height() / 2 + unit * 2.5);
         p.scale(unit, unit);
         drawHalfFigure(p, rank, suit, c, folk);
         p.restore();
@@ -301,18 +305,20 @@ QPainterPath chessPiece(int rank)
         piece.addRect(QRectF(-0.09, -1.95, 0.18, 0.75));
         piece.addRect(QRectF(-0.3, -1.72, 0.6, 0.16));
     } else {
+        // The queen: a coronet of five points, each with a pearl, and an orb above.
         QPainterPath coronet;
-        coronet.moveTo(-0.6, -0.9);
-        for (int i = 0; i <= 4; ++i) {
-            const double x = -0.6 + i * 0.3;
-            coronet.lineTo(x, -1.45);
-            if (i < 4) coronet.lineTo(x + 0.15, -1.05);
+        coronet.moveTo(-0.62, -0.9);
+        for (int i = 0; i < 5; ++i) {
+            const double x = -0.72 + i * 0.36;
+            coronet.lineTo(x, -1.62);
+            if (i < 4) coronet.lineTo(x + 0.18, -1.08);
         }
-        coronet.lineTo(0.6, -0.9);
+        coronet.lineTo(0.62, -0.9);
         coronet.closeSubpath();
         piece.addPath(coronet);
-        for (int i = 0; i <= 4; ++i)
-            piece.addEllipse(QPointF(-0.6 + i * 0.3, -1.5), 0.1, 0.1);
+        for (int i = 0; i < 5; ++i)
+            piece.addEllipse(QPointF(-0.72 + i * 0.36, -1.68), 0.11, 0.11);
+        piece.addEllipse(QPointF(0, -1.95), 0.16, 0.16);
     }
     return piece.simplified();
 }

@@ -61,17 +61,21 @@ double shadeAt(int style, double x, double y, double w, double h)
     case 1: // felt: fine fibres over soft clouds
         v = 0.55 + 0.25 * (fractal(X / 180, Y / 180, 1, 3) - 0.5) + 0.18 * (lattice(int(X), int(Y), 2) - 0.5);
         break;
-    case 2: { // woven cloth
-        const double warp = 0.5 + 0.5 * std::sin(X * 1.3), weft = 0.5 + 0.5 * std::sin(Y * 1.3);
-        const bool over = (int(X / 2.4) + int(Y / 2.4)) % 2 == 0;
-        v = 0.52 + 0.16 * ((over ? warp : weft) - 0.5) + 0.16 * (fractal(X / 240, Y / 240, 3, 3) - 0.5);
+    case 2: { // woven cloth: threads of three pixels passing over and under
+        const double cx = std::fmod(x, 3) / 3, cy = std::fmod(y, 3) / 3;
+        const bool over = ((int(x / 3) + int(y / 3)) & 1) != 0;
+        const double thread = over ? std::sin(cy * M_PI) : std::sin(cx * M_PI);
+        v = 0.44 + 0.12 * thread + 0.16 * (fractal(X / 240, Y / 240, 3, 3) - 0.5) +
+            0.05 * (lattice(int(x / 3), int(y / 3), 4) - 0.5);
         break;
     }
-    case 3: { // wood: rings bent by noise, with planks
+    case 3: { // wood: planks with grain running along them
         const double plank = std::floor(Y / 230);
-        const double ring = std::sin((X / 60 + 6 * fractal(X / 500, Y / 90 + plank * 7, 4, 3)) * 3.1);
-        v = 0.5 + 0.2 * ring + 0.1 * (fractal(X / 6, Y / 90, 5, 2) - 0.5);
-        if (std::fmod(Y, 230) < 3) v = 0.18;
+        const double t = Y / 6 + 7 * fractal(X / 700 + plank * 3.1, Y / 45, 4, 3);
+        const double ring = std::pow(0.5 + 0.5 * std::sin(t), 3);
+        v = 0.44 + 0.2 * ring + 0.08 * (fractal(X / 50, Y / 1.5, 5, 2) - 0.5) +
+            0.04 * (lattice(int(plank), 0, 21) - 0.5);
+        if (std::fmod(Y, 230) < 3 || std::fmod(X + plank * 517, 1400) < 3) v = 0.16;
         break;
     }
     case 4: { // marble: veins

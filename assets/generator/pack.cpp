@@ -49,6 +49,12 @@ void PackBuilder::addBitmap(const QString& name, const QImage& image)
     add(Kind::Bitmap, name, encode(image, "BMP", -1));
 }
 
+void PackBuilder::addError(const QString& problem)
+{
+    std::lock_guard lock(m_mutex);
+    m_errors << problem;
+}
+
 QStringList PackBuilder::errors() const
 {
     std::lock_guard lock(m_mutex);
@@ -106,6 +112,8 @@ bool PackBuilder::write(const QString& rcc, const QString& workDir, const QStrin
         *error = QStringLiteral("cannot move %1 into place").arg(outFile);
         return false;
     }
+    // The pack holds its own copy of every file.
+    QDir(workDir).removeRecursively();
     return true;
 }
 

@@ -25,11 +25,14 @@ class PackBuilder
     void addWave(const QString& name, const QByteArray& wave) { add(Kind::Wave, name, wave); }
     void addCursor(const QString& name, const QByteArray& cursor) { add(Kind::Cursor, name, cursor); }
 
-    // The problems met while adding (duplicate names, failed encodings).
+    // A problem of a group (a missing source file, say) that must fail the pack.
+    void addError(const QString& problem);
+    // The problems met while adding (duplicate names, failed encodings) or reported.
     QStringList errors() const;
     int size() const;
 
-    // Lays the files out under workDir with a .qrc and runs `rcc --binary` into outFile.
+    // Lays the files out under workDir with a .qrc, runs `rcc --binary` into outFile and removes
+    // workDir again.
     bool write(const QString& rcc, const QString& workDir, const QString& outFile, QString* error) const;
 
   private:

@@ -1,5 +1,9 @@
 // The program's own card pictures: deck 0 as 69 x 94 bitmaps of 16 colours and as 146 x 198 PNGs,
 // its suit pictures, the seven backs of family 0 in both forms, and the table background FonG.
+#include <algorithm>
+#include <map>
+#include <vector>
+
 #include <QPainter>
 
 #include "art/backpainter.h"
@@ -11,15 +15,37 @@
 
 namespace {
 
-// Sixteen colours chosen for cards: inks, paper, the court figures' robes and skin.
+// A picture in sixteen colours: the sixteen commonest colours of the picture (counted in steps
+// of 16 per channel, each the mean of its bucket), every pixel then taking the nearest.
 QImage toSixteenColours(const QImage& image)
 {
-    static const QList<QRgb> palette{
-        qRgb(0, 0, 0),     qRgb(255, 255, 255), qRgb(200, 16, 32),   qRgb(120, 10, 20),
-        qRgb(30, 60, 160), qRgb(20, 30, 90),    qRgb(222, 178, 40),  qRgb(150, 110, 30),
-        qRgb(24, 120, 64), qRgb(192, 192, 192), qRgb(110, 110, 110), qRgb(250, 218, 190),
-        qRgb(90, 55, 30),  qRgb(110, 40, 140),  qRgb(255, 250, 235), qRgb(176, 28, 40)};
-    return image.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither | Qt::AvoidDither);
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    struct Bucket
+    {
+        long count = 0, r = 0, g = 0, b = 0;
+    };
+    std::map<int, Bucket> buckets;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb c = row[x];
+            Bucket& bucket = buckets[(qRed(c) >> 4) << 8 | (qGreen(c) >> 4) << 4 | (qBlue(c) >> 4)];
+            ++bucket.count;
+            bucket.r += qRed(c);
+            bucket.g += qGreen(c);
+            bucket.b += qBlue(c);
+        }
+    }
+    std::vector<std::pair<long, int>> order;
+    for (const auto& [key, bucket] : buckets)
+        order.emplace_back(-bucket.count, key);
+    std::sort(order.begin(), order.end());
+    QList<QRgb> palette;
+    for (std::size_t i = 0; i < order.size() && palette.size() < 16; ++i) {
+        const Bucket& b = buckets[order[i].second];
+        palette << qRgb(int(b.r / b.count), int(b.g / b.count), int(b.b / b.count));
+    }
+    return rgb.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither | Qt::AvoidDither);
 }
 
 void drawOwnDeck(PackBuilder& pack)

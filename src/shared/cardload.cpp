@@ -48,14 +48,19 @@ QImage fitTo(const QImage& image, QSize size)
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-// A small suit picture laid on silver, with silver then made transparent.
-QImage silverTransparent(const QImage& picture)
+// A small suit picture at 20 x 20 on silver, the colour that becomes transparent.
+QImage layOnSilver(const QImage& picture)
 {
     QImage icon(cards::SuitIconSize, cards::SuitIconSize, QImage::Format_ARGB32);
     icon.fill(Silver);
     QPainter p(&icon);
     p.drawImage(QRect(0, 0, cards::SuitIconSize, cards::SuitIconSize), picture);
     p.end();
+    return icon;
+}
+
+QImage clearSilver(QImage icon)
+{
     for (int y = 0; y < icon.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(icon.scanLine(y));
         for (int x = 0; x < icon.width(); ++x)
@@ -67,8 +72,7 @@ QImage silverTransparent(const QImage& picture)
 // The area of one colour that touches the top-left corner becomes silver.
 void floodFillCorner(QImage& image, QRgb colour)
 {
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    if (image.isNull() || (image.pixel(0, 0) & 0xffffff) != (colour & 0xffffff)) return;
+    if ((image.pixel(0, 0) & 0xffffff) != (colour & 0xffffff)) return;
     std::vector<QPoint> stack{{0, 0}};
     while (!stack.empty()) {
         const QPoint pt = stack.back();
@@ -123,16 +127,9 @@ void loadSuits(const PictureSource& source, int deck)
                                 : source.pack().readImage(ResourceKind::Png, name);
         if (icon.isNull())
             icon = ResourcePack::own().readImage(ResourceKind::Bitmap, cards::suitIconName(0, suit));
-        if (deck == 26 && suit == 2) {
-            QImage onSilver(cards::SuitIconSize, cards::SuitIconSize, QImage::Format_ARGB32);
-            onSilver.fill(Silver);
-            QPainter p(&onSilver);
-            p.drawImage(QRect(0, 0, cards::SuitIconSize, cards::SuitIconSize), icon);
-            p.end();
-            floodFillCorner(onSilver, qRgb(0xC3, 0xC3, 0xC3));
-            icon = onSilver;
-        }
-        caches.SuitIcons[i] = silverTransparent(icon);
+        QImage onSilver = layOnSilver(icon);
+        if (deck == 26 && suit == 2) floodFillCorner(onSilver, qRgb(0xC3, 0xC3, 0xC3));
+        caches.SuitIcons[i] = clearSilver(onSilver);
         QImage symbol = source.pack().readImage(ResourceKind::Png, cards::suitSymbolName(deck, suit));
         if (symbol.isNull())
             symbol = ResourcePack::own().readImage(ResourceKind::Png, cards::suitSymbolName(0, suit));
@@ -167,8 +164,7 @@ void loadBackPictures(const PictureSource& source, int family)
     const bool wide = shared().WideDeck;
     caches.BackBitmaps.fill(QImage());
     caches.BackPictures.fill(QImage());
-    const int count = family == 0 && !png ? 7 : cards::backCount(family);
-    for (int back = 1; back <= count; ++back) {
+    for (int back = 1; back <= cards::backCount(family); ++back) {
         const QString name = cards::backName(family, back, png, wide);
         const ResourceKind kind = source.isOwn() && !png ? ResourceKind::Bitmap : ResourceKind::Png;
         QImage picture = source.pack().readImage(kind, name);
@@ -238,14 +234,17 @@ bool LoadBacks()
 
 BackRandom& BackRandom::program()
 {
-    static BackRandom random(0);
-    random.m_fixed = false;
+    static BackRandom random = [] {
+        BackRandom clock(0);
+        clock.m_fromClock = true;
+        return clock;
+    }();
     return random;
 }
 
 void BackRandom::reseed()
 {
-    if (!m_fixed)
+    if (m_fromClock)
         m_state = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) ^
                   0x9E3779B97F4A7C15ull;
 }

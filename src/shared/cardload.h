@@ -11,21 +11,21 @@ bool LoadDeck();
 // Backs of BackFamily for CardPictureMode and WideDeck. False when the back pack is missing.
 bool LoadBacks();
 
-// The random source of the back choice, apart from the shuffle's.
+// The random source of the back choice, apart from the shuffle's. One made with a seed keeps its
+// sequence (tests); the program's own is seeded again from the clock at every choice.
 class BackRandom
 {
   public:
     explicit BackRandom(std::uint64_t seed) : m_state(seed) {}
-    // Seeded from the clock, for the program.
     static BackRandom& program();
-    // Seeds again (from the clock for the program's, as at every choice).
+    // From the clock, for the program's own; a seeded one is left as it is.
     void reseed();
     // 1..n.
     int next(int n);
 
   private:
     std::uint64_t m_state;
-    bool m_fixed = true;
+    bool m_fromClock = false;
 };
 
 // Sets BackOfDay by today's weekday, "Always one" and the families with ten backs.

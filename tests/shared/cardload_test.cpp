@@ -241,3 +241,31 @@ TEST_F(CardLoad, BackOfDayByWeekdayAlwaysOneAndTheTenBackFamilies)
     ChooseBackOfDay(sunday, random);
     EXPECT_EQ(shared().BackOfDay, 7);
 }
+
+TEST_F(CardLoad, DeckTwentySixClearsTheGreyAroundItsDiamondsIcon)
+{
+    // A diamonds icon on C3C3C3 that touches the top-left corner, with a grey island inside a
+    // red ring: only the area that touches the corner becomes transparent.
+    QImage icon(20, 20, QImage::Format_ARGB32);
+    icon.fill(qRgb(0xC3, 0xC3, 0xC3));
+    for (int y = 6; y < 14; ++y)
+        for (int x = 6; x < 14; ++x)
+            icon.setPixel(
+                x, y, (x == 6 || x == 13 || y == 6 || y == 13) ? qRgb(200, 0, 0) : qRgb(0xC3, 0xC3, 0xC3));
+    keepOnlyPacks({QStringLiteral("QorCards06B.dll")});
+    PackBuilder pack;
+    pack.addPng(QStringLiteral("BubiEpi"), icon);
+    pack.addPng(QStringLiteral("CherEpi"), icon);
+    QTemporaryDir work;
+    QString error;
+    ASSERT_TRUE(pack.write(QStringLiteral(BRIDGE_RCC), work.path(),
+                           dataDir() + QStringLiteral("QorCards06A.dll"), &error));
+    loadDeck(26, 1);
+    const QImage diamonds = pictures().SuitIcons[1];
+    EXPECT_EQ(qAlpha(diamonds.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(diamonds.pixel(19, 19)), 0);
+    EXPECT_EQ(diamonds.pixel(9, 9), qRgb(0xC3, 0xC3, 0xC3));
+    EXPECT_EQ(diamonds.pixel(6, 6), qRgb(200, 0, 0));
+    // The hearts icon of the same deck keeps its grey.
+    EXPECT_EQ(pictures().SuitIcons[0].pixel(0, 0), qRgb(0xC3, 0xC3, 0xC3));
+}
