@@ -6,9 +6,17 @@ using namespace platform;
 
 TEST(Parse, StrToIntDef)
 {
-    const struct { const char* text; int want; } cases[] = {
-        {"42", 42}, {" -7 ", -7}, {"+3", 3}, {"", -1}, {"  ", -1}, {"12a", -1}, {"1.5", -1},
-        {"2147483647", 2147483647}, {"2147483648", -1}, {"99999999999999999999999", -1}, {"--1", -1},
+    const struct
+    {
+        const char* text;
+        int want;
+    } cases[] = {
+        {"42", 42},         {" -7 ", -7},
+        {"+3", 3},          {"", -1},
+        {"  ", -1},         {"12a", -1},
+        {"1.5", -1},        {"2147483647", 2147483647},
+        {"2147483648", -1}, {"99999999999999999999999", -1},
+        {"--1", -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StrToIntDef(QString::fromLatin1(c.text), -1), c.want) << c.text;

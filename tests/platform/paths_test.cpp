@@ -9,8 +9,9 @@ namespace {
 // Sets an environment variable for one test and puts the old value back.
 class EnvGuard
 {
-public:
-    EnvGuard(const char* name, const QByteArray& value) : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
+  public:
+    EnvGuard(const char* name, const QByteArray& value)
+        : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
     {
         qputenv(name, value);
     }
@@ -22,7 +23,7 @@ public:
             qunsetenv(m_name);
     }
 
-private:
+  private:
     const char* m_name;
     QByteArray m_old;
     bool m_had;

@@ -1,0 +1,133 @@
+#include "shared/graphics.h"
+
+#include <QFontInfo>
+
+#include "picturefixture.h"
+#include "platform/resourcepack.h"
+#include "shared/pictures.h"
+
+namespace {
+
+class Graphics : public PictureTest
+{
+  protected:
+    void SetUp() override
+    {
+        PictureTest::SetUp();
+        shared().WindowSizeMode = 1;
+        shared().BaseWidth = 760;
+        shared().BaseHeight = 500;
+        pictures().TableBackground = QImage();
+    }
+    QImage packPicture(const QString& pack, const QString& name)
+    {
+        if (pack.isEmpty())
+            return platform::ResourcePack::own().readImage(platform::ResourceKind::Jpeg, name);
+        return platform::ResourcePack::open(pack)->readImage(platform::ResourceKind::Jpeg, name);
+    }
+};
+
+} // namespace
+
+TEST_F(Graphics, StyleTwoGreenIsTheProgramsOwnAtEverySize)
+{
+    removeEveryPack();
+    shared().BackgroundStyle = 2;
+    shared().BackgroundColour = 0;
+    EXPECT_TRUE(LoadGraphics(false));
+    EXPECT_EQ(pictures().TableBackground, packPicture(QString(), QStringLiteral("FonG")));
+    shared().WindowSizeMode = 3;
+    shared().BaseWidth = 990;
+    shared().BaseHeight = 650;
+    EXPECT_TRUE(LoadGraphics(false));
+    EXPECT_EQ(pictures().TableBackground.size(), QSize(990, 650)); // FonGB stretched
+    EXPECT_TRUE(notices.isEmpty());
+}
+
+TEST_F(Graphics, StyleAndColourChooseThePictureOfTheBackgroundPack)
+{
+    shared().BackgroundStyle = 1;
+    shared().BackgroundColour = 0;
+    EXPECT_TRUE(LoadGraphics(false));
+    EXPECT_EQ(pictures().TableBackground,
+              packPicture(QStringLiteral("QorBackG03.dll"), QStringLiteral("Fon01Gr")));
+    shared().BackgroundStyle = 10;
+    shared().BackgroundColour = 6;
+    shared().WindowSizeMode = 2;
+    shared().BaseWidth = 1400;
+    shared().BaseHeight = 800;
+    EXPECT_TRUE(LoadGraphics(false));
+    EXPECT_EQ(pictures().TableBackground.size(), QSize(1400, 800));
+}
+
+TEST_F(Graphics, StyleZeroKeepsThePictureThereIs)
+{
+    QImage kept(5, 5, QImage::Format_RGB32);
+    kept.fill(Qt::magenta);
+    pictures().TableBackground = kept;
+    shared().BackgroundStyle = 0;
+    EXPECT_TRUE(LoadGraphics(false));
+    EXPECT_EQ(pictures().TableBackground, kept);
+}
+
+TEST_F(Graphics, CardsLookTakesTheBackdropWithoutLookingAtTheStyle)
+{
+    shared().BackgroundStyle = 7;
+    shared().BackgroundColour = 3;
+    shared().InterfaceLook = 1;
+    EXPECT_TRUE(LoadGraphics(true));
+    EXPECT_EQ(pictures().TableBackground.size(), QSize(760, 500));
+    EXPECT_EQ(shared().InterfaceLook, 1);
+    EXPECT_EQ(shared().BackgroundStyle, 7);
+}
+
+TEST_F(Graphics, MissingBackgroundPackShowsOneNoticeAndFallsBackToFonG)
+{
+    keepOnlyPacks({QStringLiteral("QorCGraph1.dll")});
+    shared().BackgroundStyle = 5;
+    shared().BackgroundColour = 2;
+    EXPECT_FALSE(LoadGraphics(false));
+    EXPECT_EQ(notices, QStringList{QStringLiteral("Can`t find the file QorBackG03.dll")});
+    EXPECT_EQ(shared().BackgroundStyle, 2);
+    EXPECT_EQ(shared().BackgroundColour, 0);
+    EXPECT_EQ(pictures().TableBackground, packPicture(QString(), QStringLiteral("FonG")));
+}
+
+TEST_F(Graphics, NoticeIsInTheInterfaceLanguage)
+{
+    removeEveryPack();
+    shared().Language = 1;
+    shared().BackgroundStyle = 3;
+    LoadGraphics(false);
+    EXPECT_EQ(notices, QStringList{QStringLiteral("Не удаётся найти файл QorBackG03.dll")});
+}
+
+TEST(Fonts, DefaultFacesReplaceTheSavedOnesAndKeepThePercents)
+{
+    SharedState saved = shared();
+    shared().FontSlot = {QStringLiteral("Arial"), QStringLiteral("Tahoma"), QStringLiteral("X"),
+                         QStringLiteral("Y")};
+    shared().FontPercent = {80, 90, 110, 120};
+    SetDefaultFonts();
+    EXPECT_EQ(shared().FontSlot[FontDecor], QStringLiteral("Comic Sans MS"));
+    EXPECT_EQ(shared().FontSlot[FontSerif], QStringLiteral("Comic Sans MS"));
+    EXPECT_EQ(shared().FontSlot[FontFixed], QStringLiteral("Fixedsys"));
+    EXPECT_EQ(shared().FontSlot[FontConew], QStringLiteral("Courier New"));
+    EXPECT_EQ(shared().FontPercent, (std::array<std::int32_t, 4>{80, 90, 110, 120}));
+    shared() = saved;
+}
+
+TEST(Fonts, WindowsFaceNamesResolveToInstalledFaces)
+{
+    InstallFontSubstitutions();
+    InstallFontSubstitutions(); // a second call changes nothing
+    const struct
+    {
+        const char* face;
+        const char* installed;
+    } cases[] = {{"Comic Sans MS", "Comic Neue"},  {"Fixedsys", "DejaVu Sans Mono"},
+                 {"FixedSys", "DejaVu Sans Mono"}, {"Courier New", "Liberation Mono"},
+                 {"Arial", "Liberation Sans"},     {"MS Sans Serif", "Liberation Sans"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(QFontInfo(QFont(QLatin1String(c.face))).family(), QLatin1String(c.installed)) << c.face;
+}
