@@ -1,0 +1,116 @@
+#include "shared/sounds.h"
+
+#include <memory>
+
+#include <QFile>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include "platform/midiplayer.h"
+#include "platform/resourcepack.h"
+#include "platform/waveoutput.h"
+#include "shared/cardcode.h"
+#include "shared/soundnames.h"
+#include "shared/state.h"
+#include "shared/voicenames.h"
+#include "shared/words.h"
+
+using platform::ResourceKind;
+using platform::ResourcePack;
+
+namespace {
+
+// The private folder lives as long as the program: its destructor removes it with the tune.
+std::unique_ptr<QTemporaryDir>& tempDir()
+{
+    static std::unique_ptr<QTemporaryDir> dir;
+    return dir;
+}
+
+QString& tuneFilePath()
+{
+    static QString path;
+    return path;
+}
+
+std::unique_ptr<ResourcePack>& voicePack()
+{
+    static std::unique_ptr<ResourcePack> pack;
+    return pack;
+}
+
+bool writeTune(const QString& path)
+{
+    const std::optional<QByteArray> tune =
+        ResourcePack::own().read(ResourceKind::Png, sounds::TuneResourceName);
+    if (!tune) return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(*tune);
+    return file.commit();
+}
+
+} // namespace
+
+void PlayResourceSound(const QString& name, bool wait, bool soundOn)
+{
+    if (!soundOn) return;
+    const std::optional<QByteArray> wave = ResourcePack::own().read(ResourceKind::Wave, name);
+    if (wave) platform::waveSink().play(*wave, wait);
+}
+
+void InitTempPath()
+{
+    if (tempDir() && tempDir()->isValid()) return;
+    tempDir() = std::make_unique<QTemporaryDir>();
+}
+
+QString TempPath()
+{
+    if (!tempDir() || !tempDir()->isValid()) return {};
+    return tempDir()->path() + QLatin1Char('/');
+}
+
+QString MidiFileName()
+{
+    return QStringLiteral("temp%1_25.mid").arg(shared().GameId);
+}
+
+QString MidiFilePath()
+{
+    return tuneFilePath();
+}
+
+void PrepareMidi(platform::MidiPlayer& player)
+{
+    const QString folder = TempPath();
+    tuneFilePath() = folder.isEmpty() ? QString() : folder + MidiFileName();
+    if (tuneFilePath().isEmpty() || (!QFile::exists(tuneFilePath()) && !writeTune(tuneFilePath())))
+        QMessageBox::critical(nullptr, QString(), UWords::CantCreateMusicFile[shared().Language],
+                              QMessageBox::Ok);
+    player.setFileName(tuneFilePath());
+    if (!tuneFilePath().isEmpty() && QFile::exists(tuneFilePath())) player.open();
+}
+
+void PlayMidi(bool play, platform::MidiPlayer& player)
+{
+    if (player.fileName().isEmpty() || !QFile::exists(player.fileName())) return;
+    if (player.error() != platform::MidiPlayer::NoError) return;
+    if (play)
+        player.play();
+    else
+        player.stop();
+}
+
+bool SayCard(const TStr2& card, bool wait)
+{
+    if (!voicePack()) voicePack() = ResourcePack::open(QLatin1String(voices::VoiceLibrary));
+    if (!voicePack()) return false;
+    if (IsCardCode(card)) {
+        const QString name = voices::voiceName(SuitNumber(card), RankValue(card), shared().Language);
+        if (const std::optional<QByteArray> voice = voicePack()->read(ResourceKind::Wave, name))
+            platform::waveSink().play(*voice, wait);
+    }
+    return true;
+}
