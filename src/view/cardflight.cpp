@@ -1,8 +1,8 @@
 #include "view/cardflight.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <climits>
-#include <QPainter>
 
 #include "view/flightpacer.h"
 #include "view/flightpath.h"
@@ -20,8 +20,7 @@ TSprite::TSprite(int x_, int y_, int z_, int t_, const QByteArray& CW, const Car
 void CardFlights::show(const QImage& from, const QRect& strip)
 {
     const QRect clipped = strip.intersected(m_screen.rect());
-    if (clipped.isEmpty())
-        return;
+    if (clipped.isEmpty()) return;
     QPainter p(&m_screen);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(clipped.topLeft(), from, clipped);
@@ -76,8 +75,7 @@ void CardFlights::FlyCard(int x1, int y1, int x2, int y2, const QByteArray& card
         const QPoint at = path.step();
         const bool skip = first && s.speed == 6 && !path.arrived();
         first = false;
-        if (skip)
-            continue;
+        if (skip) continue;
         moveSprite(at);
         m_pacer.pause(pauseFor(s));
     }
@@ -126,11 +124,9 @@ void CardFlights::FlyCards(const QImage& cleanTable, const Slots& startX, const 
         restore(canvas, cleanTable, before);
         QPainter p(&canvas);
         for (int i = 0; i < n; ++i) {
-            if (flying[i] == "##")
-                continue;
+            if (flying[i] == "##") continue;
             paths[i].step();
-            if (first && s.speed == 6 && !paths[i].arrived())
-                paths[i].step();
+            if (first && s.speed == 6 && !paths[i].arrived()) paths[i].step();
             if (paths[i].arrived()) {
                 flying[i] = "##"; // vanishes on arrival
                 continue;

@@ -2,11 +2,11 @@
 // Card flights: a played card flies from its hand to the table, a finished trick to its winner.
 // A flight blocks until the cards arrive. It draws into a back buffer over a clean copy of the
 // window and hands only the changed strip to the screen at each step, through the pacer.
+#include <QByteArray>
+#include <QImage>
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <QByteArray>
-#include <QImage>
 
 class FlightPacer;
 
@@ -17,7 +17,7 @@ using CardPainter = std::function<void(QPainter&, const QRect&, const QByteArray
 // One moving card picture.
 class TSprite
 {
-public:
+  public:
     TSprite(int x_, int y_, int z_, int t_, const QByteArray& CW, const CardPainter& paint);
     int Left() const { return FLeft; }
     int Top() const { return FTop; }
@@ -31,21 +31,21 @@ public:
     }
     const QImage& picture() const { return m_picture; }
 
-private:
+  private:
     int FWidth, FHeight, FLeft, FTop;
     QImage m_picture; // the card with transparent corners
 };
 
 struct FlightSettings
 {
-    int speed = 4;            // 1..6
+    int speed = 4; // 1..6
     QSize cardSize{69, 94};
     std::uint8_t* pauseCounter = nullptr; // carried from flight to flight
 };
 
 class CardFlights
 {
-public:
+  public:
     CardFlights(QImage& screen, FlightPacer& pacer, CardPainter paint)
         : m_screen(screen), m_pacer(pacer), m_paint(std::move(paint))
     {
@@ -53,7 +53,8 @@ public:
 
     // One card from (x1, y1) to (x2, y2), top left corners in window pixels. The clean copy is
     // taken from the screen as it is at the start.
-    void FlyCard(int x1, int y1, int x2, int y2, const QByteArray& card, bool eraseAtEnd, const FlightSettings& s);
+    void FlyCard(int x1, int y1, int x2, int y2, const QByteArray& card, bool eraseAtEnd,
+                 const FlightSettings& s);
 
     // Up to twelve cards at once over the clean table that the caller saved; "##" marks an
     // unused slot. Every card vanishes on arrival, and the table is clean when it returns.
@@ -61,7 +62,7 @@ public:
     void FlyCards(const QImage& cleanTable, const Slots& startX, const Slots& startY, const Slots& endX,
                   const Slots& endY, const std::array<QByteArray, 12>& cards, const FlightSettings& s);
 
-private:
+  private:
     void show(const QImage& from, const QRect& strip);
 
     QImage& m_screen;

@@ -5,12 +5,10 @@
 
 void SleepingPacer::present(const QRect& strip)
 {
-    if (m_window)
-        m_window->repaint(strip);
+    if (m_window) m_window->repaint(strip);
 }
 
 void SleepingPacer::pause(int milliseconds)
 {
-    if (milliseconds > 0)
-        QThread::msleep(static_cast<unsigned long>(milliseconds));
+    if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
 }

@@ -5,7 +5,7 @@
 
 class FlightPacer
 {
-public:
+  public:
     virtual ~FlightPacer() = default;
     // The strip of the window that the step changed is ready to be shown.
     virtual void present(const QRect& strip) = 0;
@@ -16,11 +16,11 @@ public:
 class QWidget;
 class SleepingPacer : public FlightPacer
 {
-public:
+  public:
     explicit SleepingPacer(QWidget* window) : m_window(window) {}
     void present(const QRect& strip) override;
     void pause(int milliseconds) override;
 
-private:
+  private:
     QWidget* m_window;
 };

@@ -8,8 +8,7 @@ using platform::Round;
 
 QPoint FlightPath::step()
 {
-    if (arrived())
-        return m_at;
+    if (arrived()) return m_at;
     const int dx = m_to.x() - m_from.x();
     const int dy = m_to.y() - m_from.y();
     if (std::abs(dx) >= std::abs(dy)) {

@@ -1,12 +1,12 @@
 #pragma once
 // The route of a flying card: one pixel per step along the longer axis, the other axis following
 // the straight line; and the pauses between the drawn steps by flight speed.
-#include <cstdint>
 #include <QPoint>
+#include <cstdint>
 
 class FlightPath
 {
-public:
+  public:
     FlightPath() = default;
     FlightPath(QPoint from, QPoint to) : m_from(from), m_to(to), m_at(from) {}
 
@@ -15,7 +15,7 @@ public:
     // Moves one step toward the end; does nothing once there.
     QPoint step();
 
-private:
+  private:
     QPoint m_from, m_to, m_at;
 };
 

@@ -7,8 +7,7 @@ using platform::Trunc;
 
 void SpreadCards(int left, int right, int count, int cardWidth, SpreadRow& spreadX)
 {
-    if (count <= 0)
-        return;
+    if (count <= 0) return;
     const int width = right - left;
     const int middle = left + Round(width / 2.0);
     const int step = cardWidth + 3;

@@ -17,8 +17,7 @@ int CardAtX(const SpreadRow& cardX, int count, int x, int cardWidth, IsEmpty isE
 {
     int result = 0;
     for (int i = 1; i < count; ++i)
-        if (cardX[i] <= x && x <= cardX[i + 1] - 1 && !isEmpty(i))
-            result = i;
+        if (cardX[i] <= x && x <= cardX[i + 1] - 1 && !isEmpty(i)) result = i;
     if (count >= 1 && cardX[count] <= x && x <= cardX[count] + cardWidth - 1 && !isEmpty(count))
         result = count;
     return result;

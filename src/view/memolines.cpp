@@ -3,11 +3,16 @@
 QColor MemoLines::senderColour(int sender)
 {
     switch (sender) {
-    case 1: return QColor(128, 0, 0);
-    case 2: return QColor(0, 0, 128);
-    case 3: return QColor(0, 128, 0);
-    case 4: return QColor(128, 128, 0);
-    default: return {};
+    case 1:
+        return QColor(128, 0, 0);
+    case 2:
+        return QColor(0, 0, 128);
+    case 3:
+        return QColor(0, 128, 0);
+    case 4:
+        return QColor(128, 128, 0);
+    default:
+        return {};
     }
 }
 
@@ -25,16 +30,14 @@ void MemoLines::add(int sender, const QString& message, int maxWidth,
         slot = Count - 1;
     }
     // Another sender code keeps the colour the line had.
-    if (const QColor colour = senderColour(sender); colour.isValid())
-        m_lines[slot].colour = colour;
+    if (const QColor colour = senderColour(sender); colour.isValid()) m_lines[slot].colour = colour;
 
     int dropped = 0;
     while (dropped < 12 && !text.isEmpty() && width(text) > maxWidth) {
         text.chop(1);
         ++dropped;
     }
-    if (dropped > 0)
-        text += QStringLiteral("...");
+    if (dropped > 0) text += QStringLiteral("...");
     m_lines[slot].text = text;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The card table's areas in window pixels, from the design rectangles of the 760 x 500 table
 // passed through the window scales. Rebuilt at the start of every deal.
-#include <array>
 #include <QRect>
+#include <array>
 
 #include "shared/scales.h"
 
@@ -20,17 +20,17 @@ struct TableLayout
     std::array<TableArea, 5> TabArea;  // score boards 1..4 (3 and 4 stay empty)
     std::array<TableArea, 5> SayArea;  // bubbles and name plates 1..4
     TableArea KolodaArea, StolArea, KonArea, HelpArea, MemoArea;
-    QRect ChatEdit, ChatButton;        // the chat line under the message panel
+    QRect ChatEdit, ChatButton; // the chat line under the message panel
     int ChatFontHeight = 0;
 };
 
 // The design rectangles (left, top, right, bottom on the 760 x 500 table).
 namespace design {
-constexpr std::array<TableArea, 5> Hands{{{}, {10, 178, 240, 274}, {215, 8, 545, 104}, {520, 178, 750, 274},
-                                          {215, 395, 545, 491}}};
+constexpr std::array<TableArea, 5> Hands{
+    {{}, {10, 178, 240, 274}, {215, 8, 545, 104}, {520, 178, 750, 274}, {215, 395, 545, 491}}};
 constexpr std::array<TableArea, 5> Tabs{{{}, {48, 80, 203, 175}, {48, 301, 203, 396}, {}, {}}};
-constexpr std::array<TableArea, 5> Says{{{}, {45, 278, 205, 298}, {299, 108, 459, 128}, {555, 278, 715, 298},
-                                         {299, 372, 459, 392}}};
+constexpr std::array<TableArea, 5> Says{
+    {{}, {45, 278, 205, 298}, {299, 108, 459, 128}, {555, 278, 715, 298}, {299, 372, 459, 392}}};
 constexpr TableArea Stol{269, 150, 491, 350};
 constexpr TableArea Kon{570, 10, 690, 160};
 constexpr TableArea Memo{570, 373, 700, 463};

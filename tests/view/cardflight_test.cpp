@@ -1,8 +1,8 @@
 #include "view/cardflight.h"
 
 #include <QPainter>
-#include <vector>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "view/flightpacer.h"
 #include "view/viewstate.h"
@@ -25,8 +25,7 @@ struct RecordingPacer : FlightPacer
 
 void paintSolid(QPainter& p, const QRect& r, const QByteArray& code)
 {
-    if (code != "##" && code != "No" && code != "--")
-        p.fillRect(r, code == "00" ? Qt::blue : Qt::red);
+    if (code != "##" && code != "No" && code != "--") p.fillRect(r, code == "00" ? Qt::blue : Qt::red);
 }
 
 // A table with a pattern, so that a wrong restore shows.
@@ -73,7 +72,12 @@ TEST(CardFlight, WithoutEraseTheCardStaysAtItsEnd)
 
 TEST(CardFlight, PauseScheduleBySpeed)
 {
-    const struct { int speed; int drawnSteps; std::vector<int> pauses; } cases[] = {
+    const struct
+    {
+        int speed;
+        int drawnSteps;
+        std::vector<int> pauses;
+    } cases[] = {
         {1, 6, {2, 2, 2, 2, 2, 2}}, {2, 6, {1, 1, 1, 1, 1, 1}}, {3, 6, {0, 1, 0, 1, 0, 1}},
         {4, 6, {0, 0, 1, 0, 0, 1}}, {5, 6, {0, 0, 0, 0, 0, 0}}, {6, 5, {0, 0, 0, 0, 0}},
     };

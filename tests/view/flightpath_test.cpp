@@ -1,7 +1,7 @@
 #include "view/flightpath.h"
 
-#include <vector>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -41,7 +41,11 @@ TEST(FlightPath, OnePixelAndZeroLength)
 
 TEST(FlightPath, PausesBySpeedCarryTheCounter)
 {
-    const struct { int speed; std::vector<int> want; } cases[] = {
+    const struct
+    {
+        int speed;
+        std::vector<int> want;
+    } cases[] = {
         {1, {2, 2, 2, 2, 2, 2}}, {2, {1, 1, 1, 1, 1, 1}}, {3, {0, 1, 0, 1, 0, 1}},
         {4, {0, 0, 1, 0, 0, 1}}, {5, {0, 0, 0, 0, 0, 0}}, {6, {0, 0, 0, 0, 0, 0}},
     };

@@ -5,7 +5,10 @@
 namespace {
 
 // Every character is 10 pixels wide.
-int tenEach(const QString& text) { return int(text.size()) * 10; }
+int tenEach(const QString& text)
+{
+    return int(text.size()) * 10;
+}
 
 } // namespace
 

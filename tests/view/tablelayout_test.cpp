@@ -20,7 +20,12 @@ TEST(TableLayout, BaseSizeLandsOnTheDesignRectangles)
 
 TEST(TableLayout, ScaledSizes)
 {
-    const struct { WindowScales s; int cardHeight; TableArea stol, hand2; } cases[] = {
+    const struct
+    {
+        WindowScales s;
+        int cardHeight;
+        TableArea stol, hand2;
+    } cases[] = {
         {{1.3, 1.3, 1.3}, 122, {350, 195, 639, 455}, {280, 10, 709, 132}},
         {{2.0, 2.0, 2.0}, 188, {538, 300, 982, 700}, {430, 16, 1090, 204}},
         // full screen 1520 x 750: x follows 2.0, sizes 1.5; Stol 222 wide: 538 + Round(0.5 * 111)

@@ -1,0 +1,7 @@
+#include "view/auctiondisplay.h"
+
+AuctionDisplay*& currentAuctionDisplay()
+{
+    static AuctionDisplay* display = nullptr;
+    return display;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The pictures the table draws: named PNGs of the program's own resources, card faces and backs,
+// and the suit pictures of the bidding box and the auction grid.
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include "engine/types.h"
+
+class QPainter;
+class QRect;
+
+// A PNG of the program's own resources; a null picture when it is missing.
+QImage LoadTablePng(const QString& name);
+// The same resized to size, or as it is when the size already matches.
+QImage LoadTablePng(const QString& name, const QSize& size);
+
+// Draws a card code at a rectangle's top left, CardWidth x CardHeight: a face, the back of the day
+// for "00", an outline for "No", nothing for "##" and "--" or any text that is no card.
+void PaintTableCard(QPainter& p, const QRect& r, const QByteArray& code);
+
+// The deck's suit picture at side size; the suit sign in its colour while no deck is loaded.
+QImage SuitPicture(engine::Suit suit, int size);
+// Red for hearts and diamonds, black for clubs and spades.
+QColor SuitColour(engine::Suit suit);

@@ -1,0 +1,55 @@
+#pragma once
+// A window with the table on it at a given size, with the program-wide state it reads put back
+// to the defaults, and a pacer that records in place of sleeping.
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "engine/dealstate.h"
+#include "shared/cardload.h"
+#include "shared/state.h"
+#include "view/flightpacer.h"
+#include "view/tableview.h"
+#include "view/viewstate.h"
+
+struct RecordingPacer : FlightPacer
+{
+    std::vector<QRect> strips;
+    std::vector<int> pauses;
+    void present(const QRect& strip) override { strips.push_back(strip); }
+    void pause(int ms) override { pauses.push_back(ms); }
+};
+
+struct TableFixture
+{
+    explicit TableFixture(double scale = 1.0, int width = 760, int height = 500)
+    {
+        SharedState& s = shared();
+        s = SharedState{};
+        s.WindowScaleX = s.WindowScaleY = s.WindowScale = scale;
+        s.WindowSizeMode = scale == 1.0 ? 1 : 3;
+        // Small bitmaps at the base size, PNG faces at their own size from scale 2.
+        s.CardPictureMode = scale == 1.0 ? 1 : 2;
+        s.CardHeight = scale == 1.0 ? 96 : 198;
+        LoadDeck(); // sets CardWidth
+        engine::deal() = engine::DealState{};
+        view() = ViewState{};
+        window = std::make_unique<QWidget>();
+        window->setFixedSize(width, height);
+        table = std::make_unique<TableView>(window.get());
+        table->ApplyTableColor();
+        table->LayoutTable();
+        table->ShowTable(true);
+        window->show();
+    }
+    ~TableFixture()
+    {
+        table.reset();
+        window.reset();
+        shared() = SharedState{};
+        engine::deal() = engine::DealState{};
+    }
+
+    std::unique_ptr<QWidget> window;
+    std::unique_ptr<TableView> table;
+};
