@@ -66,6 +66,9 @@ RootResult TrickSearch::SearchTricks(const Root& root, const SearchSettings& set
         m_label[at(i)] = wrap4(root.Label - i);
     }
 
+    // The hands that have played to this trick (the last place - 1 in play order) hold one card less.
+    for (int i = 0; i < 4; ++i) assert(m_count[at(i)] == m_count[0] - (i >= 5 - root.Place ? 1 : 0));
+
     RootResult r;
     r.Results.fill(NoResult);
     Pair out;

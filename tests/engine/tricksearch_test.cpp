@@ -55,10 +55,16 @@ TEST_P(CacheOnOff, GivesIdenticalResultsPerCard)
     Random random(static_cast<std::uint64_t>(mode.cards * 100 + mode.depthLimit));
     TrickSearch on;
     TrickSearch off;
-    for (int i = 0; i < 25; ++i) {
+#ifdef BRIDGE_SANITIZE
+    constexpr int positions = 6;
+#else
+    constexpr int positions = 25;
+#endif
+    for (int i = 0; i < positions; ++i) {
         const Ending e = randomEnding(random, mode.cards);
         TrickSearch::Root root = rootOf(e);
-        // Half the positions start inside a trick: the first hands have played their lowest card.
+        // Most positions start inside a trick: the hands before the mover (the last ones in play
+        // order from it) have played a card, following the lead when they can.
         const int place = 1 + i % 4;
         for (int c = 1; c < place; ++c) {
             SearchHand& h = root.Hands[static_cast<std::size_t>(4 - place + c)];
@@ -70,8 +76,6 @@ TEST_P(CacheOnOff, GivesIdenticalResultsPerCard)
             root.Trick[c] = h[slot];
             h[slot] = NoCard;
         }
-        // The hands in play order from the mover.
-        std::rotate(root.Hands.begin(), root.Hands.begin() + (4 - place + 1) % 4, root.Hands.end());
         root.Place = place;
         root.Label = 1 + i % 4;
         SearchSettings s{mode.depthLimit, true, mode.prune};
@@ -195,7 +199,12 @@ TEST(TrickSearchPruned, EveryNodeKeepsACandidate)
 {
     Random random(7);
     TrickSearch search;
-    for (int i = 0; i < 40; ++i) {
+#ifdef BRIDGE_SANITIZE
+    constexpr int endings = 10;
+#else
+    constexpr int endings = 40;
+#endif
+    for (int i = 0; i < endings; ++i) {
         const Ending e = randomEnding(random, 6);
         search.cache().clear();
         const RootResult r = search.SearchTricks(rootOf(e), SearchSettings{255, true, true});
