@@ -91,7 +91,7 @@ TEST_P(CacheOnOff, GivesIdenticalResultsPerCard)
 
 INSTANTIATE_TEST_SUITE_P(ChooseCardSettings, CacheOnOff,
                          testing::Values(Mode{7, 9, true}, Mode{6, 13, true}, Mode{5, 57, true},
-                                         Mode{6, 57, false}, Mode{8, 9, true}, Mode{5, 8, false}));
+                                         Mode{5, 57, false}, Mode{8, 9, true}, Mode{5, 8, false}));
 
 // Fixed hands, North to lead or to play, spades trumps unless said.
 struct Fixture : testing::Test
