@@ -183,7 +183,9 @@ TEST(ChooseCard, ProgressReachesOneHundred)
         CardChooser chooser(threads);
         Random random(9);
         chooser.ChooseCard(d, toPlay(d), random);
-        if (threads == 1) EXPECT_EQ(seen.progress.size(), static_cast<std::size_t>(SampleCount(13)));
+        if (threads == 1) {
+            EXPECT_EQ(seen.progress.size(), static_cast<std::size_t>(SampleCount(13)));
+        }
         ASSERT_FALSE(seen.progress.empty());
         EXPECT_TRUE(std::is_sorted(seen.progress.begin(), seen.progress.end()));
         EXPECT_EQ(seen.progress.back(), 100) << threads << " threads";
