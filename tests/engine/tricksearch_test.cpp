@@ -215,3 +215,29 @@ TEST(TrickSearchPruned, EveryNodeKeepsACandidate)
 }
 
 } // namespace
+
+namespace {
+
+// At most 48,001 positions a card count are kept; a full count still answers look-ups, the
+// other counts still store, and a new sample forgets everything.
+TEST(PositionCache, StoreLimitPerCardCountAndClear)
+{
+    auto cache = std::make_unique<PositionCache>();
+    const auto key = [](int n) {
+        return PositionCache::key(
+            {static_cast<std::uint16_t>(n & 0x1FFF), static_cast<std::uint16_t>(n >> 13), 0, 0}, n % 4);
+    };
+    for (int n = 0; n <= PositionCache::StoreLimit; ++n)
+        ASSERT_TRUE(cache->store(5, key(n), {static_cast<std::uint8_t>(n % 6), 1}));
+    EXPECT_EQ(cache->count(5), PositionCache::StoreLimit + 1);
+    EXPECT_FALSE(cache->store(5, key(PositionCache::StoreLimit + 1), {0, 0}));
+    EXPECT_FALSE(cache->find(key(PositionCache::StoreLimit + 1)));
+    ASSERT_TRUE(cache->find(key(777)));
+    EXPECT_EQ(cache->find(key(777))->tricks13, 777 % 6);
+    EXPECT_TRUE(cache->store(4, key(PositionCache::StoreLimit + 2), {2, 2}));
+    cache->clear();
+    EXPECT_EQ(cache->count(5), 0);
+    EXPECT_FALSE(cache->find(key(777)));
+}
+
+} // namespace
