@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(ChooseCardSettings, CacheOnOff,
                                          Mode{5, 57, false}, Mode{8, 9, true}, Mode{5, 8, false}));
 
 // Fixed hands, North to lead or to play, spades trumps unless said.
-struct Fixture : testing::Test
+struct KnownPositions : testing::Test
 {
     TrickSearch search;
     TrickSearch::Root root;
@@ -111,7 +111,7 @@ struct Fixture : testing::Test
 
 // After the last card of the trick the winner holds the top of every suit: the next node claims
 // without trying a card, so the search visits the root and one node per card it tries.
-TEST_F(Fixture, ClaimEndsTheSearchAtOnce)
+TEST_F(KnownPositions, ClaimEndsTheSearchAtOnce)
 {
     root.Trump = Strain::NoTrump;
     root.Place = 4;
@@ -143,7 +143,7 @@ TEST_F(Fixture, ClaimEndsTheSearchAtOnce)
 }
 
 // Two touching cards of the led suit: only the lower is searched, both get its result.
-TEST_F(Fixture, TouchingCardsShareTheResult)
+TEST_F(KnownPositions, TouchingCardsShareTheResult)
 {
     root.Trump = Strain::Spades;
     root.Place = 2;
@@ -164,7 +164,7 @@ TEST_F(Fixture, TouchingCardsShareTheResult)
 }
 
 // Fourth hand, void in the led suit, its partner winning: it discards and does not ruff.
-TEST_F(Fixture, FourthHandDoesNotRuffPartnersTrick)
+TEST_F(KnownPositions, FourthHandDoesNotRuffPartnersTrick)
 {
     root.Trump = Strain::Spades;
     root.Place = 4;
