@@ -13,4 +13,10 @@ constexpr int UsageError = 2;
 int runScore(Args args);
 int runBoard(Args args);
 
+// search.cpp, play.cpp, bid.cpp: the computer players.
+int runSolve(Args args);
+int runBench(Args args);
+int runPlay(Args args);
+int runBid(Args args);
+
 } // namespace bench

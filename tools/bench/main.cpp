@@ -18,6 +18,10 @@ struct Subcommand
 constexpr Subcommand subcommands[] = {
     {"score", bench::runScore, "score CONTRACT TRICKS VUL   (for example: score 4SX 10 V)"},
     {"board", bench::runBoard, "board N"},
+    {"solve", bench::runSolve, "solve FILE   (lines: PBN-DEAL STRAIN LEADER)"},
+    {"play", bench::runPlay, "play --deals N --seed S [--threads T]"},
+    {"bid", bench::runBid, "bid --deals N --seed S"},
+    {"bench", bench::runBench, "bench"},
 };
 
 int usage(std::string_view line)

@@ -1,0 +1,124 @@
+// The play search from the command line: exact trick counts of PBN deals, and the node-count
+// signature of a fixed set of positions.
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "engine/pbn.h"
+#include "engine/sorthand.h"
+#include "engine/tricksearch.h"
+#include "playloop.h"
+
+namespace bench {
+
+namespace {
+
+using namespace engine;
+
+struct SolveLine
+{
+    PbnDeal deal;
+    Strain strain = Strain::NoTrump;
+    Seat leader = Seat::North;
+};
+
+// "DEAL STRAIN LEADER", the deal being the PBN text with its blanks.
+std::optional<SolveLine> parseSolveLine(std::string_view text, std::string& error)
+{
+    const auto leaderAt = text.rfind(' ');
+    const auto strainAt = leaderAt == std::string_view::npos ? leaderAt : text.rfind(' ', leaderAt - 1);
+    if (strainAt == std::string_view::npos || strainAt == 0) {
+        error = "expected DEAL STRAIN LEADER";
+        return std::nullopt;
+    }
+    const std::string_view strain = text.substr(strainAt + 1, leaderAt - strainAt - 1);
+    const std::string_view leader = text.substr(leaderAt + 1);
+    SolveLine line;
+    if (strain.size() != 1 || !StrainFromLetter(strain[0])) {
+        error = "the strain must be one of S H D C N";
+        return std::nullopt;
+    }
+    if (leader.size() != 1 || !SeatFromLetter(leader[0])) {
+        error = "the leader must be one of N E S W";
+        return std::nullopt;
+    }
+    const auto deal = ParsePbnDeal(text.substr(0, strainAt), error);
+    if (!deal) return std::nullopt;
+    line.deal = *deal;
+    line.strain = *StrainFromLetter(strain[0]);
+    line.leader = *SeatFromLetter(leader[0]);
+    return line;
+}
+
+// The tricks North-South take with best play by all four hands.
+int northSouthTricks(TrickSearch& search, const SolveLine& line)
+{
+    TrickSearch::Root root;
+    for (int i = 0; i < 4; ++i) {
+        SearchHand& h = root.Hands[static_cast<std::size_t>(i)];
+        h = line.deal.Hands[nextSeat(line.leader, i)];
+        SortHand(h, nullptr, line.strain);
+    }
+    root.Trump = line.strain;
+    SearchSettings exact;
+    exact.CacheOn = true;
+    exact.SearchSingleChoice = true;
+    search.cache().clear();
+    const int leaders = HighestRank(search.SearchTricks(root, exact).Results);
+    const bool northSouthLead = line.leader == Seat::North || line.leader == Seat::South;
+    return northSouthLead ? leaders : line.deal.CardsPerHand - leaders;
+}
+
+} // namespace
+
+int runSolve(Args args)
+{
+    if (args.size() != 1) return UsageError;
+    std::ifstream file{std::string(args[0])};
+    if (!file) {
+        std::fprintf(stderr, "cannot read %.*s\n", static_cast<int>(args[0].size()), args[0].data());
+        return UsageError;
+    }
+    std::vector<SolveLine> lines;
+    std::string text;
+    for (int number = 1; std::getline(file, text); ++number) {
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        std::string error;
+        const auto line = parseSolveLine(text, error);
+        if (!line) {
+            std::fprintf(stderr, "line %d: %s\n", number, error.c_str());
+            return UsageError;
+        }
+        lines.push_back(*line);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    TrickSearch search;
+    for (const SolveLine& line : lines)
+        std::printf("%d\n", northSouthTricks(search, line));
+    std::fflush(stdout);
+    std::fprintf(stderr, "%.3f s\n",
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return 0;
+}
+
+int runBench(Args args)
+{
+    if (!args.empty()) return UsageError;
+    // The signature: every computer card of a few seeded deals, one thread, the same seed.
+    const auto start = std::chrono::steady_clock::now();
+    PlayStats stats;
+    const std::uint64_t nodes = playDeals(4, 1, 1, stats);
+    if (!stats.Faults.empty()) {
+        std::fprintf(stderr, "%s\n", stats.Faults.c_str());
+        return 1;
+    }
+    std::printf("nodes: %llu\n", static_cast<unsigned long long>(nodes));
+    std::fprintf(stderr, "%.3f s\n",
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return 0;
+}
+
+} // namespace bench
