@@ -6,6 +6,7 @@
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTest>
 
 #include "shared/buttonskin.h"
 #include "shared/qorcardsbutton.h"
@@ -294,4 +295,52 @@ TEST_F(SkinnedButton, FocusOutlineOfTheFirstSkinAndTheDotsOfTheNewStyle)
     // Dots of 4 pixels at x 10 and ending at 90, top round(15 - 2) = 13.
     EXPECT_EQ(face.pixelColor(11, 14), QColor(Qt::yellow));
     EXPECT_EQ(face.pixelColor(88, 14), QColor(Qt::yellow));
+}
+
+TEST_F(SkinnedButton, ACancelButtonIsPressedByEscapeInItsWindow)
+{
+    QWidget window;
+    auto* cancel = new TQorCardsButton(QStringLiteral("Cancel"), &window);
+    auto* other = new TQorCardsButton(QStringLiteral("Ok"), &window);
+    other->move(0, 40);
+    cancel->setCancel(true);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    other->setFocus();
+    int clicks = 0;
+    QObject::connect(cancel, &QPushButton::clicked, [&] { ++clicks; });
+    QTest::keyClick(other, Qt::Key_Escape);
+    EXPECT_EQ(clicks, 1);
+    cancel->setCancel(false);
+    QTest::keyClick(other, Qt::Key_Escape);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SkinnedButton, FreeHeightCapsAreResampledOrStretched)
+{
+    // A left cap with a blue left and a red right half shows the difference at its border column.
+    TQorCardsButton::setPictureLoader([](const QString& name) {
+        const int set = name.mid(1, 2).toInt();
+        QImage picture(name.back() == u'2' ? 2 : 13, set, QImage::Format_ARGB32);
+        picture.fill(Magenta);
+        if (name.back() == u'L') {
+            for (int y = 0; y < set; ++y)
+                for (int x = 0; x < 13; ++x)
+                    picture.setPixelColor(x, y, x < 7 ? Blue : QColor(255, 0, 0));
+        }
+        return picture;
+    });
+    TQorCardsButton button;
+    button.resize(100, 38);
+    const QImage smooth = render(button);
+    button.setSmooth(false);
+    const QImage stretched = render(button);
+    bool blended = false, sharp = true;
+    for (int x = 0; x < 11; ++x) {
+        const QColor s = smooth.pixelColor(x, 10), t = stretched.pixelColor(x, 10);
+        blended |= s != Blue && s != QColor(255, 0, 0);
+        sharp &= t == Blue || t == QColor(255, 0, 0);
+    }
+    EXPECT_TRUE(blended) << "bilinear resampling mixes the two halves";
+    EXPECT_TRUE(sharp) << "a plain stretch keeps pure colours";
 }
