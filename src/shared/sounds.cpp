@@ -28,10 +28,10 @@ std::unique_ptr<QTemporaryDir>& tempDir()
     return dir;
 }
 
+// The tune's file is kept in the shared state, where the settings save finds it to remove.
 QString& tuneFilePath()
 {
-    static QString path;
-    return path;
+    return shared().TuneTempFile;
 }
 
 std::unique_ptr<ResourcePack>& voicePack()
