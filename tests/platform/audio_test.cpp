@@ -2,6 +2,8 @@
 // link opener's schemes.
 #include <gtest/gtest.h>
 
+#include "support/recordinglinks.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -111,19 +113,7 @@ TEST(MidiPlayer, TheSoundFontOfTheGeneralMidiPackageIsThere)
     EXPECT_TRUE(QFile::exists(platform::MidiPlayer::soundFontPath()));
 }
 
-class LinkOpener : public ::testing::Test
-{
-  protected:
-    void SetUp() override
-    {
-        platform::setLinkOpener([this](const QUrl& url) {
-            opened.push_back(url.toString());
-            return true;
-        });
-    }
-    void TearDown() override { platform::setLinkOpener({}); }
-    std::vector<QString> opened;
-};
+using LinkOpener = RecordingLinks;
 
 TEST_F(LinkOpener, OnlyHttpAndHttpsAddressesOpenAsWebLinks)
 {

@@ -12,21 +12,13 @@
 
 #include "platform/linkopener.h"
 #include "shared/formlink.h"
+#include "support/recordinglinks.h"
 
 namespace {
 
-class NoticeDialog : public ::testing::Test
+class NoticeDialog : public RecordingLinks
 {
   protected:
-    void SetUp() override
-    {
-        platform::setLinkOpener([this](const QUrl& url) {
-            opened.push_back(url.toString());
-            return true;
-        });
-    }
-    void TearDown() override { platform::setLinkOpener({}); }
-
     // Shows the notice and runs check on the open dialog; the dialog is closed with Escape.
     void show(const QString& l1, const QString& l2, const QString& l3,
               const std::function<void(TFormLink&)>& check)
@@ -52,7 +44,6 @@ class NoticeDialog : public ::testing::Test
         QApplication::sendEvent(label, &release);
     }
 
-    std::vector<QString> opened;
     bool closedByEscape = false;
 };
 
