@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "engine/handquery.h"
@@ -184,21 +186,40 @@ int CardChooser::ChooseCard(DealState& d, Position p, Random& random)
         results[static_cast<std::size_t>(s)] = search.SearchTricks(r, settings).Results;
     };
 
-    // The calling thread takes samples like the workers, and draws the progress before each.
-    std::atomic<int> nextSample{0};
-    const auto work = [&](TrickSearch& search, bool reportProgress) {
-        for (int s = nextSample++; s < samples; s = nextSample++) {
-            if (reportProgress) ShowThinkProgress(platform::Round((s + 1) * 100.0 / samples), 100, true);
-            searchSample(s, search);
-        }
+    // One thread searches the samples in order and draws the progress before each; more threads
+    // share them out, while the calling thread draws the progress as they finish.
+    const auto progress = [samples](int s) {
+        ShowThinkProgress(platform::Round(s * 100.0 / samples), 100, true);
     };
-    {
+    const int threads = std::min<int>(static_cast<int>(m_searches.size()), samples);
+    if (threads == 1) {
+        for (int s = 0; s < samples; ++s) {
+            progress(s + 1);
+            searchSample(s, *m_searches[0]);
+        }
+    } else {
+        std::atomic<int> nextSample{0};
+        std::mutex mutex;
+        std::condition_variable finished;
+        int done = 0;
         std::vector<std::jthread> workers;
-        const int threads = std::min<int>(static_cast<int>(m_searches.size()), samples);
-        for (int i = 1; i < threads; ++i)
-            workers.emplace_back(
-                [&work, &search = *m_searches[static_cast<std::size_t>(i)]] { work(search, false); });
-        work(*m_searches[0], true);
+        for (int i = 0; i < threads; ++i)
+            workers.emplace_back([&, &search = *m_searches[static_cast<std::size_t>(i)]] {
+                for (int s = nextSample++; s < samples; s = nextSample++) {
+                    searchSample(s, search);
+                    const std::lock_guard lock(mutex);
+                    ++done;
+                    finished.notify_one();
+                }
+            });
+        std::unique_lock lock(mutex);
+        for (int shown = 0; shown < samples;) {
+            finished.wait(lock, [&] { return done > shown; });
+            shown = done;
+            lock.unlock();
+            progress(shown);
+            lock.lock();
+        }
     }
 
     // Step 9: the card with the most tricks over the samples; ties go to the lowest slot. A card

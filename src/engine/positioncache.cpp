@@ -12,25 +12,23 @@ std::uint64_t PositionCache::key(const std::array<std::uint16_t, 4>& heldMasks, 
     return k;
 }
 
-PositionCache::PositionCache() : m_entries(new Entry[Levels * TableSize]()) {}
+PositionCache::PositionCache() : m_entries(new Entry[TableSize]()) {}
 
 void PositionCache::clear()
 {
     m_counts.fill(0);
     if (++m_generation == 0) {
         // After four billion samples the stamps wrap: wipe them once.
-        for (std::size_t i = 0; i < Levels * TableSize; ++i)
+        for (std::size_t i = 0; i < TableSize; ++i)
             m_entries[i].generation = 0;
         m_generation = 1;
     }
 }
 
-std::optional<PositionCache::Value> PositionCache::find(int cards, std::uint64_t key) const
+std::optional<PositionCache::Value> PositionCache::find(std::uint64_t key) const
 {
-    assert(cards >= MinCards && cards <= MaxCards);
-    const Entry* table = &m_entries[index(cards) * TableSize];
     for (std::size_t i = home(key);; i = (i + 1) & (TableSize - 1)) {
-        const Entry& e = table[i];
+        const Entry& e = m_entries[i];
         if (e.generation != m_generation) return std::nullopt;
         if (e.key == key) return e.value;
     }
@@ -40,11 +38,11 @@ bool PositionCache::store(int cards, std::uint64_t key, Value value)
 {
     assert(cards >= MinCards && cards <= MaxCards);
     int& n = m_counts[index(cards)];
-    if (n > StoreLimit) return false;
+    if (n > StoreLimit || m_total >= MaxEntries) return false;
     ++n;
-    Entry* table = &m_entries[index(cards) * TableSize];
+    ++m_total;
     for (std::size_t i = home(key);; i = (i + 1) & (TableSize - 1)) {
-        Entry& e = table[i];
+        Entry& e = m_entries[i];
         if (e.generation != m_generation || e.key == key) {
             e = {key, m_generation, value};
             return true;

@@ -1,8 +1,8 @@
 #pragma once
 // Searched positions of one sampled deal, so that a position reached again by another order of
 // cards is not searched twice. Only positions at the start of a trick are kept, by the cards the
-// mover holds (3..12), at most StoreLimit + 1 of each card count; what is kept is the value of a
-// complete search, never a value cut off against a bound.
+// mover holds (3..12), at most StoreLimit + 1 of each card count and no more than the table holds
+// in all; what is kept is the value of a complete search, never a value cut off against a bound.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -34,15 +34,17 @@ class PositionCache
 
     // Forgets every position (a new sample).
     void clear();
-    std::optional<Value> find(int cards, std::uint64_t key) const;
+    std::optional<Value> find(std::uint64_t key) const;
     // False once the card count is full.
     bool store(int cards, std::uint64_t key, Value value);
     int count(int cards) const { return m_counts[index(cards)]; }
 
   private:
-    // Open addressing: 2^16 slots per card count keep the load below three quarters.
-    static constexpr int TableBits = 16;
+    // One open-addressing table for every card count (the key tells them apart), kept below
+    // three quarters full: 4 MB a search.
+    static constexpr int TableBits = 18;
     static constexpr std::size_t TableSize = std::size_t{1} << TableBits;
+    static constexpr int MaxEntries = static_cast<int>(TableSize / 4 * 3);
     static constexpr int Levels = MaxCards - MinCards + 1;
 
     struct Entry
@@ -58,8 +60,9 @@ class PositionCache
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - TableBits));
     }
 
-    std::unique_ptr<Entry[]> m_entries; // Levels * TableSize
+    std::unique_ptr<Entry[]> m_entries; // TableSize
     std::array<int, Levels> m_counts{};
+    int m_total = 0;
     std::uint32_t m_generation = 1;
 };
 

@@ -2,43 +2,38 @@
 
 namespace engine {
 
-const std::array<Suit, SuitCount>& SortOrder(Strain trump)
+std::array<Suit, SuitCount> SuitOrder(Strain trump)
 {
     using enum Suit;
-    static constexpr std::array<Suit, SuitCount> spadesLast{Hearts, Clubs, Diamonds, Spades};
-    static constexpr std::array<Suit, SuitCount> clubsLast{Hearts, Spades, Diamonds, Clubs};
-    static constexpr std::array<Suit, SuitCount> diamondsLast{Clubs, Hearts, Spades, Diamonds};
-    static constexpr std::array<Suit, SuitCount> heartsLast{Clubs, Diamonds, Spades, Hearts};
     switch (trump) {
     case Strain::Clubs:
-        return clubsLast;
+        return {Hearts, Spades, Diamonds, Clubs};
     case Strain::Diamonds:
-        return diamondsLast;
+        return {Clubs, Hearts, Spades, Diamonds};
     case Strain::Hearts:
-        return heartsLast;
+        return {Clubs, Diamonds, Spades, Hearts};
     default:
-        return spadesLast;
+        return {Hearts, Clubs, Diamonds, Spades};
     }
 }
 
-void SortHand(HandSlots& hand, HandSlotMarks& marks, Strain trump, std::uint8_t& count)
+int SortHand(HandSlots& hand, HandSlotMarks* marks, Strain trump)
 {
     HandSlots sorted{};
     HandSlotMarks sortedMarks{};
     sortedMarks.fill(PlayedMark);
     int n = 0;
-    for (Suit suit : SortOrder(trump))
+    for (const Suit s : SuitOrder(trump))
         for (int r = 1; r <= RankCount; ++r)
             for (int k = 1; k <= HandSize; ++k)
-                if (hand[k].suit() == suit && hand[k].rank() == static_cast<Rank>(r)) {
+                if (hand[k] == Card(static_cast<Rank>(r), s)) {
                     ++n;
                     sorted[n] = hand[k];
-                    sortedMarks[n] = marks[k];
-                    hand[k] = NoCard;
+                    if (marks) sortedMarks[n] = (*marks)[k];
                 }
     hand = sorted;
-    marks = sortedMarks;
-    count = static_cast<std::uint8_t>(n);
+    if (marks) *marks = sortedMarks;
+    return n;
 }
 
 } // namespace engine

@@ -1,26 +1,16 @@
 #pragma once
-// The order in which a hand is shown and searched: grouped by suit, the trump suit last and the
-// colours alternating, two up to ace within a suit, the empty slots at the end.
-#include <cstdint>
-
+// The bridge order of a hand: grouped by suit with the trump suit last (spades last also without a
+// trump) and the colours alternating, ascending by rank within a suit, the empty slots at the end.
+// The table draws hands in this order and the play search relies on it.
 #include "engine/dealstate.h"
 
 namespace engine {
 
-// The suits left to right for a trump (no trump orders as spades do).
-const std::array<Suit, SuitCount>& SortOrder(Strain trump);
+// The four suits left to right for this trump (no trump sorts like spades).
+std::array<Suit, SuitCount> SuitOrder(Strain trump);
 
-// Regroups the hand and its marks in place; count receives the number of cards found. Slots that
-// hold no card do not survive: they end up empty, with the mark 99, after the cards.
-void SortHand(HandSlots& hand, HandSlotMarks& marks, Strain trump, std::uint8_t& count);
-
-// The same for a hand without marks (the search's own hands); gives the number of cards.
-inline int SortHand(HandSlots& hand, HandSlotMarks* marks, Strain trump)
-{
-    HandSlotMarks unused{};
-    std::uint8_t count = 0;
-    SortHand(hand, marks ? *marks : unused, trump, count);
-    return count;
-}
+// Regroups the hand in place (its marks travel with the cards when given) and returns the
+// number of cards it holds.
+int SortHand(HandSlots& hand, HandSlotMarks* marks, Strain trump);
 
 } // namespace engine

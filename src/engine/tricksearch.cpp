@@ -66,6 +66,10 @@ RootResult TrickSearch::SearchTricks(const Root& root, const SearchSettings& set
         m_label[at(i)] = wrap4(root.Label - i);
     }
 
+    // The hands that have played to this trick (the last place - 1 in play order) hold one card less.
+    for (int i = 0; i < 4; ++i)
+        assert(m_count[at(i)] == m_count[0] - (i >= 5 - root.Place ? 1 : 0));
+
     RootResult r;
     r.Results.fill(NoResult);
     Pair out;
@@ -255,7 +259,7 @@ int TrickSearch::node(int m, int place, int depth, int bound, int cutMode, Pair&
     const bool cacheable = m_settings.CacheOn && place == 1 && !atRoot && cards >= PositionCache::MinCards &&
                            cards <= PositionCache::MaxCards;
     if (cacheable)
-        if (const auto hit = m_cache.find(cards, cacheKey(m))) {
+        if (const auto hit = m_cache.find(cacheKey(m))) {
             out = {hit->tricks13, hit->tricks24};
             return 0;
         }

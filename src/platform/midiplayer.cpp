@@ -56,6 +56,8 @@ struct MidiPlayer::Synth
         auto s = std::make_unique<Synth>();
         s->settings = new_fluid_settings();
         if (!s->settings) return nullptr;
+        // The synthesiser's own default gain is meant for mixing many sources; the tune plays alone.
+        fluid_settings_setnum(s->settings, "synth.gain", 0.6);
         s->synth = new_fluid_synth(s->settings);
         if (!s->synth ||
             fluid_synth_sfload(s->synth, QFile::encodeName(soundFontPath()).constData(), 1) == FLUID_FAILED) {

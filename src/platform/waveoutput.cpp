@@ -27,6 +27,8 @@ namespace {
 class SoundWorker : public QObject
 {
   public:
+    explicit SoundWorker(const QAudioDevice& device) : m_device(device) {}
+
     // Called in the audio thread.
     void start(const WaveData& wave, quint64 token)
     {
@@ -35,15 +37,22 @@ class SoundWorker : public QObject
         format.setSampleRate(wave.sampleRate);
         format.setChannelCount(wave.channels);
         format.setSampleFormat(wave.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-        m_buffer = std::make_unique<QBuffer>();
+        m_buffer = new QBuffer(this);
         m_buffer->setData(wave.samples);
         m_buffer->open(QIODevice::ReadOnly);
-        m_sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
+        m_sink = new QAudioSink(m_device, format, this);
         m_token = token;
-        QObject::connect(m_sink.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-            if (state == QAudio::IdleState || state == QAudio::StoppedState) finish();
+        // The sink is never deleted inside its own signal: the end is handled after it returns.
+        QObject::connect(m_sink, &QAudioSink::stateChanged, this, [this, token](QAudio::State state) {
+            if (state != QAudio::IdleState && state != QAudio::StoppedState) return;
+            QMetaObject::invokeMethod(
+                this,
+                [this, token] {
+                    if (m_token == token) finish();
+                },
+                Qt::QueuedConnection);
         });
-        m_sink->start(m_buffer.get());
+        m_sink->start(m_buffer);
         if (m_sink->error() != QAudio::NoError) {
             qCDebug(lcAudio) << "sound device refused the sound" << m_sink->error();
             finish();
@@ -55,9 +64,13 @@ class SoundWorker : public QObject
         if (m_sink) {
             m_sink->disconnect(this);
             m_sink->stop();
-            m_sink.reset();
+            m_sink->deleteLater();
+            m_sink = nullptr;
         }
-        m_buffer.reset();
+        if (m_buffer) {
+            m_buffer->deleteLater();
+            m_buffer = nullptr;
+        }
         if (m_token) {
             done(m_token);
             m_token = 0;
@@ -68,8 +81,9 @@ class SoundWorker : public QObject
     std::function<void(quint64)> done;
 
   private:
-    std::unique_ptr<QAudioSink> m_sink;
-    std::unique_ptr<QBuffer> m_buffer;
+    const QAudioDevice m_device;
+    QAudioSink* m_sink = nullptr;
+    QBuffer* m_buffer = nullptr;
     quint64 m_token = 0;
 };
 
@@ -79,7 +93,7 @@ class DeviceWaveSink final : public WaveSink
     DeviceWaveSink() : m_available(audioDeviceAvailable())
     {
         if (!m_available) return;
-        m_worker = new SoundWorker;
+        m_worker = new SoundWorker(QMediaDevices::defaultAudioOutput());
         m_worker->done = [this](quint64 token) {
             std::lock_guard lock(m_mutex);
             m_finished = std::max(m_finished, token);

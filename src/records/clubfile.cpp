@@ -79,7 +79,7 @@ bool writeClubLines(const QString& path, ClubLines lines)
     if (shared().ClubFileLocked) return false;
     ClubChecksum(lines);
     if (records::writeTextLines(path, lines)) return true;
-    records::showNotice(shownText(Qor_1_WordsAll::DiskWriteError));
+    showNotice(shownText(Qor_1_WordsAll::DiskWriteError));
     return false;
 }
 
@@ -176,13 +176,13 @@ bool CheckClubFile(const QString& path, bool report, QWidget* mainWindow)
 {
     SharedState& s = shared();
     const auto fail = [&](const WordRow& row) {
-        if (report) records::showNotice(shownText(row) + QLatin1Char(' ') + quoted(path) + QLatin1Char('!'));
+        if (report) showNotice(shownText(row) + QLatin1Char(' ') + quoted(path) + QLatin1Char('!'));
         if (mainWindow) mainWindow->close();
         return false;
     };
     if (!QFileInfo::exists(path)) {
         s.ClubFileMissing = true;
-        return fail(Qor_1_WordsAll::CantFindClubFile);
+        return fail(UWords::CantFindTheFile);
     }
     std::optional<ClubLines> lines;
     if (!s.ClubFileDamaged) lines = records::readTextLines(path);
@@ -195,7 +195,7 @@ bool CheckClubFile(const QString& path, bool report, QWidget* mainWindow)
     // A write-protected file is played on but never rewritten.
     s.ClubFileLocked = !(QFileInfo(path).permissions() & QFileDevice::WriteOwner);
     if (s.ClubFileLocked && report)
-        records::showNotice(shownText(Qor_1_WordsAll::ClubFileAttrHead) + QLatin1Char(' ') + quoted(path) +
+        showNotice(shownText(Qor_1_WordsAll::ClubFileAttrHead) + QLatin1Char(' ') + quoted(path) +
                                 QLatin1Char(' ') + shownText(Qor_1_WordsAll::ClubFileAttrTail),
                             shownText(Qor_1_WordsAll::ClubFileAttrWarning));
     return true;

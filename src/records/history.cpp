@@ -165,7 +165,7 @@ bool AppendHistory(int count, const std::array<HisStr, 4>& rows, int selector, c
     SetHistoryPaths(selector);
     const SharedState& s = shared();
     const auto failed = [&s] {
-        records::showNotice(Qor_1_WordsAll::CantSaveHistory[s.Language]);
+        showNotice(Qor_1_WordsAll::CantSaveHistory[s.Language]);
         return false;
     };
 

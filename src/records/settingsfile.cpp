@@ -304,6 +304,6 @@ bool SaveOptions()
     const QString path = s.ProgramDir + s.SettingsFileName;
     const QList<QByteArray> lines = buildSettingsLines(s, recordsState());
     if (records::writeTextLines(path, lines) || records::writeTextLines(path, lines)) return true;
-    records::showNotice(Qor_1_WordsAll::CantSaveOptions[s.Language]);
+    showNotice(Qor_1_WordsAll::CantSaveOptions[s.Language]);
     return false;
 }

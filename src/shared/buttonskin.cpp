@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/numeric.h"
-#include "shared/draw.h"
 
 namespace buttonskin {
 
@@ -28,6 +27,11 @@ constexpr std::array<std::uint32_t, 59> Gradient60{
     0x000084, 0x000088, 0x00008C, 0x000090, 0x000094, 0x000099, 0x00009D, 0x0000A1, 0x0000A5, 0x0000AA,
     0x0000AE, 0x0000B2, 0x0000B6, 0x0000BB, 0x0000BF, 0x0000C3, 0x0000C8, 0x0000CC, 0x0000D0, 0x0000D4,
     0x0000D9, 0x0000DD, 0x0000E1, 0x0000E5, 0x0000EA, 0x0000EE, 0x0000F2, 0x0000F6, 0x000080};
+
+QColor fromTColor(std::uint32_t bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
 
 bool nearRed(int r, int g, int b)
 {
@@ -74,7 +78,8 @@ int capWidth(int height)
 
 QString pictureName(bool newStyle, int height, char part)
 {
-    return QStringLiteral("%1%2_%3").arg(newStyle ? u'Q' : u'R').arg(pictureSet(height)).arg(QChar(part));
+    return QLatin1Char(newStyle ? 'Q' : 'R') + QString::number(pictureSet(height)) + QLatin1Char('_') +
+           QLatin1Char(part);
 }
 
 QRgb recolorPixel(QRgb pixel, TColorSB scheme, int lightPercent, bool selective)
@@ -148,7 +153,7 @@ QImage recolorPicture(const QImage& picture, TColorSB scheme, int lightPercent, 
 
 QColor recolorTColor(std::uint32_t bgr, TColorSB scheme, int lightPercent)
 {
-    const QColor c = colorFromTColor(bgr);
+    const QColor c = fromTColor(bgr);
     return QColor::fromRgb(recolorPixel(c.rgb(), scheme, lightPercent, false));
 }
 
@@ -183,25 +188,25 @@ QColor focusColour(TColorSB scheme, bool newStyle)
         case DOrang:
             return Qt::white;
         case DCards:
-            return colorFromTColor(0xFFB4DC);
+            return fromTColor(0xFFB4DC);
         }
         return Qt::white;
     }
     switch (scheme) {
     case DRed:
     case DYellow:
-        return colorFromTColor(0xC8C8FF);
+        return fromTColor(0xC8C8FF);
     case DGreen:
-        return colorFromTColor(0xFFC8C8);
+        return fromTColor(0xFFC8C8);
     case DBlue:
     case DNavy:
-        return colorFromTColor(0xC8FFC8);
+        return fromTColor(0xC8FFC8);
     case DViolet:
-        return colorFromTColor(0xC8FFFF);
+        return fromTColor(0xC8FFFF);
     case DOrang:
-        return colorFromTColor(0x4080FF);
+        return fromTColor(0x4080FF);
     case DCards:
-        return colorFromTColor(0x32AFC8);
+        return fromTColor(0x32AFC8);
     }
     return Qt::white;
 }

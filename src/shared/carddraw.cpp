@@ -9,7 +9,7 @@
 #include "platform/numeric.h"
 #include "platform/spline36.h"
 #include "shared/pictures.h"
-#include "shared/scale.h"
+#include "shared/scales.h"
 #include "shared/state.h"
 
 namespace {

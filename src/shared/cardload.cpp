@@ -12,7 +12,7 @@
 #include "shared/faceellipse.h"
 #include "shared/notice.h"
 #include "shared/pictures.h"
-#include "shared/scale.h"
+#include "shared/scales.h"
 #include "shared/state.h"
 
 Q_LOGGING_CATEGORY(lcCards, "bridge.shared.cards")

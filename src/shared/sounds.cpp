@@ -28,10 +28,10 @@ std::unique_ptr<QTemporaryDir>& tempDir()
     return dir;
 }
 
+// The tune's file is kept in the shared state, where the settings save finds it to remove.
 QString& tuneFilePath()
 {
-    static QString path;
-    return path;
+    return shared().TuneTempFile;
 }
 
 std::unique_ptr<ResourcePack>& voicePack()
@@ -64,6 +64,12 @@ void InitTempPath()
 {
     if (tempDir() && tempDir()->isValid()) return;
     tempDir() = std::make_unique<QTemporaryDir>();
+}
+
+void ReleaseTempPath()
+{
+    tempDir().reset();
+    tuneFilePath().clear();
 }
 
 QString TempPath()

@@ -16,6 +16,8 @@ void PlayResourceSound(const QString& name, bool wait, bool soundOn);
 // Makes the program's private temporary folder (readable by the user alone). It and the tune in
 // it are removed when the program ends.
 void InitTempPath();
+// Removes the private folder and the tune in it now (the program's end does it by itself).
+void ReleaseTempPath();
 // The private temporary folder with a trailing '/'; empty before InitTempPath or when it could
 // not be made.
 QString TempPath();

@@ -214,7 +214,8 @@ void TableView::DrawHand(Position position, bool faceUp)
     const auto p = static_cast<std::size_t>(position);
     engine::DealState& d = engine::deal();
     const SharedState& s = shared();
-    engine::SortHand(d.Hands[position], d.HandMarks[position], d.TrumpLetter, d.CardsLeft[position]);
+    d.CardsLeft[position] =
+        static_cast<std::uint8_t>(engine::SortHand(d.Hands[position], &d.HandMarks[position], d.TrumpLetter));
     const int count = d.CardsLeft[position];
     const TableArea& area = design::Hands[p];
     SpreadCards(0, ScaleSize(area.Right - area.Left), count, s.CardWidth, m_spreadX);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/handquery.h"
@@ -173,16 +174,22 @@ TEST(ChooseCard, LastCardWithoutThinking)
     EXPECT_TRUE(seen.progress.empty());
 }
 
-// Progress runs up to 100 percent over the samples of a decision.
+// Progress runs up to 100 percent over the samples of a decision, on one thread and on several.
 TEST(ChooseCard, ProgressReachesOneHundred)
 {
-    ThinkObserver seen;
-    DealState d = startPlay(9, Strain::Clubs);
-    CardChooser chooser;
-    Random random(9);
-    chooser.ChooseCard(d, toPlay(d), random);
-    ASSERT_EQ(seen.progress.size(), static_cast<std::size_t>(SampleCount(13)));
-    EXPECT_EQ(seen.progress.back(), 100);
+    for (const int threads : {1, 4}) {
+        ThinkObserver seen;
+        DealState d = startPlay(9, Strain::Clubs);
+        CardChooser chooser(threads);
+        Random random(9);
+        chooser.ChooseCard(d, toPlay(d), random);
+        if (threads == 1) {
+            EXPECT_EQ(seen.progress.size(), static_cast<std::size_t>(SampleCount(13)));
+        }
+        ASSERT_FALSE(seen.progress.empty());
+        EXPECT_TRUE(std::is_sorted(seen.progress.begin(), seen.progress.end()));
+        EXPECT_EQ(seen.progress.back(), 100) << threads << " threads";
+    }
 }
 
 // Third hand, its partner void in the suit led and holding trumps, wins at once with its top

@@ -18,8 +18,6 @@ using namespace engine;
 // One hand in PBN suit order "S.H.D.C", sorted in the bridge order of the trump.
 inline SearchHand hand(std::string_view pbn, Strain trump = Strain::NoTrump)
 {
-    std::string error;
-    // Pad with three voids so that the deal parser reads one hand; only the first hand counts.
     SearchHand h{};
     int slot = 0;
     std::size_t suit = 0;

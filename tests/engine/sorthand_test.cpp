@@ -52,8 +52,7 @@ TEST(SortHand, FiveTrumpRows)
     };
     for (const auto& row : rows) {
         Hand h{"AS", "KH", "QD", "JC"};
-        std::uint8_t count = 0;
-        SortHand(h.cards, h.marks, row.trump, count);
+        const int count = SortHand(h.cards, &h.marks, row.trump);
         EXPECT_EQ(count, 4);
         EXPECT_EQ(suitsInOrder(h, 4), row.order) << "trump " << int(row.trump);
     }
@@ -62,8 +61,7 @@ TEST(SortHand, FiveTrumpRows)
 TEST(SortHand, RanksRiseWithinASuitAndMarksTravelWithTheirCards)
 {
     Hand h{"AH", "2H", "TC", "5H", "3C"};
-    std::uint8_t count = 0;
-    SortHand(h.cards, h.marks, Strain::NoTrump, count);
+    const int count = SortHand(h.cards, &h.marks, Strain::NoTrump);
     ASSERT_EQ(count, 5);
     const Card expected[] = {card("2H"), card("5H"), card("AH"), card("3C"), card("TC")};
     const std::uint8_t expectedMarks[] = {2, 4, 1, 5, 3};
@@ -82,14 +80,11 @@ TEST(SortHand, PlayedSlotsMoveToTheEnd)
     Hand h{"AS", "KS", "QS"};
     h.cards[1] = NoCard; // the ace was played
     h.marks[1] = PlayedMark;
-    std::uint8_t count = 9;
-    SortHand(h.cards, h.marks, Strain::Hearts, count);
-    EXPECT_EQ(count, 2);
+    EXPECT_EQ(SortHand(h.cards, &h.marks, Strain::Hearts), 2);
     EXPECT_EQ(h.cards[1], card("QS"));
     EXPECT_EQ(h.cards[2], card("KS"));
     EXPECT_TRUE(h.cards[3].isEmpty());
 
     Hand empty{};
-    SortHand(empty.cards, empty.marks, Strain::NoTrump, count);
-    EXPECT_EQ(count, 0);
+    EXPECT_EQ(SortHand(empty.cards, &empty.marks, Strain::NoTrump), 0);
 }

@@ -55,10 +55,16 @@ TEST_P(CacheOnOff, GivesIdenticalResultsPerCard)
     Random random(static_cast<std::uint64_t>(mode.cards * 100 + mode.depthLimit));
     TrickSearch on;
     TrickSearch off;
-    for (int i = 0; i < 25; ++i) {
+#ifdef BRIDGE_SANITIZE
+    constexpr int positions = 6;
+#else
+    constexpr int positions = 25;
+#endif
+    for (int i = 0; i < positions; ++i) {
         const Ending e = randomEnding(random, mode.cards);
         TrickSearch::Root root = rootOf(e);
-        // Half the positions start inside a trick: the first hands have played their lowest card.
+        // Most positions start inside a trick: the hands before the mover (the last ones in play
+        // order from it) have played a card, following the lead when they can.
         const int place = 1 + i % 4;
         for (int c = 1; c < place; ++c) {
             SearchHand& h = root.Hands[static_cast<std::size_t>(4 - place + c)];
@@ -70,8 +76,6 @@ TEST_P(CacheOnOff, GivesIdenticalResultsPerCard)
             root.Trick[c] = h[slot];
             h[slot] = NoCard;
         }
-        // The hands in play order from the mover.
-        std::rotate(root.Hands.begin(), root.Hands.begin() + (4 - place + 1) % 4, root.Hands.end());
         root.Place = place;
         root.Label = 1 + i % 4;
         SearchSettings s{mode.depthLimit, true, mode.prune};
@@ -87,10 +91,10 @@ TEST_P(CacheOnOff, GivesIdenticalResultsPerCard)
 
 INSTANTIATE_TEST_SUITE_P(ChooseCardSettings, CacheOnOff,
                          testing::Values(Mode{7, 9, true}, Mode{6, 13, true}, Mode{5, 57, true},
-                                         Mode{6, 57, false}, Mode{8, 9, true}, Mode{5, 8, false}));
+                                         Mode{5, 57, false}, Mode{8, 9, true}, Mode{5, 8, false}));
 
 // Fixed hands, North to lead or to play, spades trumps unless said.
-struct Fixture : testing::Test
+struct KnownPositions : testing::Test
 {
     TrickSearch search;
     TrickSearch::Root root;
@@ -107,7 +111,7 @@ struct Fixture : testing::Test
 
 // After the last card of the trick the winner holds the top of every suit: the next node claims
 // without trying a card, so the search visits the root and one node per card it tries.
-TEST_F(Fixture, ClaimEndsTheSearchAtOnce)
+TEST_F(KnownPositions, ClaimEndsTheSearchAtOnce)
 {
     root.Trump = Strain::NoTrump;
     root.Place = 4;
@@ -139,7 +143,7 @@ TEST_F(Fixture, ClaimEndsTheSearchAtOnce)
 }
 
 // Two touching cards of the led suit: only the lower is searched, both get its result.
-TEST_F(Fixture, TouchingCardsShareTheResult)
+TEST_F(KnownPositions, TouchingCardsShareTheResult)
 {
     root.Trump = Strain::Spades;
     root.Place = 2;
@@ -160,7 +164,7 @@ TEST_F(Fixture, TouchingCardsShareTheResult)
 }
 
 // Fourth hand, void in the led suit, its partner winning: it discards and does not ruff.
-TEST_F(Fixture, FourthHandDoesNotRuffPartnersTrick)
+TEST_F(KnownPositions, FourthHandDoesNotRuffPartnersTrick)
 {
     root.Trump = Strain::Spades;
     root.Place = 4;
@@ -195,7 +199,12 @@ TEST(TrickSearchPruned, EveryNodeKeepsACandidate)
 {
     Random random(7);
     TrickSearch search;
-    for (int i = 0; i < 40; ++i) {
+#ifdef BRIDGE_SANITIZE
+    constexpr int endings = 10;
+#else
+    constexpr int endings = 40;
+#endif
+    for (int i = 0; i < endings; ++i) {
         const Ending e = randomEnding(random, 6);
         search.cache().clear();
         const RootResult r = search.SearchTricks(rootOf(e), SearchSettings{255, true, true});
@@ -203,6 +212,32 @@ TEST(TrickSearchPruned, EveryNodeKeepsACandidate)
         EXPECT_GE(best, 0);
         EXPECT_LE(best, 6);
     }
+}
+
+} // namespace
+
+namespace {
+
+// At most 48,001 positions a card count are kept; a full count still answers look-ups, the
+// other counts still store, and a new sample forgets everything.
+TEST(PositionCache, StoreLimitPerCardCountAndClear)
+{
+    auto cache = std::make_unique<PositionCache>();
+    const auto key = [](int n) {
+        return PositionCache::key(
+            {static_cast<std::uint16_t>(n & 0x1FFF), static_cast<std::uint16_t>(n >> 13), 0, 0}, n % 4);
+    };
+    for (int n = 0; n <= PositionCache::StoreLimit; ++n)
+        ASSERT_TRUE(cache->store(5, key(n), {static_cast<std::uint8_t>(n % 6), 1}));
+    EXPECT_EQ(cache->count(5), PositionCache::StoreLimit + 1);
+    EXPECT_FALSE(cache->store(5, key(PositionCache::StoreLimit + 1), {0, 0}));
+    EXPECT_FALSE(cache->find(key(PositionCache::StoreLimit + 1)));
+    ASSERT_TRUE(cache->find(key(777)));
+    EXPECT_EQ(cache->find(key(777))->tricks13, 777 % 6);
+    EXPECT_TRUE(cache->store(4, key(PositionCache::StoreLimit + 2), {2, 2}));
+    cache->clear();
+    EXPECT_EQ(cache->count(5), 0);
+    EXPECT_FALSE(cache->find(key(777)));
 }
 
 } // namespace

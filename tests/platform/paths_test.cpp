@@ -2,34 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/envguard.h"
+
 using namespace platform;
-
-namespace {
-
-// Sets an environment variable for one test and puts the old value back.
-class EnvGuard
-{
-  public:
-    EnvGuard(const char* name, const QByteArray& value)
-        : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
-    {
-        qputenv(name, value);
-    }
-    ~EnvGuard()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-  private:
-    const char* m_name;
-    QByteArray m_old;
-    bool m_had;
-};
-
-} // namespace
 
 TEST(Paths, BridgeHomeWinsAndGainsATrailingSlash)
 {

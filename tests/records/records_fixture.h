@@ -22,7 +22,7 @@ class RecordsTest : public ::testing::Test
         serviceSettings().ConfigPageAddress.clear(); // no test reaches a real page
         serviceSettings().Timeouts = {1000, 400};
         resetState();
-        records::setNoticeHandler([this](const QString& a, const QString& b, const QString& c) {
+        setNoticeHandler([this](const QString& a, const QString& b, const QString& c) {
             QStringList parts{a};
             if (!b.isEmpty()) parts << b;
             if (!c.isEmpty()) parts << c;
@@ -31,7 +31,7 @@ class RecordsTest : public ::testing::Test
     }
     void TearDown() override
     {
-        records::setNoticeHandler({});
+        setNoticeHandler({});
         shared() = SharedState{};
         recordsState() = RecordsState{};
         serviceSettings() = m_services;
