@@ -73,5 +73,5 @@ void GameObserver::RecordStatistics(const StatIncrements& increments)
 {
     const records::StatUpdate update = records::RecordDealStatistics(increments);
     if (update.before != records::StatFileState::Valid && records::statWarningDue())
-        records::showNotice(QStringLiteral("Statistics file is invalid!"));
+        showNotice(QStringLiteral("Statistics file is invalid!"));
 }

@@ -29,7 +29,7 @@ void checkStatisticsFile()
         return;
     }
     if (!records::StatFileCheck(path) && records::statWarningDue())
-        records::showNotice(QStringLiteral("Statistics file is invalid!"));
+        showNotice(QStringLiteral("Statistics file is invalid!"));
 }
 
 } // namespace

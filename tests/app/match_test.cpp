@@ -63,7 +63,7 @@ protected:
         shared() = SharedState{};
         deal() = DealState{};
         app::flow() = app::GameFlow{};
-        records::setNoticeHandler([this](const QString& a, const QString&, const QString&) { m_notices << a; });
+        setNoticeHandler([this](const QString& a, const QString&, const QString&) { m_notices << a; });
         app::services().sound.PlaySound = [this](const QString& name) { m_sounds << name; };
         // The test lets the clicks through itself once the table has settled.
         setCardInputGrace(24 * 3600 * 1000);
@@ -80,7 +80,7 @@ protected:
     {
         setCardInputGrace(100);
         app::services() = app::Services{};
-        records::setNoticeHandler({});
+        setNoticeHandler({});
         qunsetenv("BRIDGE_HOME");
     }
 
