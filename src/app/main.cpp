@@ -2,6 +2,10 @@
 #include <QApplication>
 
 #include "app/form1.h"
+#include "app/services.h"
+#include "shared/cardcode.h"
+#include "shared/sounds.h"
+#include "shared/state.h"
 #include "records/formwait.h"
 #include "shared/formlink.h"
 #include "shared/notice.h"
@@ -15,6 +19,14 @@ int main(int argc, char** argv)
     int result = 0;
     {
         TForm1 form;
+        // The sounds, the spoken cards and the title tune of the shared subsystem.
+        app::SoundServices& sound = app::services().sound;
+        sound.PlaySound = [](const QString& name) { PlayResourceSound(name, false, shared().SoundOn); };
+        sound.SayCard = [](const QByteArray& code) {
+            if (shared().SoundOn) SayCard(TStr2::fromBytes(code), false);
+        };
+        sound.PlayTitleTune = [&form] { PlayMidi(true, form.MediaPlayer1()); };
+        sound.StopTitleTune = [&form] { PlayMidi(false, form.MediaPlayer1()); };
         CreateFormWait();
         form.show();
         result = QApplication::exec();

@@ -264,8 +264,7 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     DrawTitle(c);
 
     // 7-8. Visibility and places.
-    for (QWidget* w : {static_cast<QWidget*>(c.ImCaption), static_cast<QWidget*>(c.ImElite)})
-        if (w) w->show();
+    // The caption and the banner show once their drawing service has drawn them.
     for (int k = 1; k <= 6; ++k)
         c.Button[static_cast<std::size_t>(k)]->show();
     for (TQorCardsButton* b : {c.Panel[4], c.Button9, c.Button10, c.Button11, c.BMode, c.BHistory})
