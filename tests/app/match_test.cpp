@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -285,6 +286,29 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
     const records::StatFileContent stats = records::readStatFile(records::statFilePath());
     EXPECT_EQ(stats.counters[3] + stats.counters[6] + stats.counters[9], played);
     EXPECT_TRUE(m_notices.isEmpty()) << m_notices.join(QLatin1Char('|')).toStdString();
+
+    // The member is on the menu now and comes back with the password: a wrong one is refused
+    // in the dialog, the right one starts a match at the deal after the two played.
+    int slot = 0;
+    for (int k = 1; k <= 5 && !slot; ++k)
+        if (form.menu.Button[static_cast<std::size_t>(k)]->text().startsWith(QStringLiteral("Tester"))) slot = k;
+    ASSERT_GT(slot, 0);
+    QTimer::singleShot(0, [] {
+        auto* login = static_cast<TFormPassword*>(QApplication::activeModalWidget());
+        ASSERT_NE(login, nullptr);
+        EXPECT_FALSE(login->Edit1->isEnabled()) << "a member's name is fixed";
+        login->Edit2->setText(QStringLiteral("abd"));
+        login->Button1->click();
+        EXPECT_TRUE(login->Label4->isVisibleTo(login));
+        EXPECT_EQ(login->Label4->text(), QStringLiteral("The incorrect password!"));
+        login->Edit2->setText(QStringLiteral("abc"));
+        login->Button1->click();
+    });
+    form.menu.Button[static_cast<std::size_t>(slot)]->click();
+    ASSERT_EQ(app::flow().screen, app::Screen::Table);
+    EXPECT_EQ(d.DealCounter, 3);
+    EXPECT_EQ(d.MatchDeals, 1);
+    EXPECT_EQ(shared().PlayerName, QByteArray("Tester").leftJustified(20, ' '));
 }
 
 TEST_F(MatchTest, ADamagedClubFileEndsTheProgramAndWritesNothing)

@@ -18,6 +18,7 @@ namespace {
 
 struct FollowSuitCase
 {
+    const char* name;
     Suit led;
     std::vector<Card> hand;
     int slot;
@@ -44,11 +45,12 @@ TEST_P(FollowSuit, BreaksOnlyWithTheLedSuitInHand)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FollowSuit,
-                         ::testing::Values(FollowSuitCase{Suit::Hearts, {S5, H2}, 1, true},  // holds a heart
-                                           FollowSuitCase{Suit::Hearts, {S5, H2}, 2, false}, // follows
-                                           FollowSuitCase{Suit::Hearts, {S5, C9}, 1, false}, // void
-                                           FollowSuitCase{Suit::None, {S5, HA}, 1, false},   // a lead
-                                           FollowSuitCase{Suit::Hearts, {S5, HA}, 14, false}));
+                         ::testing::Values(FollowSuitCase{"HoldsTheLedSuit", Suit::Hearts, {S5, H2}, 1, true},
+                                           FollowSuitCase{"Follows", Suit::Hearts, {S5, H2}, 2, false},
+                                           FollowSuitCase{"Void", Suit::Hearts, {S5, C9}, 1, false},
+                                           FollowSuitCase{"Lead", Suit::None, {S5, HA}, 1, false},
+                                           FollowSuitCase{"NoSuchSlot", Suit::Hearts, {S5, HA}, 14, false}),
+                         [](const ::testing::TestParamInfo<FollowSuitCase>& info) { return std::string(info.param.name); });
 
 TEST(TrickSlot, CountsFromTheLeaderWithANonNegativeModulo)
 {
