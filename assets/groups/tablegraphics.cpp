@@ -174,8 +174,8 @@ void drawBoards(PackBuilder& pack)
         p.setPen(QPen(QColor(190, 150, 80), scale));
         p.setBrush(QColor(255, 252, 240, 160));
         for (const QRectF& r : {QRectF(45, 15, 65, 31), QRectF(55, 50, 45, 31), QRectF(105, 50, 35, 31)})
-            p.drawRoundedRect(QRectF(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale), 4 * scale,
-                              4 * scale);
+            p.drawRoundedRect(QRectF(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale),
+                              4 * scale, 4 * scale);
         p.end();
         pack.addPng(QString::fromLatin1(name), board);
     }
@@ -204,7 +204,8 @@ QImage title(QSize size)
     p.translate(-size.height() / 45.0, -size.height() / 45.0);
     p.drawPath(text);
     const double s = size.height() * 0.16;
-    const QColor colours[4] = {QColor(200, 20, 30), QColor(200, 20, 30), QColor(20, 20, 20), QColor(20, 20, 20)};
+    const QColor colours[4] = {QColor(200, 20, 30), QColor(200, 20, 30), QColor(20, 20, 20),
+                               QColor(20, 20, 20)};
     const int order[4] = {4, 1, 3, 2};
     for (int i = 0; i < 4; ++i)
         art::drawSuit(p, order[i], size.width() / 2.0 + (i - 1.5) * s * 1.5, size.height() * 0.88, s,

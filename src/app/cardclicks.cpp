@@ -11,8 +11,8 @@
 #include "platform/numeric.h"
 #include "records/recordsstate.h"
 #include "shared/picturebox.h"
-#include "shared/state.h"
 #include "shared/qorcardsbutton.h"
+#include "shared/state.h"
 #include "view/tableview.h"
 #include "view/viewstate.h"
 
@@ -45,7 +45,9 @@ bool handVisible(const DealState& d, Position p)
     const bool open = d.GamePhase == PhaseDealScored && recordsState().ShowCardsAtEnd;
     if (open) return true;
     if (d.DummyPosition != p) return false;
-    const Position before = p == Position::Top ? Position::Left : p == Position::Left ? Position::Bottom : Position::Top;
+    const Position before = p == Position::Top    ? Position::Left
+                            : p == Position::Left ? Position::Bottom
+                                                  : Position::Top;
     return d.CardsLeft[before] < 13;
 }
 
@@ -131,7 +133,8 @@ void HandMouseMove(TForm1& form, Position p, QPoint at)
     const DealState& d = deal();
     TableView& t = *form.table;
     PictureBox* box = t.ImageCards[toInt(p)];
-    const bool playable = d.GameRunning && ((p == Position::Bottom && bottomPlays(d)) || (p == Position::Top && topPlays(d)));
+    const bool playable =
+        d.GameRunning && ((p == Position::Bottom && bottomPlays(d)) || (p == Position::Top && topPlays(d)));
     if (!playable) {
         box->setCursor(Qt::ArrowCursor);
         return;

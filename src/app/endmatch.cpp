@@ -14,8 +14,8 @@
 #include "view/mainscreen.h"
 #include "view/tableview.h"
 
-std::array<int, 12> MatchCounters(int matchScore, int matchDeals, int dealCounter, bool singlePlay, bool lanHost,
-                                  bool tourSeat1)
+std::array<int, 12> MatchCounters(int matchScore, int matchDeals, int dealCounter, bool singlePlay,
+                                  bool lanHost, bool tourSeat1)
 {
     std::array<int, 12> r{};
     if (singlePlay) {
@@ -47,7 +47,8 @@ void EndMatch(TForm1& form, int matchScore, int matchDeals, const QString& /*ext
     // 2-3. The rating.
     services.online.PostGameResult(matchScore, d.CycleScore);
     if (!tour) {
-        if (f.AccountState == app::RatedGame) s.NewRating = services.online.RatedRating().value_or(s.PlayerRating);
+        if (f.AccountState == app::RatedGame)
+            s.NewRating = services.online.RatedRating().value_or(s.PlayerRating);
         else {
             const int dealsBefore = d.DealCounter - matchDeals;
             s.NewRating = LocalRating(d.DealCounter, matchScore, s.PlayerRating, dealsBefore);
@@ -55,8 +56,8 @@ void EndMatch(TForm1& form, int matchScore, int matchDeals, const QString& /*ext
     }
 
     // 4. The member line.
-    const QByteArray memberLine = buildMemberLine(s.PlayerName, s.NewRating, d.DealCounter, d.CycleScore,
-                                                  s.PlayerPasswordField);
+    const QByteArray memberLine =
+        buildMemberLine(s.PlayerName, s.NewRating, d.DealCounter, d.CycleScore, s.PlayerPasswordField);
 
     // 5-6. The history row.
     HisStr row;
@@ -77,11 +78,14 @@ void EndMatch(TForm1& form, int matchScore, int matchDeals, const QString& /*ext
 
     // 7-9. Balance, statistics, the result sound.
     d.MatchBalance = matchScore;
-    services.online.StatSendCounters(MatchCounters(matchScore, matchDeals, d.DealCounter, !s.NetworkMode && !tour,
-                                                   s.NetworkMode && s.NetRole == 1, tour && f.TourSeat == 1));
+    services.online.StatSendCounters(MatchCounters(matchScore, matchDeals, d.DealCounter,
+                                                   !s.NetworkMode && !tour, s.NetworkMode && s.NetRole == 1,
+                                                   tour && f.TourSeat == 1));
     if (!cycleEnd) {
-        if (matchScore > 0) services.sound.PlaySound(QStringLiteral("WKoGood"));
-        else if (matchScore < 0) services.sound.PlaySound(QStringLiteral("WKoBads"));
+        if (matchScore > 0)
+            services.sound.PlaySound(QStringLiteral("WKoGood"));
+        else if (matchScore < 0)
+            services.sound.PlaySound(QStringLiteral("WKoBads"));
     }
 
     // 10. The player's line in the club records file: the old line gives way to the new one, for

@@ -10,5 +10,5 @@ class TForm1;
 void EndMatch(TForm1& form, int matchScore, int matchDeals, const QString& extra);
 
 // The twelve counters of the match statistics.
-std::array<int, 12> MatchCounters(int matchScore, int matchDeals, int dealCounter, bool singlePlay, bool lanHost,
-                                  bool tourSeat1);
+std::array<int, 12> MatchCounters(int matchScore, int matchDeals, int dealCounter, bool singlePlay,
+                                  bool lanHost, bool tourSeat1);

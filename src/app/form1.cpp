@@ -12,26 +12,26 @@
 #include "app/cardclicks.h"
 #include "app/gameflow.h"
 #include "app/gameloop.h"
+#include "app/gameobserver.h"
 #include "app/gametimer.h"
 #include "app/menustart.h"
 #include "app/services.h"
 #include "app/startup.h"
-#include "app/gameobserver.h"
 #include "engine/dealstate.h"
 #include "engine/observer.h"
+#include "platform/midiplayer.h"
 #include "platform/paths.h"
 #include "platform/resourcepack.h"
 #include "records/recordsstate.h"
 #include "shared/picturebox.h"
+#include "shared/qorcardsbutton.h"
 #include "shared/remoteconfig.h"
 #include "shared/servicesettings.h"
-#include "shared/state.h"
-#include "platform/midiplayer.h"
-#include "shared/qorcardsbutton.h"
 #include "shared/sounds.h"
+#include "shared/state.h"
 #include "shared/words.h"
-#include "view/flightpacer.h"
 #include "view/flightoverlay.h"
+#include "view/flightpacer.h"
 #include "view/tableview.h"
 #include "view/viewstate.h"
 
@@ -121,7 +121,8 @@ void TForm1::FormCreate()
         const auto p = static_cast<Position>(i);
         PictureBox* box = table->ImageCards[i];
         box->setMouseTracking(true);
-        connect(box, &PictureBox::mouseReleased, this, [this, p](Qt::MouseButton b, QPoint at) { ImageCardsMouseUp(p, b, at); });
+        connect(box, &PictureBox::mouseReleased, this,
+                [this, p](Qt::MouseButton b, QPoint at) { ImageCardsMouseUp(p, b, at); });
         connect(box, &PictureBox::mouseMoved, this, [this, p](QPoint at) { ImageCardsMouseMove(p, at); });
     }
     connect(table->ImageStol, &PictureBox::mouseReleased, this, &TForm1::ImageStolMouseUp);
@@ -132,8 +133,10 @@ void TForm1::FormCreate()
     connect(table->Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
 
     // 12. The menu pictures of the lower corners.
-    menu.PngMenu1 = platform::ResourcePack::own().readImage(platform::ResourceKind::Png, QStringLiteral("PngMenu1"));
-    menu.PngMenu2 = platform::ResourcePack::own().readImage(platform::ResourceKind::Png, QStringLiteral("PngMenu2"));
+    menu.PngMenu1 =
+        platform::ResourcePack::own().readImage(platform::ResourceKind::Png, QStringLiteral("PngMenu1"));
+    menu.PngMenu2 =
+        platform::ResourcePack::own().readImage(platform::ResourceKind::Png, QStringLiteral("PngMenu2"));
 
     m_pacer = std::make_unique<SleepingPacer>(table->overlay());
     m_observer = std::make_unique<GameObserver>(*this);
@@ -160,7 +163,8 @@ void TForm1::createMenuControls()
     for (int k = 1; k <= 6; ++k)
         menu.Button[static_cast<std::size_t>(k)] = button(QStringLiteral("Button%1").arg(k));
     for (int k = 1; k <= 5; ++k)
-        connect(menu.Button[static_cast<std::size_t>(k)], &QPushButton::clicked, this, [this, k] { MenuButtonClick(k); });
+        connect(menu.Button[static_cast<std::size_t>(k)], &QPushButton::clicked, this,
+                [this, k] { MenuButtonClick(k); });
     connect(menu.Button[6], &QPushButton::clicked, this, &TForm1::MenuButton6Click);
     for (int k = 1; k <= 4; ++k) {
         menu.Panel[static_cast<std::size_t>(k)] = button(QStringLiteral("Panel%1").arg(k));
@@ -176,7 +180,8 @@ void TForm1::createMenuControls()
     connect(menu.BMode, &QPushButton::clicked, this, [this] {
         SharedState& s = shared();
         s.ClubListMode = s.ClubListMode == 1 ? 2 : 1;
-        ShowRecords(menu, s.ClubListMode, s.ProgramDir + (s.NetworkMode ? s.NetClubFileName : s.ClubFileName));
+        ShowRecords(menu, s.ClubListMode,
+                    s.ProgramDir + (s.NetworkMode ? s.NetClubFileName : s.ClubFileName));
     });
     menu.ImTitle = picture(QStringLiteral("ImTitle"));
     menu.ImCaption = picture(QStringLiteral("ImCaption"));

@@ -27,7 +27,7 @@ class MidiPlayer;
 class TForm1 : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     static constexpr int DesignWidth = 760;
     static constexpr int DesignHeight = 500;
 
@@ -70,7 +70,7 @@ public:
     // The menu items of a running match.
     void setMatchMenuItems(bool enabled);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -78,7 +78,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void FormCreate();
     void createMenuControls();
     void createTimersAndMenu();

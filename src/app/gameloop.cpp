@@ -19,9 +19,9 @@
 #include "engine/ui/formtorg.h"
 #include "records/recordsstate.h"
 #include "shared/picturebox.h"
-#include "shared/state.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/splash.h"
+#include "shared/state.h"
 #include "shared/words.h"
 #include "view/mainscreen.h"
 #include "view/tableview.h"
@@ -186,22 +186,28 @@ void GameButton7(TForm1& form)
         box->setTourSeat(app::flow().TourGame ? app::flow().TourSeat : 0);
         QObject::connect(box, &TFormTorg::auctionClosed, [] {
             const QByteArray close = "hclos" + QByteArray::number(shared().NetRole);
-            if (app::flow().TourGame) app::services().net.SendTourFrame(close);
-            else app::services().net.RelayText(close);
+            if (app::flow().TourGame)
+                app::services().net.SendTourFrame(close);
+            else
+                app::services().net.RelayText(close);
         });
         box->show();
         form.Timer1->start();
         const QByteArray show = "hshow" + QByteArray::number(shared().NetRole);
-        if (app::flow().TourGame) app::services().net.SendTourFrame(show);
-        else app::services().net.RelayText(show);
+        if (app::flow().TourGame)
+            app::services().net.SendTourFrame(show);
+        else
+            app::services().net.RelayText(show);
         return;
     }
     if (d.GamePhase == PhaseTrickComplete) {
         NextTrick(d);
         RefreshSeatPlates(form);
         const QByteArray slit = "hslit" + QByteArray::number(shared().NetRole);
-        if (app::flow().TourGame) app::services().net.SendTourFrame(slit);
-        else app::services().net.RelayText(slit);
+        if (app::flow().TourGame)
+            app::services().net.SendTourFrame(slit);
+        else
+            app::services().net.RelayText(slit);
         form.setCursor(static_cast<Qt::CursorShape>(form.SavedCursor));
         return;
     }

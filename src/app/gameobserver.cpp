@@ -15,7 +15,8 @@ using namespace engine;
 GameObserver::GameObserver(TForm1& form)
     : TableObserver(*form.table, form.pacer(),
                     [](std::string_view name) {
-                        app::services().sound.PlaySound(QString::fromLatin1(name.data(), qsizetype(name.size())));
+                        app::services().sound.PlaySound(
+                            QString::fromLatin1(name.data(), qsizetype(name.size())));
                     }),
       m_form(form)
 {

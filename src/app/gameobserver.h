@@ -8,7 +8,7 @@ class TForm1;
 
 class GameObserver : public TableObserver
 {
-public:
+  public:
     explicit GameObserver(TForm1& form);
     // With the table view's pacer and sound player (tests).
     GameObserver(TForm1& form, FlightPacer& pacer, SoundPlayer sound);
@@ -23,6 +23,6 @@ public:
     void CaptureGifFrame() override;
     void RecordStatistics(const engine::StatIncrements& increments) override;
 
-private:
+  private:
     TForm1& m_form;
 };

@@ -1,6 +1,7 @@
 #include "app/gametimer.h"
 
-GameTimer::GameTimer(QObject* parent, std::function<void()> onTick) : QObject(parent), m_onTick(std::move(onTick))
+GameTimer::GameTimer(QObject* parent, std::function<void()> onTick)
+    : QObject(parent), m_onTick(std::move(onTick))
 {
     connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
 }
@@ -20,8 +21,10 @@ void GameTimer::stop()
 void GameTimer::setManual(bool manual)
 {
     m_manual = manual;
-    if (manual) m_timer.stop();
-    else if (m_active) m_timer.start();
+    if (manual)
+        m_timer.stop();
+    else if (m_active)
+        m_timer.start();
 }
 
 void GameTimer::tick()

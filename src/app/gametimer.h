@@ -8,7 +8,7 @@
 class GameTimer : public QObject
 {
     Q_OBJECT
-public:
+  public:
     explicit GameTimer(QObject* parent, std::function<void()> onTick);
 
     void setInterval(int ms) { m_timer.setInterval(ms); }
@@ -23,7 +23,7 @@ public:
     // The window timer itself, whose interval the table view sets back to the menu rate.
     QTimer* timer() { return &m_timer; }
 
-private:
+  private:
     QTimer m_timer;
     std::function<void()> m_onTick;
     bool m_active = false;

@@ -3,19 +3,21 @@
 
 #include "app/form1.h"
 #include "app/services.h"
-#include "shared/cardcode.h"
-#include "shared/sounds.h"
-#include "shared/state.h"
 #include "records/formwait.h"
+#include "shared/cardcode.h"
 #include "shared/formlink.h"
 #include "shared/notice.h"
+#include "shared/sounds.h"
+#include "shared/state.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Bridge"));
     QApplication::setApplicationDisplayName(QStringLiteral("Bridge"));
-    setNoticeHandler([](const QString& line1, const QString& line2, const QString& line3) { ShowLink(line1, line2, line3); });
+    setNoticeHandler([](const QString& line1, const QString& line2, const QString& line3) {
+        ShowLink(line1, line2, line3);
+    });
     int result = 0;
     {
         TForm1 form;

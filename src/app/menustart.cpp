@@ -5,11 +5,11 @@
 #include "app/gametimer.h"
 #include "app/newkon.h"
 #include "app/services.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
 #include "engine/dealstate.h"
 #include "records/formpassword.h"
 #include "records/recordsstate.h"
+#include "shared/picturebox.h"
+#include "shared/qorcardsbutton.h"
 #include "shared/state.h"
 #include "shared/words.h"
 #include "view/mainscreen.h"
@@ -82,11 +82,13 @@ QString DealCounterHintText(HintMode mode, int dealCounter, int ratedSessionDeal
 {
     const int lang = shared().Language;
     const QString br = QStringLiteral("\n\r");
-    const QString general = UWords::GeneralNumberOfGame[lang] + QLatin1Char(' ') + QString::number(dealCounter);
+    const QString general =
+        UWords::GeneralNumberOfGame[lang] + QLatin1Char(' ') + QString::number(dealCounter);
     if (mode == HintMode::Tournament)
         return general + br + UWords::RoundInSession[lang] + QLatin1Char(' ') +
                QString::number(cycleOf(dealCounter, 16)) + QStringLiteral(" / 16");
-    const int cycleDeal = cycleOf(mode == HintMode::RatedOrNetwork && ratedSessionDeal > 0 ? ratedSessionDeal : dealCounter, 80);
+    const int cycleDeal = cycleOf(
+        mode == HintMode::RatedOrNetwork && ratedSessionDeal > 0 ? ratedSessionDeal : dealCounter, 80);
     QString text = general + br + UWords::RoundInCycle[lang] + QLatin1Char(' ') + QString::number(cycleDeal) +
                    QStringLiteral(" / 80");
     if (mode == HintMode::RatedOrNetwork)
@@ -102,9 +104,9 @@ void ShowDealCounterHint(TForm1& form)
     if (s.NetworkMode && s.NetRole >= 2 && s.AwaitFirstDeal) return;
     const app::GameFlow& f = app::flow();
     const engine::DealState& d = engine::deal();
-    const HintMode mode = f.TourGame ? HintMode::Tournament
+    const HintMode mode = f.TourGame                                            ? HintMode::Tournament
                           : (f.AccountState == app::RatedGame || s.NetworkMode) ? HintMode::RatedOrNetwork
-                                                                               : HintMode::Club;
+                                                                                : HintMode::Club;
     const int rated = f.AccountState == app::RatedGame ? d.MatchDeals : 0;
     app::services().dialogs.ShowBalloon(form.table->ImageKon, UWords::CurrentGame[s.Language],
                                         DealCounterHintText(mode, d.DealCounter, rated, s.DealsPerSession));

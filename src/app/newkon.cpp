@@ -17,9 +17,9 @@
 #include "records/recordsstate.h"
 #include "shared/cardload.h"
 #include "shared/picturebox.h"
-#include "shared/state.h"
 #include "shared/pictures.h"
 #include "shared/qorcardsbutton.h"
+#include "shared/state.h"
 #include "shared/words.h"
 #include "view/mainscreen.h"
 #include "view/tableview.h"
@@ -46,8 +46,8 @@ void loadStanding(DealState& d)
     SharedState& s = shared();
     const int slot = recordsState().PlayerSlot;
     if (slot >= 1 && slot <= 5) {
-        const MemberStanding m =
-            ParseMemberLine(memberLineOf(s.ProgramDir + (s.NetworkMode ? s.NetClubFileName : s.ClubFileName), slot));
+        const MemberStanding m = ParseMemberLine(
+            memberLineOf(s.ProgramDir + (s.NetworkMode ? s.NetClubFileName : s.ClubFileName), slot));
         s.PlayerName = m.name;
         s.PlayerRating = m.rating;
         s.PlayerDealsText = m.deals;
@@ -111,13 +111,14 @@ void NewKon(TForm1& form, bool continueMatch)
     mainScreen().MenuShown = false;
     for (int k = 1; k <= 6; ++k)
         form.menu.Button[static_cast<std::size_t>(k)]->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{form.menu.Button9, form.menu.Button10, form.menu.Button11,
-                                                      form.menu.BHistory, form.menu.BMode, form.menu.ImTitle,
-                                                      form.menu.ImCaption, form.menu.ImElite})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             form.menu.Button9, form.menu.Button10, form.menu.Button11, form.menu.BHistory, form.menu.BMode,
+             form.menu.ImTitle, form.menu.ImCaption, form.menu.ImElite})
         w->hide();
     for (int k = 1; k <= 4; ++k)
         form.menu.Panel[static_cast<std::size_t>(k)]->hide();
-    form.TableBackground = pictures().TableBackground.scaled(form.size()).convertToFormat(QImage::Format_RGB32);
+    form.TableBackground =
+        pictures().TableBackground.scaled(form.size()).convertToFormat(QImage::Format_RGB32);
     t.setTableBackground(form.TableBackground);
     t.ApplyTableColor();
     t.LayoutTable();

@@ -21,7 +21,8 @@ struct OnlineServices
     // Reads "QorUser.qor" and signs in; true when the account is signed in.
     std::function<bool()> LoginFromUserFile = [] { return false; };
     std::function<void(int score, int cycleScore)> PostGameResult = [](int, int) {};
-    std::function<void(const std::array<int, 12>& counters)> StatSendCounters = [](const std::array<int, 12>&) {};
+    std::function<void(const std::array<int, 12>& counters)> StatSendCounters =
+        [](const std::array<int, 12>&) {};
     // Books a rated game for the signed-in account; false when the booking failed.
     std::function<bool()> BeginRatedGame = [] { return false; };
     // The rated account record's rating, when a rated game is running.

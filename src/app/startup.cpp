@@ -4,12 +4,12 @@
 #include "app/gameflow.h"
 #include "app/services.h"
 #include "records/clubfile.h"
-#include "shared/cardload.h"
-#include "shared/graphics.h"
 #include "records/notice.h"
 #include "records/seed.h"
 #include "records/settingsfile.h"
 #include "records/statfile.h"
+#include "shared/cardload.h"
+#include "shared/graphics.h"
 #include "shared/picturebox.h"
 #include "shared/remoteconfig.h"
 #include "shared/sounds.h"
@@ -37,8 +37,8 @@ void checkStatisticsFile()
 void DrawTitleFrame(TForm1& form, int mode)
 {
     static const std::array<QImage, 4> titlePictures = LoadTitlePictures();
-    DrawSplash(mode, UWords::GameNamesUpper[shared().Language], UWords::DateRow, UWords::CreditsRow, titlePictures,
-               form.Image1->canvas(), QStringLiteral("V 5.7f"));
+    DrawSplash(mode, UWords::GameNamesUpper[shared().Language], UWords::DateRow, UWords::CreditsRow,
+               titlePictures, form.Image1->canvas(), QStringLiteral("V 5.7f"));
     form.Image1->show();
     form.Image1->refresh();
 }

@@ -10,9 +10,9 @@
 #include "platform/resourcepack.h"
 #include "shared/draw.h"
 #include "shared/picturebox.h"
+#include "shared/qorcardsbutton.h"
 #include "shared/scales.h"
 #include "shared/state.h"
-#include "shared/qorcardsbutton.h"
 #include "shared/words.h"
 #include "view/fontscale.h"
 #include "view/tableview.h"
@@ -87,7 +87,8 @@ void DrawSeatPlate(TForm1& form, int position, const QString& name, char colour,
     if (d.OverbidMark[position]) index = 2;
     const QRect whole = plate->canvas().rect();
     const QImage picture = ownPng(QString::fromLatin1(pictures[index]));
-    if (!picture.isNull()) p.drawImage(whole, picture);
+    if (!picture.isNull())
+        p.drawImage(whole, picture);
     else {
         p.setBrush(QColor(20, 40, 140));
         p.setPen(Qt::NoPen);
@@ -111,7 +112,8 @@ void DrawSeatPlate(TForm1& form, int position, const QString& name, char colour,
         const int x = ScaleSize(133);
         if (!circle.isNull()) p.drawImage(QRect(x, 0, icon, icon), circle);
         const QImage star = ownPng(QString::fromLatin1(stars[role >= 1 && role <= 3 ? role : 0]));
-        if (!star.isNull()) p.drawImage(QRect(x + ScaleSize(3), ScaleSize(3), ScaleSize(13), ScaleSize(13)), star);
+        if (!star.isNull())
+            p.drawImage(QRect(x + ScaleSize(3), ScaleSize(3), ScaleSize(13), ScaleSize(13)), star);
     }
     p.end();
     plate->refresh();
@@ -121,19 +123,22 @@ void DrawOnePlate(TForm1& form, Position p, bool handMark)
 {
     const DealState& d = deal();
     const int i = toInt(p);
-    DrawSeatPlate(form, i, shared().SeatNames[static_cast<std::size_t>(i - 1)], 'b', toInt(d.PositionSeat[p]), handMark,
-                  d.DealerPosition == p, static_cast<int>(d.SeatRole[p]));
+    DrawSeatPlate(form, i, shared().SeatNames[static_cast<std::size_t>(i - 1)], 'b', toInt(d.PositionSeat[p]),
+                  handMark, d.DealerPosition == p, static_cast<int>(d.SeatRole[p]));
 }
 
 void RefreshSeatPlates(TForm1& form)
 {
     const DealState& d = deal();
     int toAct = 0;
-    if (d.GamePhase >= 1 && d.GamePhase <= 4 && !d.AuctionOver) toAct = d.GamePhase;
-    else if (d.GamePhase >= 11 && d.GamePhase <= 14) toAct = d.GamePhase - 10;
+    if (d.GamePhase >= 1 && d.GamePhase <= 4 && !d.AuctionOver)
+        toAct = d.GamePhase;
+    else if (d.GamePhase >= 11 && d.GamePhase <= 14)
+        toAct = d.GamePhase - 10;
     else if (d.AuctionOver && d.GamePhase <= PhaseAuctionClosed && d.DeclarerPosition != Position::None)
         toAct = toInt(nextPosition(d.DeclarerPosition));
-    else if (d.GamePhase == PhaseTrickComplete) toAct = toInt(d.TrickLeader);
+    else if (d.GamePhase == PhaseTrickComplete)
+        toAct = toInt(d.TrickLeader);
     for (int p = 1; p <= 4; ++p)
         DrawOnePlate(form, static_cast<Position>(p), p == toAct);
 }
@@ -149,7 +154,8 @@ void DrawTableBack(TForm1& form, int position)
     TableView& t = *form.table;
     PictureBox* stol = t.ImageStol;
     QPainter p(&stol->canvas());
-    if (position == 0) p.drawImage(-stol->x(), -stol->y(), form.TableBackground);
+    if (position == 0)
+        p.drawImage(-stol->x(), -stol->y(), form.TableBackground);
     else {
         const QRect place = TrickPlaceOnTable(static_cast<Position>(platform::mod(position - 1, 4) + 1));
         p.drawImage(place.topLeft(), form.TableBackground, place.translated(stol->pos()));
@@ -165,7 +171,8 @@ QImage SaveTableBack(TForm1& form)
     QPainter p(&saved);
     for (int k = 1; k <= 4; ++k) {
         // A pixel around each place, for the frame of a bitmap card.
-        const QRect place = TrickPlaceOnTable(static_cast<Position>(k)).translated(t.ImageStol->pos()).adjusted(-1, -1, 1, 1);
+        const QRect place =
+            TrickPlaceOnTable(static_cast<Position>(k)).translated(t.ImageStol->pos()).adjusted(-1, -1, 1, 1);
         p.drawImage(place.topLeft(), form.TableBackground, place);
     }
     return saved;
@@ -184,16 +191,18 @@ void DrawKonFrame(TForm1& form, bool withContract)
     const int lang = shared().Language;
     p.setFont(decorFont(28));
     p.setPen(QColor(0, 0, 0xC0));
-    TextOutCenter(UWords::Game[lang] + QLatin1Char(' ') + QString::number(d.MatchDeals), 0, w, ScaleSize(15), p);
+    TextOutCenter(UWords::Game[lang] + QLatin1Char(' ') + QString::number(d.MatchDeals), 0, w, ScaleSize(15),
+                  p);
     if (withContract && isBid(d.Contract)) {
         const Strain trump = d.TrumpLetter;
-        const QColor colour = trump == Strain::NoTrump ? QColor(0, 0, 0x80)
+        const QColor colour = trump == Strain::NoTrump                                 ? QColor(0, 0, 0x80)
                               : (trump == Strain::Hearts || trump == Strain::Diamonds) ? QColor(0xD0, 0, 0)
-                                                                                        : Qt::black;
+                                                                                       : Qt::black;
         p.setFont(decorFont(24));
         p.setPen(colour);
         TextOutCenter(QString::number(d.TricksNeeded - 6), 0, w, ScaleSize(45), p);
-        if (trump == Strain::NoTrump) TextOutCenter(UWords::WT[lang], 0, w, ScaleSize(70), p);
+        if (trump == Strain::NoTrump)
+            TextOutCenter(UWords::WT[lang], 0, w, ScaleSize(70), p);
         else {
             static const char16_t* symbols[] = {u"", u"♣", u"♦", u"♥", u"♠"};
             QFont symbolFont(QStringLiteral("DejaVu Sans"));
@@ -204,7 +213,8 @@ void DrawKonFrame(TForm1& form, bool withContract)
         if (d.DoubleLevel > 0) {
             p.setFont(decorFont(16));
             p.setPen(QColor(0, 0x80, 0));
-            TextOutCenter(d.DoubleLevel == 1 ? UWords::Double[lang] : UWords::Redouble[lang], 0, w, ScaleSize(100), p);
+            TextOutCenter(d.DoubleLevel == 1 ? UWords::Double[lang] : UWords::Redouble[lang], 0, w,
+                          ScaleSize(100), p);
         }
     }
     p.end();
@@ -220,16 +230,20 @@ void DrawTablo(TForm1& form, int side, int score, int tricksNeeded, int tricksTa
     const QImage picture = ownPng(smallMode() ? QStringLiteral("TabloSm") : QStringLiteral("TabloBg"));
     const QRect whole = board->canvas().rect();
     const auto drawBoard = [&] {
-        if (!picture.isNull()) p.drawImage(whole, picture);
-        else p.fillRect(whole, QColor(230, 220, 180));
+        if (!picture.isNull())
+            p.drawImage(whole, picture);
+        else
+            p.fillRect(whole, QColor(230, 220, 180));
     };
     if (redraw) drawBoard();
     const auto sc = [](int v) { return ScaleSize(v); };
     // Erasing patches come from the board picture itself.
     const auto erase = [&](const QRect& r) {
         const QRect scaled(sc(r.x()), sc(r.y()), sc(r.width()), sc(r.height()));
-        if (!picture.isNull()) p.drawImage(scaled, picture.scaled(whole.size()), scaled);
-        else p.fillRect(scaled, QColor(230, 220, 180));
+        if (!picture.isNull())
+            p.drawImage(scaled, picture.scaled(whole.size()), scaled);
+        else
+            p.fillRect(scaled, QColor(230, 220, 180));
     };
     // 2. The vulnerable mark, judged by the seat of the board's position.
     const Seat seat = d.PositionSeat[side];
@@ -246,7 +260,8 @@ void DrawTablo(TForm1& form, int side, int score, int tricksNeeded, int tricksTa
         if (score != BlankField) {
             p.setFont(decorFont(26));
             p.setPen(QColor(0xD0, 0, 0));
-            TextOutCenter((score > 0 ? QStringLiteral("+") : QString()) + QString::number(score), 0, sc(155), sc(17), p);
+            TextOutCenter((score > 0 ? QStringLiteral("+") : QString()) + QString::number(score), 0, sc(155),
+                          sc(17), p);
         }
     }
     if (tricksNeeded != ScoreUnchangedField) {
@@ -254,8 +269,9 @@ void DrawTablo(TForm1& form, int side, int score, int tricksNeeded, int tricksTa
         if (tricksNeeded != BlankField) {
             p.setFont(decorFont(18));
             p.setPen(QColor(0x80, 0, 0));
-            TextOutCenter((tricksNeeded > 13 ? QStringLiteral("+") : QString()) + QString::number(tricksNeeded), sc(55),
-                          sc(100), sc(55), p);
+            TextOutCenter((tricksNeeded > 13 ? QStringLiteral("+") : QString()) +
+                              QString::number(tricksNeeded),
+                          sc(55), sc(100), sc(55), p);
         }
     }
     if (tricksTaken != ScoreUnchangedField) {

@@ -8,8 +8,8 @@
 #include "records/clubfile.h"
 #include "records/clubpassword.h"
 #include "records/recordsstate.h"
-#include "shared/state.h"
 #include "shared/qorcardsbutton.h"
+#include "shared/state.h"
 #include "shared/words.h"
 #include "view/mainscreen.h"
 
@@ -90,7 +90,8 @@ void TFormPassword::FormShow()
     const SharedState& s = shared();
     Edit1->setText(Qor_1_WordsAll::MrX[s.Language]);
     if (slot >= 1 && slot <= 5) {
-        Edit1->setText(platform::fromCp1251(mainScreen().ClubDisplayLines[static_cast<std::size_t>(slot)].left(20)));
+        Edit1->setText(
+            platform::fromCp1251(mainScreen().ClubDisplayLines[static_cast<std::size_t>(slot)].left(20)));
         Edit2->clear();
         Edit3->clear();
         for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Edit3, Label1, Label3})
@@ -125,7 +126,8 @@ void TFormPassword::CheckLogin()
     // 1-3.
     if (Edit1->text().trimmed().isEmpty()) return fail(Qor_1_WordsAll::IncorrectName[lang], Edit1);
     s.LastLoginName = Edit1->text();
-    if (slot == 6 && Edit2->text() != Edit3->text()) return fail(Qor_1_WordsAll::PasswordsDoNotCoincide[lang], Edit2);
+    if (slot == 6 && Edit2->text() != Edit3->text())
+        return fail(Qor_1_WordsAll::PasswordsDoNotCoincide[lang], Edit2);
     const QByteArray padded = platform::toCp1251(Edit2->text()).leftJustified(5, ' ');
     if (slot >= 1 && slot <= 5) {
         // 4. A member: the password against the member line's field.

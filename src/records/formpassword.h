@@ -9,7 +9,7 @@ class TQorCardsButton;
 
 class TFormPassword : public QDialog
 {
-public:
+  public:
     explicit TFormPassword(QWidget* parent);
 
     // The Ok action (Button1 and Enter in the three edits).
@@ -19,10 +19,10 @@ public:
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
     TQorCardsButton *Button1 = nullptr, *Button2 = nullptr;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void FormShow();
     void fail(const QString& message, QLineEdit* focus);
 };

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "records/recordsstate.h"
-#include "shared/state.h"
 #include "shared/qorcardsbutton.h"
+#include "shared/state.h"
 #include "shared/words.h"
 
 namespace {

@@ -9,7 +9,7 @@ class TQorCardsButton;
 
 class TFormWait : public QDialog
 {
-public:
+  public:
     explicit TFormWait(QWidget* parent = nullptr);
 
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;

@@ -14,10 +14,10 @@
 #include "shared/draw.h"
 #include "shared/graphics.h"
 #include "shared/numbertext.h"
-#include "shared/pictures.h"
 #include "shared/picturebox.h"
-#include "shared/state.h"
+#include "shared/pictures.h"
 #include "shared/qorcardsbutton.h"
+#include "shared/state.h"
 #include "shared/words.h"
 
 namespace {
@@ -48,7 +48,8 @@ QImage ownPng(const QString& name)
 QImage menuBackground(const QSize& size)
 {
     QImage back = pictures().TableBackground;
-    if (back.isNull()) back = platform::ResourcePack::own().readImage(platform::ResourceKind::Jpeg, QStringLiteral("FONG"));
+    if (back.isNull())
+        back = platform::ResourcePack::own().readImage(platform::ResourceKind::Jpeg, QStringLiteral("FONG"));
     if (back.isNull()) {
         back = QImage(size, QImage::Format_RGB32);
         back.fill(QColor(0, 90, 40));
@@ -68,7 +69,9 @@ QImage iconFrame(int frame)
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(18);
     p.setFont(f);
-    p.setPen(frame == 1 || frame == 2 ? QColor(220, 30, 40) : frame >= 4 ? QColor(250, 210, 60) : QColor(20, 20, 20));
+    p.setPen(frame == 1 || frame == 2 ? QColor(220, 30, 40)
+             : frame >= 4             ? QColor(250, 210, 60)
+                                      : QColor(20, 20, 20));
     p.drawText(tile.rect(), Qt::AlignCenter, signs[frame % 6]);
     return tile;
 }
@@ -118,7 +121,9 @@ QString MemberButtonText(const QByteArray& memberLine, int mode)
     if (rating.size() >= 10 && rating[9] == '#') {
         rating.remove(6, 4);
     } else {
-        const double value = platform::StrToFloat(QString::fromLatin1(rating).trimmed().replace(QLatin1Char(','), QLatin1Char('.'))).value_or(0.0);
+        const double value = platform::StrToFloat(QString::fromLatin1(rating).trimmed().replace(
+                                                      QLatin1Char(','), QLatin1Char('.')))
+                                 .value_or(0.0);
         QByteArray text = QByteArray::number(std::round(value * 100) / 100, 'f', 2).replace('.', ',');
         rating = QByteArray(std::max<qsizetype>(0, 6 - text.size()), ' ') + text;
     }
@@ -129,7 +134,8 @@ QString MemberButtonText(const QByteArray& memberLine, int mode)
         const int n = platform::StrToIntDef(QString::fromLatin1(games).trimmed(), 0);
         cycleGames = QByteArray::number(n % 80).rightJustified(3, ' ');
     }
-    const QByteArray text = mode == 1 ? name + "    " + cycleGames + "    " + score : name + "  " + games + "  " + rating;
+    const QByteArray text =
+        mode == 1 ? name + "    " + cycleGames + "    " + score : name + "  " + games + "  " + rating;
     return platform::fromCp1251(text);
 }
 
@@ -167,7 +173,8 @@ void ShowRecords(MainScreenControls& c, int mode, const QString& fileName)
     const QFontMetrics metrics(font);
     const auto width = [&](const QString& t) { return metrics.horizontalAdvance(t); };
     for (int k = 1; k <= 5; ++k) {
-        const QString text = FitMenuText(MemberButtonText(m.ClubLines[static_cast<std::size_t>(k)], mode), 360, width);
+        const QString text =
+            FitMenuText(MemberButtonText(m.ClubLines[static_cast<std::size_t>(k)], mode), 360, width);
         if (k < 5) {
             c.Button[static_cast<std::size_t>(k)]->setText(text);
             continue;
@@ -178,7 +185,8 @@ void ShowRecords(MainScreenControls& c, int mode, const QString& fileName)
     for (int k = 1; k <= 3; ++k) {
         const QByteArray& line = m.ClubLines[static_cast<std::size_t>(k + 5)];
         const QString text = platform::fromCp1251(field(line, 1, 20) + "  " + field(line, 21, 6));
-        if (c.Panel[static_cast<std::size_t>(k)]) c.Panel[static_cast<std::size_t>(k)]->setText(FitMenuText(text, 250, width));
+        if (c.Panel[static_cast<std::size_t>(k)])
+            c.Panel[static_cast<std::size_t>(k)]->setText(FitMenuText(text, 250, width));
     }
 }
 
@@ -190,7 +198,8 @@ void DrawTitle(MainScreenControls& c)
     p.drawImage(-c.ImTitle->x(), -c.ImTitle->y(), c.Image1->canvas());
     const QImage title = ownPng(QStringLiteral("GTitle"));
     if (!title.isNull())
-        p.drawImage(QRect(QPoint(0, 0), canvas.size()), title.scaled(canvas.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        p.drawImage(QRect(QPoint(0, 0), canvas.size()),
+                    title.scaled(canvas.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     p.end();
     c.ImTitle->show();
     c.ImTitle->refresh();
@@ -238,7 +247,8 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     const bool cardsLook = s.InterfaceLook == 1;
     QFont columns(s.FontSlot[2]);
     columns.setStyleHint(QFont::TypeWriter);
-    columns.setFamilies({s.FontSlot[2], QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")});
+    columns.setFamilies(
+        {s.FontSlot[2], QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")});
     columns.setPixelSize(scaled(15));
     columns.setBold(true);
     const auto scheme = [&](TQorCardsButton* b, TColorSB classic, const QColor& text) {

@@ -16,7 +16,7 @@ class TQorCardsButton;
 struct MainScreenControls
 {
     QWidget* window = nullptr;
-    PictureBox* Image1 = nullptr; // the canvas over the whole client area
+    PictureBox* Image1 = nullptr;             // the canvas over the whole client area
     std::array<TQorCardsButton*, 7> Button{}; // Button1..Button6
     TQorCardsButton *Button9 = nullptr, *Button10 = nullptr, *Button11 = nullptr;
     TQorCardsButton *BHistory = nullptr, *BMode = nullptr;
@@ -40,7 +40,9 @@ struct MainScreenServices
     std::function<void()> ShowRadioAndMusic = [] {};
     std::function<void()> DrawBanners = [] {};
     // The signed-in player's own button caption from the account server (mode 1 or 2).
-    std::function<std::optional<QString>(int mode)> OwnAccountLine = [](int) { return std::optional<QString>{}; };
+    std::function<std::optional<QString>(int mode)> OwnAccountLine = [](int) {
+        return std::optional<QString>{};
+    };
 };
 MainScreenServices& mainScreenServices();
 

@@ -19,6 +19,7 @@
 #include "app/services.h"
 #include "engine/auction.h"
 #include "engine/dealstate.h"
+#include "engine/ui/formtorg.h"
 #include "platform/parse.h"
 #include "records/clubfile.h"
 #include "records/clubpassword.h"
@@ -29,9 +30,8 @@
 #include "records/statfile.h"
 #include "shared/formlink.h"
 #include "shared/picturebox.h"
-#include "shared/state.h"
-#include "engine/ui/formtorg.h"
 #include "shared/qorcardsbutton.h"
+#include "shared/state.h"
 #include "view/auctiondisplay.h"
 #include "view/tableview.h"
 
@@ -55,7 +55,7 @@ QList<QByteArray> fileLines(const QString& path)
 
 class MatchTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
@@ -228,7 +228,8 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
                         }
                 }
                 int slot = 1;
-                while (slot <= 13 && (d.Hands[p][slot].isEmpty() || (d.NextTrickSlot > 1 && FollowSuitBroken(d, p, slot))))
+                while (slot <= 13 &&
+                       (d.Hands[p][slot].isEmpty() || (d.NextTrickSlot > 1 && FollowSuitBroken(d, p, slot))))
                     ++slot;
                 ASSERT_LE(slot, 13);
                 const int left = d.CardsLeft[p];
@@ -291,7 +292,8 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
     // in the dialog, the right one starts a match at the deal after the two played.
     int slot = 0;
     for (int k = 1; k <= 5 && !slot; ++k)
-        if (form.menu.Button[static_cast<std::size_t>(k)]->text().startsWith(QStringLiteral("Tester"))) slot = k;
+        if (form.menu.Button[static_cast<std::size_t>(k)]->text().startsWith(QStringLiteral("Tester")))
+            slot = k;
     ASSERT_GT(slot, 0);
     QTimer::singleShot(0, [] {
         auto* login = static_cast<TFormPassword*>(QApplication::activeModalWidget());

@@ -50,7 +50,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, FollowSuit,
                                            FollowSuitCase{"Void", Suit::Hearts, {S5, C9}, 1, false},
                                            FollowSuitCase{"Lead", Suit::None, {S5, HA}, 1, false},
                                            FollowSuitCase{"NoSuchSlot", Suit::Hearts, {S5, HA}, 14, false}),
-                         [](const ::testing::TestParamInfo<FollowSuitCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FollowSuitCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(TrickSlot, CountsFromTheLeaderWithANonNegativeModulo)
 {
@@ -80,13 +82,14 @@ TEST(MenuIcons, PhaseFiveIsFollowedByPhaseZero)
 
 TEST(MemberButton, ShowsCycleGamesAndScoreOrGamesAndRating)
 {
-    const QByteArray line = QByteArray("Anna").leftJustified(20, ' ') + "  1,250000" + "    160" + " " + "  1200" +
-                            QByteArray(15, '0');
+    const QByteArray line = QByteArray("Anna").leftJustified(20, ' ') + "  1,250000" + "    160" + " " +
+                            "  1200" + QByteArray(15, '0');
     const QString name = QStringLiteral("Anna").leftJustified(20, QLatin1Char(' '));
     EXPECT_EQ(MemberButtonText(line, 1), name + QStringLiteral("      0      1200"));
     EXPECT_EQ(MemberButtonText(line, 2), name + QStringLiteral("      160    1,25"));
     const QByteArray empty = QByteArray(37, '#') + ' ' + QByteArray(21, '#');
-    EXPECT_EQ(MemberButtonText(empty, 1), QString(20, QLatin1Char('#')) + QStringLiteral("    ###    ######"));
+    EXPECT_EQ(MemberButtonText(empty, 1),
+              QString(20, QLatin1Char('#')) + QStringLiteral("    ###    ######"));
     EXPECT_TRUE(MemberButtonText(empty, 2).endsWith(QStringLiteral("######")));
 }
 
@@ -103,8 +106,8 @@ TEST(MemberButton, ALongNameIsCutWithDotsAndKeepsTheColumns)
 
 TEST(MemberLine, SplitsIntoTheStanding)
 {
-    const QByteArray line = QByteArray("Boris").leftJustified(20, ' ') + " -0,500000" + "     17" + " " + "  -250" +
-                            QByteArray("*0a1b2c3d4e5f6a");
+    const QByteArray line = QByteArray("Boris").leftJustified(20, ' ') + " -0,500000" + "     17" + " " +
+                            "  -250" + QByteArray("*0a1b2c3d4e5f6a");
     const MemberStanding m = ParseMemberLine(line);
     EXPECT_EQ(m.name, QByteArray("Boris").leftJustified(20, ' '));
     EXPECT_DOUBLE_EQ(m.rating, -0.5);
@@ -132,8 +135,10 @@ TEST(DealMessage, Is209CharactersWithTwoDigitRanks)
 
 TEST(MatchCounters, SinglePlayCountsDealsCycleAndScore)
 {
-    EXPECT_EQ(MatchCounters(350, 5, 80, true, false, false), (std::array<int, 12>{5, 1, 350, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(MatchCounters(-120, 3, 12, true, false, false), (std::array<int, 12>{3, 0, 0, 120, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(MatchCounters(350, 5, 80, true, false, false),
+              (std::array<int, 12>{5, 1, 350, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(MatchCounters(-120, 3, 12, true, false, false),
+              (std::array<int, 12>{3, 0, 0, 120, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(MatchCounters(10, 16, 32, false, true, false)[4], 16);
 }
 
