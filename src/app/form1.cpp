@@ -244,6 +244,7 @@ void TForm1::PaintMainForm()
 void TForm1::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
+    Book->setEnabled(!shared().NetworkMode);
     // Only copies: the pictures are drawn by the routines into their own canvases.
     if (view().CardInFlight) return;
     if (!shared().TitleMode && !TableBackground.isNull() && app::flow().screen == app::Screen::Table) {

@@ -1,6 +1,8 @@
 #include "app/newkon.h"
 
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPainter>
 #include <QToolTip>
 
@@ -184,6 +186,14 @@ void NewKon(TForm1& form, bool continueMatch)
     t.Button8->setEnabled(false);
     DrawTablo(form, 1, d.SideScore[1], ScoreUnchangedField, 0, true);
     DrawTablo(form, 2, d.SideScore[2], ScoreUnchangedField, 0, true);
+
+    // 21. The message panel and the chat line of network and tournament play.
+    if (s.NetworkMode || f.TourGame) {
+        t.DrawMemoFrame();
+        if (d.MatchDeals == 1) t.Edit1->clear();
+        t.Edit1->setEnabled(!s.AwaitFirstDeal);
+        t.BitBtn1->setEnabled(!s.AwaitFirstDeal);
+    }
 
     // 22. A guest waiting for the host's first deal.
     if (guest && s.AwaitFirstDeal && !f.TourGame) {
