@@ -44,6 +44,10 @@ QString programDataDir()
     const QString built = QStringLiteral(BRIDGE_BUILD_DATA_DIR);
     if (QFileInfo(built).isDir() && exeDir().startsWith(QFileInfo(built).absolutePath()))
         return withTrailingSlash(built);
+    // An install under another prefix than the configured one: share/bridge beside bin/.
+    const QString besideBin = QDir::cleanPath(exeDir() + QStringLiteral("/../share/bridge"));
+    if (!QFileInfo(QStringLiteral(BRIDGE_INSTALL_DATA_DIR)).isDir() && QFileInfo(besideBin).isDir())
+        return withTrailingSlash(besideBin);
     return withTrailingSlash(QStringLiteral(BRIDGE_INSTALL_DATA_DIR));
 }
 
