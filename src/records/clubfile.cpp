@@ -90,7 +90,9 @@ bool validMemberLine(const QByteArray& line)
     return false;
 }
 
-// Enters the line and publishes the cycle place to the shared state.
+// Enters the line and publishes the cycle place to the shared state. At a cycle end the list
+// and the member line go out in one write, so the file never holds the new list without the
+// player's line (and a failed write is reported once).
 bool enterAndWrite(const QString& path, ClubLines lines, const QByteArray& memberLine)
 {
     SharedState& s = shared();
