@@ -1,5 +1,6 @@
 #include "app/gameloop.h"
 
+#include <QApplication>
 #include <QThread>
 
 #include "app/endmatch.h"
@@ -82,7 +83,11 @@ void passedOut(TForm1& form, DealState& d)
 
 void computerCard(TForm1& form, DealState& d, Position p)
 {
+    // The computer thinks with the wait cursor; its progress bar goes with the frame's redraw.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const int slot = form.chooser().ChooseCard(d, p, form.random());
+    QApplication::restoreOverrideCursor();
+    DrawKonFrame(form, true);
     PlayCard(d, p, slot, true);
     if (d.NextTrickSlot == 5) {
         // In network play the others see the full trick for a moment.
