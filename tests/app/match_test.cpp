@@ -27,6 +27,7 @@
 #include "records/history.h"
 #include "records/notice.h"
 #include "records/numbers.h"
+#include "records/seed.h"
 #include "records/statfile.h"
 #include "shared/formlink.h"
 #include "shared/picturebox.h"
@@ -51,6 +52,42 @@ QList<QByteArray> fileLines(const QString& path)
         lines.append(line);
     }
     return lines;
+}
+
+// The human's call: the lowest bid while nobody has bid, so that every deal is played; else pass.
+CallCode humanCall(DealState& d)
+{
+    if (TorgMaxBid(d) != CallCode::None) return CallCode::Pass;
+    for (int c = 1; c <= BidCount; ++c)
+        if (CallAllowed(d, static_cast<CallCode>(c))) return static_cast<CallCode>(c);
+    return CallCode::Pass;
+}
+
+TFormTorg* biddingBox()
+{
+    return dynamic_cast<TFormTorg*>(currentAuctionDisplay());
+}
+
+QAbstractButton* callButton(TFormTorg& box, CallCode call)
+{
+    const TFormTorg::ButtonSet& set = box.plainSet();
+    if (call == CallCode::Pass) return set.pass;
+    if (call == CallCode::Double || call == CallCode::Redouble) return set.dbl;
+    return set.bid[static_cast<std::size_t>(toInt(call))];
+}
+
+// Where a slot's card lies in its hand picture: the left strip is always visible.
+QPoint slotPoint(const TableView& t, Position p, int slot)
+{
+    return QPoint(t.handCardX(p)[static_cast<std::size_t>(slot)] + 2, 10);
+}
+
+// The hand the human plays now, if any.
+Position humanHand(const DealState& d)
+{
+    if (d.GamePhase == 14 && d.DummyPosition != Position::Bottom) return Position::Bottom;
+    if (d.GamePhase == 12 && d.DummyPosition == Position::Top) return Position::Top;
+    return Position::None;
 }
 
 class MatchTest : public ::testing::Test
@@ -92,97 +129,12 @@ class MatchTest : public ::testing::Test
         ReleaseCardInput();
     }
 
-    QTimer m_noticeCloser;
-    QTemporaryDir m_dir;
-    QString m_home;
-    QStringList m_notices, m_sounds;
-};
-
-// The human's call: the lowest bid while nobody has bid, so that every deal is played; else pass.
-CallCode humanCall(DealState& d)
-{
-    if (TorgMaxBid(d) != CallCode::None) return CallCode::Pass;
-    for (int c = 1; c <= BidCount; ++c)
-        if (CallAllowed(d, static_cast<CallCode>(c))) return static_cast<CallCode>(c);
-    return CallCode::Pass;
-}
-
-TFormTorg* biddingBox()
-{
-    return dynamic_cast<TFormTorg*>(currentAuctionDisplay());
-}
-
-QAbstractButton* callButton(TFormTorg& box, CallCode call)
-{
-    const TFormTorg::ButtonSet& set = box.plainSet();
-    if (call == CallCode::Pass) return set.pass;
-    if (call == CallCode::Double || call == CallCode::Redouble) return set.dbl;
-    return set.bid[static_cast<std::size_t>(toInt(call))];
-}
-
-// Where a slot's card lies in its hand picture: the left strip is always visible.
-QPoint slotPoint(const TableView& t, Position p, int slot)
-{
-    return QPoint(t.handCardX(p)[static_cast<std::size_t>(slot)] + 2, 10);
-}
-
-// The hand the human plays now, if any.
-Position humanHand(const DealState& d)
-{
-    if (d.GamePhase == 14 && d.DummyPosition != Position::Bottom) return Position::Bottom;
-    if (d.GamePhase == 12 && d.DummyPosition == Position::Top) return Position::Top;
-    return Position::None;
-}
-
-} // namespace
-
-TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
-{
-    TForm1 form;
-    form.Timer1->setManual(true);
-    form.setRandomSeed(20261231);
-    form.show();
-    for (int i = 0; i < 100 && !form.startupDone(); ++i)
-        QCoreApplication::processEvents();
-    ASSERT_TRUE(form.startupDone());
-    shared().FlightSpeed = 6; // the cards still fly, at the quickest pace
-    EXPECT_TRUE(QFile::exists(m_home + QStringLiteral("/Bridge.clb")));
-    EXPECT_TRUE(form.Timer1->isActive());
-    EXPECT_EQ(app::flow().screen, app::Screen::Title);
-    form.Timer1->tick();
-
-    // The title gives way to the menu.
-    form.Image1Click();
-    ASSERT_EQ(app::flow().screen, app::Screen::Menu);
-    EXPECT_TRUE(shared().MenuMode);
-    EXPECT_FALSE(shared().TitleMode);
-    form.Timer1->tick();
-
-    // "New Player" and the login dialog.
-    QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        auto* login = static_cast<TFormPassword*>(dialog);
-        login->Edit1->setText(QStringLiteral("Tester"));
-        login->Edit2->setText(QStringLiteral("abc"));
-        login->Edit3->setText(QStringLiteral("abc"));
-        login->Button1->click();
-    });
-    form.menu.Button[6]->click();
-    ASSERT_EQ(app::flow().screen, app::Screen::Table);
-    DealState& d = deal();
-    EXPECT_EQ(d.DealCounter, 1);
-    EXPECT_EQ(d.GamePhase, 2) << "board 1: North deals";
-    EXPECT_FALSE(form.menu.Button[1]->isVisible());
-
-    TableView& t = *form.table;
-    int played = 0;
-    bool wrongTried = false;
-    int blockedClicks = 0;
-    for (int dealNo = 1; dealNo <= 2; ++dealNo) {
-        ASSERT_TRUE(t.Button7->isEnabled());
-        t.Button7->click(); // "To Begin"
-        ASSERT_NE(biddingBox(), nullptr);
+    // Bids and plays the deal that "To Begin" opened until it is scored: the human's calls in
+    // the bidding box, its cards by clicks, the computer's by ticks of the game timer.
+    void playDeal(TForm1& form)
+    {
+        DealState& d = deal();
+        TableView& t = *form.table;
         for (int guard = 0; guard < 2000 && d.GamePhase != PhaseDealScored; ++guard) {
             if (d.GamePhase == 4 && !d.AuctionOver) {
                 QAbstractButton* call = callButton(*biddingBox(), humanCall(d));
@@ -240,6 +192,64 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
             }
             form.Timer1->tick();
         }
+    }
+
+    bool wrongTried = false;
+    int blockedClicks = 0;
+    QTimer m_noticeCloser;
+    QTemporaryDir m_dir;
+    QString m_home;
+    QStringList m_notices, m_sounds;
+};
+
+} // namespace
+
+TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
+{
+    TForm1 form;
+    form.Timer1->setManual(true);
+    form.setRandomSeed(20261231);
+    form.show();
+    for (int i = 0; i < 100 && !form.startupDone(); ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(form.startupDone());
+    shared().FlightSpeed = 6; // the cards still fly, at the quickest pace
+    EXPECT_TRUE(QFile::exists(m_home + QStringLiteral("/Bridge.clb")));
+    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_EQ(app::flow().screen, app::Screen::Title);
+    form.Timer1->tick();
+
+    // The title gives way to the menu.
+    form.Image1Click();
+    ASSERT_EQ(app::flow().screen, app::Screen::Menu);
+    EXPECT_TRUE(shared().MenuMode);
+    EXPECT_FALSE(shared().TitleMode);
+    form.Timer1->tick();
+
+    // "New Player" and the login dialog.
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* login = static_cast<TFormPassword*>(dialog);
+        login->Edit1->setText(QStringLiteral("Tester"));
+        login->Edit2->setText(QStringLiteral("abc"));
+        login->Edit3->setText(QStringLiteral("abc"));
+        login->Button1->click();
+    });
+    form.menu.Button[6]->click();
+    ASSERT_EQ(app::flow().screen, app::Screen::Table);
+    DealState& d = deal();
+    EXPECT_EQ(d.DealCounter, 1);
+    EXPECT_EQ(d.GamePhase, 2) << "board 1: North deals";
+    EXPECT_FALSE(form.menu.Button[1]->isVisible());
+
+    TableView& t = *form.table;
+    int played = 0;
+    for (int dealNo = 1; dealNo <= 2; ++dealNo) {
+        ASSERT_TRUE(t.Button7->isEnabled());
+        t.Button7->click(); // "To Begin"
+        ASSERT_NE(biddingBox(), nullptr);
+        playDeal(form);
         ASSERT_EQ(d.GamePhase, PhaseDealScored);
         EXPECT_TRUE(isBid(d.Contract));
         EXPECT_EQ(d.SideTricks[1] + d.SideTricks[2], 13) << "every trick was played";
@@ -347,4 +357,69 @@ TEST_F(MatchTest, AMissingClubFileEndsTheProgram)
     ASSERT_EQ(m_notices.size(), 1);
     EXPECT_TRUE(m_notices[0].startsWith(QStringLiteral("Can`t find the file")));
     EXPECT_FALSE(QFile::exists(m_home + QStringLiteral("/Bridge.ini")));
+}
+
+TEST_F(MatchTest, TheEightiethDealEndsTheCycleWithoutAResultSound)
+{
+    // A member who has played 79 deals of the cycle.
+    ASSERT_TRUE(seedProgramDir(m_home + QLatin1Char('/')));
+    const QString clb = m_home + QStringLiteral("/Bridge.clb");
+    QList<QByteArray> lines = fileLines(clb);
+    ASSERT_EQ(lines.size(), 17);
+    lines[0] = buildMemberLine("Anna", 1.5, 79, 90000, EncodeClubPassword("pw   ")); // a score for the list
+    ClubChecksum(lines);
+    {
+        QFile out(clb);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(lines.join("\r\n") + "\r\n");
+    }
+    int endGameShown = 0, serverWriteScore = -1;
+    app::services().dialogs.ShowEndGame = [&] { ++endGameShown; };
+    app::services().online.ShowServerWrite = [&](int score) { serverWriteScore = score; };
+
+    TForm1 form;
+    form.Timer1->setManual(true);
+    form.setRandomSeed(80);
+    form.show();
+    for (int i = 0; i < 100 && !form.startupDone(); ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(form.startupDone()) << m_notices.join(QLatin1Char('|')).toStdString();
+    shared().FlightSpeed = 6;
+    form.Image1Click();
+    QTimer::singleShot(0, [] {
+        auto* login = static_cast<TFormPassword*>(QApplication::activeModalWidget());
+        ASSERT_NE(login, nullptr);
+        login->Edit2->setText(QStringLiteral("pw"));
+        login->Button1->click();
+    });
+    form.menu.Button[1]->click();
+    DealState& d = deal();
+    ASSERT_EQ(d.DealCounter, 80);
+    form.table->Button7->click();
+    playDeal(form);
+    ASSERT_EQ(d.GamePhase, PhaseDealScored);
+    EXPECT_FALSE(form.table->Button7->isEnabled()) << "no next deal after the eightieth";
+    ASSERT_TRUE(form.table->Button8->isEnabled());
+    const int cycleScore = d.CycleScore;
+    m_sounds.clear();
+    form.table->Button8->click();
+
+    EXPECT_FALSE(m_sounds.contains(QStringLiteral("WKoGood")));
+    EXPECT_FALSE(m_sounds.contains(QStringLiteral("WKoBads")));
+    EXPECT_EQ(endGameShown, 1);
+    EXPECT_EQ(serverWriteScore, cycleScore);
+    EXPECT_TRUE(shared().CycleComplete);
+    const QList<QByteArray> club = fileLines(clb);
+    ASSERT_TRUE(clubLinesCorrect(club, 43));
+    QByteArray line;
+    for (int k = 0; k < 5; ++k)
+        if (club[k].startsWith("Anna")) line = club[k];
+    ASSERT_FALSE(line.isEmpty());
+    EXPECT_EQ(platform::StrToIntDef(QString::fromLatin1(line.mid(30, 7)), -1), 80);
+    EXPECT_EQ(platform::StrToIntDef(QString::fromLatin1(line.mid(38, 6)), -1), 0)
+        << "a new cycle starts at 0";
+    bool listed = false;
+    for (int k = 5; k < 15; ++k)
+        listed = listed || club[k].startsWith("Anna");
+    EXPECT_TRUE(listed) << "the cycle's score enters the list";
 }
