@@ -3,10 +3,10 @@
 #include "app/cardclicks.h"
 #include "app/form1.h"
 #include "app/services.h"
+#include "app/startup.h"
 #include "app/tabledraw.h"
 #include "engine/dealstate.h"
 #include "engine/trickplay.h"
-#include "records/notice.h"
 #include "records/statfile.h"
 #include "shared/state.h"
 
@@ -73,6 +73,5 @@ void GameObserver::CaptureGifFrame()
 void GameObserver::RecordStatistics(const StatIncrements& increments)
 {
     const records::StatUpdate update = records::RecordDealStatistics(increments);
-    if (update.before != records::StatFileState::Valid && records::statWarningDue())
-        showNotice(QStringLiteral("Statistics file is invalid!"));
+    if (update.before != records::StatFileState::Valid) ReportInvalidStatFile();
 }

@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPainter>
+#include <QPushButton>
 #include <QToolTip>
 
 #include "app/form1.h"

@@ -28,11 +28,15 @@ void checkStatisticsFile()
         records::writeStatFile(path, records::StatCounters{});
         return;
     }
-    if (!records::StatFileCheck(path) && records::statWarningDue())
-        showNotice(QStringLiteral("Statistics file is invalid!"));
+    if (!records::StatFileCheck(path)) ReportInvalidStatFile();
 }
 
 } // namespace
+
+void ReportInvalidStatFile()
+{
+    if (records::statWarningDue()) showNotice(Qor_1_WordsAll::StatFileInvalid[shared().Language]);
+}
 
 void DrawTitleFrame(TForm1& form, int mode)
 {

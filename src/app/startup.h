@@ -8,5 +8,7 @@ class TForm1;
 
 // False when the program is ending (a club records file is missing or damaged).
 bool RunDeferredStartup(TForm1& form, const NewsInfo& news);
+// "Statistics file is invalid!", at most once per run.
+void ReportInvalidStatFile();
 // The title screen on the window's canvas: mode 0 builds it, mode 1 draws the next frame.
 void DrawTitleFrame(TForm1& form, int mode);
