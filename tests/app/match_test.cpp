@@ -423,3 +423,22 @@ TEST_F(MatchTest, TheEightiethDealEndsTheCycleWithoutAResultSound)
         listed = listed || club[k].startsWith("Anna");
     EXPECT_TRUE(listed) << "the cycle's score enters the list";
 }
+
+TEST_F(MatchTest, ADamagedStatisticsFileIsReportedOnceAndTheGameGoesOn)
+{
+    ASSERT_TRUE(seedProgramDir(m_home + QLatin1Char('/')));
+    QFile sta(m_home + QStringLiteral("/Bridge.sta"));
+    ASSERT_TRUE(sta.open(QIODevice::WriteOnly));
+    sta.write("1\n2\nnot a number\n");
+    sta.close();
+    TForm1 form;
+    form.Timer1->setManual(true);
+    form.show();
+    for (int i = 0; i < 100 && !form.startupDone(); ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(form.startupDone());
+    EXPECT_EQ(m_notices, QStringList{QStringLiteral("Statistics file is invalid!")});
+    form.update();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_notices.size(), 1) << "a repaint does not raise it again";
+}
