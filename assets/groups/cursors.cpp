@@ -108,17 +108,6 @@ QPainterPath handShape()
 
 void drawHand(QPainter& p, int frame)
 {
-    // The fan opens and closes over the frames.
-    const double spread = 8 + 8 * std::sin(frame * std::numbers::pi / 3);
-    const int suits[3] = {4, 1, 2};
-    for (int c = 0; c < 3; ++c) {
-        p.save();
-        p.translate(22, 30);
-        p.rotate((c - 1) * spread);
-        p.translate(-4, -13);
-        drawSmallCard(p, 8, 11, suits[c]);
-        p.restore();
-    }
     const QPainterPath hand = handShape();
     p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
@@ -129,6 +118,17 @@ void drawHand(QPainter& p, int frame)
     p.setPen(QPen(QColor(120, 0, 0), 0.8));
     for (double x : {12.0, 16.0, 20.0})
         p.drawLine(QPointF(x, 15), QPointF(x, 17));
+    // The small fan held in front of the palm opens and closes over the frames.
+    const double spread = 10 + 8 * std::sin(frame * std::numbers::pi / 3);
+    const int suits[3] = {4, 1, 2};
+    for (int c = 0; c < 3; ++c) {
+        p.save();
+        p.translate(23, 30.5);
+        p.rotate((c - 1) * spread);
+        p.translate(-4.5, -13);
+        drawSmallCard(p, 9, 12, suits[c]);
+        p.restore();
+    }
 }
 
 void drawWait(QPainter& p, int frame)
