@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "app/applycursors.h"
 #include "app/form1.h"
 #include "app/gameflow.h"
 #include "app/services.h"
@@ -10,6 +11,7 @@
 #include "engine/trickplay.h"
 #include "platform/numeric.h"
 #include "records/recordsstate.h"
+#include "shared/cursors.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/state.h"
@@ -124,7 +126,7 @@ void HandMouseUp(TForm1& form, Position p, Qt::MouseButton button, QPoint at)
                                                     : (!shared().NetworkMode || shared().NetRole == 1);
         t.Button7->setEnabled(mayGather);
     }
-    form.setCursor(static_cast<Qt::CursorShape>(form.SavedCursor));
+    RestoreFormCursor(form);
     HandMouseMove(form, p, at);
 }
 
@@ -136,12 +138,12 @@ void HandMouseMove(TForm1& form, Position p, QPoint at)
     const bool playable =
         d.GameRunning && ((p == Position::Bottom && bottomPlays(d)) || (p == Position::Top && topPlays(d)));
     if (!playable) {
-        box->setCursor(Qt::ArrowCursor);
+        SetCursorKind(box, CursorKind::Plain);
         return;
     }
     const int slot = t.CardAtX(p, at.x());
     const bool may = slot > 0 && (d.NextTrickSlot == 1 || !FollowSuitBroken(d, p, slot));
-    box->setCursor(may ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    SetCursorKind(box, may ? CursorKind::Clickable : CursorKind::Plain);
 }
 
 void TrickMouseUp(TForm1& /*form*/, Qt::MouseButton button, QPoint at)

@@ -23,6 +23,7 @@
 #include "platform/paths.h"
 #include "platform/resourcepack.h"
 #include "records/recordsstate.h"
+#include "shared/cursors.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/remoteconfig.h"
@@ -131,6 +132,9 @@ void TForm1::FormCreate()
         connect(box, &PictureBox::mouseMoved, this, [this] { m_popupAttached = false; });
     connect(table->Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(table->Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+
+    // 10. The program's own cursors, screen cursors 31..34.
+    InstallCursors(platform::ResourcePack::own());
 
     // 12. The menu pictures of the lower corners.
     menu.PngMenu1 =

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QThread>
 
+#include "app/applycursors.h"
 #include "app/endmatch.h"
 #include "app/form1.h"
 #include "app/gameflow.h"
@@ -213,7 +214,7 @@ void GameButton7(TForm1& form)
             app::services().net.SendTourFrame(slit);
         else
             app::services().net.RelayText(slit);
-        form.setCursor(static_cast<Qt::CursorShape>(form.SavedCursor));
+        RestoreFormCursor(form);
         return;
     }
     if (d.GamePhase == PhaseDealScored) {

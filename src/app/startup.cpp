@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/applycursors.h"
 #include "app/form1.h"
 #include "app/gameflow.h"
 #include "app/services.h"
@@ -72,6 +73,7 @@ bool RunDeferredStartup(TForm1& form, const NewsInfo& news)
     // 5-6. Pictures, fonts, look, radio, language.
     s.MusicWasOn = s.MusicOn;
     InstallFontSubstitutions();
+    ApplyCursors(form, false);
     LoadGraphics(s.InterfaceLook == 1);
     LoadDeck();
     services.sound.LoadRadioSettings();
