@@ -45,7 +45,6 @@ class TForm1 : public QWidget
             *Help = nullptr, *About = nullptr, *Book = nullptr, *MRadio = nullptr, *MChat = nullptr;
     // The table picture at the window's size (the program-wide one scaled once per deal).
     QImage TableBackground;
-    int SavedCursor = 0;
     FlightPacer& pacer() { return *m_pacer; }
     platform::MidiPlayer& MediaPlayer1() { return *m_midi; }
 
