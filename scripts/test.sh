@@ -15,6 +15,19 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIDGE_WERROR=ON -D
 cmake --build build-asan -j "$jobs"
 # Qt and fontconfig keep caches for the life of the process; their allocations are suppressed.
 export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+# GCC 12's sanitizer runtime misreads some dynamic TLS blocks in its __tls_get_addr interceptor
+# (it takes them for an old glibc's header), and LeakSanitizer's tracer then dies at exit with
+# signal 11 in whichever test happens to hit it. The interceptor only adds those blocks to the
+# scan; without it every leak below is still found, as the leak check shows.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+# A program that leaks on purpose must fail under these options, or leaks go unseen.
+if build-asan/tests/bridge-leakcheck >build-asan/leakcheck.log 2>&1 ||
+    ! grep -q "detected memory leaks" build-asan/leakcheck.log; then
+  cat build-asan/leakcheck.log
+  echo "LeakSanitizer no longer reports a deliberate leak" >&2
+  exit 1
+fi
+
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
