@@ -60,14 +60,17 @@ struct TextBuilder
     QByteArray operator()(const Deal& m) const { return buildDeal(m); }
 };
 
-// A right-aligned number: blanks, an optional minus, digits.
+// A right-aligned number as QByteArray::number writes it: blanks, an optional minus, digits
+// without a leading zero.
 std::optional<int> readResult(QByteArrayView field)
 {
     qsizetype i = 0;
     while (i < field.size() && field[i] == ' ')
         ++i;
     const bool negative = i < field.size() && field[i] == '-';
-    const std::optional<int> value = wire::readDigits(field.sliced(i + (negative ? 1 : 0)));
+    const QByteArrayView digits = field.sliced(i + (negative ? 1 : 0));
+    if (digits.startsWith('0') && (digits.size() > 1 || negative)) return std::nullopt;
+    const std::optional<int> value = wire::readDigits(digits);
     if (!value) return std::nullopt;
     return negative ? -*value : *value;
 }
