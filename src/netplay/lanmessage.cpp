@@ -122,7 +122,7 @@ Parsed<LanMessage> parseLan(QByteArrayView bytes)
     }
     case 'a':
         if (!bytes.startsWith(AbortWord)) return Refusal::UnknownKind;
-        if (bytes.size() != AbortWord.size()) return Refusal::WrongLength;
+        if (bytes.size() != LanAbortLength) return Refusal::WrongLength;
         return LanMessage{LanAbort{}};
     default:
         return Refusal::UnknownKind;

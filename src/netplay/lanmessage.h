@@ -19,6 +19,7 @@ constexpr int LanNameLength = 4;
 constexpr int LanHelloLength = 19;
 constexpr int LanWelcomeLength = 26;
 constexpr int LanRosterLength = 25;
+constexpr int LanAbortLength = 5;
 // What the table's chat box lets a player type.
 constexpr int LanChatMaxLength = 15;
 

@@ -1,8 +1,6 @@
 #include "netplay/messagesplitter.h"
 
-#include "netplay/dealmessage.h"
 #include "netplay/lanmessage.h"
-#include "netplay/moverecord.h"
 #include "netplay/tourframe.h"
 
 namespace netplay {
@@ -33,7 +31,7 @@ qsizetype lanLength(QByteArrayView head)
     case 'h':
         return MoveRecordLength;
     case 'a':
-        return startsAs("abort") ? 5 : WholeBuffer;
+        return startsAs("abort") ? LanAbortLength : WholeBuffer;
     case 's':
         // A chat line has no end mark: it is the sender's digit and whatever else has come.
         return head.size() < 3 ? NotKnownYet : WholeBuffer;
