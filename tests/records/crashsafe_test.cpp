@@ -30,6 +30,8 @@ constexpr int Kills = 400;
 constexpr auto TimeCap = std::chrono::seconds(150); // a bound on the run, not a check
 constexpr std::uint64_t DelaySeed = 20260501;
 constexpr int WriterRounds = 100000; // a writer never outlives a broken parent for long
+const std::array<HisStr, 4> HistoryRow{HisStr{"Tester", 16, 1230, 1.5, 0}};
+const QDateTime HistoryTime(QDate(2026, 5, 1), QTime(12, 0));
 
 // A record file, how the program writes version 0 or 1 of it, and the program's own check of
 // the file on disk, which must also read it as that version.
@@ -103,7 +105,7 @@ class CrashSafeWrites : public RecordsTest
         shared().ProgramDir = path("home/");
         ASSERT_TRUE(QDir().mkpath(shared().ProgramDir));
         ASSERT_TRUE(records::writeTextLines(recordPath("Bridge.clb"), emptyClub()));
-        SetHistoryPaths(0);
+        ASSERT_TRUE(AppendHistory(1, HistoryRow, 0, HistoryTime)); // the one-row version
         // The settings as a complete file gives them, so that every version passes the reader.
         applySettingsDefaults(shared(), recordsState());
         shared().WorldTopTenAddress = QString::fromLatin1(serviceSettings().DefaultWorldTopTenAddress);
@@ -120,8 +122,6 @@ class CrashSafeWrites : public RecordsTest
         const std::array<QByteArray, 2> member{buildMemberLine("Tester", 1.5, 16, 0, QByteArray(15, ' ')),
                                                buildMemberLine("Tester", 2.5, 32, 0, QByteArray(15, ' '))};
         const std::array<int, 2> deck{3, 7};
-        const std::array<HisStr, 4> row{HisStr{"Tester", 16, 1230, 1.5, 0}};
-        const QDateTime when(QDate(2026, 5, 1), QTime(12, 0));
         // The history only grows: the one-row version goes back through the same write the
         // appending uses.
         const QString history = historyFilePath(1);
@@ -132,7 +132,8 @@ class CrashSafeWrites : public RecordsTest
              [=](int) { return checkedOnCopies([&] { return CheckClubFile(club, false, nullptr); }); }},
             {"History/" + QFileInfo(history).fileName(),
              [=](int v) {
-                 return v ? AppendHistory(1, row, 0, when) : records::replaceFile(history, oneRow);
+                 return v ? AppendHistory(1, HistoryRow, 0, HistoryTime)
+                          : records::replaceFile(history, oneRow);
              },
              [=](int v) {
                  int rows = 0;
@@ -170,8 +171,6 @@ class CrashSafeWrites : public RecordsTest
 
 TEST_F(CrashSafeWrites, EveryKillLeavesEachFileWholeAndNoStrayCopy)
 {
-    ASSERT_TRUE(AppendHistory(1, {HisStr{"Tester", 16, 1230, 1.5, 0}}, 0,
-                              QDateTime(QDate(2026, 5, 1), QTime(12, 0))));
     std::vector<Record> files = records();
     QStringList names;
     for (const Record& r : files)
