@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include <QFileInfo>
+
 #include "app/applycursors.h"
 #include "app/form1.h"
 #include "app/gameflow.h"
@@ -8,6 +10,7 @@
 #include "records/notice.h"
 #include "records/seed.h"
 #include "records/settingsfile.h"
+#include "records/staletemps.h"
 #include "records/statfile.h"
 #include "shared/cardload.h"
 #include "shared/graphics.h"
@@ -55,6 +58,9 @@ bool RunDeferredStartup(TForm1& form, const NewsInfo& news)
 
     // A first run gets its folder and the fresh club records files before anything is read.
     seedProgramDir(s.ProgramDir);
+    // Temporary copies left by saves that were cut off before their rename.
+    removeStaleSaveTemporaries({s.ClubFileName, s.NetClubFileName, s.SettingsFileName,
+                                QFileInfo(records::statFilePath()).fileName()});
 
     // 2. The settings.
     LoadOptions();

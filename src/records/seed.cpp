@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "platform/paths.h"
 #include "records/notice.h"
+#include "records/textfile.h"
 
 namespace {
 
@@ -17,8 +17,7 @@ bool copyFile(const QString& from, const QString& to)
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly)) return false;
     const QByteArray data = in.readAll();
-    QSaveFile out(to);
-    return out.open(QIODevice::WriteOnly) && out.write(data) == data.size() && out.commit();
+    return records::replaceFile(to, data);
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "records/statfile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <limits>
 
 #include "platform/cp1251.h"
 #include "platform/parse.h"
 #include "platform/paths.h"
+#include "records/textfile.h"
 
 namespace records {
 
@@ -90,10 +90,7 @@ bool writeStatFile(const QString& path, const StatCounters& counters)
     }
     text += QByteArray::number(StatChecksum(joined)) + "\r\n";
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(text);
-    return file.commit();
+    return replaceFile(path, text);
 }
 
 StatUpdate UpdateStatFile(const QString& path, const engine::StatIncrements& increments)

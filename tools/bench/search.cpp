@@ -2,6 +2,7 @@
 // signature of a fixed set of positions.
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,24 @@ namespace bench {
 namespace {
 
 using namespace engine;
+
+// A PBN deal line with its strain and leader is under 80 characters; a longer one is refused
+// before it is read on, so that a file without line ends cannot fill the memory.
+constexpr std::size_t MaxSolveLineLength = 256;
+
+enum class LineRead { Line, End, TooLong };
+
+// One line without its LF; End when nothing is left.
+LineRead readSolveLine(std::istream& in, std::string& text)
+{
+    text.clear();
+    for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+        if (c == '\n') return LineRead::Line;
+        if (text.size() == MaxSolveLineLength) return LineRead::TooLong;
+        text.push_back(static_cast<char>(c));
+    }
+    return text.empty() ? LineRead::End : LineRead::Line;
+}
 
 struct SolveLine
 {
@@ -77,14 +96,28 @@ int northSouthTricks(TrickSearch& search, const SolveLine& line)
 int runSolve(Args args)
 {
     if (args.size() != 1) return UsageError;
-    std::ifstream file{std::string(args[0])};
+    const std::string path(args[0]);
+    // Checked before the open: a folder would read as empty, a pipe would block the open.
+    std::error_code code;
+    const auto type = std::filesystem::status(path, code).type();
+    if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found) {
+        std::fprintf(stderr, "%s is not a regular file\n", path.c_str());
+        return UsageError;
+    }
+    std::ifstream file{path};
     if (!file) {
-        std::fprintf(stderr, "cannot read %.*s\n", static_cast<int>(args[0].size()), args[0].data());
+        std::fprintf(stderr, "cannot read %s\n", path.c_str());
         return UsageError;
     }
     std::vector<SolveLine> lines;
     std::string text;
-    for (int number = 1; std::getline(file, text); ++number) {
+    for (int number = 1;; ++number) {
+        const LineRead read = readSolveLine(file, text);
+        if (read == LineRead::End) break;
+        if (read == LineRead::TooLong) {
+            std::fprintf(stderr, "line %d: longer than %zu characters\n", number, MaxSolveLineLength);
+            return UsageError;
+        }
         if (!text.empty() && text.back() == '\r') text.pop_back();
         std::string error;
         const auto line = parseSolveLine(text, error);

@@ -1,0 +1,76 @@
+#include "records/staletemps.h"
+
+#include <QFileInfo>
+
+#include "records_fixture.h"
+
+namespace {
+
+const QStringList RecordNames{"Bridge.clb", "Bridge.net", "Bridge.ini", "Bridge.sta"};
+
+struct NameCase
+{
+    const char* path; // inside ProgramDir
+    bool removed;
+};
+
+// QSaveFile's copies of the record files go; everything that only looks like one stays.
+const NameCase Cases[] = {
+    {"Bridge.clb.eBeuKM", true},
+    {"Bridge.net.QWERTY", true},
+    {"Bridge.ini.abcdef", true},
+    {"Bridge.sta.ZyXwVu", true},
+    {"History/Bridge_I0001.hst.eBeuKM", true},
+    {"History/Bridge_N9999.hst.kLmNoP", true},
+    {"Bridge.clb", false},
+    {"Bridge.ini.eBeuK", false},   // five letters
+    {"Bridge.ini.eBeuKMx", false}, // seven
+    {"Bridge.ini.eBe1KM", false},  // a digit
+    {"Bridge.inixeBeuKM", false},  // no dot
+    {"Other.ini.eBeuKM", false},
+    {"Bridge.hst.eBeuKM", false},
+    {"Bridge_I0001.hst.eBeuKM", false}, // a history name outside History
+    {"History/Bridge.ini.eBeuKM", false},
+    {"History/Bridge_I0001.hst", false},
+    {"History/Bridge_I0001.hst.bad", false},
+    {"History/Bridge_I001.hst.eBeuKM", false},
+    {"History/Bridge_X0001.hst.eBeuKM", false},
+    {"History/Other_I0001.hst.eBeuKM", false},
+};
+
+class StaleTemporaries : public RecordsTest
+{
+};
+
+TEST_F(StaleTemporaries, OnlyTheSaveCopiesOfRecordFilesAreRemoved)
+{
+    int expected = 0;
+    for (const NameCase& c : Cases) {
+        writeFile(c.path, "x");
+        expected += c.removed;
+    }
+    QDir().mkpath(path("Bridge.net.AbCdEf")); // a folder, whatever its name
+
+    EXPECT_EQ(removeStaleSaveTemporaries(RecordNames), expected);
+    for (const NameCase& c : Cases)
+        EXPECT_EQ(QFileInfo::exists(path(c.path)), !c.removed) << c.path;
+    EXPECT_TRUE(QFileInfo(path("Bridge.net.AbCdEf")).isDir());
+}
+
+TEST_F(StaleTemporaries, TheNamesFollowTheClubFileName)
+{
+    shared().ClubFileName = "Club.clb";
+    writeFile("History/Club_I0001.hst.eBeuKM", "x");
+    writeFile("History/Bridge_I0001.hst.eBeuKM", "x");
+    EXPECT_EQ(removeStaleSaveTemporaries({"Club.clb"}), 1);
+    EXPECT_FALSE(QFileInfo::exists(path("History/Club_I0001.hst.eBeuKM")));
+    EXPECT_TRUE(QFileInfo::exists(path("History/Bridge_I0001.hst.eBeuKM")));
+}
+
+TEST_F(StaleTemporaries, MissingFoldersRemoveNothing)
+{
+    shared().ProgramDir = path("absent/");
+    EXPECT_EQ(removeStaleSaveTemporaries(RecordNames), 0);
+}
+
+} // namespace
