@@ -19,6 +19,7 @@
 #include "app/services.h"
 #include "engine/auction.h"
 #include "engine/dealstate.h"
+#include "engine/trickplay.h"
 #include "engine/ui/formtorg.h"
 #include "platform/parse.h"
 #include "records/clubfile.h"
