@@ -78,7 +78,7 @@ void scoreDeal(TForm1& form, DealState& d)
 {
     ScoreSettings settings;
     settings.Mode = form.session().mode();
-    settings.TourSeat = app::flow().TourSeat;
+    settings.TourSeat = form.session().seating().TourSeat;
     settings.ShowCardsAtEnd = recordsState().ShowCardsAtEnd;
     ScoreDeal(d, settings);
 }
@@ -187,5 +187,5 @@ void GameButton8(TForm1& form)
         form.session().sendTour(
             netplay::TourResults{{d.MatchBalance, d.MatchBalance, -d.MatchBalance, -d.MatchBalance}});
     EndMatch(form, d.MatchBalance, d.MatchDeals, QString());
-    app::flow().TourGame = 0;
+    form.session().flow().TourGame = 0;
 }
