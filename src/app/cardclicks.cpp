@@ -5,7 +5,6 @@
 
 #include "app/applycursors.h"
 #include "app/form1.h"
-#include "app/gameflow.h"
 #include "app/services.h"
 #include "app/tabledraw.h"
 #include "engine/trickplay.h"
@@ -14,7 +13,6 @@
 #include "shared/cursors.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
-#include "shared/state.h"
 #include "view/tableview.h"
 #include "view/viewstate.h"
 
@@ -24,15 +22,6 @@ namespace {
 
 bool g_blocked = false;
 int g_graceMs = 100;
-
-bool bottomPlays(const DealState& d)
-{
-    return d.GamePhase == 14 && d.DummyPosition != Position::Bottom && d.DeclarerPosition != Position::Top;
-}
-bool topPlays(const DealState& d)
-{
-    return d.GamePhase == 12 && d.DummyPosition == Position::Top;
-}
 
 QByteArray codeOf(Card c)
 {
@@ -82,16 +71,6 @@ bool CardInputBlocked()
     return g_blocked || view().CardInFlight;
 }
 
-bool FollowSuitBroken(const DealState& d, Position p, int slot)
-{
-    if (slot < 1 || slot > HandSize || d.LedSuit == Suit::None) return false;
-    const Card card = d.Hands[p][slot];
-    if (card.suit() == d.LedSuit) return false;
-    for (int s = 1; s <= HandSize; ++s)
-        if (d.Hands[p][s].isCard() && d.Hands[p][s].suit() == d.LedSuit) return true;
-    return false;
-}
-
 int TrickSlotAt(Position k, Position leader)
 {
     return platform::mod(toInt(k) - toInt(leader), 4) + 1;
@@ -99,7 +78,7 @@ int TrickSlotAt(Position k, Position leader)
 
 void HandMouseUp(TForm1& form, Position p, Qt::MouseButton button, QPoint at)
 {
-    DealState& d = deal();
+    DealState& d = form.session().deal();
     if (!d.GameRunning) return;
     TableView& t = *form.table;
     const int slot = t.CardAtX(p, at.x());
@@ -110,7 +89,7 @@ void HandMouseUp(TForm1& form, Position p, Qt::MouseButton button, QPoint at)
     }
     // 2-3. Only the hand whose turn it is, and never while the computer is busy.
     if (button != Qt::LeftButton || CardInputBlocked()) return;
-    if (!((p == Position::Bottom && bottomPlays(d)) || (p == Position::Top && topPlays(d)))) return;
+    if (!form.session().localPlaysNow(p)) return;
     if (slot == 0) return;
     // 4. The follow-suit test from the second card of a trick.
     if (d.NextTrickSlot != 1 && FollowSuitBroken(d, p, slot)) {
@@ -121,22 +100,17 @@ void HandMouseUp(TForm1& form, Position p, Qt::MouseButton button, QPoint at)
     app::services().dialogs.TouchEffect(t.ImageCards[toInt(p)]);
     PlayCard(d, p, slot, true);
     RefreshSeatPlates(form);
-    if (d.GamePhase == PhaseTrickComplete) {
-        const bool mayGather = app::flow().TourGame ? app::flow().TourSeat == 1
-                                                    : (!shared().NetworkMode || shared().NetRole == 1);
-        t.Button7->setEnabled(mayGather);
-    }
+    if (d.GamePhase == PhaseTrickComplete) t.Button7->setEnabled(form.session().leadsTheTable());
     RestoreFormCursor(form);
     HandMouseMove(form, p, at);
 }
 
 void HandMouseMove(TForm1& form, Position p, QPoint at)
 {
-    const DealState& d = deal();
+    const DealState& d = form.session().deal();
     TableView& t = *form.table;
     PictureBox* box = t.ImageCards[toInt(p)];
-    const bool playable =
-        d.GameRunning && ((p == Position::Bottom && bottomPlays(d)) || (p == Position::Top && topPlays(d)));
+    const bool playable = d.GameRunning && form.session().localPlaysNow(p);
     if (!playable) {
         SetCursorKind(box, CursorKind::Plain);
         return;
@@ -146,9 +120,9 @@ void HandMouseMove(TForm1& form, Position p, QPoint at)
     SetCursorKind(box, may ? CursorKind::Clickable : CursorKind::Plain);
 }
 
-void TrickMouseUp(TForm1& /*form*/, Qt::MouseButton button, QPoint at)
+void TrickMouseUp(TForm1& form, Qt::MouseButton button, QPoint at)
 {
-    const DealState& d = deal();
+    const DealState& d = form.session().deal();
     if (!d.GameRunning || button != Qt::RightButton) return;
     const Position leader = d.TrickOpener == Position::None ? d.TrickLeader : d.TrickOpener;
     if (leader == Position::None) return;

@@ -1,6 +1,7 @@
 #pragma once
-// The human's cards: clicks on the bottom hand (and on North's as dummy), the follow-suit test,
-// the right click that speaks a visible card, and the cursor over the hands.
+// The human's cards: clicks on the bottom hand (and on North's as dummy), refused when they break
+// the follow-suit rule of the engine, the right click that speaks a visible card, and the cursor over the
+// hands.
 #include <QPoint>
 #include <Qt>
 
@@ -8,8 +9,6 @@
 
 class TForm1;
 
-// True when the card in that slot is not of the led suit while the hand holds one.
-bool FollowSuitBroken(const engine::DealState& d, engine::Position p, int slot);
 // The trick card shown at position k: number ((k - leader) mod 4) + 1 in the order of play.
 int TrickSlotAt(engine::Position k, engine::Position leader);
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/tablesession.h"
 #include "engine/choosecard.h"
 #include "engine/random.h"
 #include "engine/types.h"
@@ -64,6 +65,8 @@ class TForm1 : public QWidget
     engine::Random& random() { return m_random; }
     void setRandomSeed(std::uint64_t seed) { m_random = engine::Random(seed); }
     engine::CardChooser& chooser() { return *m_chooser; }
+    // The table's deal, flow, play mode and seats.
+    TableSession& session() { return m_session; }
     // Whether the deferred start-up has run.
     bool startupDone() const { return m_startupDone; }
     // The menu items of a running match.
@@ -83,6 +86,7 @@ class TForm1 : public QWidget
     void createTimersAndMenu();
     void PaintMainForm();
 
+    TableSession m_session;
     engine::Random m_random;
     std::unique_ptr<engine::CardChooser> m_chooser;
     std::unique_ptr<FlightPacer> m_pacer;

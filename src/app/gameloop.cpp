@@ -12,6 +12,7 @@
 #include "app/services.h"
 #include "app/startup.h"
 #include "app/tabledraw.h"
+#include "app/tablesession.h"
 #include "engine/auction.h"
 #include "engine/computerbid.h"
 #include "engine/dealstate.h"
@@ -32,54 +33,29 @@ using namespace engine;
 
 namespace {
 
-bool singlePlay()
-{
-    return !shared().NetworkMode;
-}
-bool hostWithOneGuest()
-{
-    return shared().NetworkMode && shared().NetRole == 1 && shared().GuestCount == 0;
-}
-
-PlayMode playMode()
-{
-    if (app::flow().TourGame) return PlayMode::Tournament;
-    if (app::flow().AccountState == app::RatedGame) return PlayMode::Rated;
-    if (shared().NetworkMode) return shared().NetRole == 1 ? PlayMode::LanHost : PlayMode::LanGuest;
-    return PlayMode::Single;
-}
-
 // 6. A passed-out deal: the hands open and the buttons for what comes next.
 void passedOut(TForm1& form, DealState& d)
 {
     TableView& t = *form.table;
     form.Timer1->stop();
     t.Button7->setText(UWords::NextGame[shared().Language]);
-    const app::GameFlow& f = app::flow();
-    const bool at16 = d.DealCounter % 16 == 0;
-    if (f.AccountState <= app::SignedIn && !f.TourGame) {
-        if (singlePlay()) {
-            t.Button7->setEnabled(d.DealCounter % CycleDeals != 0);
-            t.Button8->setEnabled(true);
-        } else {
-            t.Button7->setEnabled(!at16 && shared().NetRole == 1);
-            t.Button8->setEnabled(at16);
-        }
-    }
-    if (f.TourGame) {
-        t.Button7->setEnabled(!at16 && f.TourSeat == 1);
-        t.Button8->setEnabled(at16 && f.TourSeat == 1);
-    }
-    if (f.AccountState == app::RatedGame) {
-        t.Button7->setEnabled(!at16);
-        t.Button8->setEnabled(at16);
-    }
+    const PassedOutButtons buttons = form.session().passedOutButtons();
+    t.Button7->setEnabled(buttons.NextGameEnabled);
+    t.Button8->setEnabled(buttons.ExitToMenuEnabled);
     DealHands(d);
     for (int p = 1; p <= 4; ++p)
         t.DrawHand(static_cast<Position>(p), true);
     d.GamePhase = PhaseDealScored;
     RefreshSeatPlates(form);
-    d.MayLeave = f.TourGame ? at16 : (singlePlay() || at16);
+    d.MayLeave = buttons.MayLeave;
+}
+
+void computerCall(TForm1& form, DealState& d)
+{
+    ComputerBid(d, callingPosition(d.GamePhase));
+    NextCaller(d);
+    TorgRefresh(d, true);
+    RefreshSeatPlates(form);
 }
 
 void computerCard(TForm1& form, DealState& d, Position p)
@@ -92,33 +68,61 @@ void computerCard(TForm1& form, DealState& d, Position p)
     PlayCard(d, p, slot, true);
     if (d.NextTrickSlot == 5) {
         // In network play the others see the full trick for a moment.
-        if (shared().NetworkMode) QThread::msleep(2000);
+        if (form.session().showsFullTrick()) QThread::msleep(2000);
         form.table->Button7->setEnabled(true);
     }
+    RefreshSeatPlates(form);
+}
+
+void scoreDeal(TForm1& form, DealState& d)
+{
+    ScoreSettings settings;
+    settings.Mode = form.session().mode();
+    settings.TourSeat = form.session().seating().TourSeat;
+    settings.ShowCardsAtEnd = recordsState().ShowCardsAtEnd;
+    ScoreDeal(d, settings);
+}
+
+// Button7 on a dealt table: the bidding box opens, and the others open theirs.
+void openAuction(TForm1& form, DealState& d)
+{
+    TableView& t = *form.table;
+    TableSession& session = form.session();
+    d.DealStage = 2;
+    t.Button7->setEnabled(false);
+    t.Button7->setText(QStringLiteral("Ok"));
+    auto* box = new TFormTorg(&form);
+    box->setSeating(session.seating());
+    QObject::connect(box, &TFormTorg::auctionClosed,
+                     [&session] { session.send(netplay::CloseAuction{session.sender()}); });
+    box->show();
+    form.Timer1->start();
+    session.send(netplay::OpenAuction{session.sender()});
+}
+
+void gatherTrick(TForm1& form, DealState& d)
+{
+    NextTrick(d);
+    RefreshSeatPlates(form);
+    form.session().send(netplay::GatherTrick{form.session().sender()});
+    RestoreFormCursor(form);
+}
+
+void nextDeal(TForm1& form)
+{
+    if (form.session().asksServerForNextDeal()) {
+        form.session().sendTour(netplay::TourNextDeal{});
+        return;
+    }
+    form.Timer1->stop();
+    NewKon(form, true);
 }
 
 } // namespace
 
-bool ComputerCallsNow(const DealState& d)
-{
-    if (app::flow().TourGame || d.AuctionOver) return false;
-    if (singlePlay()) return d.GamePhase >= 1 && d.GamePhase <= 3;
-    return hostWithOneGuest() && (d.GamePhase == 1 || d.GamePhase == 3);
-}
-
-bool ComputerPlaysNow(const DealState& d, Position p)
-{
-    if (app::flow().TourGame) return false;
-    if (singlePlay())
-        return p == Position::Left || p == Position::Right ||
-               (p == Position::Top && d.DummyPosition != Position::Top) ||
-               (p == Position::Bottom && d.DeclarerPosition == Position::Top);
-    return hostWithOneGuest() && (p == Position::Left || p == Position::Right);
-}
-
 void GameLoopTick(TForm1& form)
 {
-    DealState& d = deal();
+    DealState& d = form.session().deal();
     // 1-2. The screen decides what the tick draws.
     switch (app::flow().screen) {
     case app::Screen::Title:
@@ -136,15 +140,11 @@ void GameLoopTick(TForm1& form)
     }
     // 3-4.
     if (!d.GameRunning) return;
-    if (d.GamePhase >= 11) form.Timer1->setInterval(300);
+    if (playStarted(d.GamePhase)) form.Timer1->setInterval(300);
 
     // 5. One computer call.
-    if (d.GamePhase >= 1 && d.GamePhase <= 4 && ComputerCallsNow(d)) {
-        const auto p = static_cast<Position>(d.GamePhase);
-        ComputerBid(d, p);
-        d.GamePhase = static_cast<std::uint8_t>(d.GamePhase + 1);
-        TorgRefresh(d, true);
-        RefreshSeatPlates(form);
+    if (form.session().computerCallsNow()) {
+        computerCall(form, d);
         return;
     }
     // 6-7. The auction closed.
@@ -153,90 +153,39 @@ void GameLoopTick(TForm1& form)
             passedOut(form, d);
             return;
         }
-        d.GamePhase = static_cast<std::uint8_t>(toInt(d.DeclarerPosition) + 11);
-        if (d.GamePhase == 15) d.GamePhase = 11;
-        d.TrickLeader = static_cast<Position>(d.GamePhase - 10);
-        d.TrickOpener = d.TrickLeader;
+        FirstLead(d);
         RefreshSeatPlates(form);
         return;
     }
     // 8. One computer card.
-    if (d.GamePhase >= 11 && d.GamePhase <= 14) {
-        const auto p = static_cast<Position>(d.GamePhase - 10);
-        if (ComputerPlaysNow(d, p)) {
-            computerCard(form, d, p);
-            RefreshSeatPlates(form);
-        }
+    if (const Position p = playingPosition(d.GamePhase); p != Position::None) {
+        if (form.session().computerPlaysNow(p)) computerCard(form, d, p);
         return;
     }
     // 9. All tricks played.
-    if (d.GamePhase == PhaseDealOver) {
-        ScoreSettings settings;
-        settings.Mode = playMode();
-        settings.TourSeat = app::flow().TourSeat;
-        settings.ShowCardsAtEnd = recordsState().ShowCardsAtEnd;
-        ScoreDeal(d, settings);
-    }
+    if (d.GamePhase == PhaseDealOver) scoreDeal(form, d);
 }
 
 void GameButton7(TForm1& form)
 {
-    DealState& d = deal();
-    TableView& t = *form.table;
-    app::services().dialogs.TouchEffect(t.Button7);
-    if (d.DealStage == 1) {
-        d.DealStage = 2;
-        t.Button7->setEnabled(false);
-        t.Button7->setText(QStringLiteral("Ok"));
-        auto* box = new TFormTorg(&form);
-        box->setTourSeat(app::flow().TourGame ? app::flow().TourSeat : 0);
-        QObject::connect(box, &TFormTorg::auctionClosed, [] {
-            const QByteArray close = "hclos" + QByteArray::number(shared().NetRole);
-            if (app::flow().TourGame)
-                app::services().net.SendTourFrame(close);
-            else
-                app::services().net.RelayText(close);
-        });
-        box->show();
-        form.Timer1->start();
-        const QByteArray show = "hshow" + QByteArray::number(shared().NetRole);
-        if (app::flow().TourGame)
-            app::services().net.SendTourFrame(show);
-        else
-            app::services().net.RelayText(show);
-        return;
-    }
-    if (d.GamePhase == PhaseTrickComplete) {
-        NextTrick(d);
-        RefreshSeatPlates(form);
-        const QByteArray slit = "hslit" + QByteArray::number(shared().NetRole);
-        if (app::flow().TourGame)
-            app::services().net.SendTourFrame(slit);
-        else
-            app::services().net.RelayText(slit);
-        RestoreFormCursor(form);
-        return;
-    }
-    if (d.GamePhase == PhaseDealScored) {
-        if (app::flow().TourGame) {
-            app::services().net.SendTourFrame("bnext");
-            return;
-        }
-        form.Timer1->stop();
-        NewKon(form, true);
-    }
+    DealState& d = form.session().deal();
+    app::services().dialogs.TouchEffect(form.table->Button7);
+    if (d.DealStage == 1)
+        openAuction(form, d);
+    else if (d.GamePhase == PhaseTrickComplete)
+        gatherTrick(form, d);
+    else if (d.GamePhase == PhaseDealScored)
+        nextDeal(form);
 }
 
 void GameButton8(TForm1& form)
 {
-    DealState& d = deal();
+    DealState& d = form.session().deal();
     if (!d.MayLeave) return;
     app::services().dialogs.TouchEffect(form.table->Button8);
-    if (app::flow().TourGame && app::flow().TourSeat == 1) {
-        const auto result = [](int v) { return QByteArray::number(v).rightJustified(7, ' '); };
-        app::services().net.SendTourFrame("o" + result(d.MatchBalance) + result(d.MatchBalance) +
-                                          result(-d.MatchBalance) + result(-d.MatchBalance));
-    }
+    if (form.session().reportsMatchResult())
+        form.session().sendTour(
+            netplay::TourResults{{d.MatchBalance, d.MatchBalance, -d.MatchBalance, -d.MatchBalance}});
     EndMatch(form, d.MatchBalance, d.MatchDeals, QString());
-    app::flow().TourGame = 0;
+    form.session().flow().TourGame = 0;
 }

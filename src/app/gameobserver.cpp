@@ -6,9 +6,7 @@
 #include "app/startup.h"
 #include "app/tabledraw.h"
 #include "engine/dealstate.h"
-#include "engine/trickplay.h"
 #include "records/statfile.h"
-#include "shared/state.h"
 
 using namespace engine;
 
@@ -35,7 +33,7 @@ void GameObserver::UpdateBiddingBox(CallCode maxBid)
 
 void GameObserver::SendCall(CallCode call)
 {
-    app::services().net.RelayText(QByteArray::fromStdString(CallMoveText(call, shared().NetRole)));
+    m_form.session().send(netplay::CallMove{call, m_form.session().sender()});
 }
 
 void GameObserver::DrawDealFrame()
@@ -57,7 +55,7 @@ void GameObserver::CardToTable(Position p, int slot, Card card, bool faceUp)
 
 void GameObserver::SendCard(int slot)
 {
-    app::services().net.RelayText(QByteArray::fromStdString(CardMoveText(slot, shared().NetRole)));
+    m_form.session().send(netplay::CardMove{slot, m_form.session().sender()});
 }
 
 void GameObserver::DrawScoreBoard(Side side, int score, int tricksWanted, int tricksTaken)

@@ -11,6 +11,7 @@
 #include "app/gametimer.h"
 #include "app/services.h"
 #include "app/tabledraw.h"
+#include "app/tablesession.h"
 #include "engine/dealstate.h"
 #include "engine/seating.h"
 #include "engine/shuffle.h"
@@ -80,24 +81,12 @@ MemberStanding ParseMemberLine(const QByteArray& line)
     return m;
 }
 
-QByteArray DealMessage()
-{
-    const DealState& d = deal();
-    QByteArray message("b");
-    for (int i = 1; i <= DeckSize; ++i) {
-        const CardCode code = cardCode(d.DeckCards[i]);
-        message.append(code.data(), 2);
-    }
-    for (int i = 1; i <= DeckSize; ++i)
-        message.append(QByteArray::number(d.DeckCards[i].rankValue()).rightJustified(2, '0'));
-    return message;
-}
-
 void NewKon(TForm1& form, bool continueMatch)
 {
-    DealState& d = deal();
+    TableSession& session = form.session();
+    DealState& d = session.deal();
     SharedState& s = shared();
-    app::GameFlow& f = app::flow();
+    app::GameFlow& f = session.flow();
     TableView& t = *form.table;
     const int lang = s.Language;
 
@@ -161,8 +150,7 @@ void NewKon(TForm1& form, bool continueMatch)
     }
 
     // 13. Shuffle.
-    const bool guest = s.NetworkMode && s.NetRole >= 2;
-    if (!f.TourGame && (!guest || s.AwaitFirstDeal)) {
+    if (session.shufflesTheDeal()) {
         ShuffleDeck(d, form.random());
         for (int p = 1; p <= 4; ++p) {
             d.Hands[p].fill(NoCard);
@@ -170,7 +158,7 @@ void NewKon(TForm1& form, bool continueMatch)
         }
     }
     // 14. The host sends the deal to its guests.
-    if (s.NetworkMode && s.NetRole == 1 && !f.TourGame) app::services().net.SendDealToGuests(DealMessage());
+    session.shareDeal();
 
     // 15-17. Trick, board, auction.
     ResetForDeal(d);
@@ -181,7 +169,7 @@ void NewKon(TForm1& form, bool continueMatch)
     PlaceTableButtons(form);
     t.Button7->setText(UWords::ToBegin[lang]);
     t.Button7->show();
-    t.Button7->setEnabled(f.TourGame ? f.TourSeat == 1 : !guest);
+    t.Button7->setEnabled(session.leadsTheTable());
     t.Button8->show();
     t.Button8->setEnabled(false);
     DrawTablo(form, 1, d.SideScore[1], ScoreUnchangedField, 0, true);
@@ -196,19 +184,19 @@ void NewKon(TForm1& form, bool continueMatch)
     }
 
     // 22. A guest waiting for the host's first deal.
-    if (guest && s.AwaitFirstDeal && !f.TourGame) {
+    if (session.waitsForHostDeal()) {
         static const int hostHand[5] = {0, 0, 2, 3, 1};
         DrawWaitingForServer(form, static_cast<Position>(hostHand[s.NetRole]));
         return;
     }
 
     // 23. Deal and draw.
-    if (!f.TourGame) DealHands(d);
+    if (!session.dealComesFromServer()) DealHands(d);
     for (int p = 1; p <= 4; ++p)
         t.DrawHand(static_cast<Position>(p), p == 4);
     for (int p = 1; p <= 4; ++p)
         DrawSeatPlate(form, p, s.SeatNames[static_cast<std::size_t>(p - 1)], 'b', toInt(d.PositionSeat[p]),
-                      d.GamePhase == p, d.DealerPosition == static_cast<Position>(p), 0);
+                      callingPosition(d.GamePhase) == static_cast<Position>(p), d.DealerPosition == static_cast<Position>(p), 0);
     app::services().sound.PlaySound(QStringLiteral("WTasoKo"));
     form.Timer1->setInterval(200);
     form.Timer1->stop();

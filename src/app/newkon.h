@@ -16,5 +16,3 @@ struct MemberStanding
     int dealCounter = 0, cycleScoreBase = 0;
 };
 MemberStanding ParseMemberLine(const QByteArray& line);
-// The "b" message of the host: "b", the 52 card codes, the 52 rank values in two digits.
-QByteArray DealMessage();

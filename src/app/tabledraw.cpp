@@ -131,10 +131,10 @@ void RefreshSeatPlates(TForm1& form)
 {
     const DealState& d = deal();
     int toAct = 0;
-    if (d.GamePhase >= 1 && d.GamePhase <= 4 && !d.AuctionOver)
-        toAct = d.GamePhase;
-    else if (d.GamePhase >= 11 && d.GamePhase <= 14)
-        toAct = d.GamePhase - 10;
+    if (callingPosition(d.GamePhase) != Position::None && !d.AuctionOver)
+        toAct = toInt(callingPosition(d.GamePhase));
+    else if (playingPosition(d.GamePhase) != Position::None)
+        toAct = toInt(playingPosition(d.GamePhase));
     else if (d.AuctionOver && d.GamePhase <= PhaseAuctionClosed && d.DeclarerPosition != Position::None)
         toAct = toInt(nextPosition(d.DeclarerPosition));
     else if (d.GamePhase == PhaseTrickComplete)

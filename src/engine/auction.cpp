@@ -208,4 +208,9 @@ std::string_view CallSound(CallCode call)
     return (c <= 14 || c == 16 || c == 17) ? "WDiPlay" : "WPlMore";
 }
 
+void NextCaller(DealState& d)
+{
+    d.GamePhase = phaseToCall(nextPosition(callingPosition(d.GamePhase)));
+}
+
 } // namespace engine

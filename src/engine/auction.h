@@ -24,6 +24,9 @@ void TorgRefresh(DealState& d, bool announce);
 // full or over.
 bool AddCall(DealState& d, Seat seat, CallCode call);
 
+// After a call: the turn passes to the next position to call.
+void NextCaller(DealState& d);
+
 // The seat whose turn it is to call (the dealer's seat in an empty auction).
 Seat SeatToCall(const DealState& d);
 

@@ -32,14 +32,38 @@ constexpr int firstDeckIndexOf(Seat s)
     }
 }
 
-// GamePhase values besides 1..4 (the position to call) and 11..14 (10 + the position to play).
+// GamePhase: 1..4 the position to call, 11..14 ten more than the position to play, and the
+// named phases between and after them.
 constexpr std::uint8_t PhaseAuctionClosed = 5;
 constexpr std::uint8_t PhaseTrickComplete = 6;
 constexpr std::uint8_t PhaseDealOver = 25;
 constexpr std::uint8_t PhaseDealScored = 30;
+constexpr std::uint8_t phaseToCall(Position p)
+{
+    return static_cast<std::uint8_t>(toInt(p));
+}
 constexpr std::uint8_t phaseToPlay(Position p)
 {
     return static_cast<std::uint8_t>(10 + toInt(p));
+}
+// The position to call in this phase; None outside the calling phases.
+constexpr Position callingPosition(std::uint8_t phase)
+{
+    return phase >= phaseToCall(Position::Left) && phase <= phaseToCall(Position::Bottom)
+               ? static_cast<Position>(phase)
+               : Position::None;
+}
+// The position to play in this phase; None outside the playing phases.
+constexpr Position playingPosition(std::uint8_t phase)
+{
+    return phase >= phaseToPlay(Position::Left) && phase <= phaseToPlay(Position::Bottom)
+               ? static_cast<Position>(phase - phaseToPlay(Position::None))
+               : Position::None;
+}
+// From the first lead on: the play, the end of the deal and its score.
+constexpr bool playStarted(std::uint8_t phase)
+{
+    return phase >= phaseToPlay(Position::Left);
 }
 
 using HandSlots = OneBased<Card, HandSize>;

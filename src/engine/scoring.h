@@ -3,6 +3,7 @@
 // window may offer, and the increments of the statistics file.
 #include "engine/dealresult.h"
 #include "engine/dealstate.h"
+#include "engine/seatcontrol.h"
 
 namespace engine {
 
@@ -16,8 +17,6 @@ DealScore ScoreContract(CallCode contract, int doubleLevel, bool vulnerable, int
 // Whether a screen side is vulnerable: its table seats are those of position 1 (side 1) or
 // position 4 (side 2).
 bool SideVulnerable(const DealState& d, Side side);
-
-enum class PlayMode : std::uint8_t { Single, Rated, LanHost, LanGuest, Tournament };
 
 struct ScoreSettings
 {

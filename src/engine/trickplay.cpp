@@ -5,12 +5,27 @@
 
 namespace engine {
 
-namespace {
-std::string twoDigits(int n)
+Position CardsPlayedBy(const DealState& d, Position p)
 {
-    return (n < 10 ? "0" : "") + std::to_string(n);
+    return p == d.DummyPosition ? partnerOf(p) : p;
 }
-} // namespace
+
+bool FollowSuitBroken(const DealState& d, Position p, int slot)
+{
+    if (slot < 1 || slot > HandSize || d.LedSuit == Suit::None) return false;
+    const Card card = d.Hands[p][slot];
+    if (card.suit() == d.LedSuit) return false;
+    for (int s = 1; s <= HandSize; ++s)
+        if (d.Hands[p][s].isCard() && d.Hands[p][s].suit() == d.LedSuit) return true;
+    return false;
+}
+
+void FirstLead(DealState& d)
+{
+    d.TrickLeader = nextPosition(d.DeclarerPosition);
+    d.TrickOpener = d.TrickLeader;
+    d.GamePhase = phaseToPlay(d.TrickLeader);
+}
 
 bool PlayCard(DealState& d, Position p, int slot, bool announce)
 {
@@ -102,16 +117,6 @@ void NextTrick(DealState& d)
         d.GamePhase = PhaseDealOver;
         observer().DealPlayedOut();
     }
-}
-
-std::string CallMoveText(CallCode call, int netRole)
-{
-    return "htg" + twoDigits(toInt(call)) + std::to_string(netRole);
-}
-
-std::string CardMoveText(int slot, int netRole)
-{
-    return "hhd" + twoDigits(slot) + std::to_string(netRole);
 }
 
 } // namespace engine

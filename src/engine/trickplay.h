@@ -1,11 +1,18 @@
 #pragma once
 // Trick play: cards from the hands into the trick, the winner of each trick, the tricks of the
 // two sides and the table cleared for the next trick.
-#include <string>
-
 #include "engine/dealstate.h"
 
 namespace engine {
+
+// The position whose player plays the cards of p: the declarer plays the dummy's.
+Position CardsPlayedBy(const DealState& d, Position p);
+
+// True when the card in that slot is not of the led suit while the hand holds one.
+bool FollowSuitBroken(const DealState& d, Position p, int slot);
+
+// The closed auction's first lead: the declarer's left-hand opponent leads the first trick.
+void FirstLead(DealState& d);
 
 // Plays the card in Hands[position][slot] into the trick. announce: the card was chosen on this
 // machine and goes to the other players.
@@ -25,10 +32,5 @@ int WinningSlot(const OneBased<Card, 4>& trick, Strain trump);
 // Tricks a side still wants: the declaring side TricksNeeded, the defenders 14 - TricksNeeded,
 // less what the side has taken, never below 0.
 int TricksWanted(const DealState& d, Side side);
-
-// The move texts of the two protocols: "htg" + call, "hhd" + slot, each as two decimal digits,
-// then the sender's NetRole.
-std::string CallMoveText(CallCode call, int netRole);
-std::string CardMoveText(int slot, int netRole);
 
 } // namespace engine

@@ -19,6 +19,7 @@
 #include "app/services.h"
 #include "engine/auction.h"
 #include "engine/dealstate.h"
+#include "engine/trickplay.h"
 #include "engine/ui/formtorg.h"
 #include "platform/parse.h"
 #include "records/clubfile.h"
@@ -136,6 +137,7 @@ class MatchTest : public ::testing::Test
         DealState& d = deal();
         TableView& t = *form.table;
         for (int guard = 0; guard < 2000 && d.GamePhase != PhaseDealScored; ++guard) {
+            recordPlayedCards(d);
             if (d.GamePhase == 4 && !d.AuctionOver) {
                 QAbstractButton* call = callButton(*biddingBox(), humanCall(d));
                 ASSERT_TRUE(call->isEnabled());
@@ -194,8 +196,20 @@ class MatchTest : public ::testing::Test
         }
     }
 
+    // Appends the trick's cards played since the last step, in the order played, to the trace.
+    void recordPlayedCards(const DealState& d)
+    {
+        if (d.NextTrickSlot < m_trickSlotSeen) m_trickSlotSeen = 1;
+        for (; m_trickSlotSeen < d.NextTrickSlot; ++m_trickSlotSeen) {
+            const Card c = d.TrickCards[m_trickSlotSeen];
+            m_trace += std::to_string(static_cast<int>(c.suit())) + '.' + std::to_string(c.rankValue()) + ' ';
+        }
+    }
+
     bool wrongTried = false;
     int blockedClicks = 0;
+    int m_trickSlotSeen = 1;
+    std::string m_trace;
     QTimer m_noticeCloser;
     QTemporaryDir m_dir;
     QString m_home;
@@ -441,4 +455,73 @@ TEST_F(MatchTest, ADamagedStatisticsFileIsReportedOnceAndTheGameGoesOn)
     form.update();
     QCoreApplication::processEvents();
     EXPECT_EQ(m_notices.size(), 1) << "a repaint does not raise it again";
+}
+
+// Three seeded deals of one match, each bid and played as above: the calls, the cards in the order
+// played and the scores are those this seed has always given.
+TEST_F(MatchTest, SeededDealsGiveTheSameCallsCardsAndScores)
+{
+    const struct
+    {
+        std::uint64_t seed;
+        int contract; // the call code of the final bid
+        Position declarer;
+        int tricksTopBottom;
+        int scoreLeftRight, scoreTopBottom;
+        std::uint32_t traceHash;
+    } deals[] = {
+        {11, 3, Position::Right, 2, 200, 0, 965842850u},
+        {12, 1, Position::Bottom, 4, 500, 0, 3693726212u},
+        {13, 1, Position::Bottom, 3, 700, 0, 545988373u},
+    };
+    TForm1 form;
+    form.Timer1->setManual(true);
+    form.setRandomSeed(deals[0].seed);
+    form.show();
+    for (int i = 0; i < 100 && !form.startupDone(); ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(form.startupDone());
+    shared().FlightSpeed = 6;
+    form.Image1Click();
+    QTimer::singleShot(0, [] {
+        auto* login = static_cast<TFormPassword*>(QApplication::activeModalWidget());
+        ASSERT_NE(login, nullptr);
+        login->Edit1->setText(QStringLiteral("Seeded"));
+        login->Edit2->setText(QStringLiteral("abc"));
+        login->Edit3->setText(QStringLiteral("abc"));
+        login->Button1->click();
+    });
+    form.menu.Button[6]->click();
+    ASSERT_EQ(app::flow().screen, app::Screen::Table);
+    DealState& d = deal();
+    TableView& t = *form.table;
+    for (std::size_t k = 0; k < std::size(deals); ++k) {
+        if (k > 0) {
+            form.setRandomSeed(deals[k].seed);
+            ASSERT_TRUE(t.Button7->isEnabled());
+            t.Button7->click(); // "Next game"
+        }
+        m_trace.clear();
+        m_trickSlotSeen = 1;
+        ASSERT_TRUE(t.Button7->isEnabled());
+        t.Button7->click(); // "To Begin"
+        playDeal(form);
+        ASSERT_EQ(d.GamePhase, PhaseDealScored);
+        recordPlayedCards(d);
+        std::string calls;
+        for (int round = 1; round <= AuctionRounds; ++round)
+            for (int seat = 1; seat <= 4; ++seat)
+                if (d.Torg[seat][round] != CallCode::None)
+                    calls += std::to_string(toInt(d.Torg[seat][round])) + ',';
+        const std::string trace = calls + '|' + m_trace;
+        std::uint32_t hash = 2166136261u; // FNV-1a
+        for (const char c : trace)
+            hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
+        EXPECT_EQ(toInt(d.Contract), deals[k].contract) << k;
+        EXPECT_EQ(d.DeclarerPosition, deals[k].declarer) << k;
+        EXPECT_EQ(d.SideTricks[2], deals[k].tricksTopBottom) << k;
+        EXPECT_EQ(d.SideScore[1], deals[k].scoreLeftRight) << k;
+        EXPECT_EQ(d.SideScore[2], deals[k].scoreTopBottom) << k;
+        EXPECT_EQ(hash, deals[k].traceHash) << k << ": " << trace;
+    }
 }

@@ -7,8 +7,11 @@
 #include "app/gameloop.h"
 #include "app/menustart.h"
 #include "app/newkon.h"
+#include "app/tablesession.h"
 #include "engine/dealstate.h"
 #include "engine/shuffle.h"
+#include "engine/trickplay.h"
+#include "netplay/dealmessage.h"
 #include "shared/state.h"
 #include "view/mainscreen.h"
 
@@ -123,7 +126,7 @@ TEST(DealMessage, Is209CharactersWithTwoDigitRanks)
 {
     Random random(5);
     ShuffleDeck(deal(), random);
-    const QByteArray message = DealMessage();
+    const QByteArray message = netplay::buildDeal({deal().DeckCards});
     ASSERT_EQ(message.size(), 209);
     EXPECT_EQ(message[0], 'b');
     for (int i = 0; i < 52; ++i) {
@@ -147,13 +150,14 @@ TEST(ComputerSeats, NorthDeclaringPlaysBothNorthAndSouth)
     shared().NetworkMode = false;
     app::flow().TourGame = 0;
     DealState d;
+    const TableSession session(d, app::flow(), shared());
     d.DeclarerPosition = Position::Top;
     d.DummyPosition = Position::Bottom;
-    EXPECT_TRUE(ComputerPlaysNow(d, Position::Top));
-    EXPECT_TRUE(ComputerPlaysNow(d, Position::Bottom));
+    EXPECT_TRUE(session.computerPlaysNow(Position::Top));
+    EXPECT_TRUE(session.computerPlaysNow(Position::Bottom));
     d.DeclarerPosition = Position::Bottom;
     d.DummyPosition = Position::Top;
-    EXPECT_FALSE(ComputerPlaysNow(d, Position::Top)) << "the human plays the dummy";
-    EXPECT_FALSE(ComputerPlaysNow(d, Position::Bottom));
-    EXPECT_TRUE(ComputerPlaysNow(d, Position::Left));
+    EXPECT_FALSE(session.computerPlaysNow(Position::Top)) << "the human plays the dummy";
+    EXPECT_FALSE(session.computerPlaysNow(Position::Bottom));
+    EXPECT_TRUE(session.computerPlaysNow(Position::Left));
 }

@@ -164,23 +164,22 @@ TEST(BiddingBox, OkOnlyWhereTheAuctionMayBeClosed)
 {
     const struct
     {
-        bool network;
+        PlayMode mode;
         int netRole, tourSeat;
         bool ok;
-    } cases[] = {{false, 0, 0, true},
-                 {true, 1, 0, true},
-                 {true, 2, 0, false},
-                 {false, 0, 1, true},
-                 {false, 0, 3, false}};
+    } cases[] = {{PlayMode::Single, 0, 0, true},
+                 {PlayMode::LanHost, 1, 0, true},
+                 {PlayMode::LanGuest, 2, 0, false},
+                 {PlayMode::Tournament, 0, 1, true},
+                 {PlayMode::Tournament, 0, 3, false}};
     for (const auto& c : cases) {
         BoxFixture f;
-        shared().NetworkMode = c.network;
-        shared().NetRole = static_cast<std::uint8_t>(c.netRole);
-        f.box->setTourSeat(c.tourSeat);
+        f.box->setSeating({c.mode, c.netRole, 0, c.tourSeat});
         for (int i = 0; i < 4; ++i)
             f.computerCalls(CallCode::Pass);
         ASSERT_TRUE(deal().AuctionOver);
-        EXPECT_EQ(f.box->plainSet().ok->isEnabled(), c.ok) << c.network << c.netRole << c.tourSeat;
+        EXPECT_EQ(f.box->plainSet().ok->isEnabled(), c.ok)
+            << static_cast<int>(c.mode) << c.netRole << c.tourSeat;
     }
 }
 

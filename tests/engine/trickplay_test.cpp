@@ -167,12 +167,4 @@ TEST_F(TrickTest, NothingIsPlayedFromAnEmptyOrUnknownSlot)
     EXPECT_TRUE(seen.sentCards.empty());
 }
 
-TEST(MoveTexts, TwoDigitsThenTheSender)
-{
-    EXPECT_EQ(CallMoveText(makeBid(1, Strain::Diamonds), 1), "htg021");
-    EXPECT_EQ(CallMoveText(CallCode::Pass, 3), "htg383");
-    EXPECT_EQ(CardMoveText(7, 2), "hhd072");
-    EXPECT_EQ(CardMoveText(13, 0), "hhd130");
-}
-
 } // namespace

@@ -197,16 +197,10 @@ void TFormTorg::FormShow()
     if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
 }
 
-bool TFormTorg::okAllowedHere() const
-{
-    if (m_tourSeat != 0) return m_tourSeat == 1;
-    return !shared().NetworkMode || shared().NetRole == 1;
-}
-
 void TFormTorg::UpdateBiddingBox(CallCode maxBid)
 {
     const DealState& d = deal();
-    const bool ourTurn = d.GamePhase == 4 && !d.AuctionOver;
+    const bool ourTurn = LocalCallsNow(m_seating, d);
     const int language = shared().Language;
     for (ButtonSet* set : {&m_plain, &m_skinned}) {
         for (int code = 1; code <= BidCount; ++code)
@@ -214,7 +208,7 @@ void TFormTorg::UpdateBiddingBox(CallCode maxBid)
         set->pass->setEnabled(ourTurn);
         set->dbl->setText(d.DoubleMode == 2 ? UWords::Redouble[language] : UWords::Double[language]);
         set->dbl->setEnabled(ourTurn && d.DoubleMode != 0);
-        set->ok->setEnabled(d.AuctionOver && okAllowedHere());
+        set->ok->setEnabled(d.AuctionOver && LeadsTheTable(m_seating));
     }
 }
 
@@ -229,8 +223,10 @@ void TFormTorg::MakeCall(std::uint8_t code)
     DealState& d = deal();
     const auto call = static_cast<CallCode>(code);
     // A call the auction does not allow now is no call at all.
-    if (d.GamePhase != 4 || !CallAllowed(d, call) || !AddCall(d, d.PositionSeat[4], call)) return;
-    d.GamePhase = 1;
+    if (!LocalCallsNow(m_seating, d) || !CallAllowed(d, call) ||
+        !AddCall(d, d.PositionSeat[Position::Bottom], call))
+        return;
+    NextCaller(d);
     TorgRefresh(d, true);
 }
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 
+#include "engine/seatcontrol.h"
 #include "engine/types.h"
 #include "view/auctiondisplay.h"
 
@@ -22,8 +23,8 @@ class TFormTorg : public QWidget, public AuctionDisplay
 
     // The local player's call: into the auction, then the refresh that announces it.
     void MakeCall(std::uint8_t code);
-    // Tournament play: the seat whose player presses Ok (0 outside tournament play).
-    void setTourSeat(int seat) { m_tourSeat = seat; }
+    // Who calls and who may close the auction at this table (single play unless told).
+    void setSeating(const engine::TableSeating& seating) { m_seating = seating; }
 
     void UpdateBiddingBox(engine::CallCode maxBid) override;
     void DrawAuctionGrid() override;
@@ -60,10 +61,9 @@ class TFormTorg : public QWidget, public AuctionDisplay
     void buildPlainSet();
     void buildSkinnedSet();
     void applyCaptions(ButtonSet& set);
-    bool okAllowedHere() const;
 
     ButtonSet m_plain, m_skinned;
     QFrame* Panel1 = nullptr;
     PictureBox* Image1 = nullptr;
-    int m_tourSeat = 0;
+    engine::TableSeating m_seating;
 };
