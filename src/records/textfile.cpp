@@ -9,7 +9,9 @@ std::optional<QList<QByteArray>> readTextLines(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxRecordFileBytes) return std::nullopt;
-    const QByteArray data = file.read(MaxRecordFileBytes + 1);
+    // One byte more than the size seen tells a file that grew past the limit meanwhile; reading
+    // the limit itself would take 4 MB for every small record file.
+    const QByteArray data = file.read(file.size() + 1);
     if (data.size() > MaxRecordFileBytes) return std::nullopt;
     QList<QByteArray> lines = data.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast(); // after the last line end
