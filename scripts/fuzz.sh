@@ -30,15 +30,15 @@ export QT_QPA_PLATFORM=offscreen
 run_target() {
   local name=$1
   mkdir -p "$work/$name/corpus" "$work/$name/artifacts"
-  cp -r "fuzz/corpus/$name/." "$work/$name/corpus/"
+  [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$work/$name/corpus/"
   "build-fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$work/$name/artifacts/" \
     "$work/$name/corpus" >"$work/$name/log" 2>&1 || echo $? >"$work/$name/status"
 }
 
 targets=()
-for dir in fuzz/corpus/*/; do
-  targets+=("$(basename "$dir")")
+for exe in build-fuzz/fuzz/fuzz_*; do
+  [ -f "$exe" ] && [ -x "$exe" ] && targets+=("${exe#build-fuzz/fuzz/fuzz_}")
 done
 for name in "${targets[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
