@@ -8,6 +8,7 @@ packages=(
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
   kdegames-card-data-kf5 espeak-ng sox
   libgtest-dev libgmock-dev libbenchmark-dev libdds-dev
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

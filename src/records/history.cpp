@@ -189,7 +189,11 @@ bool AppendHistory(int count, const std::array<HisStr, 4>& rows, int selector, c
     }
     if (path.isEmpty()) return failed();
 
+    // The check sums characters 1-99 of each row, the totals line its checksum columns: a kept
+    // row whose columns were edited gets its own checksum back, or the file written would fail.
     QList<QByteArray> lines = kept;
+    for (QByteArray& line : lines)
+        line.replace(SummedChars, 15, LineChecksum(line));
     for (int i = 0; i < std::clamp(count, 0, 4); ++i)
         lines << historyRow(rows[static_cast<std::size_t>(i)], now);
     lines << historyTerminator(s.GameId);

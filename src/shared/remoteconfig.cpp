@@ -31,7 +31,12 @@ std::optional<QString> fetchConfigPage(const QByteArray& scrambledAddress)
     const QString url = QString::fromLatin1(DecodeText(scrambledAddress, serviceSettings().ConfigPageKey));
     const std::optional<QByteArray> body = fetch(url);
     if (!body) return std::nullopt;
-    return QString::fromUtf8(*body);
+    return configPageText(*body);
+}
+
+QString configPageText(const QByteArray& body)
+{
+    return QString::fromUtf8(body);
 }
 
 std::optional<QStringList> configValues(const QString& reply, const QString& key, int count)
@@ -105,9 +110,13 @@ QString FetchAccPath(const QByteArray& scrambledAddress)
 QString GetExternalIP()
 {
     const std::optional<QByteArray> body = fetch(serviceSettings().AddressEchoUrl);
-    if (!body) return {};
+    return body ? externalAddressText(*body) : QString();
+}
+
+QString externalAddressText(const QByteArray& body)
+{
     QString text;
-    const QStringList lines = QString::fromUtf8(*body).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(body).split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QString line = lines[i];
         if (line.endsWith(QLatin1Char('\r'))) line.chop(1);

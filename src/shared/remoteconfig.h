@@ -26,6 +26,8 @@ struct NewsInfo
 
 // The page text (UTF-8) of the scrambled configuration address, or nothing on any failure.
 std::optional<QString> fetchConfigPage(const QByteArray& scrambledAddress);
+// The text of a reply body of the configuration page.
+QString configPageText(const QByteArray& body);
 
 // Up to `count` values after the key: the first starts one character after the key (that
 // character is a separator) and each runs to the next '#' or the end. Nothing when the key is
@@ -48,6 +50,8 @@ QString FetchAccPath(const QByteArray& scrambledAddress);
 
 // The text of the address-echo page, each line followed by a line break; empty on failure.
 QString GetExternalIP();
+// The text GetExternalIP makes of a reply body of that page.
+QString externalAddressText(const QByteArray& body);
 
 // A mail message as the support form fills it.
 struct TQorMail

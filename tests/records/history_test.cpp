@@ -152,6 +152,22 @@ TEST_F(History, AHandMadeFileIsAcceptedAndKept)
                       row("09:05", "31.12.2026", "Vera", "8", "-10", "-99,99", 'N')}));
 }
 
+TEST_F(History, AKeptRowWithEditedChecksumColumnsIsWrittenBackWithItsOwn)
+{
+    // The check sums characters 1-99 only, so the file passes; the totals of the file written
+    // are taken from the columns.
+    const QByteArray edited = TwoRows[0].left(99) + "99999x999999999";
+    writeFile(file(1), handMadeFile(TwoRows).replace(TwoRows[0], edited));
+    int rows = 0;
+    QString date;
+    ASSERT_TRUE(CheckHistoryFile(1, rows, date));
+    ASSERT_TRUE(AppendHistory(1, one, 0, when));
+    const QByteArray added = row("09:05", "31.12.2026", "Anna", "16", "1230", "1,50", 'L');
+    EXPECT_EQ(readFile(file(1)), handMadeFile({TwoRows[0], TwoRows[1], added}));
+    EXPECT_TRUE(CheckHistoryFile(1, rows, date));
+    EXPECT_EQ(rows, 3);
+}
+
 TEST_F(History, AFullFileGetsNoMoreRows)
 {
     QList<QByteArray> rows;

@@ -1,0 +1,31 @@
+// A history file as the listing, the check and the end of a match read it. The end of a match
+// either appends to the file or sets it aside; either way the file it writes is valid.
+#include <QDir>
+#include <QFileInfo>
+
+#include "records/history.h"
+#include "records/recordsstate.h"
+#include "support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::resetState();
+    SetHistoryPaths(0);
+    QDir(recordsState().HistoryFolder).removeRecursively(); // files set aside by the last input
+    fuzz::writeFile(QStringLiteral("History/") + QFileInfo(historyFilePath(1)).fileName(),
+                    fuzz::bytes(data, size));
+
+    int rows = 0;
+    QString date;
+    const bool valid = CheckHistoryFile(1, rows, date);
+    fuzz::require(rows >= 0 && rows <= static_cast<int>(size / HistoryRowLength), "rows within the file");
+    fuzz::require(ListHistoryFiles(0).size() == (valid ? 1 : 0), "the listing holds the valid file only");
+
+    const std::array<HisStr, 4> match{HisStr{"Fuzz", 16, 420, 1.25, 0}};
+    fuzz::require(AppendHistory(1, match, 0, QDateTime(QDate(2026, 1, 2), QTime(3, 4))), "appending a match");
+    const bool full = valid && rows >= HistoryRowLimit;
+    int newRows = 0;
+    fuzz::require(CheckHistoryFile(full ? 2 : 1, newRows, date), "the written file is valid");
+    fuzz::require(newRows == (valid && !full ? rows + 1 : 1), "the written file holds the new row");
+    return 0;
+}

@@ -1,0 +1,82 @@
+#include "support.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+
+#include "records/recordsstate.h"
+#include "shared/notice.h"
+#include "shared/servicesettings.h"
+#include "shared/state.h"
+
+namespace {
+
+QTemporaryDir* g_folder = nullptr;
+
+// The readers log every damaged file they meet; at thousands of inputs a second that is noise.
+void dropMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtFatalMsg) return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(dropMessage);
+    // Kept for the life of the process, like the program's own application object.
+    new QCoreApplication(*argc, *argv);
+    g_folder = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/bridge-fuzz-XXXXXX"));
+    fuzz::require(g_folder->isValid(), "a temporary program folder");
+    qputenv("BRIDGE_HOME", QFile::encodeName(g_folder->path()));
+    serviceSettings().ConfigPageAddress.clear(); // no input ever reaches a real page
+    serviceSettings().Timeouts = {1000, 400};
+    setNoticeHandler([](const QString&, const QString&, const QString&) {});
+    fuzz::resetState();
+    return 0;
+}
+
+namespace fuzz {
+
+QString programFolder()
+{
+    return g_folder->path() + QLatin1Char('/');
+}
+
+void resetState()
+{
+    shared() = SharedState{};
+    recordsState() = RecordsState{};
+    shared().ProgramDir = programFolder();
+}
+
+QByteArray bytes(const std::uint8_t* data, std::size_t size)
+{
+    return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+QString writeFile(const QString& name, const QByteArray& content)
+{
+    const QString path = programFolder() + name;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size(),
+            "writing the input file");
+    return path;
+}
+
+void require(bool holds, const char* what)
+{
+    if (holds) return;
+    std::fprintf(stderr, "property broken: %s\n", what);
+    std::abort();
+}
+
+} // namespace fuzz

@@ -1,0 +1,30 @@
+#pragma once
+// What every fuzz target shares. The support object sets the process up once, before the first
+// input (LLVMFuzzerInitialize): a temporary program folder of its own as BRIDGE_HOME and
+// ProgramDir, no configuration page to fetch, notices and log lines dropped, and a Qt core
+// application on the offscreen platform.
+#include <QByteArray>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+
+namespace fuzz {
+
+// The process's program folder, with a trailing '/'.
+QString programFolder();
+
+// Fresh program-wide state in the program folder, as at the start of the program.
+void resetState();
+
+// The fuzzed bytes, copied.
+QByteArray bytes(const std::uint8_t* data, std::size_t size);
+
+// Writes the bytes to the file of that name in the program folder (its folders made as needed)
+// and gives the file's full path.
+QString writeFile(const QString& name, const QByteArray& content);
+
+// A property every input must keep: reports and aborts when it does not hold, so that the
+// fuzzer keeps the input as a crash.
+void require(bool holds, const char* what);
+
+} // namespace fuzz
