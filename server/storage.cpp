@@ -147,7 +147,9 @@ bool Storage::migrate(QString* error)
 {
     QSqlDatabase db = QSqlDatabase::database(connectionName(), false);
     QSqlQuery q(db);
-    if (!run(q, "CREATE TABLE IF NOT EXISTS schema_migrations (number INTEGER PRIMARY KEY)", {})) {
+    // Schema statements carry no values and PostgreSQL cannot prepare them: they run as they stand.
+    if (!q.exec(
+            QStringLiteral("CREATE TABLE IF NOT EXISTS schema_migrations (number INTEGER PRIMARY KEY)"))) {
         *error = QStringLiteral("cannot create the migration table");
         return false;
     }
