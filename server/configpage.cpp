@@ -1,0 +1,35 @@
+#include "configpage.h"
+
+#include <QRegularExpression>
+
+namespace server {
+
+Reply configPage(const QString& base)
+{
+    const QString page = QStringLiteral("NewsBridge5.3=N#####\n"
+                                        "AccPath=%1/account#\n"
+                                        "StatPath=%1/stat#\n"
+                                        "WTGamesPath=%1/records#\n"
+                                        "WTGamesPatt=%1/records#\n"
+                                        "LobbyAddress=%1/lobby#\n"
+                                        "DealStatisticsAddress=%1/dealstat#\n"
+                                        "PhotoBaseAddress=%1/photos/#\n"
+                                        "AddonBaseAddress=%1/addons/#\n"
+                                        "AdvertListAddress=%1/adverts#\n")
+                             .arg(base);
+    return {200, page.toUtf8(), "text/plain; charset=utf-8"};
+}
+
+Reply addressEcho(const QString& remoteAddress)
+{
+    return {200, remoteAddress.toUtf8(), "text/plain; charset=utf-8"};
+}
+
+QString baseAddress(const QByteArray& hostHeader, const QString& fallback)
+{
+    static const QRegularExpression plainHost(QStringLiteral("^[A-Za-z0-9.-]{1,253}(:\\d{1,5})?$"));
+    const QString host = QString::fromLatin1(hostHeader);
+    return plainHost.match(host).hasMatch() ? QStringLiteral("http://") + host : fallback;
+}
+
+} // namespace server

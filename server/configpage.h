@@ -1,0 +1,17 @@
+#pragma once
+// /config: the remote configuration page that names this server's service addresses; /get_ip:
+// the caller's address as the server sees it.
+#include "reply.h"
+
+namespace server {
+
+// The page for a server reached at base (such as "http://127.0.0.1:8080"). Each key is followed
+// by one separator and its value, ended by '#'; no key is a part of another.
+Reply configPage(const QString& base);
+Reply addressEcho(const QString& remoteAddress);
+
+// The base address a client reached: from its Host header when that is a plain host[:port],
+// else the fallback.
+QString baseAddress(const QByteArray& hostHeader, const QString& fallback);
+
+} // namespace server

@@ -1,0 +1,36 @@
+#pragma once
+// /lobby: the ten four-seat tables of the tournament, their seats and the tournament rankings.
+#include "route.h"
+
+namespace server {
+
+class Storage;
+
+struct LobbySettings
+{
+    QString tableHost; // where the table servers listen, as the clients reach it
+    int tablePort = 0; // table n listens on tablePort + n
+    bool tablesRunning = false;
+    QString welcome;
+};
+
+class LobbyService
+{
+  public:
+    LobbyService(Storage& storage, LobbySettings settings);
+    QList<FormRoute> routes();
+
+  private:
+    Reply readTables(const Form& form);
+    Reply clientOn(const Request& request, int seat);
+    Reply readSeatClient(const Form& form, int seat);
+    Reply readServerInfo();
+    Reply readTourRating(const Form& form, qint64 gid);
+    Reply readTourTopTen(qint64 gid, char kind);
+    Reply readPlace(const Form& form, qint64 gid, char kind);
+
+    Storage& m_storage;
+    LobbySettings m_settings;
+};
+
+} // namespace server

@@ -1,0 +1,78 @@
+// bridge-server: the club's web services for the bridge game.
+#include "options.h"
+#include "storage.h"
+#include "webserver.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <csignal>
+#include <cstdio>
+#include <pthread.h>
+#include <thread>
+
+namespace {
+
+// SIGTERM and SIGINT are blocked in every thread and taken by one waiting thread, which stops
+// the server; the requests in flight still get their replies.
+sigset_t stopSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGINT);
+    return set;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const sigset_t stopSet = stopSignals();
+    pthread_sigmask(SIG_BLOCK, &stopSet, nullptr);
+    QCoreApplication app(argc, argv);
+
+    QString error;
+    const auto options = server::parseOptions(QCoreApplication::arguments(), &error);
+    if (!options) {
+        std::fprintf(stderr, "bridge-server: %s\n%s", qPrintable(error), qPrintable(server::helpText()));
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(qPrintable(server::helpText()), stdout);
+        return 0;
+    }
+
+    server::StorageTarget target{options->databaseUrl, {}};
+    if (target.databaseUrl.isEmpty()) {
+        if (!QDir().mkpath(options->dataDir)) {
+            std::fprintf(stderr, "bridge-server: cannot create %s\n", qPrintable(options->dataDir));
+            return 1;
+        }
+        target.sqliteFile = QDir(options->dataDir).filePath(QStringLiteral("bridge.sqlite"));
+    }
+    const auto storage = server::Storage::open(target, &error);
+    if (!storage) {
+        std::fprintf(stderr, "bridge-server: database: %s\n", qPrintable(error));
+        return 1;
+    }
+
+    server::WebServer web(*options, *storage);
+    const int port = web.bind();
+    if (port < 0) {
+        std::fprintf(stderr, "bridge-server: cannot listen on %s:%d\n", qPrintable(options->listenAddress),
+                     options->httpPort);
+        return 1;
+    }
+    std::thread stopper([&web, stopSet] {
+        int signal = 0;
+        sigwait(&stopSet, &signal);
+        web.stop();
+    });
+    std::printf("listening http=%d tables=%d\n", port, options->tablePort);
+    std::fflush(stdout);
+    const bool served = web.serve();
+    // serve() also ends when listening fails; wake the waiting thread then.
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
+    return served ? 0 : 1;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The command line of bridge-server; every option has a default, so that a bare start works.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace server {
+
+struct Options
+{
+    QString dataDir = QStringLiteral("bridge-server-data");
+    int httpPort = 8080;  // 0 takes any free port (the "listening" line tells which)
+    int tablePort = 8100; // table n of the tournament listens on tablePort + n
+    QString listenAddress = QStringLiteral("127.0.0.1");
+    QString databaseUrl; // postgresql://…; empty for SQLite under dataDir
+    QString addonsDir;   // empty: dataDir/addons
+    int threads = 8;
+    qint64 startBalance = 100; // Qors of a new account
+    bool help = false;
+};
+
+// Nothing, with the reason in error, for an unknown option or a bad value.
+std::optional<Options> parseOptions(const QStringList& arguments, QString* error);
+QString helpText();
+
+} // namespace server

@@ -1,0 +1,169 @@
+#include "webserver.h"
+
+#include "accountservice.h"
+#include "advertlist.h"
+#include "configpage.h"
+#include "dealstatservice.h"
+#include "filefolder.h"
+#include "lobbyservice.h"
+#include "recordsservice.h"
+#include "statservice.h"
+#include "storage.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <chrono>
+#include <cstdio>
+#include <httplib.h>
+#include <mutex>
+
+namespace server {
+namespace {
+
+constexpr size_t MaxBodyBytes = 64 * 1024;
+constexpr time_t TimeoutSeconds = 10;
+constexpr time_t KeepAliveSeconds = 5;
+constexpr size_t KeepAliveRequests = 1000;
+
+// What the log line of the request in this worker says: its start and the form that answered.
+struct RequestLog
+{
+    std::chrono::steady_clock::time_point start;
+    const char* form = "";
+};
+thread_local RequestLog requestLog;
+
+std::mutex logMutex;
+
+void writeLogLine(const httplib::Request& req, const httplib::Response& res)
+{
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                          requestLog.start)
+                        .count();
+    const QByteArray time = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toLatin1();
+    // The path only: a query string could carry what a client should never have put there.
+    const std::lock_guard lock(logMutex);
+    std::fprintf(stderr, "%s %s %s %s %d %lldms\n", time.constData(), req.method.c_str(), req.path.c_str(),
+                 requestLog.form, res.status, static_cast<long long>(ms));
+}
+
+void send(httplib::Response& res, const Reply& reply)
+{
+    res.status = reply.status;
+    res.set_content(reply.body.constData(), size_t(reply.body.size()), reply.contentType.constData());
+}
+
+} // namespace
+
+struct WebServer::Impl
+{
+    Impl(const Options& o, Storage& storage)
+        : options(o), account(storage, o.startBalance), records(storage), stat(storage),
+          lobby(storage,
+                {o.listenAddress == u"0.0.0.0" || o.listenAddress == u"::" ? QStringLiteral("127.0.0.1")
+                                                                           : o.listenAddress,
+                 o.tablePort, false, QStringLiteral("Welcome to the club tournament!")}),
+          dealstat(storage)
+    {
+    }
+
+    // A form service answers posted forms only, so that no password ever stands in an address.
+    void addFormService(const char* path, QList<FormRoute> routes)
+    {
+        http.Post(path, [routes = std::move(routes)](const httplib::Request& req, httplib::Response& res) {
+            const Request request{parseForm(QByteArrayView(req.body.data(), qsizetype(req.body.size()))),
+                                  QString::fromStdString(req.remote_addr)};
+            const Dispatched d = dispatch(routes, request);
+            requestLog.form = d.name;
+            send(res, d.reply);
+        });
+        http.Get(path, [](const httplib::Request&, httplib::Response& res) {
+            send(res, {405, "no: post the form", "text/plain"});
+        });
+    }
+
+    void addRoutes()
+    {
+        addFormService("/account", account.routes());
+        addFormService("/records", records.routes());
+        addFormService("/stat", stat.routes());
+        addFormService("/lobby", lobby.routes());
+        addFormService("/dealstat", dealstat.routes());
+        http.Get("/config", [this](const httplib::Request& req, httplib::Response& res) {
+            const QString fallback = QStringLiteral("http://%1:%2").arg(options.listenAddress).arg(port);
+            send(res,
+                 configPage(baseAddress(QByteArray::fromStdString(req.get_header_value("Host")), fallback)));
+        });
+        http.Get("/get_ip", [](const httplib::Request& req, httplib::Response& res) {
+            send(res, addressEcho(QString::fromStdString(req.remote_addr)));
+        });
+        http.Get("/adverts", [this](const httplib::Request&, httplib::Response& res) {
+            send(res, advertList(QDir(options.dataDir).filePath(QStringLiteral("adverts.txt"))));
+        });
+        http.Get(R"(/addons/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
+            send(res, fileReply(options.addonsDir, addonFileName(QString::fromStdString(req.matches[1])),
+                                "application/octet-stream"));
+        });
+        http.Get(R"(/photos/([^/]+)\.jpg)", [this](const httplib::Request& req, httplib::Response& res) {
+            const QString nick = nickFromPath(QByteArray::fromStdString(req.matches[1]));
+            send(res, fileReply(QDir(options.dataDir).filePath(QStringLiteral("photos")), photoFileName(nick),
+                                "image/jpeg"));
+        });
+    }
+
+    Options options;
+    AccountService account;
+    RecordsService records;
+    StatService stat;
+    LobbyService lobby;
+    DealStatService dealstat;
+    httplib::Server http;
+    int port = -1;
+};
+
+WebServer::WebServer(const Options& options, Storage& storage) : m(std::make_unique<Impl>(options, storage))
+{
+    const int threads = options.threads;
+    m->http.new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };
+    m->http.set_payload_max_length(MaxBodyBytes);
+    m->http.set_read_timeout(TimeoutSeconds);
+    m->http.set_write_timeout(TimeoutSeconds);
+    m->http.set_keep_alive_timeout(KeepAliveSeconds);
+    m->http.set_keep_alive_max_count(KeepAliveRequests);
+    m->http.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+        requestLog = {std::chrono::steady_clock::now(), "-"};
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    m->http.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+        if (res.body.empty()) res.set_content(res.status == 413 ? "no: body too large" : "no", "text/plain");
+    });
+    m->http.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+        send(res, {500, "no: internal error", "text/plain"});
+    });
+    m->http.set_logger(writeLogLine);
+    m->addRoutes();
+}
+
+WebServer::~WebServer() = default;
+
+int WebServer::bind()
+{
+    const std::string host = m->options.listenAddress.toStdString();
+    if (m->options.httpPort == 0)
+        m->port = m->http.bind_to_any_port(host);
+    else
+        m->port = m->http.bind_to_port(host, m->options.httpPort) ? m->options.httpPort : -1;
+    return m->port;
+}
+
+bool WebServer::serve()
+{
+    return m->http.listen_after_bind();
+}
+
+void WebServer::stop()
+{
+    m->http.stop();
+}
+
+} // namespace server

@@ -1,0 +1,60 @@
+#include "serverprocess.h"
+
+#include <gtest/gtest.h>
+
+using namespace servertest;
+
+namespace {
+
+using Fields = QList<QPair<QByteArray, QString>>;
+
+Fields numbered(int gid, const char* stem, int count, int (*value)(int))
+{
+    Fields f{{"gid", QString::number(gid)}};
+    for (int i = 1; i <= count; ++i)
+        f.append({QByteArray(stem) + QByteArray::number(i), QString::number(value(i))});
+    return f;
+}
+
+TEST(StatService, SumsStartsLikesAndGameCounters)
+{
+    ServerProcess server;
+    const int gid = uniqueGid();
+    const QString g = QString::number(gid);
+    EXPECT_EQ(server.post("/stat", {{"gid", g}}).body, "$0 0 0 # 0 0 0 0 0 0 0 0 0 0 0 0 0 #*");
+    EXPECT_EQ(server.post("/stat", {{"gid", g}, {"stat1", "1"}, {"stat2", "1"}}).body, "$ok#");
+    EXPECT_EQ(server.post("/stat", {{"gid", g}, {"stat1", "1"}, {"stat2", "0"}}).body, "$ok#");
+    // One like per nick.
+    for (const char* nick : {"ann", "bob", "ann"})
+        EXPECT_EQ(server.post("/stat", {{"gid", g}, {"stat3", "1"}, {"stat4", nick}}).body, "$ok#");
+    for (int round = 0; round < 2; ++round)
+        EXPECT_EQ(server.post("/stat", numbered(gid, "R", 12, [](int i) { return i; })).body, "$ok#");
+    EXPECT_EQ(server.post("/stat", {{"gid", g}}).body, "$2 1 2 # 2 4 6 8 10 12 14 16 18 20 22 24 0 #*");
+
+    const Fields refused[] = {
+        {{"gid", g}, {"stat1", "5"}, {"stat2", "0"}},
+        {{"gid", g}, {"stat3", "1"}, {"stat4", ""}},
+        numbered(gid, "R", 11, [](int i) { return i; }) + Fields{{"R12", "x"}},
+        {{"gid", "forty-three"}},
+    };
+    for (const Fields& f : refused)
+        EXPECT_EQ(server.post("/stat", f).status, 400) << f.first().second.toStdString();
+}
+
+TEST(DealStatService, SumsTheFortyCountersOfEveryDeal)
+{
+    ServerProcess server;
+    const int gid = uniqueGid();
+    const QString g = QString::number(gid);
+    const QByteArray zeros = " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0*";
+    EXPECT_EQ(server.post("/dealstat", {{"gid", g}}).body, "$0 0 0 0 0 0 0 0 0" + zeros);
+    EXPECT_EQ(
+        server.post("/dealstat", numbered(gid, "R", 40, [](int i) { return i <= 9 ? i * 10 : 0; })).body,
+        "$ok#");
+    EXPECT_EQ(server.post("/dealstat", numbered(gid, "R", 9, [](int i) { return i % 3 == 0 ? 1 : 0; })).body,
+              "$ok#");
+    EXPECT_EQ(server.post("/dealstat", {{"gid", g}}).body, "$10 20 31 40 50 61 70 80 91" + zeros);
+    EXPECT_EQ(server.post("/dealstat", numbered(gid, "R", 3, [](int) { return -1; })).status, 400);
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+#include "platform/cp1251.h"
+#include "serverprocess.h"
+
+#include <gtest/gtest.h>
+
+using namespace servertest;
+
+namespace {
+
+using Fields = QList<QPair<QByteArray, QString>>;
+
+Fields submission(int gid, const QString& nick, int score, const QString& r10 = "#")
+{
+    return {{"gid", QString::number(gid)},
+            {"nick", nick},
+            {"city", "Oslo"},
+            {"country", "1-035"},
+            {"score", QString::number(score)},
+            {"R7", "M"},
+            {"R8", "5.7f"},
+            {"R9", "#"},
+            {"R10", r10 + "*"}};
+}
+
+TEST(RecordsService, ScoreTableKeepsRowsBestFirstWithTheirPlaces)
+{
+    ServerProcess server;
+    const int gid = servertest::uniqueGid();
+    const QString ann = uniqueNick("ann"), bob = uniqueNick("bob");
+    EXPECT_EQ(server.post("/records", submission(gid, ann, 500)).body, "$1");
+    EXPECT_EQ(server.post("/records", submission(gid, bob, 900)).body, "$1");
+    EXPECT_EQ(server.post("/records", submission(gid, ann, 700)).body, "$2");
+    EXPECT_EQ(server.post("/records", {{"rgid", QString::number(gid)}}).body, "$3");
+
+    const QByteArray g = QByteArray::number(gid);
+    const QByteArray a = ann.toLatin1(), b = bob.toLatin1();
+    EXPECT_EQ(server.post("/records", {{"gid", QString::number(gid)}}).body,
+              "$1 " + g + " 900 " + b + " 1-035 Oslo M 5.7f # #*" + "$2 " + g + " 700 " + a +
+                  " 1-035 Oslo M 5.7f # #*" + "$3 " + g + " 500 " + a + " 1-035 Oslo M 5.7f # #*");
+    EXPECT_EQ(server.post("/records", {{"gid", QString::number(gid)}, {"nick", bob}, {"city", "Oslo"}}).body,
+              "$1 " + g + " 900 " + b + " 1-035 Oslo M 5.7f # #*");
+    EXPECT_EQ(server.post("/records", {{"gid", QString::number(gid + 1)}}).body, "");
+}
+
+// The server numbers the messages itself and gives the newest first; the text comes back
+// as one token with its closing mark.
+TEST(RecordsService, ChatGivesTheNewestMessageFirst)
+{
+    ServerProcess server;
+    const QString nick = uniqueNick("cha");
+    const auto first = server.post("/records", submission(100, nick, 1, QString::fromUtf8("Привет,_всем!")));
+    ASSERT_TRUE(first.body.startsWith('$'));
+    const int n = first.body.mid(1).toInt();
+    EXPECT_EQ(server.post("/records", submission(100, nick, 1, "second one")).body,
+              "$" + QByteArray::number(n + 1));
+
+    const QString rows = platform::fromCp1251(server.post("/records", {{"gid", "100"}}).body);
+    const QStringList parts = rows.split(u'$', Qt::SkipEmptyParts);
+    ASSERT_GE(parts.size(), 2);
+    EXPECT_TRUE(parts[0].endsWith(" second_one*")) << parts[0].toStdString();
+    EXPECT_TRUE(parts[1].endsWith(QString::fromUtf8(" Привет,_всем!*"))) << parts[1].toStdString();
+}
+
+TEST(RecordsService, RefusesRowsItCannotRead)
+{
+    ServerProcess server;
+    struct Case
+    {
+        const char* name;
+        Fields form;
+    };
+    const Case cases[] = {
+        {"score that is no number", {{"gid", "43"}, {"nick", "ann"}, {"score", "lots"}}},
+        {"table id that is no number", {{"gid", "x43"}}},
+        {"count of no table", {{"rgid", ""}}},
+        {"no table id at all", {{"nick", "ann"}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(server.post("/records", c.form).status, 400) << c.name;
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "serverprocess.h"
+
+#include "platform/cp1251.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <atomic>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace servertest {
+namespace {
+
+std::atomic<int> counter{0};
+
+// Distinct across runs that share one PostgreSQL: the clock's seconds, the process and a count.
+QString runTag()
+{
+    static const QString tag = QString::number(QDateTime::currentSecsSinceEpoch() % 100000, 36) +
+                               QString::number(QCoreApplication::applicationPid() % 1000, 36);
+    return tag;
+}
+
+} // namespace
+
+ServerProcess::ServerProcess()
+    : m_client(std::make_unique<platform::HttpClient>(platform::HttpTimeouts{5000, 60000}))
+{
+    QStringList args{"--data", m_data.path(), "--http-port", "0", "--listen", "127.0.0.1"};
+    const QString database = qEnvironmentVariable("BRIDGE_TEST_DATABASE_URL");
+    if (!database.isEmpty()) args << "--database" << database;
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(QStringLiteral(BRIDGE_SERVER_BINARY), args);
+    // The server says which port it took once it accepts requests.
+    static const QRegularExpression listening(QStringLiteral("listening http=(\\d+) tables=\\d+"));
+    QByteArray out;
+    while (m_port == 0 && m_process.waitForReadyRead(60000)) {
+        out += m_process.readAllStandardOutput();
+        const auto m = listening.match(QString::fromLatin1(out));
+        if (m.hasMatch()) m_port = m.captured(1).toInt();
+    }
+    if (m_port == 0) ADD_FAILURE() << "bridge-server did not start: " << out.constData();
+}
+
+ServerProcess::~ServerProcess()
+{
+    m_client.reset();
+    if (m_process.state() == QProcess::NotRunning) return;
+    ::kill(pid_t(m_process.processId()), SIGTERM);
+    EXPECT_TRUE(m_process.waitForFinished(60000));
+    EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_process.exitCode(), 0);
+}
+
+QString ServerProcess::url(const QString& path) const
+{
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path);
+}
+
+platform::HttpResult ServerProcess::post(const QString& path, const QList<QPair<QByteArray, QString>>& fields)
+{
+    platform::FormFields encoded;
+    for (const auto& [name, value] : fields)
+        encoded.append({name, platform::toCp1251(value)});
+    return m_client->postForm(url(path), encoded);
+}
+
+platform::HttpResult ServerProcess::get(const QString& path)
+{
+    return m_client->get(url(path));
+}
+
+QString uniqueNick(const char* stem)
+{
+    return (QString::fromLatin1(stem) + runTag() + QString::number(counter++, 36)).left(12);
+}
+
+int uniqueGid()
+{
+    return 100000 + int(QDateTime::currentSecsSinceEpoch() % 100000) * 100 + (counter++ % 100);
+}
+
+QString uniqueKey()
+{
+    return QStringLiteral("k") + runTag() + QString::number(counter++, 36);
+}
+
+} // namespace servertest
