@@ -10,6 +10,8 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIDGE_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+# The club server's tests once more, on a real PostgreSQL.
+bash scripts/with-postgres.sh build
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIDGE_WERROR=ON -DBRIDGE_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs"
