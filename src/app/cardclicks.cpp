@@ -7,7 +7,6 @@
 #include "app/form1.h"
 #include "app/gameflow.h"
 #include "app/services.h"
-#include "app/tabledraw.h"
 #include "engine/trickplay.h"
 #include "platform/numeric.h"
 #include "records/recordsstate.h"
@@ -15,6 +14,7 @@
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/state.h"
+#include "view/tabledraw.h"
 #include "view/tableview.h"
 #include "view/viewstate.h"
 
@@ -120,7 +120,7 @@ void HandMouseUp(TForm1& form, Position p, Qt::MouseButton button, QPoint at)
     // 5-7.
     app::services().dialogs.TouchEffect(t.ImageCards[toInt(p)]);
     PlayCard(d, p, slot, true);
-    RefreshSeatPlates(form);
+    RefreshSeatPlates(*form.table);
     if (d.GamePhase == PhaseTrickComplete) {
         const bool mayGather = app::flow().TourGame ? app::flow().TourSeat == 1
                                                     : (!shared().NetworkMode || shared().NetRole == 1);

@@ -1,7 +1,8 @@
 #pragma once
 // The main window: a fixed 760 x 500 client area that holds the title, the main menu and the
 // card table. Its handlers are small; the work is done by the routines of the game flow
-// (startup.h, gameloop.h, newkon.h, tabledraw.h, endmatch.h, cardclicks.h, menustart.h).
+// (startup.h, gameloop.h, newkon.h, endmatch.h, cardclicks.h, menustart.h); the table draws
+// through view/tableview.h and view/tabledraw.h.
 #include <QImage>
 #include <QWidget>
 #include <memory>

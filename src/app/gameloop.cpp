@@ -11,7 +11,6 @@
 #include "app/newkon.h"
 #include "app/services.h"
 #include "app/startup.h"
-#include "app/tabledraw.h"
 #include "engine/auction.h"
 #include "engine/computerbid.h"
 #include "engine/dealstate.h"
@@ -26,6 +25,7 @@
 #include "shared/state.h"
 #include "shared/words.h"
 #include "view/mainscreen.h"
+#include "view/tabledraw.h"
 #include "view/tableview.h"
 
 using namespace engine;
@@ -78,7 +78,7 @@ void passedOut(TForm1& form, DealState& d)
     for (int p = 1; p <= 4; ++p)
         t.DrawHand(static_cast<Position>(p), true);
     d.GamePhase = PhaseDealScored;
-    RefreshSeatPlates(form);
+    RefreshSeatPlates(*form.table);
     d.MayLeave = f.TourGame ? at16 : (singlePlay() || at16);
 }
 
@@ -88,7 +88,7 @@ void computerCard(TForm1& form, DealState& d, Position p)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int slot = form.chooser().ChooseCard(d, p, form.random());
     QApplication::restoreOverrideCursor();
-    DrawKonFrame(form, true);
+    DrawKonFrame(*form.table, true);
     PlayCard(d, p, slot, true);
     if (d.NextTrickSlot == 5) {
         // In network play the others see the full trick for a moment.
@@ -144,7 +144,7 @@ void GameLoopTick(TForm1& form)
         ComputerBid(d, p);
         d.GamePhase = static_cast<std::uint8_t>(d.GamePhase + 1);
         TorgRefresh(d, true);
-        RefreshSeatPlates(form);
+        RefreshSeatPlates(*form.table);
         return;
     }
     // 6-7. The auction closed.
@@ -157,7 +157,7 @@ void GameLoopTick(TForm1& form)
         if (d.GamePhase == 15) d.GamePhase = 11;
         d.TrickLeader = static_cast<Position>(d.GamePhase - 10);
         d.TrickOpener = d.TrickLeader;
-        RefreshSeatPlates(form);
+        RefreshSeatPlates(*form.table);
         return;
     }
     // 8. One computer card.
@@ -165,7 +165,7 @@ void GameLoopTick(TForm1& form)
         const auto p = static_cast<Position>(d.GamePhase - 10);
         if (ComputerPlaysNow(d, p)) {
             computerCard(form, d, p);
-            RefreshSeatPlates(form);
+            RefreshSeatPlates(*form.table);
         }
         return;
     }
@@ -208,7 +208,7 @@ void GameButton7(TForm1& form)
     }
     if (d.GamePhase == PhaseTrickComplete) {
         NextTrick(d);
-        RefreshSeatPlates(form);
+        RefreshSeatPlates(*form.table);
         const QByteArray slit = "hslit" + QByteArray::number(shared().NetRole);
         if (app::flow().TourGame)
             app::services().net.SendTourFrame(slit);

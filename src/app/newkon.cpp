@@ -10,7 +10,6 @@
 #include "app/gameflow.h"
 #include "app/gametimer.h"
 #include "app/services.h"
-#include "app/tabledraw.h"
 #include "engine/dealstate.h"
 #include "engine/seating.h"
 #include "engine/shuffle.h"
@@ -24,6 +23,7 @@
 #include "shared/state.h"
 #include "shared/words.h"
 #include "view/mainscreen.h"
+#include "view/tabledraw.h"
 #include "view/tableview.h"
 
 using namespace engine;
@@ -132,7 +132,7 @@ void NewKon(TForm1& form, bool continueMatch)
     }
     form.Image1->refresh();
     t.ShowTable(s.NetworkMode || f.TourGame);
-    DrawTableBack(form, 0);
+    DrawTableBack(t, 0);
     for (int p = 1; p <= 4; ++p)
         t.ShowSay(p, QString(), QLatin1Char('b'));
 
@@ -177,15 +177,15 @@ void NewKon(TForm1& form, bool continueMatch)
 
     // 18-20.
     d.GameRunning = true;
-    DrawKonFrame(form, false);
-    PlaceTableButtons(form);
+    DrawKonFrame(t, false);
+    PlaceTableButtons(t);
     t.Button7->setText(UWords::ToBegin[lang]);
     t.Button7->show();
     t.Button7->setEnabled(f.TourGame ? f.TourSeat == 1 : !guest);
     t.Button8->show();
     t.Button8->setEnabled(false);
-    DrawTablo(form, 1, d.SideScore[1], ScoreUnchangedField, 0, true);
-    DrawTablo(form, 2, d.SideScore[2], ScoreUnchangedField, 0, true);
+    DrawTablo(t, 1, d.SideScore[1], ScoreUnchangedField, 0, true);
+    DrawTablo(t, 2, d.SideScore[2], ScoreUnchangedField, 0, true);
 
     // 21. The message panel and the chat line of network and tournament play.
     if (s.NetworkMode || f.TourGame) {
@@ -198,7 +198,7 @@ void NewKon(TForm1& form, bool continueMatch)
     // 22. A guest waiting for the host's first deal.
     if (guest && s.AwaitFirstDeal && !f.TourGame) {
         static const int hostHand[5] = {0, 0, 2, 3, 1};
-        DrawWaitingForServer(form, static_cast<Position>(hostHand[s.NetRole]));
+        DrawWaitingForServer(t, static_cast<Position>(hostHand[s.NetRole]));
         return;
     }
 
@@ -207,7 +207,7 @@ void NewKon(TForm1& form, bool continueMatch)
     for (int p = 1; p <= 4; ++p)
         t.DrawHand(static_cast<Position>(p), p == 4);
     for (int p = 1; p <= 4; ++p)
-        DrawSeatPlate(form, p, s.SeatNames[static_cast<std::size_t>(p - 1)], 'b', toInt(d.PositionSeat[p]),
+        DrawSeatPlate(t, p, s.SeatNames[static_cast<std::size_t>(p - 1)], 'b', toInt(d.PositionSeat[p]),
                       d.GamePhase == p, d.DealerPosition == static_cast<Position>(p), 0);
     app::services().sound.PlaySound(QStringLiteral("WTasoKo"));
     form.Timer1->setInterval(200);
