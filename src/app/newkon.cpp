@@ -1,6 +1,5 @@
 #include "app/newkon.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -30,18 +29,6 @@ using namespace engine;
 
 namespace {
 
-QByteArray memberLineOf(const QString& path, int slot)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QByteArray line;
-    for (int i = 1; i <= slot && !file.atEnd(); ++i)
-        line = file.readLine();
-    while (line.endsWith('\n') || line.endsWith('\r'))
-        line.chop(1);
-    return line;
-}
-
 // 9. The player's standing at the first deal of a match.
 void loadStanding(DealState& d)
 {
@@ -49,7 +36,7 @@ void loadStanding(DealState& d)
     const int slot = recordsState().PlayerSlot;
     if (slot >= 1 && slot <= 5) {
         const MemberStanding m = ParseMemberLine(
-            memberLineOf(s.ProgramDir + (s.NetworkMode ? s.NetClubFileName : s.ClubFileName), slot));
+            ReadClubMemberLine(slot, s.ProgramDir + (s.NetworkMode ? s.NetClubFileName : s.ClubFileName)));
         s.PlayerName = m.name;
         s.PlayerRating = m.rating;
         s.PlayerDealsText = m.deals;
@@ -69,12 +56,13 @@ void loadStanding(DealState& d)
 
 MemberStanding ParseMemberLine(const QByteArray& line)
 {
+    const MemberFields fields = memberFields(line);
     MemberStanding m;
-    m.name = platform::Copy(line, 1, 20);
+    m.name = fields.name;
     m.rating = memberRating(line).value_or(0.0);
-    m.deals = platform::Copy(line, 31, 7);
-    m.score = platform::Copy(line, 39, 6);
-    m.password = platform::Copy(line, 45, 15);
+    m.deals = fields.deals;
+    m.score = fields.score;
+    m.password = fields.password;
     m.dealCounter = platform::StrToIntDef(QString::fromLatin1(m.deals), 0);
     m.cycleScoreBase = platform::StrToIntDef(QString::fromLatin1(m.score), 0);
     return m;
