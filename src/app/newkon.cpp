@@ -172,8 +172,8 @@ void NewKon(TForm1& form, bool continueMatch)
     t.Button7->setEnabled(f.TourGame ? f.TourSeat == 1 : !guest);
     t.Button8->show();
     t.Button8->setEnabled(false);
-    DrawTablo(t, 1, d.SideScore[1], ScoreUnchangedField, 0, true);
-    DrawTablo(t, 2, d.SideScore[2], ScoreUnchangedField, 0, true);
+    DrawTablo(t, 1, d.SideScore[1], ScoreUnchanged, 0, true);
+    DrawTablo(t, 2, d.SideScore[2], ScoreUnchanged, 0, true);
 
     // 21. The message panel and the chat line of network and tournament play.
     if (s.NetworkMode || f.TourGame) {

@@ -57,7 +57,7 @@ class Observer
     virtual void ShowThinkProgress(int /*value*/, int /*maximum*/, bool /*percent*/) {}
 };
 
-// The score argument of DrawScoreBoard that keeps the shown score.
+// A score-board field's value that leaves the field as the board shows it.
 constexpr int ScoreUnchanged = -2000000;
 
 // Installed once at start-up; nullptr restores the silent observer.

@@ -252,7 +252,7 @@ void DrawTablo(TableView& t, int side, int score, int tricksNeeded, int tricksTa
         if (!zone.isNull()) p.drawImage(QRect(sc(18), sc(48), sc(30), sc(30)), zone);
     }
     // 3. The three number fields.
-    if (score != ScoreUnchangedField) {
+    if (score != ScoreUnchanged) {
         erase(QRect(45, 15, 65, 31));
         if (score != BlankField) {
             p.setFont(decorFont(26));
@@ -261,7 +261,7 @@ void DrawTablo(TableView& t, int side, int score, int tricksNeeded, int tricksTa
                           sc(17), p);
         }
     }
-    if (tricksNeeded != ScoreUnchangedField) {
+    if (tricksNeeded != ScoreUnchanged) {
         erase(QRect(55, 50, 45, 31));
         if (tricksNeeded != BlankField) {
             p.setFont(decorFont(18));
@@ -271,7 +271,7 @@ void DrawTablo(TableView& t, int side, int score, int tricksNeeded, int tricksTa
                           sc(55), sc(100), sc(55), p);
         }
     }
-    if (tricksTaken != ScoreUnchangedField) {
+    if (tricksTaken != ScoreUnchanged) {
         erase(QRect(105, 50, 35, 31));
         if (tricksTaken != BlankField) {
             p.setFont(decorFont(24, true));

@@ -5,13 +5,13 @@
 #include <QRect>
 #include <QString>
 
+#include "engine/observer.h"
 #include "engine/types.h"
 
 class TableView;
 
-// A score-board field: blank (erased) or unchanged (not drawn).
+// A score-board field that is erased and left blank; engine::ScoreUnchanged leaves a field as it is.
 constexpr int BlankField = -1000000;
-constexpr int ScoreUnchangedField = -2000000;
 
 // colour: 'b', 'g', 'r', 'y' or 'o'; role 0 none, 1 declarer, 2 defender, 3 dummy.
 void DrawSeatPlate(TableView& table, int position, const QString& name, char colour, int seat, bool handMark,
