@@ -55,7 +55,8 @@ NewsInfo& news()
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), m_random(clockSeed()), m_chooser(std::make_unique<engine::CardChooser>()),
+    : QWidget(parent), m_random(clockSeed()),
+      m_chooser(std::make_unique<engine::CardChooser>(engine::DefaultSearchThreads())),
       m_midi(std::make_unique<platform::MidiPlayer>())
 {
     FormCreate();

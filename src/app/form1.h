@@ -64,6 +64,7 @@ class TForm1 : public QWidget
     // The game's random source (seeded from the clock; a test seeds it).
     engine::Random& random() { return m_random; }
     void setRandomSeed(std::uint64_t seed) { m_random = engine::Random(seed); }
+    // The computer's card chooser, searching on the machine's cores (at most eight).
     engine::CardChooser& chooser() { return *m_chooser; }
     // Whether the deferred start-up has run.
     bool startupDone() const { return m_startupDone; }
