@@ -6,13 +6,13 @@
 #include "app/applycursors.h"
 #include "app/form1.h"
 #include "app/services.h"
-#include "app/tabledraw.h"
 #include "engine/trickplay.h"
 #include "platform/numeric.h"
 #include "records/recordsstate.h"
 #include "shared/cursors.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
+#include "view/tabledraw.h"
 #include "view/tableview.h"
 #include "view/viewstate.h"
 
@@ -99,7 +99,7 @@ void HandMouseUp(TForm1& form, Position p, Qt::MouseButton button, QPoint at)
     // 5-7.
     app::services().dialogs.TouchEffect(t.ImageCards[toInt(p)]);
     PlayCard(d, p, slot, true);
-    RefreshSeatPlates(form);
+    RefreshSeatPlates(*form.table);
     if (d.GamePhase == PhaseTrickComplete) t.Button7->setEnabled(form.session().leadsTheTable());
     RestoreFormCursor(form);
     HandMouseMove(form, p, at);

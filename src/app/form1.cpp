@@ -56,7 +56,8 @@ NewsInfo& news()
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), m_session(engine::deal(), app::flow(), shared()), m_random(clockSeed()),
-      m_chooser(std::make_unique<engine::CardChooser>()), m_midi(std::make_unique<platform::MidiPlayer>())
+      m_chooser(std::make_unique<engine::CardChooser>(engine::DefaultSearchThreads())),
+      m_midi(std::make_unique<platform::MidiPlayer>())
 {
     FormCreate();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The main window: a fixed 760 x 500 client area that holds the title, the main menu and the
 // card table. Its handlers are small; the work is done by the routines of the game flow
-// (startup.h, gameloop.h, newkon.h, tabledraw.h, endmatch.h, cardclicks.h, menustart.h).
+// (startup.h, gameloop.h, newkon.h, endmatch.h, cardclicks.h, menustart.h); the table draws
+// through view/tableview.h and view/tabledraw.h.
 #include <QImage>
 #include <QWidget>
 #include <memory>
@@ -64,6 +65,7 @@ class TForm1 : public QWidget
     // The game's random source (seeded from the clock; a test seeds it).
     engine::Random& random() { return m_random; }
     void setRandomSeed(std::uint64_t seed) { m_random = engine::Random(seed); }
+    // The computer's card chooser, searching on the machine's cores (at most eight).
     engine::CardChooser& chooser() { return *m_chooser; }
     // The table's deal, flow, play mode and seats.
     TableSession& session() { return m_session; }

@@ -11,7 +11,7 @@
 #include "app/newkon.h"
 #include "app/services.h"
 #include "app/startup.h"
-#include "app/tabledraw.h"
+#include "view/tabledraw.h"
 #include "app/tablesession.h"
 #include "engine/auction.h"
 #include "engine/computerbid.h"
@@ -27,6 +27,7 @@
 #include "shared/state.h"
 #include "shared/words.h"
 #include "view/mainscreen.h"
+#include "view/tabledraw.h"
 #include "view/tableview.h"
 
 using namespace engine;
@@ -46,7 +47,7 @@ void passedOut(TForm1& form, DealState& d)
     for (int p = 1; p <= 4; ++p)
         t.DrawHand(static_cast<Position>(p), true);
     d.GamePhase = PhaseDealScored;
-    RefreshSeatPlates(form);
+    RefreshSeatPlates(*form.table);
     d.MayLeave = buttons.MayLeave;
 }
 
@@ -55,7 +56,7 @@ void computerCall(TForm1& form, DealState& d)
     ComputerBid(d, callingPosition(d.GamePhase));
     NextCaller(d);
     TorgRefresh(d, true);
-    RefreshSeatPlates(form);
+    RefreshSeatPlates(*form.table);
 }
 
 void computerCard(TForm1& form, DealState& d, Position p)
@@ -64,14 +65,14 @@ void computerCard(TForm1& form, DealState& d, Position p)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int slot = form.chooser().ChooseCard(d, p, form.random());
     QApplication::restoreOverrideCursor();
-    DrawKonFrame(form, true);
+    DrawKonFrame(*form.table, true);
     PlayCard(d, p, slot, true);
     if (d.NextTrickSlot == 5) {
         // In network play the others see the full trick for a moment.
         if (form.session().showsFullTrick()) QThread::msleep(2000);
         form.table->Button7->setEnabled(true);
     }
-    RefreshSeatPlates(form);
+    RefreshSeatPlates(*form.table);
 }
 
 void scoreDeal(TForm1& form, DealState& d)
@@ -103,7 +104,7 @@ void openAuction(TForm1& form, DealState& d)
 void gatherTrick(TForm1& form, DealState& d)
 {
     NextTrick(d);
-    RefreshSeatPlates(form);
+    RefreshSeatPlates(*form.table);
     form.session().send(netplay::GatherTrick{form.session().sender()});
     RestoreFormCursor(form);
 }
@@ -154,7 +155,7 @@ void GameLoopTick(TForm1& form)
             return;
         }
         FirstLead(d);
-        RefreshSeatPlates(form);
+        RefreshSeatPlates(*form.table);
         return;
     }
     // 8. One computer card.

@@ -4,9 +4,9 @@
 #include "app/form1.h"
 #include "app/services.h"
 #include "app/startup.h"
-#include "app/tabledraw.h"
 #include "engine/dealstate.h"
 #include "records/statfile.h"
+#include "view/tabledraw.h"
 
 using namespace engine;
 
@@ -28,7 +28,7 @@ GameObserver::GameObserver(TForm1& form, FlightPacer& pacer, SoundPlayer sound)
 void GameObserver::UpdateBiddingBox(CallCode maxBid)
 {
     TableObserver::UpdateBiddingBox(maxBid);
-    RefreshSeatPlates(m_form);
+    RefreshSeatPlates(*m_form.table);
 }
 
 void GameObserver::SendCall(CallCode call)
@@ -38,12 +38,12 @@ void GameObserver::SendCall(CallCode call)
 
 void GameObserver::DrawDealFrame()
 {
-    DrawKonFrame(m_form, true);
+    DrawKonFrame(*m_form.table, true);
 }
 
 void GameObserver::DrawSeatPlate(Position p, bool leaderMark)
 {
-    DrawOnePlate(m_form, p, leaderMark);
+    DrawOnePlate(*m_form.table, p, leaderMark);
 }
 
 void GameObserver::CardToTable(Position p, int slot, Card card, bool faceUp)
@@ -60,7 +60,7 @@ void GameObserver::SendCard(int slot)
 
 void GameObserver::DrawScoreBoard(Side side, int score, int tricksWanted, int tricksTaken)
 {
-    DrawTablo(m_form, toInt(side), score, tricksWanted, tricksTaken, false);
+    DrawTablo(*m_form.table, toInt(side), score, tricksWanted, tricksTaken, false);
 }
 
 void GameObserver::CaptureGifFrame()

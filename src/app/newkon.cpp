@@ -1,6 +1,5 @@
 #include "app/newkon.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -10,7 +9,7 @@
 #include "app/gameflow.h"
 #include "app/gametimer.h"
 #include "app/services.h"
-#include "app/tabledraw.h"
+#include "view/tabledraw.h"
 #include "app/tablesession.h"
 #include "engine/dealstate.h"
 #include "engine/seating.h"
@@ -25,23 +24,12 @@
 #include "shared/state.h"
 #include "shared/words.h"
 #include "view/mainscreen.h"
+#include "view/tabledraw.h"
 #include "view/tableview.h"
 
 using namespace engine;
 
 namespace {
-
-QByteArray memberLineOf(const QString& path, int slot)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QByteArray line;
-    for (int i = 1; i <= slot && !file.atEnd(); ++i)
-        line = file.readLine();
-    while (line.endsWith('\n') || line.endsWith('\r'))
-        line.chop(1);
-    return line;
-}
 
 // 9. The player's standing at the first deal of a match.
 void loadStanding(DealState& d)
@@ -50,7 +38,7 @@ void loadStanding(DealState& d)
     const int slot = recordsState().PlayerSlot;
     if (slot >= 1 && slot <= 5) {
         const MemberStanding m = ParseMemberLine(
-            memberLineOf(s.ProgramDir + (s.NetworkMode ? s.NetClubFileName : s.ClubFileName), slot));
+            ReadClubMemberLine(slot, s.ProgramDir + (s.NetworkMode ? s.NetClubFileName : s.ClubFileName)));
         s.PlayerName = m.name;
         s.PlayerRating = m.rating;
         s.PlayerDealsText = m.deals;
@@ -70,12 +58,13 @@ void loadStanding(DealState& d)
 
 MemberStanding ParseMemberLine(const QByteArray& line)
 {
+    const MemberFields fields = memberFields(line);
     MemberStanding m;
-    m.name = platform::Copy(line, 1, 20);
+    m.name = fields.name;
     m.rating = memberRating(line).value_or(0.0);
-    m.deals = platform::Copy(line, 31, 7);
-    m.score = platform::Copy(line, 39, 6);
-    m.password = platform::Copy(line, 45, 15);
+    m.deals = fields.deals;
+    m.score = fields.score;
+    m.password = fields.password;
     m.dealCounter = platform::StrToIntDef(QString::fromLatin1(m.deals), 0);
     m.cycleScoreBase = platform::StrToIntDef(QString::fromLatin1(m.score), 0);
     return m;
@@ -121,7 +110,7 @@ void NewKon(TForm1& form, bool continueMatch)
     }
     form.Image1->refresh();
     t.ShowTable(s.NetworkMode || f.TourGame);
-    DrawTableBack(form, 0);
+    DrawTableBack(t, 0);
     for (int p = 1; p <= 4; ++p)
         t.ShowSay(p, QString(), QLatin1Char('b'));
 
@@ -165,15 +154,15 @@ void NewKon(TForm1& form, bool continueMatch)
 
     // 18-20.
     d.GameRunning = true;
-    DrawKonFrame(form, false);
-    PlaceTableButtons(form);
+    DrawKonFrame(t, false);
+    PlaceTableButtons(t);
     t.Button7->setText(UWords::ToBegin[lang]);
     t.Button7->show();
     t.Button7->setEnabled(session.leadsTheTable());
     t.Button8->show();
     t.Button8->setEnabled(false);
-    DrawTablo(form, 1, d.SideScore[1], ScoreUnchangedField, 0, true);
-    DrawTablo(form, 2, d.SideScore[2], ScoreUnchangedField, 0, true);
+    DrawTablo(t, 1, d.SideScore[1], ScoreUnchanged, 0, true);
+    DrawTablo(t, 2, d.SideScore[2], ScoreUnchanged, 0, true);
 
     // 21. The message panel and the chat line of network and tournament play.
     if (s.NetworkMode || f.TourGame) {
@@ -186,7 +175,7 @@ void NewKon(TForm1& form, bool continueMatch)
     // 22. A guest waiting for the host's first deal.
     if (session.waitsForHostDeal()) {
         static const int hostHand[5] = {0, 0, 2, 3, 1};
-        DrawWaitingForServer(form, static_cast<Position>(hostHand[s.NetRole]));
+        DrawWaitingForServer(t, static_cast<Position>(hostHand[s.NetRole]));
         return;
     }
 
@@ -195,7 +184,7 @@ void NewKon(TForm1& form, bool continueMatch)
     for (int p = 1; p <= 4; ++p)
         t.DrawHand(static_cast<Position>(p), p == 4);
     for (int p = 1; p <= 4; ++p)
-        DrawSeatPlate(form, p, s.SeatNames[static_cast<std::size_t>(p - 1)], 'b', toInt(d.PositionSeat[p]),
+        DrawSeatPlate(t, p, s.SeatNames[static_cast<std::size_t>(p - 1)], 'b', toInt(d.PositionSeat[p]),
                       callingPosition(d.GamePhase) == static_cast<Position>(p), d.DealerPosition == static_cast<Position>(p), 0);
     app::services().sound.PlaySound(QStringLiteral("WTasoKo"));
     form.Timer1->setInterval(200);

@@ -1,8 +1,20 @@
 #pragma once
-// The services that later parts of the program provide to the main window: on-line services,
-// network play, sounds and music, GIF capture, dialogs and hints. Each group is one struct of
-// hooks whose defaults do nothing (or answer "not available"), so the game runs without them
-// and each service only fills in its own hooks when it is built.
+// How a new window or service plugs in. A subsystem that calls out to something built later (a
+// window, a web service, the sound) or to the desktop declares one struct of std::function hooks,
+// reached through one accessor:
+//   platform::services()   platform/services.h   the link opener
+//   sharedServices()       shared/services.h     the notice dialog, the skinned button's pictures
+//   records::services()    records/services.h    the deal-statistics upload
+//   mainScreenServices()   view/mainscreen.h     the menu screen's decorations
+//   app::services()        app/services.h        on-line, network play, sound, dialogs (below)
+// Every hook has a default that does nothing (or answers "not available", or does the plain
+// thing that needs no later part: log the notice, open the link on the desktop, read the own
+// pictures), so the game and every test run without the later parts. The program fills the hooks
+// in once, in InstallServices (app/installservices.h), after the main window is built and before
+// it is shown; a new window or service adds its hooks to its subsystem's struct and its filling
+// to InstallServices. A test assigns the hooks it watches and puts the defaults back by
+// assigning a fresh struct. The engine has no Qt and no hooks of this kind: it reports through
+// its observer (engine/observer.h), which the main window installs with engine::setObserver.
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -81,7 +93,7 @@ struct Services
     DialogServices dialogs;
 };
 
-// The program's one set; filled in at start-up by whoever provides a service.
+// The program's one set of the groups above.
 Services& services();
 
 } // namespace app

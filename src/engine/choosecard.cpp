@@ -245,10 +245,4 @@ int DefaultSearchThreads()
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
 }
 
-int ChooseCard(DealState& d, Position position)
-{
-    static CardChooser chooser(DefaultSearchThreads());
-    return chooser.ChooseCard(d, position, programRandom());
-}
-
 } // namespace engine

@@ -39,7 +39,4 @@ class CardChooser
 // The worker threads of the game's chooser: the machine's cores, at most eight.
 int DefaultSearchThreads();
 
-// The game's chooser with the program's random source.
-int ChooseCard(DealState& d, Position position);
-
 } // namespace engine

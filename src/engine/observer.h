@@ -1,7 +1,9 @@
 #pragma once
-// How the rules tell the window, the sound and the network what happened. The engine draws,
-// plays and sends nothing itself: it calls these hooks, which do nothing until the program
-// installs its own observer once at start-up. The window reads the deal state for the details.
+// How the rules tell the window, the sound and the network what happened: the engine's one seam,
+// an interface rather than hooks of std::function, since the engine has no Qt and sits below
+// every other subsystem (the other subsystems' hooks: app/services.h). The engine draws, plays
+// and sends nothing itself: it calls these, which do nothing until the main window installs its
+// own observer once at start-up. The window reads the deal state for the details.
 #include <string_view>
 
 #include "engine/dealresult.h"
@@ -55,7 +57,7 @@ class Observer
     virtual void ShowThinkProgress(int /*value*/, int /*maximum*/, bool /*percent*/) {}
 };
 
-// The score argument of DrawScoreBoard that keeps the shown score.
+// A score-board field's value that leaves the field as the board shows it.
 constexpr int ScoreUnchanged = -2000000;
 
 // Installed once at start-up; nullptr restores the silent observer.

@@ -1,7 +1,5 @@
 #include "engine/random.h"
 
-#include <chrono>
-
 namespace engine {
 
 namespace {
@@ -56,13 +54,6 @@ int Random::below(int n)
         }
     }
     return static_cast<int>(m >> 32);
-}
-
-Random& programRandom()
-{
-    static Random random(
-        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-    return random;
 }
 
 } // namespace engine

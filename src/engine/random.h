@@ -18,7 +18,4 @@ class Random
     std::uint32_t m_s[4];
 };
 
-// The program's generator, seeded once from the clock on first use.
-Random& programRandom();
-
 } // namespace engine

@@ -18,11 +18,6 @@ void ShuffleDeck(DealState& d, Random& random)
     d.DeckMarks.fill(0);
 }
 
-void ShuffleDeck()
-{
-    ShuffleDeck(deal(), programRandom());
-}
-
 void DealHands(DealState& d)
 {
     for (Position p : {Position::Left, Position::Top, Position::Right, Position::Bottom}) {

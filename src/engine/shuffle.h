@@ -7,8 +7,6 @@ namespace engine {
 
 // A new uniform permutation of the 52 cards into DeckCards, all DeckMarks 0.
 void ShuffleDeck(DealState& d, Random& random);
-// The program's deck from the program's generator.
-void ShuffleDeck();
 
 // Each seat's quarter of the deck into the hand of that seat's screen position (deck 1-13 South,
 // 14-26 North, 27-39 West, 40-52 East) with their marks; every CardsLeft 13.

@@ -103,22 +103,6 @@ constexpr Suit suitOf(Strain s)
     }
 }
 
-constexpr Strain strainOf(Suit s)
-{
-    switch (s) {
-    case Suit::Clubs:
-        return Strain::Clubs;
-    case Suit::Diamonds:
-        return Strain::Diamonds;
-    case Suit::Hearts:
-        return Strain::Hearts;
-    case Suit::Spades:
-        return Strain::Spades;
-    default:
-        return Strain::None;
-    }
-}
-
 // RankValue: 1 two .. 13 ace.
 enum class Rank : std::uint8_t {
     None = 0,

@@ -1,22 +1,16 @@
 #include "platform/linkopener.h"
 
-#include <QDesktopServices>
 #include <QUrl>
+
+#include "platform/services.h"
 
 namespace platform {
 
 namespace {
 
-LinkOpener& installedOpener()
-{
-    static LinkOpener opener;
-    return opener;
-}
-
 bool open(const QUrl& url)
 {
-    if (installedOpener()) return installedOpener()(url);
-    return QDesktopServices::openUrl(url);
+    return services().OpenLink(url);
 }
 
 QUrl webUrl(const QString& text)
@@ -50,11 +44,6 @@ bool openMailLink(const QString& address)
     if (!url.isValid() || url.scheme().toLower() != QLatin1String("mailto") || !url.path().contains(u'@'))
         return false;
     return open(url);
-}
-
-void setLinkOpener(LinkOpener opener)
-{
-    installedOpener() = std::move(opener);
 }
 
 } // namespace platform

@@ -1,12 +1,8 @@
 #pragma once
 // Opening links in the user's browser or mail program. Only http and https addresses open as
-// web links, and only mailto as the mail link: any other text is refused. The opener is a seam:
-// tests install a recorder in place of the desktop services.
-#include <functional>
-
+// web links, and only mailto as the mail link: any other text is refused. What opens a checked
+// link is platform::services().OpenLink (platform/services.h); tests put a recorder there.
 #include <QString>
-
-class QUrl;
 
 namespace platform {
 
@@ -17,9 +13,5 @@ bool isWebLink(const QString& text);
 bool openWebLink(const QString& text);
 // The address is a mail address or a mailto: link.
 bool openMailLink(const QString& address);
-
-using LinkOpener = std::function<bool(const QUrl&)>;
-// An empty opener puts the desktop services back.
-void setLinkOpener(LinkOpener opener);
 
 } // namespace platform

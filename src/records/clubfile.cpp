@@ -198,8 +198,8 @@ bool CheckClubFile(const QString& path, bool report, QWidget* mainWindow)
     s.ClubFileLocked = !(QFileInfo(path).permissions() & QFileDevice::WriteOwner);
     if (s.ClubFileLocked && report)
         showNotice(shownText(Qor_1_WordsAll::ClubFileAttrHead) + QLatin1Char(' ') + quoted(path) +
-                                QLatin1Char(' ') + shownText(Qor_1_WordsAll::ClubFileAttrTail),
-                            shownText(Qor_1_WordsAll::ClubFileAttrWarning));
+                       QLatin1Char(' ') + shownText(Qor_1_WordsAll::ClubFileAttrTail),
+                   shownText(Qor_1_WordsAll::ClubFileAttrWarning));
     return true;
 }
 
@@ -208,12 +208,34 @@ bool distributionLabelReserved()
     return shared().DistributionLabel == recordsState().ReservedDistributionLabel;
 }
 
-QByteArray ReadClubPassword(int slot, const QString& path)
+MemberFields memberFields(const QByteArray& memberLine)
+{
+    using platform::Copy;
+    return {Copy(memberLine, 1, NameLength), Copy(memberLine, 21, 10), Copy(memberLine, 31, 7),
+            Copy(memberLine, 39, 6), Copy(memberLine, 45, 15)};
+}
+
+ListEntryFields listEntryFields(const QByteArray& listLine)
+{
+    return {platform::Copy(listLine, 1, NameLength), platform::Copy(listLine, 21, 6)};
+}
+
+std::optional<ClubLines> readClubLines(const QString& path)
+{
+    return records::readTextLines(path);
+}
+
+QByteArray ReadClubMemberLine(int slot, const QString& path)
 {
     if (slot < 1 || slot > MemberSlots) return {};
-    const std::optional<ClubLines> lines = records::readTextLines(path);
+    const std::optional<ClubLines> lines = readClubLines(path);
     if (!lines || lines->size() < slot) return {};
-    return platform::Copy((*lines)[slot - 1], 45, 15);
+    return (*lines)[slot - 1];
+}
+
+QByteArray ReadClubPassword(int slot, const QString& path)
+{
+    return memberFields(ReadClubMemberLine(slot, path)).password;
 }
 
 int findClubMember(const ClubLines& lines, int slot, const QByteArray& memberName)

@@ -49,7 +49,30 @@ bool CheckClubFile(const QString& path, bool report, QWidget* mainWindow);
 // True when the label of the file checked last is the reserved label of the maker's build.
 bool distributionLabelReserved();
 
-// Characters 45-59 of the slot's member line; empty when the file or the line is missing.
+// A member line's fields as they stand, blanks and '#' kept: the name (characters 1-20), the
+// rating (21-30), the deals (31-37), the cycle score (39-44) and the password field (45-59).
+// A short line gives short or empty fields.
+struct MemberFields
+{
+    QByteArray name, rating, deals, score, password;
+};
+MemberFields memberFields(const QByteArray& memberLine);
+
+// A list line's fields: the name (characters 1-20) and the cycle score (21-26).
+struct ListEntryFields
+{
+    QByteArray name, score;
+};
+ListEntryFields listEntryFields(const QByteArray& listLine);
+
+// Every line of the file as it stands, read through the size-capped line reader; nothing when
+// the file cannot be read.
+std::optional<ClubLines> readClubLines(const QString& path);
+
+// The slot's member line (1..5); empty when the file or the line is missing.
+QByteArray ReadClubMemberLine(int slot, const QString& path);
+
+// The password field of the slot's member line; empty when the file or the line is missing.
 QByteArray ReadClubPassword(int slot, const QString& path);
 
 // In memory: the slot of the member line to replace. The slot itself when its name matches

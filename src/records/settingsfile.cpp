@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <variant>
 
 #include "platform/cp1251.h"
 #include "platform/http.h"
@@ -36,16 +37,6 @@ std::optional<int> number(const QByteArray& digits, int low, int high)
     return v;
 }
 
-void setIfNumber(std::int32_t& target, const QByteArray& digits, int low, int high)
-{
-    if (const auto v = number(digits, low, high)) target = *v;
-}
-
-void setIfNumber(std::uint8_t& target, const QByteArray& digits, int low, int high)
-{
-    if (const auto v = number(digits, low, high)) target = static_cast<std::uint8_t>(*v);
-}
-
 QString decodeAddress(const QString& scrambled)
 {
     return platform::fromCp1251(DecodeText(scrambled.toLatin1(), serviceSettings().ServiceAddressKey));
@@ -59,204 +50,398 @@ bool validCountry(const QByteArray& code)
     return index.toInt() <= ContinentLastIndex[code[0] - '1'];
 }
 
-// Line 2, character by character; a character that is not one of the read values keeps the
-// default of its position.
-void parseFlags(const QByteArray& f, SharedState& s)
+// The variable of a setting, found in the state it is read into or written from.
+using Ref = std::variant<bool*, std::uint8_t*, std::int32_t*, QString*>;
+using Member = Ref (*)(SharedState&, RecordsState&);
+
+template <auto M> Ref of(SharedState& s, RecordsState&)
 {
-    const auto at = [&f](int pos) { return pos <= f.size() ? f[pos - 1] : '\0'; };
-    const auto digitIn = [](char c, char low, char high) { return c >= low && c <= high; };
-    if (const char c = at(1); digitIn(c, '1', '9')) s.Language = static_cast<std::uint8_t>(c - '0');
-    // '0' both off, '1' both on, '2' sound only, '3' music only.
-    if (const char c = at(2); digitIn(c, '0', '3')) {
-        s.SoundOn = c == '1' || c == '2';
-        s.MusicOn = c == '1' || c == '3';
-    }
-    if (at(3) == '0') s.GifAnimationOn = false;
-    if (at(4) == '0') s.FlyCardsOn = false;
-    if (at(5) == '2') s.ClubListMode = 2;
-    if (at(6) == '1') s.NetworkMode = true;
-    if (at(7) == '0') s.OwnCursor = false;
-    if (const char c = at(8); digitIn(c, '1', '6')) s.FlightSpeed = static_cast<std::uint8_t>(c - '0');
-    if (const char c = at(9); digitIn(c, '1', '5')) s.WindowSizeMode = static_cast<std::uint8_t>(c - '0');
-    if (f.size() >= 10) s.FirstStartReported = at(10) == 'R';
-    if (f.size() >= 11) s.GameLiked = at(11) == 'L';
-    if (f.size() >= 12) s.RadioListFromServer = at(12) == '0';
-    if (const char c = at(13); digitIn(c, '1', '8')) s.CaptionColour = static_cast<std::uint8_t>(c - '0');
-    if (f.size() >= 14) s.NewButtons = at(14) == '1';
-    if (f.size() >= 15) s.SkinnedDialogs = at(15) == '1';
-    if (const char c = at(16); digitIn(c, '1', '3')) s.PlainCaptionStyle = static_cast<std::uint8_t>(c - '0');
-    if (const char c = at(17); digitIn(c, '0', '1')) s.InterfaceLook = static_cast<std::uint8_t>(c - '0');
-    if (const char c = at(18); digitIn(c, '0', '1')) s.TableLook = static_cast<std::uint8_t>(c - '0');
-    if (const char c = at(19); digitIn(c, '0', '1')) s.TouchEffectButtons = c == '1';
-    if (const char c = at(20); digitIn(c, '0', '1')) s.TouchEffectCards = c == '1';
+    return &(s.*M);
+}
+template <std::size_t I> Ref fontFace(SharedState& s, RecordsState&)
+{
+    return &s.FontSlot[I];
+}
+template <std::size_t I> Ref fontPercent(SharedState& s, RecordsState&)
+{
+    return &s.FontPercent[I];
+}
+Ref showCardsAtEnd(SharedState&, RecordsState& r)
+{
+    return &r.ShowCardsAtEnd;
 }
 
-QByteArray buildFlags(const SharedState& s)
+bool& flag(const Ref& r)
 {
-    QByteArray f(20, '#');
-    const auto put = [&f](int pos, char c) { f[pos - 1] = c; };
-    const auto bit = [](bool b) { return b ? '1' : '0'; };
-    put(1, s.Language <= 9 ? char('0' + s.Language) : s.Language <= 20 ? char('a' + s.Language - 10) : '0');
-    put(2, s.SoundOn && s.MusicOn ? '1' : s.SoundOn ? '2' : s.MusicOn ? '3' : '0');
-    put(3, bit(s.GifAnimationOn));
-    put(4, bit(s.FlyCardsOn));
-    put(5, s.ClubListMode == 2 ? '2' : '1');
-    put(6, bit(s.NetworkMode));
-    put(7, bit(s.OwnCursor));
-    put(8, s.FlightSpeed >= 1 && s.FlightSpeed <= 6 ? char('0' + s.FlightSpeed) : '4');
-    put(9, s.WindowSizeMode >= 1 && s.WindowSizeMode <= 5 ? char('0' + s.WindowSizeMode) : '1');
-    if (s.FirstStartReported) put(10, 'R');
-    if (s.GameLiked) put(11, 'L');
-    put(12, s.RadioListFromServer ? '0' : '1');
-    put(13, QByteArray::number(s.CaptionColour)[0]);
-    put(14, bit(s.NewButtons));
-    put(15, bit(s.SkinnedDialogs));
-    put(16, s.PlainCaptionStyle >= 1 && s.PlainCaptionStyle <= 3 ? char('0' + s.PlainCaptionStyle) : '1');
-    put(17, bit(s.InterfaceLook == 1));
-    put(18, bit(s.TableLook == 1));
-    put(19, bit(s.TouchEffectButtons));
-    put(20, bit(s.TouchEffectCards));
-    return f;
+    return *std::get<bool*>(r);
+}
+QString& words(const Ref& r)
+{
+    return *std::get<QString*>(r);
+}
+int valueOf(const Ref& r)
+{
+    if (const auto* b = std::get_if<std::uint8_t*>(&r)) return **b;
+    return *std::get<std::int32_t*>(r);
+}
+void setValue(const Ref& r, int v)
+{
+    if (const auto* b = std::get_if<std::uint8_t*>(&r))
+        **b = static_cast<std::uint8_t>(v);
+    else
+        *std::get<std::int32_t*>(r) = v;
 }
 
-// The passport fields are short strings of fixed capacity.
-QByteArray capped(const QString& value, int capacity)
+// How a setting is read and written. In line 2 one character per setting; a character that is not
+// one the setting reads keeps its value, and the reader looks only at the characters the line has.
+enum class Form {
+    Header,        // the header text, never compared
+    OnlineHeader,  // the header of the on-line values, whose defaults a file that reaches it sets
+    Flags,         // line 2: the twenty settings of position 1..20, from "####################"
+    Language,      // '1'..'9'; written '0'..'9', 'a'..'k' for 10..20
+    SoundAndMusic, // '0' both off, '1' both on, '2' sound only, '3' music only
+    ClearedByZero, // '0' clears; written '1' or '0'
+    SetByOne,      // '1' sets; written '1' or '0'
+    ExactlyOne,    // set exactly when '1'; written '1' or '0'
+    ZeroOrOne,     // '0' clears, '1' sets; written '1' or '0'
+    Letter,        // set exactly when the letter; written the letter when set
+    ZeroWhenSet,   // set exactly when '0'; written '0' when set, '1' when clear
+    Digit,         // a digit low..high; written the digit, or `written` outside low..high
+    FirstDigit,    // a digit low..high; written the first digit of the value
+    Number,        // a decimal number low..high, else the value stays; written in plain decimal
+    Face,          // a font face name; a line shorter than two characters ends the parse
+    Text,          // the line as it stands, read and written at most `high` bytes when given
+    Address,       // an enciphered service address and, in `second`, its deciphered copy
+    Back,          // back family low..high in two digits, then '1' or '0' for `second`
+    ShowCards,     // '0' clears, anything else sets; written '1' or '0', then "#####"
+    Background,    // style low..high in two digits, then colour 0..6 (`second`) in one
+    Country,       // exactly five characters; a valid country code is taken
+    Sex,           // "W" for a line beginning with W, else "M"
+    GifByte,       // set exactly when the one byte 0xE8; written 0xE8 or 0xEB
+};
+
+// One setting of the file. Its default is its variable's initial value in SharedState (or
+// RecordsState): the loader's first step puts back those of lines 2-24 and 33-35, and a file that
+// reaches line 25 those of lines 26-31, the on-line values.
+struct Field
 {
-    return platform::toCp1251(value).left(capacity);
+    int line;
+    int position; // the character in line 2, else 0
+    Form form;
+    Member member = nullptr;
+    Member second = nullptr;
+    int low = 0, high = 0;
+    char written = 0;         // a digit written outside low..high; the letter of a Letter
+    bool required = false;    // an empty line ends the parse
+    bool resetAtStart = true; // false for the two touch effects, which the loader keeps
+    const char* header = nullptr;
+};
+
+// A header line; a required one must not be empty.
+constexpr Field header(int line, const char* text)
+{
+    return {line, 0, Form::Header, nullptr, nullptr, 0, 0, 0, false, true, text};
+}
+constexpr Field requiredHeader(int line, const char* text)
+{
+    return {line, 0, Form::Header, nullptr, nullptr, 0, 0, 0, true, true, text};
+}
+constexpr Field onlineHeader(int line, const char* text)
+{
+    return {line, 0, Form::OnlineHeader, nullptr, nullptr, 0, 0, 0, false, true, text};
 }
 
-// Lines 6-31 in order; false at the first line that fails its check.
-bool parseFromLine6(const QList<QByteArray>& lines, SharedState& s, RecordsState& r)
+using S = SharedState;
+using enum Form;
+
+// clang-format off
+const Field Fields[] = {
+    // line, position, form, member, second, low, high, written, required, resetAtStart
+    header(1, "<# General>"),
+    {2,  0,  Flags},
+    {2,  1,  Language,      of<&S::Language>},
+    {2,  2,  SoundAndMusic, of<&S::SoundOn>,             of<&S::MusicOn>},
+    {2,  3,  ClearedByZero, of<&S::GifAnimationOn>},
+    {2,  4,  ClearedByZero, of<&S::FlyCardsOn>},
+    {2,  5,  Digit,         of<&S::ClubListMode>,        {},                       1,  2,    '1'},
+    {2,  6,  SetByOne,      of<&S::NetworkMode>},
+    {2,  7,  ClearedByZero, of<&S::OwnCursor>},
+    {2,  8,  Digit,         of<&S::FlightSpeed>,         {},                       1,  6,    '4'},
+    {2,  9,  Digit,         of<&S::WindowSizeMode>,      {},                       1,  5,    '1'},
+    {2,  10, Letter,        of<&S::FirstStartReported>,  {},                       0,  0,    'R'},
+    {2,  11, Letter,        of<&S::GameLiked>,           {},                       0,  0,    'L'},
+    {2,  12, ZeroWhenSet,   of<&S::RadioListFromServer>},
+    {2,  13, FirstDigit,    of<&S::CaptionColour>,       {},                       1,  8},
+    {2,  14, ExactlyOne,    of<&S::NewButtons>},
+    {2,  15, ExactlyOne,    of<&S::SkinnedDialogs>},
+    {2,  16, Digit,         of<&S::PlainCaptionStyle>,   {},                       1,  3,    '1'},
+    {2,  17, Digit,         of<&S::InterfaceLook>,       {},                       0,  1,    '0'},
+    {2,  18, Digit,         of<&S::TableLook>,           {},                       0,  1,    '0'},
+    {2,  19, ZeroOrOne,     of<&S::TouchEffectButtons>,  {},                       0,  0,    0,   false, false},
+    {2,  20, ZeroOrOne,     of<&S::TouchEffectCards>,    {},                       0,  0,    0,   false, false},
+    header(3, "<# Cards>"),
+    {4,  0,  Number,        of<&S::DeckIndex>,           {},                       0,  47},
+    header(5, "<# Decks>"),
+    {6,  0,  Back,          of<&S::BackFamily>,          of<&S::AlwaysSameBack>,   0,  12},
+    header(7, "<# Individual>"),
+    {8,  0,  ShowCards,     showCardsAtEnd},
+    header(9, "<# Fonts>"),
+    {10, 0,  Face,          fontFace<0>},
+    {11, 0,  Face,          fontFace<1>},
+    {12, 0,  Face,          fontFace<2>},
+    {13, 0,  Face,          fontFace<3>},
+    {14, 0,  Number,        fontPercent<0>,              {},                       1,  1000, 0,   true},
+    {15, 0,  Number,        fontPercent<1>,              {},                       1,  1000, 0,   true},
+    {16, 0,  Number,        fontPercent<2>,              {},                       1,  1000, 0,   true},
+    {17, 0,  Number,        fontPercent<3>,              {},                       1,  1000, 0,   true},
+    requiredHeader(18, "<# IP & Port>"),
+    {19, 0,  Text,          of<&S::LanAddress>},
+    {20, 0,  Text,          of<&S::LanPort>,             {},                       0,  0,    0,   true},
+    requiredHeader(21, "<# Background>"),
+    {22, 0,  Background,    of<&S::BackgroundStyle>,     of<&S::BackgroundColour>, 0,  10,   0,   true},
+    requiredHeader(23, "<# Name Of Player>"),
+    {24, 0,  Text,          of<&S::LastLoginName>,       {},                       0,  0,    0,   true},
+    onlineHeader(25, "<# World Top Ten>"),
+    {26, 0,  Address,       of<&S::WorldTopTenAddress>,  of<&S::WorldTopTenUrl>,   0,  0,    0,   true},
+    {27, 0,  Text,          of<&S::Nick>,                {},                       0,  12,   0,   true},
+    {28, 0,  Country,       of<&S::Country>,             {},                       0,  15},
+    {29, 0,  Text,          of<&S::City>,                {},                       0,  15,   0,   true},
+    {30, 0,  Sex,           of<&S::Sex>,                 {},                       0,  1,    0,   true},
+    {31, 0,  Address,       of<&S::StatisticsAddress>,   of<&S::StatisticsUrl>},
+    header(32, "<# Save Games as GIF>"),
+    {33, 0,  GifByte,       of<&S::SaveGamesAsGif>},
+    {34, 0,  Number,        of<&S::GifCaptureMode>,      {},                       1,  2},
+    {35, 0,  Number,        of<&S::GifFrameDelay>,       {},                       10, 5000},
+};
+// clang-format on
+
+bool onlineValue(const Field& f)
 {
-    const auto line = [&lines](int n) -> const QByteArray& { return lines[n - 1]; };
+    return f.line >= 26 && f.line <= 31;
+}
 
-    if (line(6).size() < 3) return false;
-    setIfNumber(s.BackFamily, line(6).left(2), 0, 12);
-    s.AlwaysSameBack = line(6)[2] == '1';
-
-    r.ShowCardsAtEnd = !line(8).startsWith('0');
-
-    for (int slot = 0; slot < 4; ++slot) {
-        if (line(10 + slot).size() < 2) return false;
-        s.FontSlot[static_cast<std::size_t>(slot)] = text(line(10 + slot));
-    }
-    for (int slot = 0; slot < 4; ++slot) {
-        if (line(14 + slot).isEmpty()) return false;
-        setIfNumber(s.FontPercent[static_cast<std::size_t>(slot)], line(14 + slot), 1, 1000);
-    }
-
-    if (line(18).isEmpty()) return false;
-    s.LanAddress = text(line(19));
-    if (line(20).isEmpty()) return false;
-    s.LanPort = text(line(20));
-
-    if (line(21).isEmpty() || line(22).isEmpty()) return false;
-    setIfNumber(s.BackgroundStyle, line(22).left(2), 0, 10);
-    if (line(22).size() >= 3) setIfNumber(s.BackgroundColour, line(22).mid(2, 1), 0, 6);
-
-    if (line(23).isEmpty() || line(24).isEmpty()) return false;
-    s.LastLoginName = text(line(24));
-
-    // Only a file that reaches this far carries the on-line values.
-    const SharedState initial;
+// The built-in address of a service, for a file that reaches the on-line values.
+QString builtInAddress(const Field& f)
+{
     const ServiceSettings& services = serviceSettings();
-    s.WorldTopTenAddress = QString::fromLatin1(services.DefaultWorldTopTenAddress);
-    s.Nick = initial.Nick;
-    s.Country = initial.Country;
-    s.City = initial.City;
-    s.Sex = initial.Sex;
-    s.StatisticsAddress = QString::fromLatin1(services.DefaultStatisticsAddress);
+    return QString::fromLatin1(f.line == 26 ? services.DefaultWorldTopTenAddress
+                                            : services.DefaultStatisticsAddress);
+}
 
-    if (line(26).isEmpty()) return false;
-    s.WorldTopTenAddress = text(line(26));
-    s.WorldTopTenUrl = decodeAddress(s.WorldTopTenAddress);
-    if (line(27).isEmpty()) return false;
-    s.Nick = text(line(27).left(12));
-    if (line(28).size() != 5) return false;
-    if (validCountry(line(28))) s.Country = text(line(28));
-    if (line(29).isEmpty()) return false;
-    s.City = text(line(29).left(15));
-    if (line(30).isEmpty()) return false;
-    s.Sex = line(30)[0] == 'W' ? QStringLiteral("W") : QStringLiteral("M");
-    s.StatisticsAddress = text(line(31));
-    s.StatisticsUrl = decodeAddress(s.StatisticsAddress);
+void resetToDefault(const Field& f, SharedState& s, RecordsState& r)
+{
+    static SharedState initial;
+    static RecordsState initialRecords;
+    for (const Member m : {f.member, f.second}) {
+        if (!m) continue;
+        std::visit([&](auto* from) { *std::get<decltype(from)>(m(s, r)) = *from; },
+                   m(initial, initialRecords));
+    }
+}
 
-    s.SaveGamesAsGif = line(33) == QByteArray(1, GifOn);
-    setIfNumber(s.GifCaptureMode, line(34), 1, 2);
-    setIfNumber(s.GifFrameDelay, line(35), 10, 5000);
-    return true;
+void readFlag(const Field& f, char c, SharedState& s, RecordsState& r)
+{
+    const Ref v = f.member(s, r);
+    const bool digit = c >= '0' && c <= '9';
+    switch (f.form) {
+    case Form::Language:
+        if (c >= '1' && c <= '9') setValue(v, c - '0');
+        break;
+    case Form::SoundAndMusic:
+        if (c >= '0' && c <= '3') {
+            flag(v) = c == '1' || c == '2';
+            flag(f.second(s, r)) = c == '1' || c == '3';
+        }
+        break;
+    case Form::ClearedByZero:
+        if (c == '0') flag(v) = false;
+        break;
+    case Form::SetByOne:
+        if (c == '1') flag(v) = true;
+        break;
+    case Form::ExactlyOne:
+        flag(v) = c == '1';
+        break;
+    case Form::ZeroOrOne:
+        if (c == '0' || c == '1') flag(v) = c == '1';
+        break;
+    case Form::Letter:
+        flag(v) = c == f.written;
+        break;
+    case Form::ZeroWhenSet:
+        flag(v) = c == '0';
+        break;
+    case Form::Digit:
+    case Form::FirstDigit:
+        if (digit && c - '0' >= f.low && c - '0' <= f.high) setValue(v, c - '0');
+        break;
+    default:
+        break;
+    }
+}
+
+char writtenFlag(const Field& f, SharedState& s, RecordsState& r)
+{
+    const Ref v = f.member(s, r);
+    const auto bit = [](bool b) { return b ? '1' : '0'; };
+    switch (f.form) {
+    case Form::Language: {
+        const int l = valueOf(v);
+        return l <= 9 ? char('0' + l) : l <= 20 ? char('a' + l - 10) : '0';
+    }
+    case Form::SoundAndMusic: {
+        const bool sound = flag(v), music = flag(f.second(s, r));
+        return sound && music ? '1' : sound ? '2' : music ? '3' : '0';
+    }
+    case Form::Letter:
+        return flag(v) ? f.written : '#';
+    case Form::ZeroWhenSet:
+        return flag(v) ? '0' : '1';
+    case Form::Digit: {
+        const int d = valueOf(v);
+        return d >= f.low && d <= f.high ? char('0' + d) : f.written;
+    }
+    case Form::FirstDigit:
+        return QByteArray::number(valueOf(v))[0];
+    default:
+        return bit(flag(v));
+    }
+}
+
+// Reads one line; false when the line fails its check and the parse ends.
+bool readLine(const Field& f, const QByteArray& line, SharedState& s, RecordsState& r)
+{
+    if (f.required && line.isEmpty()) return false;
+    const auto setNumber = [&](const Ref& v, const QByteArray& digits) {
+        if (const auto n = number(digits, f.low, f.high)) setValue(v, *n);
+    };
+    switch (f.form) {
+    case Form::OnlineHeader:
+        for (const Field& online : Fields) {
+            if (!onlineValue(online)) continue;
+            if (online.form == Form::Address)
+                words(online.member(s, r)) = builtInAddress(online);
+            else
+                resetToDefault(online, s, r);
+        }
+        return true;
+    case Form::Flags:
+        for (const Field& g : Fields)
+            if (g.line == 2 && g.position >= 1 && g.position <= line.size())
+                readFlag(g, line[g.position - 1], s, r);
+        return true;
+    case Form::Number:
+        setNumber(f.member(s, r), line);
+        return true;
+    case Form::Face:
+        if (line.size() < 2) return false;
+        words(f.member(s, r)) = text(line);
+        return true;
+    case Form::Text:
+        words(f.member(s, r)) = text(f.high ? line.left(f.high) : line);
+        return true;
+    case Form::Address:
+        words(f.member(s, r)) = text(line);
+        words(f.second(s, r)) = decodeAddress(text(line));
+        return true;
+    case Form::Back:
+        if (line.size() < 3) return false;
+        setNumber(f.member(s, r), line.left(2));
+        flag(f.second(s, r)) = line[2] == '1';
+        return true;
+    case Form::ShowCards:
+        flag(f.member(s, r)) = !line.startsWith('0');
+        return true;
+    case Form::Background:
+        setNumber(f.member(s, r), line.left(2));
+        if (line.size() >= 3)
+            if (const auto colour = number(line.mid(2, 1), 0, 6)) setValue(f.second(s, r), *colour);
+        return true;
+    case Form::Country:
+        if (line.size() != 5) return false;
+        if (validCountry(line)) words(f.member(s, r)) = text(line);
+        return true;
+    case Form::Sex:
+        words(f.member(s, r)) = line[0] == 'W' ? QStringLiteral("W") : QStringLiteral("M");
+        return true;
+    case Form::GifByte:
+        flag(f.member(s, r)) = line == QByteArray(1, GifOn);
+        return true;
+    default: // a header
+        return true;
+    }
+}
+
+QByteArray writtenLine(const Field& f, SharedState& s, RecordsState& r)
+{
+    switch (f.form) {
+    case Form::Flags: {
+        QByteArray flags(20, '#');
+        for (const Field& g : Fields)
+            if (g.line == 2 && g.position >= 1) flags[g.position - 1] = writtenFlag(g, s, r);
+        return flags;
+    }
+    case Form::Number:
+        return QByteArray::number(valueOf(f.member(s, r)));
+    case Form::Back:
+        return QByteArray::number(valueOf(f.member(s, r))).rightJustified(2, '0') +
+               (flag(f.second(s, r)) ? '1' : '0');
+    case Form::ShowCards:
+        return QByteArray(flag(f.member(s, r)) ? "1" : "0") + "#####";
+    case Form::Background:
+        return QByteArray::number(valueOf(f.member(s, r)) * 10 + valueOf(f.second(s, r)))
+            .rightJustified(3, '0');
+    case Form::GifByte:
+        return QByteArray(1, flag(f.member(s, r)) ? GifOn : GifOff);
+    case Form::Face:
+    case Form::Text:
+    case Form::Address:
+    case Form::Country:
+    case Form::Sex: {
+        const QByteArray bytes = platform::toCp1251(words(f.member(s, r)));
+        return f.high ? bytes.left(f.high) : bytes;
+    }
+    default: // a header
+        return f.header;
+    }
+}
+
+// The rows that stand for a whole line (line 2's flags are read and written by its Flags row).
+bool wholeLine(const Field& f)
+{
+    return f.position == 0;
 }
 
 } // namespace
 
 void applySettingsDefaults(SharedState& s, RecordsState& r)
 {
-    const SharedState d;
-    s.Language = 0;
-    s.SoundOn = true;
-    s.MusicOn = true;
-    s.GifAnimationOn = true;
-    s.FlyCardsOn = true;
-    s.ClubListMode = 1;
-    s.NetworkMode = false;
-    s.OwnCursor = true;
-    s.FlightSpeed = 4;
-    s.WindowSizeMode = 1;
-    s.FirstStartReported = true;
-    s.GameLiked = true;
-    s.RadioListFromServer = true;
-    s.CaptionColour = 1;
-    s.NewButtons = false;
-    s.SkinnedDialogs = false;
-    s.PlainCaptionStyle = 2;
-    s.InterfaceLook = 0;
-    s.TableLook = 0;
-    s.DeckIndex = 0;
-    s.BackFamily = 0;
-    s.AlwaysSameBack = false;
-    r.ShowCardsAtEnd = true;
-    s.FontSlot = d.FontSlot;
-    s.FontPercent = d.FontPercent;
-    s.LanAddress = d.LanAddress;
-    s.LanPort = d.LanPort;
-    s.BackgroundStyle = 2;
-    s.BackgroundColour = 0;
+    for (const Field& f : Fields)
+        if (f.resetAtStart && !onlineValue(f)) resetToDefault(f, s, r);
+    // The name's default is a word row in the language just set.
     s.LastLoginName = Qor_1_WordsAll::MrX[s.Language];
-    s.SaveGamesAsGif = false;
-    s.GifCaptureMode = 1;
-    s.GifFrameDelay = 1000;
     // Paused until the configuration page says otherwise.
-    s.WorldTopTenOpen = false;
-    s.ChatOpen = false;
+    const SharedState initial;
+    s.WorldTopTenOpen = initial.WorldTopTenOpen;
+    s.ChatOpen = initial.ChatOpen;
 }
 
 bool parseSettingsLines(const QList<QByteArray>& lines, SharedState& s, RecordsState& r)
 {
     if (lines.size() < SettingsLineCount) return false;
-    parseFlags(lines[1], s);
-    setIfNumber(s.DeckIndex, lines[3], 0, 47);
-    return parseFromLine6(lines, s, r);
+    for (const Field& f : Fields)
+        if (wholeLine(f) && !readLine(f, lines[f.line - 1], s, r)) return false;
+    return true;
 }
 
 QList<QByteArray> buildSettingsLines(const SharedState& s, const RecordsState& r)
 {
-    const auto cp = [](const QString& t) { return platform::toCp1251(t); };
+    // The table reaches the variables of a state it may change: the writer reads a copy.
+    SharedState state = s;
+    RecordsState records = r;
     QList<QByteArray> lines;
-    lines << "<# General>" << buildFlags(s) << "<# Cards>" << QByteArray::number(s.DeckIndex) << "<# Decks>"
-          << QByteArray::number(s.BackFamily).rightJustified(2, '0') + (s.AlwaysSameBack ? '1' : '0')
-          << "<# Individual>" << QByteArray(r.ShowCardsAtEnd ? "1" : "0") + "#####"
-          << "<# Fonts>";
-    for (const QString& face : s.FontSlot)
-        lines << cp(face);
-    for (const std::int32_t percent : s.FontPercent)
-        lines << QByteArray::number(percent);
-    lines << "<# IP & Port>" << cp(s.LanAddress) << cp(s.LanPort) << "<# Background>"
-          << QByteArray::number(s.BackgroundStyle * 10 + s.BackgroundColour).rightJustified(3, '0')
-          << "<# Name Of Player>" << cp(s.LastLoginName) << "<# World Top Ten>" << cp(s.WorldTopTenAddress)
-          << capped(s.Nick, 12) << capped(s.Country, 15) << capped(s.City, 15) << capped(s.Sex, 1)
-          << cp(s.StatisticsAddress) << "<# Save Games as GIF>"
-          << QByteArray(1, s.SaveGamesAsGif ? GifOn : GifOff) << QByteArray::number(s.GifCaptureMode)
-          << QByteArray::number(s.GifFrameDelay);
+    for (const Field& f : Fields)
+        if (wholeLine(f)) lines << writtenLine(f, state, records);
     return lines;
 }
 

@@ -7,16 +7,11 @@
 #include "platform/parse.h"
 #include "platform/paths.h"
 #include "records/textfile.h"
+#include "records/services.h"
 
 namespace records {
 
 namespace {
-
-StatSendHook& sendHook()
-{
-    static StatSendHook hook;
-    return hook;
-}
 
 // A counter line: a non-negative decimal integer.
 std::optional<int> counterOf(const QByteArray& line)
@@ -106,11 +101,6 @@ StatUpdate UpdateStatFile(const QString& path, const engine::StatIncrements& inc
     return update;
 }
 
-void setStatSendHook(StatSendHook hook)
-{
-    sendHook() = std::move(hook);
-}
-
 StatRecord statRecordOf(const engine::StatIncrements& increments)
 {
     StatRecord r{};
@@ -122,7 +112,7 @@ StatRecord statRecordOf(const engine::StatIncrements& increments)
 StatUpdate RecordDealStatistics(const engine::StatIncrements& increments)
 {
     const StatUpdate update = UpdateStatFile(statFilePath(), increments);
-    if (sendHook()) sendHook()(statRecordOf(increments));
+    services().StatSend(statRecordOf(increments));
     return update;
 }
 

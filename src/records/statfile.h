@@ -5,7 +5,6 @@
 #include <QByteArrayView>
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 #include "engine/dealresult.h"
 
@@ -50,10 +49,7 @@ struct StatUpdate
 // deal: the counters that cannot be read start again from 0 and the file is written afresh.
 StatUpdate UpdateStatFile(const QString& path, const engine::StatIncrements& increments);
 
-// The upload of a deal's increments to the deal-statistics service (StatSend) belongs to the
-// on-line services; until one is installed nothing is sent. Its result is not looked at.
-using StatSendHook = std::function<void(const StatRecord&)>;
-void setStatSendHook(StatSendHook hook);
+// What records::services().StatSend (records/services.h) uploads for a deal.
 StatRecord statRecordOf(const engine::StatIncrements& increments);
 
 // What ScoreDeal's statistics step does in single play: update the file in the program folder,

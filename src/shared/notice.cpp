@@ -2,32 +2,20 @@
 
 #include <QLoggingCategory>
 
+#include "shared/services.h"
 #include "shared/state.h"
 #include "shared/words.h"
 
 Q_LOGGING_CATEGORY(lcNotice, "bridge.shared.notice")
 
-namespace {
-
-NoticeHandler& handler()
+void logNotice(const QString& line1, const QString& line2, const QString& line3)
 {
-    static NoticeHandler installed;
-    return installed;
-}
-
-} // namespace
-
-void setNoticeHandler(NoticeHandler h)
-{
-    handler() = std::move(h);
+    qCWarning(lcNotice).noquote() << line1 << line2 << line3;
 }
 
 void showNotice(const QString& line1, const QString& line2, const QString& line3)
 {
-    if (handler())
-        handler()(line1, line2, line3);
-    else
-        qCWarning(lcNotice).noquote() << line1 << line2 << line3;
+    sharedServices().ShowNotice(line1, line2, line3);
 }
 
 void noticeMissingFile(const QString& fileName)

@@ -7,36 +7,11 @@
 
 #include "platform/numeric.h"
 #include "shared/piclib.h"
+#include "shared/services.h"
 
 namespace {
 
 using namespace buttonskin;
-
-TQorCardsButton::PictureLoader& pictureLoader()
-{
-    static TQorCardsButton::PictureLoader loader;
-    return loader;
-}
-
-// The decoded master pictures by name; the face is still recoloured and laid out at every paint.
-QHash<QString, QImage>& masterCache()
-{
-    static QHash<QString, QImage> cache;
-    return cache;
-}
-
-QImage masterPicture(const QString& name)
-{
-    auto it = masterCache().find(name);
-    if (it != masterCache().end()) return *it;
-    QImage picture;
-    if (pictureLoader())
-        picture = pictureLoader()(name);
-    else
-        LoadPngFromLib(name, QString(), picture);
-    masterCache().insert(name, picture);
-    return picture;
-}
 
 // Glyph distance from the edge and caption inset, by standard height, for the glyph layouts.
 constexpr int GlyphInset[] = {15, 18, 20};
@@ -47,10 +22,16 @@ constexpr int DotInset[] = {10, 13, 15};
 
 } // namespace
 
-void TQorCardsButton::setPictureLoader(PictureLoader loader)
+// The decoded master pictures by name; the face is still recoloured and laid out at every paint.
+QImage ownButtonPicture(const QString& name)
 {
-    pictureLoader() = std::move(loader);
-    masterCache().clear();
+    static QHash<QString, QImage> cache;
+    auto it = cache.find(name);
+    if (it != cache.end()) return *it;
+    QImage picture;
+    LoadPngFromLib(name, QString(), picture);
+    cache.insert(name, picture);
+    return picture;
 }
 
 TQorCardsButton::TQorCardsButton(QWidget* parent) : QPushButton(parent)
@@ -194,9 +175,10 @@ QImage TQorCardsButton::buildFace(bool& plain) const
         return recolorPicture(master, FColorSB, FKLightSB, selective);
     };
     const bool pictureMiddle = standard == 0 || FColorSB == DCards || FNewStyle;
-    const QImage left = masterPicture(pictureName(FNewStyle, H, 'L'));
-    const QImage right = masterPicture(pictureName(FNewStyle, H, 'R'));
-    const QImage middle = pictureMiddle ? masterPicture(pictureName(FNewStyle, H, '2')) : QImage();
+    const QImage left = sharedServices().LoadButtonPicture(pictureName(FNewStyle, H, 'L'));
+    const QImage right = sharedServices().LoadButtonPicture(pictureName(FNewStyle, H, 'R'));
+    const QImage middle =
+        pictureMiddle ? sharedServices().LoadButtonPicture(pictureName(FNewStyle, H, '2')) : QImage();
     plain = left.isNull() || right.isNull() || (pictureMiddle && middle.isNull());
 
     if (plain) {

@@ -2,9 +2,8 @@
 // TQorCardsButton: the skinned push button of every window. Its face is built at each paint from
 // the red master pictures of the program's own resources (end caps and a middle, or gradient
 // lines), recoloured into one of eight schemes and optionally lightened; a second skin follows
-// NewStyle. When its pictures are missing it falls back to the plain button of the style.
-#include <functional>
-
+// NewStyle. When its pictures are missing it falls back to the plain button of the style. The
+// master pictures come through sharedServices().LoadButtonPicture (shared/services.h).
 #include <QImage>
 #include <QPushButton>
 
@@ -19,11 +18,6 @@ class TQorCardsButton : public QPushButton
     enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
     // The owner-draw state handed to DrawButton.
     enum DrawState { odNone = 0, odSelected = 1, odFocused = 2, odDisabled = 4 };
-
-    // Where the master pictures come from (by resource name); null when missing. The default
-    // reads the program's own resources. Tests put their own pictures in.
-    using PictureLoader = std::function<QImage(const QString& name)>;
-    static void setPictureLoader(PictureLoader loader);
 
     explicit TQorCardsButton(QWidget* parent = nullptr);
     TQorCardsButton(const QString& caption, QWidget* parent = nullptr);

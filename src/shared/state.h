@@ -2,18 +2,17 @@
 // The program-wide state of the shared game-state unit: identity constants, interface language,
 // option values, window geometry, passport, the current player's club fields, local-network
 // roles and run-time flags. One instance, read and written on the window thread only.
-#include <array>
-#include <cstdint>
 #include <QByteArray>
 #include <QString>
+#include <array>
+#include <cstdint>
 
 class QWidget;
 
 // The general-score record (seven texts, in display order).
 struct TCount
 {
-    QString Count_KonAll, Count_KonCur, Count_ScoBeg, Count_ScoCur, Count_ScoAll, Count_ReiBeg,
-        Count_ReiCur;
+    QString Count_KonAll, Count_KonCur, Count_ScoBeg, Count_ScoCur, Count_ScoAll, Count_ReiBeg, Count_ReiCur;
 };
 
 // The current radio station.
@@ -65,7 +64,8 @@ struct SharedState
     // Interface language: the column of every word row.
     std::uint8_t Language = 0;
 
-    // Options of the settings file (defaults as the settings loader sets them).
+    // Options of the settings file. These initial values are the defaults: the settings file's
+    // table (records/settingsfile.cpp) puts them back before it reads the file.
     bool SoundOn = true;
     bool MusicOn = true;
     bool MusicWasOn = true;
@@ -100,7 +100,7 @@ struct SharedState
     bool GameLiked = true;
     bool RadioListFromServer = true;
     // Flags of the general line that the options dialog sets beside the ones above.
-    bool OwnCursor = false;
+    bool OwnCursor = true;
     bool TouchEffectButtons = true; // 1 at program start, not reset by the settings loader
     bool TouchEffectCards = true;
 
@@ -113,9 +113,9 @@ struct SharedState
     // Server addresses of the records and statistics services: stored scrambled, kept plain.
     QString WorldTopTenAddress, StatisticsAddress;
     QString WorldTopTenUrl, StatisticsUrl;
-    // From the remote configuration, not stored: false means paused.
-    bool WorldTopTenOpen = true;
-    bool ChatOpen = true;
+    // From the remote configuration, not stored: false means paused, as without a page read.
+    bool WorldTopTenOpen = false;
+    bool ChatOpen = false;
 
     // Window and card geometry.
     std::int32_t BaseWidth = 760;
@@ -157,7 +157,7 @@ struct SharedState
     TMyMediaPL MediaPL;
 
     // Settings file, club records files and address look-ups.
-    QString AccountAddress;    // scrambled like the two addresses above; the account client deciphers it
+    QString AccountAddress;         // scrambled like the two addresses above; the account client deciphers it
     bool ClubFileMissing = false;   // a club records file was missing at start-up
     bool ClubFileIncorrect = false; // a club records file failed its checksum or game mark
     bool ClubFileLocked = false;    // the club file tested last is write-protected: no club writes

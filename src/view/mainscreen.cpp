@@ -1,6 +1,5 @@
 #include "view/mainscreen.h"
 
-#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -11,6 +10,7 @@
 #include "platform/numeric.h"
 #include "platform/parse.h"
 #include "platform/resourcepack.h"
+#include "records/clubfile.h"
 #include "shared/draw.h"
 #include "shared/graphics.h"
 #include "shared/numbertext.h"
@@ -76,11 +76,6 @@ QImage iconFrame(int frame)
     return tile;
 }
 
-QByteArray field(const QByteArray& line, int from, int count)
-{
-    return platform::Copy(line, from, count);
-}
-
 // The text colour of the cards look.
 const QColor LookTextColour(255, 236, 160);
 
@@ -116,8 +111,9 @@ QString MembersHeader(int mode)
 
 QString MemberButtonText(const QByteArray& memberLine, int mode)
 {
-    const QByteArray name = field(memberLine, 1, 20);
-    QByteArray rating = field(memberLine, 21, 10);
+    const MemberFields fields = memberFields(memberLine);
+    const QByteArray& name = fields.name;
+    QByteArray rating = fields.rating;
     if (rating.size() >= 10 && rating[9] == '#') {
         rating.remove(6, 4);
     } else {
@@ -127,8 +123,8 @@ QString MemberButtonText(const QByteArray& memberLine, int mode)
         QByteArray text = QByteArray::number(std::round(value * 100) / 100, 'f', 2).replace('.', ',');
         rating = QByteArray(std::max<qsizetype>(0, 6 - text.size()), ' ') + text;
     }
-    const QByteArray games = field(memberLine, 31, 7);
-    const QByteArray score = field(memberLine, 39, 6);
+    const QByteArray& games = fields.deals;
+    const QByteArray& score = fields.score;
     QByteArray cycleGames = "###";
     if (games != "#######") {
         const int n = platform::StrToIntDef(QString::fromLatin1(games).trimmed(), 0);
@@ -159,12 +155,10 @@ void ShowRecords(MainScreenControls& c, int mode, const QString& fileName)
 {
     MainScreenState& m = mainScreen();
     if (c.Panel[4]) c.Panel[4]->setText(MembersHeader(mode));
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) && !file.open(QIODevice::ReadOnly)) return;
+    const std::optional<ClubLines> lines = readClubLines(fileName);
+    if (!lines) return;
     for (int i = 1; i <= 9; ++i) {
-        QByteArray line = file.readLine();
-        while (line.endsWith('\n') || line.endsWith('\r'))
-            line.chop(1);
+        const QByteArray line = i <= lines->size() ? (*lines)[i - 1] : QByteArray();
         m.ClubLines[static_cast<std::size_t>(i)] = line;
         m.ClubDisplayLines[static_cast<std::size_t>(i)] = i <= 5 ? QByteArray(line).remove(59, 15) : line;
     }
@@ -183,8 +177,8 @@ void ShowRecords(MainScreenControls& c, int mode, const QString& fileName)
         c.Button[5]->setText(own ? *own : text);
     }
     for (int k = 1; k <= 3; ++k) {
-        const QByteArray& line = m.ClubLines[static_cast<std::size_t>(k + 5)];
-        const QString text = platform::fromCp1251(field(line, 1, 20) + "  " + field(line, 21, 6));
+        const ListEntryFields entry = listEntryFields(m.ClubLines[static_cast<std::size_t>(k + 5)]);
+        const QString text = platform::fromCp1251(entry.name + "  " + entry.score);
         if (c.Panel[static_cast<std::size_t>(k)])
             c.Panel[static_cast<std::size_t>(k)]->setText(FitMenuText(text, 250, width));
     }

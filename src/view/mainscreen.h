@@ -28,9 +28,9 @@ struct MainScreenControls
     QImage UnderTiles;
 };
 
-// What the menu screen draws through the services of later parts (side icons, medals, clocks,
-// news and chat signs, radio and music buttons, banners, corner animations). None do anything
-// until those parts fill them in.
+// The view's hooks (how hooks plug in: app/services.h): what the menu screen draws through the
+// services of later parts (side icons, medals, clocks, news and chat signs, radio and music
+// buttons, banners, corner animations). None do anything until those parts fill them in.
 struct MainScreenServices
 {
     std::function<void()> ShowMedals = [] {};

@@ -70,6 +70,7 @@ class TableView : public QObject
     // The picture under the table's controls, of the window's size; without one the window
     // colour shows.
     void setTableBackground(const QImage& background);
+    const QImage& background() const { return m_background; }
     // Draws the table background into a control's picture at minus its place.
     void paintBackground(PictureBox* image) const;
     // The game loop's timer, which HideTable slows down.

@@ -33,6 +33,7 @@
 #include "shared/formlink.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
+#include "shared/services.h"
 #include "shared/state.h"
 #include "view/auctiondisplay.h"
 #include "view/tableview.h"
@@ -102,7 +103,9 @@ class MatchTest : public ::testing::Test
         shared() = SharedState{};
         deal() = DealState{};
         app::flow() = app::GameFlow{};
-        setNoticeHandler([this](const QString& a, const QString&, const QString&) { m_notices << a; });
+        sharedServices().ShowNotice = [this](const QString& a, const QString&, const QString&) {
+            m_notices << a;
+        };
         app::services().sound.PlaySound = [this](const QString& name) { m_sounds << name; };
         // The test lets the clicks through itself once the table has settled.
         setCardInputGrace(24 * 3600 * 1000);
@@ -119,7 +122,7 @@ class MatchTest : public ::testing::Test
     {
         setCardInputGrace(100);
         app::services() = app::Services{};
-        setNoticeHandler({});
+        sharedServices() = SharedServices{};
         qunsetenv("BRIDGE_HOME");
     }
 

@@ -5,6 +5,7 @@
 
 #include "records/clubpassword.h"
 #include "records/seed.h"
+#include "records/textfile.h"
 #include "records_fixture.h"
 
 namespace {
@@ -409,6 +410,47 @@ TEST_F(ClubFile, ReadPassword)
     EXPECT_EQ(ReadClubPassword(4, clb()), QByteArray(15, '#'));
     EXPECT_TRUE(ReadClubPassword(6, clb()).isEmpty());
     EXPECT_TRUE(ReadClubPassword(1, path("none.clb")).isEmpty());
+}
+
+TEST_F(ClubFile, MemberAndListFieldsAsTheyStand)
+{
+    writeClub(handMadeClub());
+    struct Case
+    {
+        int slot;
+        QByteArray name, rating, deals, score, password;
+    };
+    const Case cases[] = {
+        {1, "Anna", "  2,500000", "     48", "   120", CodedAbc},
+        {3, "Vera", " -1,250000", "     32", "     0", QByteArray(15, ' ')},
+        {4, QByteArray(20, '#'), QByteArray(10, '#'), QByteArray(7, '#'), QByteArray(6, '#'),
+         QByteArray(15, '#')},
+        {6, "", "", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        const MemberFields f = memberFields(ReadClubMemberLine(c.slot, clb()));
+        EXPECT_EQ(f.name, c.name.isEmpty() ? c.name : c.name.leftJustified(20, ' '));
+        EXPECT_EQ(f.rating, c.rating);
+        EXPECT_EQ(f.deals, c.deals);
+        EXPECT_EQ(f.score, c.score);
+        EXPECT_EQ(f.password, c.password);
+    }
+    const std::optional<ClubLines> lines = readClubLines(clb());
+    ASSERT_TRUE(lines);
+    const ListEntryFields first = listEntryFields((*lines)[5]);
+    EXPECT_EQ(first.name, QByteArray("Anna").leftJustified(20, ' '));
+    EXPECT_EQ(first.score, QByteArray("   900"));
+}
+
+TEST_F(ClubFile, AFileOverTheSizeCapGivesNoMemberLines)
+{
+    ClubLines lines = handMadeClub();
+    lines << QByteArray(records::MaxRecordFileBytes, '#');
+    writeClub(lines);
+    EXPECT_FALSE(readClubLines(clb()));
+    EXPECT_TRUE(ReadClubMemberLine(1, clb()).isEmpty());
+    EXPECT_TRUE(ReadClubMemberLine(1, path("none.clb")).isEmpty());
 }
 
 TEST_F(ClubFile, PasswordDigestsAndTheOlderCodedForm)

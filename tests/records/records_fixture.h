@@ -9,6 +9,7 @@
 
 #include "records/notice.h"
 #include "records/recordsstate.h"
+#include "shared/services.h"
 #include "shared/servicesettings.h"
 #include "shared/state.h"
 
@@ -22,16 +23,16 @@ class RecordsTest : public ::testing::Test
         serviceSettings().ConfigPageAddress.clear(); // no test reaches a real page
         serviceSettings().Timeouts = {1000, 400};
         resetState();
-        setNoticeHandler([this](const QString& a, const QString& b, const QString& c) {
+        sharedServices().ShowNotice = [this](const QString& a, const QString& b, const QString& c) {
             QStringList parts{a};
             if (!b.isEmpty()) parts << b;
             if (!c.isEmpty()) parts << c;
             notices << parts.join(QLatin1Char('\n'));
-        });
+        };
     }
     void TearDown() override
     {
-        setNoticeHandler({});
+        sharedServices() = SharedServices{};
         shared() = SharedState{};
         recordsState() = RecordsState{};
         serviceSettings() = m_services;

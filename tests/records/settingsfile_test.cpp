@@ -347,6 +347,30 @@ TEST_F(SettingsFile, NoFileGivesTheDefaultsAndNoRemoteRead)
     EXPECT_FALSE(s.ChatOpen);
 }
 
+// The first step of the loader gives a fresh state's values: the cursor set of the program's own,
+// the World Top Ten and the chat paused until the configuration page is read.
+TEST_F(SettingsFile, TheLoadersDefaultsAreThoseOfAFreshState)
+{
+    writeSettings(handMadeLines()); // every value differs from its default
+    LoadOptions();
+    SharedState& s = shared();
+    ASSERT_TRUE(s.WorldTopTenOpen);
+    applySettingsDefaults(s, recordsState());
+    EXPECT_TRUE(s.OwnCursor);
+    EXPECT_FALSE(s.WorldTopTenOpen);
+    EXPECT_FALSE(s.ChatOpen);
+
+    SharedState fresh;
+    fresh.LastLoginName = QStringLiteral("Mr.X");
+    fresh.TouchEffectButtons = s.TouchEffectButtons; // kept by the loader
+    fresh.TouchEffectCards = s.TouchEffectCards;
+    QList<QByteArray> got = buildSettingsLines(s, recordsState());
+    QList<QByteArray> want = buildSettingsLines(fresh, RecordsState{});
+    for (int line = 26; line <= 31; ++line) // the on-line values are not defaults of the first step
+        got[line - 1] = want[line - 1] = QByteArray();
+    EXPECT_EQ(got, want);
+}
+
 TEST_F(SettingsFile, SaveIsRefusedWhileAClubFileFailedItsCheck)
 {
     for (int flag = 0; flag < 3; ++flag) {

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "records/services.h"
+
 namespace {
 
 using records::StatFileState;
@@ -124,15 +126,15 @@ TEST_F(StatFileTest, RecordDealStatisticsWritesTheProgramFolderThenUploads)
     qputenv("BRIDGE_HOME", dir.path().toUtf8());
     records::StatRecord sent{};
     int uploads = 0;
-    records::setStatSendHook([&](const records::StatRecord& r) {
+    records::services().StatSend = [&](const records::StatRecord& r) {
         sent = r;
         ++uploads;
-    });
+    };
     engine::StatIncrements inc{};
     inc[1] = 110;
     inc[3] = 1;
     const records::StatUpdate u = records::RecordDealStatistics(inc);
-    records::setStatSendHook({});
+    records::services() = {};
     qunsetenv("BRIDGE_HOME");
 
     EXPECT_TRUE(u.written);

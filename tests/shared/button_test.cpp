@@ -10,6 +10,7 @@
 
 #include "shared/buttonskin.h"
 #include "shared/qorcardsbutton.h"
+#include "shared/services.h"
 
 namespace {
 
@@ -19,11 +20,11 @@ class SkinnedButton : public ::testing::Test
 {
   protected:
     void SetUp() override { installLoader(); }
-    // A fresh loader also empties the button's cache of master pictures.
+    // The test's loader takes the place of the cached own pictures.
     void installLoader()
     {
         requested.clear();
-        TQorCardsButton::setPictureLoader([this](const QString& name) {
+        sharedServices().LoadButtonPicture = [this](const QString& name) {
             requested.push_back(name);
             if (missing) return QImage();
             const int set = name.mid(1, 2).toInt();
@@ -32,9 +33,9 @@ class SkinnedButton : public ::testing::Test
             QImage picture(part == u'2' ? 2 : capOfSet, set, QImage::Format_ARGB32);
             picture.fill(part == u'L' ? Blue : part == u'R' ? Green : Magenta);
             return picture;
-        });
+        };
     }
-    void TearDown() override { TQorCardsButton::setPictureLoader({}); }
+    void TearDown() override { sharedServices() = {}; }
 
     QImage render(TQorCardsButton& button)
     {
@@ -319,7 +320,7 @@ TEST_F(SkinnedButton, ACancelButtonIsPressedByEscapeInItsWindow)
 TEST_F(SkinnedButton, FreeHeightCapsAreResampledOrStretched)
 {
     // A left cap with a blue left and a red right half shows the difference at its border column.
-    TQorCardsButton::setPictureLoader([](const QString& name) {
+    sharedServices().LoadButtonPicture = [](const QString& name) {
         const int set = name.mid(1, 2).toInt();
         QImage picture(name.back() == u'2' ? 2 : 13, set, QImage::Format_ARGB32);
         picture.fill(Magenta);
@@ -329,7 +330,7 @@ TEST_F(SkinnedButton, FreeHeightCapsAreResampledOrStretched)
                     picture.setPixelColor(x, y, x < 7 ? Blue : QColor(255, 0, 0));
         }
         return picture;
-    });
+    };
     TQorCardsButton button;
     button.resize(100, 38);
     const QImage smooth = render(button);

@@ -10,6 +10,7 @@
 
 #include "platform/paths.h"
 #include "shared/notice.h"
+#include "shared/services.h"
 #include "shared/state.h"
 
 class PictureTest : public ::testing::Test
@@ -23,14 +24,15 @@ class PictureTest : public ::testing::Test
         buildData = platform::programDataDir();
         QDir().mkpath(m_root.path() + QStringLiteral("/games/bridge"));
         qputenv("BRIDGE_HOME", (m_root.path() + QStringLiteral("/games/bridge")).toLocal8Bit());
-        setNoticeHandler(
-            [this](const QString& a, const QString& b, const QString& c) { notices << (a + b + c); });
+        sharedServices().ShowNotice = [this](const QString& a, const QString& b, const QString& c) {
+            notices << (a + b + c);
+        };
         shared().Language = 0;
     }
 
     void TearDown() override
     {
-        setNoticeHandler({});
+        sharedServices() = SharedServices{};
         qputenv("BRIDGE_DATA_DIR", m_oldData);
         qputenv("BRIDGE_HOME", m_oldHome);
         shared() = m_saved;

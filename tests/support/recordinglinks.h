@@ -1,23 +1,23 @@
 #pragma once
 // A fixture whose link opener only records the links it is asked to open.
-#include <vector>
 #include <QString>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <vector>
 
-#include "platform/linkopener.h"
+#include "platform/services.h"
 
 class RecordingLinks : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
-        platform::setLinkOpener([this](const QUrl& url) {
+        platform::services().OpenLink = [this](const QUrl& url) {
             opened.push_back(url.toString());
             return true;
-        });
+        };
     }
-    void TearDown() override { platform::setLinkOpener({}); }
+    void TearDown() override { platform::services() = {}; }
 
     std::vector<QString> opened;
 };

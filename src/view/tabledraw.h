@@ -5,31 +5,31 @@
 #include <QRect>
 #include <QString>
 
+#include "engine/observer.h"
 #include "engine/types.h"
 
-class TForm1;
+class TableView;
 
-// A score-board field: blank (erased) or unchanged (not drawn).
+// A score-board field that is erased and left blank; engine::ScoreUnchanged leaves a field as it is.
 constexpr int BlankField = -1000000;
-constexpr int ScoreUnchangedField = -2000000;
 
 // colour: 'b', 'g', 'r', 'y' or 'o'; role 0 none, 1 declarer, 2 defender, 3 dummy.
-void DrawSeatPlate(TForm1& form, int position, const QString& name, char colour, int seat, bool handMark,
+void DrawSeatPlate(TableView& table, int position, const QString& name, char colour, int seat, bool handMark,
                    bool dealerMark, int role);
 // Position 0: the whole table under the trick; 1..4 erases that position's trick card.
-void DrawTableBack(TForm1& form, int position);
+void DrawTableBack(TableView& table, int position);
 // The window without the trick cards, for card flights.
-QImage SaveTableBack(TForm1& form);
-void DrawKonFrame(TForm1& form, bool withContract);
-void DrawTablo(TForm1& form, int side, int score, int tricksNeeded, int tricksTaken, bool redraw);
-void PlaceTableButtons(TForm1& form);
+QImage SaveTableBack(TableView& table);
+void DrawKonFrame(TableView& table, bool withContract);
+void DrawTablo(TableView& table, int side, int score, int tricksNeeded, int tricksTaken, bool redraw);
+void PlaceTableButtons(TableView& table);
 // A position's trick card place on ImageStol.
 QRect TrickPlaceOnTable(engine::Position p);
 // One plate from the deal state: the name, the seat, dealer and role, the hand mark when asked.
-void DrawOnePlate(TForm1& form, engine::Position p, bool handMark);
+void DrawOnePlate(TableView& table, engine::Position p, bool handMark);
 // Every plate, with the hand mark at the position to act (none once the deal is over).
-void RefreshSeatPlates(TForm1& form);
+void RefreshSeatPlates(TableView& table);
 // "Expectation of the server..." across the host's hand on a waiting guest.
-void DrawWaitingForServer(TForm1& form, engine::Position hostHand);
+void DrawWaitingForServer(TableView& table, engine::Position hostHand);
 // The name's font size for the plate: 18, else 16, else 14 (design sizes), by the measure given.
 int SeatPlateFontSize(const QString& name, int maxWidth, int (*widthAt)(const QString&, int));

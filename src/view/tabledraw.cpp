@@ -1,10 +1,10 @@
-#include "app/tabledraw.h"
+#include "view/tabledraw.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QWidget>
 
-#include "app/form1.h"
 #include "engine/dealstate.h"
 #include "platform/numeric.h"
 #include "platform/resourcepack.h"
@@ -67,10 +67,9 @@ int SeatPlateFontSize(const QString& name, int maxWidth, int (*widthAt)(const QS
     return 14;
 }
 
-void DrawSeatPlate(TForm1& form, int position, const QString& name, char colour, int seat, bool handMark,
+void DrawSeatPlate(TableView& t, int position, const QString& name, char colour, int seat, bool handMark,
                    bool dealerMark, int role)
 {
-    TableView& t = *form.table;
     PictureBox* plate = t.ImageSay[position];
     t.paintBackground(plate);
     const QString trimmed = name.trimmed();
@@ -119,15 +118,15 @@ void DrawSeatPlate(TForm1& form, int position, const QString& name, char colour,
     plate->refresh();
 }
 
-void DrawOnePlate(TForm1& form, Position p, bool handMark)
+void DrawOnePlate(TableView& t, Position p, bool handMark)
 {
     const DealState& d = deal();
     const int i = toInt(p);
-    DrawSeatPlate(form, i, shared().SeatNames[static_cast<std::size_t>(i - 1)], 'b', toInt(d.PositionSeat[p]),
+    DrawSeatPlate(t, i, shared().SeatNames[static_cast<std::size_t>(i - 1)], 'b', toInt(d.PositionSeat[p]),
                   handMark, d.DealerPosition == p, static_cast<int>(d.SeatRole[p]));
 }
 
-void RefreshSeatPlates(TForm1& form)
+void RefreshSeatPlates(TableView& t)
 {
     const DealState& d = deal();
     int toAct = 0;
@@ -140,7 +139,7 @@ void RefreshSeatPlates(TForm1& form)
     else if (d.GamePhase == PhaseTrickComplete)
         toAct = toInt(d.TrickLeader);
     for (int p = 1; p <= 4; ++p)
-        DrawOnePlate(form, static_cast<Position>(p), p == toAct);
+        DrawOnePlate(t, static_cast<Position>(p), p == toAct);
 }
 
 QRect TrickPlaceOnTable(Position p)
@@ -149,40 +148,38 @@ QRect TrickPlaceOnTable(Position p)
     return QRect(ScaleSize(place.x()), ScaleSize(place.y()), shared().CardWidth, shared().CardHeight);
 }
 
-void DrawTableBack(TForm1& form, int position)
+void DrawTableBack(TableView& t, int position)
 {
-    TableView& t = *form.table;
     PictureBox* stol = t.ImageStol;
     QPainter p(&stol->canvas());
     if (position == 0)
-        p.drawImage(-stol->x(), -stol->y(), form.TableBackground);
+        p.drawImage(-stol->x(), -stol->y(), t.background());
     else {
         const QRect place = TrickPlaceOnTable(static_cast<Position>(platform::mod(position - 1, 4) + 1));
-        p.drawImage(place.topLeft(), form.TableBackground, place.translated(stol->pos()));
+        p.drawImage(place.topLeft(), t.background(), place.translated(stol->pos()));
     }
     p.end();
     stol->refresh();
 }
 
-QImage SaveTableBack(TForm1& form)
+QImage SaveTableBack(TableView& t)
 {
-    TableView& t = *form.table;
-    QImage saved = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage saved = t.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QPainter p(&saved);
     for (int k = 1; k <= 4; ++k) {
         // A pixel around each place, for the frame of a bitmap card.
         const QRect place =
             TrickPlaceOnTable(static_cast<Position>(k)).translated(t.ImageStol->pos()).adjusted(-1, -1, 1, 1);
-        p.drawImage(place.topLeft(), form.TableBackground, place);
+        p.drawImage(place.topLeft(), t.background(), place);
     }
     return saved;
 }
 
-void DrawKonFrame(TForm1& form, bool withContract)
+void DrawKonFrame(TableView& t, bool withContract)
 {
     const DealState& d = deal();
-    PictureBox* kon = form.table->ImageKon;
-    form.table->paintBackground(kon);
+    PictureBox* kon = t.ImageKon;
+    t.paintBackground(kon);
     QPainter p(&kon->canvas());
     p.setRenderHint(QPainter::Antialiasing);
     const int w = kon->width();
@@ -221,10 +218,10 @@ void DrawKonFrame(TForm1& form, bool withContract)
     kon->refresh();
 }
 
-void DrawTablo(TForm1& form, int side, int score, int tricksNeeded, int tricksTaken, bool redraw)
+void DrawTablo(TableView& t, int side, int score, int tricksNeeded, int tricksTaken, bool redraw)
 {
     const DealState& d = deal();
-    PictureBox* board = form.table->ImageTab[side];
+    PictureBox* board = t.ImageTab[side];
     QPainter p(&board->canvas());
     p.setRenderHint(QPainter::Antialiasing);
     const QImage picture = ownPng(smallMode() ? QStringLiteral("TabloSm") : QStringLiteral("TabloBg"));
@@ -255,7 +252,7 @@ void DrawTablo(TForm1& form, int side, int score, int tricksNeeded, int tricksTa
         if (!zone.isNull()) p.drawImage(QRect(sc(18), sc(48), sc(30), sc(30)), zone);
     }
     // 3. The three number fields.
-    if (score != ScoreUnchangedField) {
+    if (score != ScoreUnchanged) {
         erase(QRect(45, 15, 65, 31));
         if (score != BlankField) {
             p.setFont(decorFont(26));
@@ -264,7 +261,7 @@ void DrawTablo(TForm1& form, int side, int score, int tricksNeeded, int tricksTa
                           sc(17), p);
         }
     }
-    if (tricksNeeded != ScoreUnchangedField) {
+    if (tricksNeeded != ScoreUnchanged) {
         erase(QRect(55, 50, 45, 31));
         if (tricksNeeded != BlankField) {
             p.setFont(decorFont(18));
@@ -274,7 +271,7 @@ void DrawTablo(TForm1& form, int side, int score, int tricksNeeded, int tricksTa
                           sc(55), sc(100), sc(55), p);
         }
     }
-    if (tricksTaken != ScoreUnchangedField) {
+    if (tricksTaken != ScoreUnchanged) {
         erase(QRect(105, 50, 35, 31));
         if (tricksTaken != BlankField) {
             p.setFont(decorFont(24, true));
@@ -294,21 +291,21 @@ void DrawTablo(TForm1& form, int side, int score, int tricksNeeded, int tricksTa
     board->refresh();
 }
 
-void PlaceTableButtons(TForm1& form)
+void PlaceTableButtons(TableView& t)
 {
     const SharedState& s = shared();
     const int x = platform::Round(s.WindowScaleX * 556);
     const int w = platform::Round(s.WindowScaleX * 160);
     const int h = ScaleSize(30);
-    form.table->Button7->setGeometry(x, platform::Round(s.WindowScaleY * 305), w, h);
-    form.table->Button8->setGeometry(x, platform::Round(s.WindowScaleY * 305 + s.WindowScaleY * 30), w, h);
-    form.table->Button7->raise();
-    form.table->Button8->raise();
+    t.Button7->setGeometry(x, platform::Round(s.WindowScaleY * 305), w, h);
+    t.Button8->setGeometry(x, platform::Round(s.WindowScaleY * 305 + s.WindowScaleY * 30), w, h);
+    t.Button7->raise();
+    t.Button8->raise();
 }
 
-void DrawWaitingForServer(TForm1& form, Position hostHand)
+void DrawWaitingForServer(TableView& t, Position hostHand)
 {
-    PictureBox* hand = form.table->ImageCards[toInt(hostHand)];
+    PictureBox* hand = t.ImageCards[toInt(hostHand)];
     QPainter p(&hand->canvas());
     p.setFont(decorFont(24));
     p.setPen(Qt::yellow);

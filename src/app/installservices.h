@@ -1,0 +1,11 @@
+#pragma once
+// The one place where the program fills in the hooks of every subsystem (see app/services.h).
+
+class TForm1;
+
+namespace app {
+
+// After the main window is built and before it is shown.
+void InstallServices(TForm1& form);
+
+} // namespace app

@@ -1,0 +1,7 @@
+#include "shared/services.h"
+
+SharedServices& sharedServices()
+{
+    static SharedServices s;
+    return s;
+}
