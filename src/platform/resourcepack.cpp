@@ -1,65 +1,173 @@
 #include "platform/resourcepack.h"
 
-#include <atomic>
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include <QBuffer>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QResource>
 #include <QtEndian>
+
+#include <zlib.h>
+#include <zstd.h>
 
 #include "platform/paths.h"
 
-// The program's own pack, embedded by the assets build (assets/ownpack.cpp).
+// The program's own pack, embedded by the assets build (assets/ownpack.cpp): its bytes run from
+// bridge_own_pack up to bridge_own_pack_end.
 extern "C" const unsigned char bridge_own_pack[];
+extern "C" const unsigned char bridge_own_pack_end[];
 
 namespace platform {
 
 namespace {
 
-QString uniqueRoot()
-{
-    static std::atomic<int> counter{0};
-    return QStringLiteral("/qorpack%1").arg(++counter);
-}
+// The layout of a Qt binary resource (`rcc --binary`), all numbers big-endian:
+//   header: "qres", version (1 to 3), tree offset, data offset, names offset, and from version 3
+//     the pack's compression flags; the three offsets count from the start of the file.
+//   tree: nodes of 14 bytes (version 1) or 22 (version 2 and 3, with an 8-byte modification time
+//     at the end), node 0 being the root folder. Every node: name offset (4 bytes, into the names
+//     table), flags (2). A folder then: child count (4), index of its first child node (4); its
+//     children are consecutive nodes. A file: territory (2), language (2), data offset (4, into
+//     the data table).
+//   names: length in UTF-16 units (2 bytes), qt_hash of the name (4), the UTF-16 units.
+//   data: length (4 bytes), the stored bytes. Compressed with zlib they are qCompress()'s format,
+//     the unpacked length (4 bytes) and a zlib stream; compressed with zstd one zstd frame.
+constexpr quint16 CompressedZlib = 0x01;
+constexpr quint16 Folder = 0x02;
+constexpr quint16 CompressedZstd = 0x04;
+constexpr quint16 KnownFlags = CompressedZlib | Folder | CompressedZstd;
+constexpr quint16 LanguageC = 1;    // QLocale::C
+constexpr quint16 AnyTerritory = 0; // QLocale::AnyTerritory
 
 QString entryKey(ResourceKind kind, const QString& name)
 {
     return (resourceKindFolder(kind) + QLatin1Char('/') + name).toLower();
 }
 
-// Qt trusts the offsets in a binary resource's header; a truncated or foreign file is turned
-// away here before it is mapped, so that a damaged pack counts as a missing one.
-bool looksLikePack(const QString& path)
+// rcc's hash of a name (Qt's qt_hash), which it stores beside the name.
+quint32 nameHash(QStringView name)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const qint64 size = file.size();
-    const QByteArray head = file.read(20);
-    if (head.size() < 20 || !head.startsWith("qres")) return false;
-    const auto* p = reinterpret_cast<const uchar*>(head.constData());
-    const quint32 version = qFromBigEndian<quint32>(p + 4);
-    for (int at : {8, 12, 16})
-        if (qFromBigEndian<quint32>(p + at) >= quint64(size)) return false;
-    return version >= 1 && version <= 3;
+    quint32 h = 0;
+    for (QChar c : name) {
+        h = (h << 4) + c.unicode();
+        h ^= (h & 0xf0000000) >> 23;
+        h &= 0x0fffffff;
+    }
+    return h;
 }
+
+// A name a file or folder of a pack may have: no path in it, no control characters, whole UTF-16.
+bool saneName(const QString& name)
+{
+    if (name.isEmpty() || name.size() > ResourcePack::MaxNameLength) return false;
+    if (name == QLatin1String(".") || name == QLatin1String("..")) return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        if (c < 0x20 || c == 0x7f || c == u'/' || c == u'\\' || c == 0xfffe || c == 0xffff) return false;
+        if (QChar::isLowSurrogate(c)) return false;
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 1 >= name.size() || !QChar::isLowSurrogate(name.at(i + 1).unicode())) return false;
+            ++i;
+        }
+    }
+    return true;
+}
+
+// The zlib stream of qCompress()'s format unpacked into exactly `expected` bytes; nullopt when the
+// stream is damaged or unpacks to any other length. The buffer grows only as output comes.
+std::optional<QByteArray> inflateExactly(const uchar* in, qint64 inSize, qint64 expected)
+{
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK) return std::nullopt;
+    zs.next_in = const_cast<Bytef*>(in);
+    zs.avail_in = uInt(inSize);
+    // One byte more than expected, so that a stream longer than it says shows.
+    const qint64 limit = expected + 1;
+    QByteArray out(std::min<qint64>(limit, qint64(64) << 10), Qt::Uninitialized);
+    bool ended = false;
+    for (;;) {
+        zs.next_out = reinterpret_cast<Bytef*>(out.data()) + zs.total_out;
+        zs.avail_out = uInt(out.size() - qint64(zs.total_out));
+        const int result = inflate(&zs, Z_NO_FLUSH);
+        if (result == Z_STREAM_END) {
+            ended = true;
+            break;
+        }
+        if (result != Z_OK && result != Z_BUF_ERROR) break;
+        if (zs.avail_out != 0) break;   // no room wanted, so the input ran out: cut short
+        if (out.size() >= limit) break; // longer than it says
+        out.resize(std::min<qint64>(limit, out.size() * 2));
+    }
+    const qint64 produced = qint64(zs.total_out);
+    inflateEnd(&zs);
+    if (!ended || produced != expected) return std::nullopt;
+    out.truncate(expected);
+    return out;
+}
+
+// One zstd frame unpacked into exactly `expected` bytes (its declared content size, checked
+// against MaxEntryBytes when the pack was opened); nullopt when damaged.
+std::optional<QByteArray> unzstdExactly(const uchar* in, qint64 inSize, qint64 expected)
+{
+    if (qint64(ZSTD_findFrameCompressedSize(in, size_t(inSize))) != inSize) return std::nullopt;
+    QByteArray out(expected, Qt::Uninitialized);
+    const size_t produced = ZSTD_decompress(out.data(), size_t(out.size()), in, size_t(inSize));
+    if (ZSTD_isError(produced) || qint64(produced) != expected) return std::nullopt;
+    return out;
+}
+
+// A pack's bytes for the walk: every offset is checked with fits() before it is read.
+class PackBytes
+{
+  public:
+    explicit PackBytes(const QByteArray& bytes)
+        : m_data(reinterpret_cast<const uchar*>(bytes.constData())), m_size(quint64(bytes.size()))
+    {
+    }
+
+    quint64 size() const { return m_size; }
+    // Whether `length` bytes from `at` lie inside the pack.
+    bool fits(quint64 at, quint64 length) const { return at <= m_size && length <= m_size - at; }
+    const uchar* at(quint64 offset) const { return m_data + offset; }
+    quint16 u16(quint64 offset) const { return qFromBigEndian<quint16>(m_data + offset); }
+    quint32 u32(quint64 offset) const { return qFromBigEndian<quint32>(m_data + offset); }
+
+    // The name at `offset` of the names table starting at `table`; nullopt when it does not fit,
+    // its hash is wrong, or it is no sane name.
+    std::optional<QString> name(quint64 table, quint64 offset) const
+    {
+        const quint64 start = table + offset;
+        if (!fits(start, 6)) return std::nullopt;
+        const quint16 length = u16(start);
+        if (length > ResourcePack::MaxNameLength || !fits(start + 6, quint64(length) * 2))
+            return std::nullopt;
+        QString result(length, Qt::Uninitialized);
+        for (quint16 i = 0; i < length; ++i)
+            result[i] = QChar(u16(start + 6 + quint64(i) * 2));
+        if (nameHash(result) != u32(start + 2) || !saneName(result)) return std::nullopt;
+        return result;
+    }
+
+  private:
+    const uchar* m_data;
+    quint64 m_size;
+};
+
+// Where a node stands: the root, straight under it (where the kind folders are), in a kind
+// folder (the files that are indexed), or anywhere else (checked all the same).
+enum class Place { Root, TopLevel, InKindFolder, Elsewhere };
 
 } // namespace
 
-ResourcePack::ResourcePack(QString path, QString root, const uchar* data)
-    : m_path(std::move(path)), m_root(std::move(root)), m_data(data)
+ResourcePack::ResourcePack(QString path, QByteArray bytes)
+    : m_path(std::move(path)), m_bytes(std::move(bytes))
 {
 }
 
-ResourcePack::~ResourcePack()
-{
-    if (m_data)
-        QResource::unregisterResource(m_data, m_root);
-    else
-        QResource::unregisterResource(m_path, m_root);
-}
+ResourcePack::~ResourcePack() = default;
 
 QString ResourcePack::locate(const QString& fileName)
 {
@@ -82,36 +190,151 @@ std::unique_ptr<ResourcePack> ResourcePack::open(const QString& fileName)
 
 std::unique_ptr<ResourcePack> ResourcePack::openPath(const QString& path)
 {
-    if (!looksLikePack(path)) return nullptr;
-    const QString root = uniqueRoot();
-    if (!QResource::registerResource(path, root)) return nullptr;
-    std::unique_ptr<ResourcePack> pack(new ResourcePack(path, root, nullptr));
-    pack->indexEntries();
+    // The whole file is read once, so that nothing done to it afterwards reaches the pack.
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.isSequential()) return nullptr;
+    const qint64 size = file.size();
+    if (size < 20 || size > MaxPackBytes) return nullptr;
+    QByteArray bytes(size, Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < size) {
+        const qint64 n = file.read(bytes.data() + got, size - got);
+        if (n <= 0) return nullptr; // cut short while we read
+        got += n;
+    }
+    std::unique_ptr<ResourcePack> pack = openData(std::move(bytes));
+    if (pack) pack->m_path = path;
+    return pack;
+}
+
+std::unique_ptr<ResourcePack> ResourcePack::openData(QByteArray bytes)
+{
+    if (bytes.size() > MaxPackBytes) return nullptr;
+    std::unique_ptr<ResourcePack> pack(new ResourcePack(QString(), std::move(bytes)));
+    if (!pack->indexEntries()) return nullptr;
     return pack;
 }
 
 const ResourcePack& ResourcePack::own()
 {
     static const std::unique_ptr<ResourcePack> pack = [] {
-        const QString root = QStringLiteral("/qorown");
-        std::unique_ptr<ResourcePack> p(new ResourcePack(QString(), root, bridge_own_pack));
-        QResource::registerResource(bridge_own_pack, root);
-        p->indexEntries();
+        const auto size = qsizetype(reinterpret_cast<quintptr>(bridge_own_pack_end) -
+                                    reinterpret_cast<quintptr>(bridge_own_pack));
+        std::unique_ptr<ResourcePack> p(new ResourcePack(
+            QString(), QByteArray::fromRawData(reinterpret_cast<const char*>(bridge_own_pack), size)));
+        if (!p->indexEntries()) {
+            qWarning("The program's own resource pack is damaged");
+            p->m_entries.clear();
+        }
         return p;
     }();
     return *pack;
 }
 
-void ResourcePack::indexEntries()
+bool ResourcePack::indexEntries()
 {
-    for (ResourceKind kind : AllResourceKinds) {
-        const QString folder = QLatin1Char(':') + m_root + QLatin1Char('/') + resourceKindFolder(kind);
-        QDirIterator it(folder, QDir::Files);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            m_entries.insert(entryKey(kind, QFileInfo(path).fileName()), path);
+    m_entries.clear();
+    const PackBytes pack(m_bytes);
+    if (!pack.fits(0, 20) || std::memcmp(pack.at(0), "qres", 4) != 0) return false;
+    const quint32 version = pack.u32(4);
+    if (version < 1 || version > 3) return false;
+    const quint64 headerSize = version >= 3 ? 24 : 20;
+    if (!pack.fits(0, headerSize)) return false;
+    const quint64 treeAt = pack.u32(8);
+    const quint64 dataAt = pack.u32(12);
+    const quint64 namesAt = pack.u32(16);
+    if (version >= 3 && (pack.u32(20) & ~quint32(CompressedZlib | CompressedZstd))) return false;
+    for (quint64 table : {treeAt, dataAt, namesAt})
+        if (table < headerSize || table > pack.size()) return false;
+
+    // Every node lies inside the file and is reached at most once, through the child range of the
+    // one folder holding it, which comes before it: so the walk ends, after MaxNodes at most.
+    const quint64 nodeSize = version >= 2 ? 22 : 14;
+    const quint64 nodeCount = std::min<quint64>((pack.size() - treeAt) / nodeSize, MaxNodes);
+    if (nodeCount == 0) return false;
+    struct Pending
+    {
+        quint64 node;
+        Place place;
+        ResourceKind kind; // of the kind folder, for a node in one
+    };
+    std::vector<Pending> queue{{0, Place::Root, ResourceKind::Png}};
+    std::vector<bool> reached(nodeCount, false);
+    reached[0] = true;
+    QHash<QString, Entry> entries;
+    for (size_t next = 0; next < queue.size(); ++next) {
+        const Pending pending = queue[next];
+        const quint64 at = treeAt + pending.node * nodeSize;
+        const quint16 flags = pack.u16(at + 4);
+        if (flags & ~KnownFlags) return false;
+        QString name; // the root has none
+        if (pending.place != Place::Root) {
+            std::optional<QString> stored = pack.name(namesAt, pack.u32(at));
+            if (!stored) return false;
+            name = std::move(*stored);
         }
+
+        if (flags & Folder) {
+            if (flags != Folder) return false; // a compressed folder
+            const quint64 count = pack.u32(at + 6);
+            const quint64 first = pack.u32(at + 10);
+            if (count == 0) continue;
+            if (first <= pending.node || first >= nodeCount || count > nodeCount - first) return false;
+            Pending child{0, Place::Elsewhere, ResourceKind::Png};
+            if (pending.place == Place::Root) child.place = Place::TopLevel;
+            if (pending.place == Place::TopLevel) {
+                for (ResourceKind kind : AllResourceKinds)
+                    if (name == resourceKindFolder(kind)) child = {0, Place::InKindFolder, kind};
+            }
+            for (child.node = first; child.node < first + count; ++child.node) {
+                if (reached[child.node]) return false;
+                reached[child.node] = true;
+                queue.push_back(child);
+            }
+            continue;
+        }
+
+        if (pending.place == Place::Root) return false; // the root is a folder
+        if ((flags & CompressedZlib) && (flags & CompressedZstd)) return false;
+        if ((flags & CompressedZstd) && version < 3) return false; // rcc writes zstd in format 3 only
+        const quint64 lengthAt = dataAt + pack.u32(at + 10);
+        if (!pack.fits(lengthAt, 4)) return false;
+        Entry entry;
+        entry.name = name;
+        entry.offset = qint64(lengthAt + 4);
+        entry.size = qint64(pack.u32(lengthAt));
+        if (entry.size > MaxEntryBytes || !pack.fits(quint64(entry.offset), quint64(entry.size)))
+            return false;
+        entry.unpackedSize = entry.size;
+        entry.anyLocale = pack.u16(at + 6) == AnyTerritory && pack.u16(at + 8) == LanguageC;
+        const uchar* stored = pack.at(quint64(entry.offset));
+        if (flags & CompressedZlib) {
+            // qCompress()'s format: the unpacked length, then a zlib stream (2 bytes at least).
+            entry.compression = Compression::Zlib;
+            if (entry.size < 4 + 2) return false;
+            entry.unpackedSize = qint64(qFromBigEndian<quint32>(stored));
+        } else if (flags & CompressedZstd) {
+            entry.compression = Compression::Zstd;
+            const unsigned long long declared = ZSTD_getFrameContentSize(stored, size_t(entry.size));
+            if (declared == ZSTD_CONTENTSIZE_ERROR || declared == ZSTD_CONTENTSIZE_UNKNOWN ||
+                declared > quint64(MaxEntryBytes))
+                return false;
+            entry.unpackedSize = qint64(declared);
+        }
+        if (entry.unpackedSize > MaxEntryBytes) return false;
+
+        if (pending.place != Place::InKindFolder) continue;
+        // Of two files whose names differ only in case (or in their language), the one for no
+        // particular language wins, else the first.
+        const QString key = entryKey(pending.kind, name);
+        const auto found = entries.find(key);
+        if (found == entries.end())
+            entries.insert(key, std::move(entry));
+        else if (!found->anyLocale && entry.anyLocale)
+            *found = std::move(entry);
     }
+    m_entries = std::move(entries);
+    return true;
 }
 
 bool ResourcePack::contains(ResourceKind kind, const QString& name) const
@@ -123,9 +346,18 @@ std::optional<QByteArray> ResourcePack::read(ResourceKind kind, const QString& n
 {
     const auto it = m_entries.constFind(entryKey(kind, name));
     if (it == m_entries.constEnd()) return std::nullopt;
-    QFile file(*it);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll();
+    // Offsets and lengths were checked against the pack when it was opened.
+    const Entry& entry = *it;
+    const auto* stored = reinterpret_cast<const uchar*>(m_bytes.constData()) + entry.offset;
+    switch (entry.compression) {
+    case Compression::None:
+        return QByteArray(reinterpret_cast<const char*>(stored), entry.size);
+    case Compression::Zlib:
+        return inflateExactly(stored + 4, entry.size - 4, entry.unpackedSize);
+    case Compression::Zstd:
+        return unzstdExactly(stored, entry.size, entry.unpackedSize);
+    }
+    return std::nullopt;
 }
 
 QImage ResourcePack::readImage(ResourceKind kind, const QString& name) const
@@ -145,7 +377,7 @@ QStringList ResourcePack::names(ResourceKind kind) const
     QStringList result;
     const QString prefix = resourceKindFolder(kind).toLower() + QLatin1Char('/');
     for (auto it = m_entries.constBegin(); it != m_entries.constEnd(); ++it)
-        if (it.key().startsWith(prefix)) result << QFileInfo(it.value()).fileName();
+        if (it.key().startsWith(prefix)) result << it->name;
     result.sort(Qt::CaseInsensitive);
     return result;
 }
