@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "records/recordsstate.h"
-#include "shared/notice.h"
+#include "shared/services.h"
 #include "shared/servicesettings.h"
 #include "shared/state.h"
 
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     qputenv("BRIDGE_HOME", QFile::encodeName(g_folder->path()));
     serviceSettings().ConfigPageAddress.clear(); // no input ever reaches a real page
     serviceSettings().Timeouts = {1000, 400};
-    setNoticeHandler([](const QString&, const QString&, const QString&) {});
+    sharedServices().ShowNotice = [](const QString&, const QString&, const QString&) {};
     fuzz::resetState();
     return 0;
 }

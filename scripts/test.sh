@@ -33,3 +33,6 @@ if build-asan/tests/bridge-leakcheck >build-asan/leakcheck.log 2>&1 ||
 fi
 
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+# Every reader of outside input under the fuzzer for a short while; longer runs are for people.
+bash scripts/fuzz.sh 20
