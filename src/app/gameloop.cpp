@@ -11,7 +11,6 @@
 #include "app/newkon.h"
 #include "app/services.h"
 #include "app/startup.h"
-#include "view/tabledraw.h"
 #include "app/tablesession.h"
 #include "engine/auction.h"
 #include "engine/computerbid.h"

@@ -9,7 +9,6 @@
 #include "app/gameflow.h"
 #include "app/gametimer.h"
 #include "app/services.h"
-#include "view/tabledraw.h"
 #include "app/tablesession.h"
 #include "engine/dealstate.h"
 #include "engine/seating.h"
@@ -185,7 +184,8 @@ void NewKon(TForm1& form, bool continueMatch)
         t.DrawHand(static_cast<Position>(p), p == 4);
     for (int p = 1; p <= 4; ++p)
         DrawSeatPlate(t, p, s.SeatNames[static_cast<std::size_t>(p - 1)], 'b', toInt(d.PositionSeat[p]),
-                      callingPosition(d.GamePhase) == static_cast<Position>(p), d.DealerPosition == static_cast<Position>(p), 0);
+                      callingPosition(d.GamePhase) == static_cast<Position>(p),
+                      d.DealerPosition == static_cast<Position>(p), 0);
     app::services().sound.PlaySound(QStringLiteral("WTasoKo"));
     form.Timer1->setInterval(200);
     form.Timer1->stop();

@@ -7,6 +7,8 @@ namespace platform {
 namespace {
 
 // Unicode of the bytes 0x80..0xFF; 0x98 is unmapped and maps to itself.
+// Eight code points a row, as the code page is laid out.
+// clang-format off
 constexpr std::array<char16_t, 128> kHighHalf = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
     0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
@@ -25,6 +27,7 @@ constexpr std::array<char16_t, 128> kHighHalf = {
     0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
+// clang-format on
 
 const std::unordered_map<char16_t, unsigned char>& reverseTable()
 {
@@ -39,8 +42,7 @@ const std::unordered_map<char16_t, unsigned char>& reverseTable()
 
 int byteOf(char16_t c)
 {
-    if (c < 0x80)
-        return c;
+    if (c < 0x80) return c;
     const auto& table = reverseTable();
     const auto it = table.find(c);
     return it == table.end() ? -1 : it->second;
@@ -75,8 +77,7 @@ QByteArray toCp1251(QStringView text)
 bool fitsCp1251(QStringView text)
 {
     for (QChar c : text)
-        if (byteOf(c.unicode()) < 0)
-            return false;
+        if (byteOf(c.unicode()) < 0) return false;
     return true;
 }
 

@@ -12,10 +12,16 @@ inline std::int64_t roundHalfEven(double x)
     return static_cast<std::int64_t>(std::nearbyint(x));
 }
 
-inline int Round(double x) { return static_cast<int>(roundHalfEven(x)); }
+inline int Round(double x)
+{
+    return static_cast<int>(roundHalfEven(x));
+}
 
 // Toward zero.
-inline int Trunc(double x) { return static_cast<int>(x); }
+inline int Trunc(double x)
+{
+    return static_cast<int>(x);
+}
 
 // Wrap-around that never goes negative: mod(-1, 4) == 3.
 inline int mod(int a, int n)

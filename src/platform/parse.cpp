@@ -7,34 +7,28 @@
 namespace platform {
 namespace {
 
-template <typename Text>
-Text copyRange(const Text& text, qsizetype index, qsizetype count)
+template <typename Text> Text copyRange(const Text& text, qsizetype index, qsizetype count)
 {
     if (index < 1) {
         count += index - 1;
         index = 1;
     }
-    if (count <= 0 || index > text.size())
-        return {};
+    if (count <= 0 || index > text.size()) return {};
     return text.mid(index - 1, std::min(count, text.size() - index + 1));
 }
 
 // The whole trimmed text as a number of type T, an optional leading '+' allowed; texts longer
 // than maxLength are refused before they are read.
-template <typename T>
-std::optional<T> parseWhole(QStringView text, qsizetype maxLength)
+template <typename T> std::optional<T> parseWhole(QStringView text, qsizetype maxLength)
 {
     const QString trimmed = text.trimmed().toString();
-    if (trimmed.isEmpty() || trimmed.size() > maxLength)
-        return std::nullopt;
+    if (trimmed.isEmpty() || trimmed.size() > maxLength) return std::nullopt;
     const std::string s = trimmed.toStdString();
     const char* first = s.data();
-    if (*first == '+')
-        ++first;
+    if (*first == '+') ++first;
     T value{};
     const auto [end, ec] = std::from_chars(first, s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size())
-        return std::nullopt;
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
     return value;
 }
 

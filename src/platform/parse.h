@@ -1,7 +1,7 @@
 #pragma once
 // Text helpers that never throw: bad input gives the caller's default or an empty optional.
-#include <optional>
 #include <QString>
+#include <optional>
 
 namespace platform {
 

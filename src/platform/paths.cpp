@@ -14,11 +14,9 @@ QString withTrailingSlash(const QString& path)
 QString programDir()
 {
     const QString home = qEnvironmentVariable("BRIDGE_HOME");
-    if (!home.isEmpty())
-        return withTrailingSlash(QDir::cleanPath(home));
+    if (!home.isEmpty()) return withTrailingSlash(QDir::cleanPath(home));
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
-    if (base.isEmpty())
-        base = QDir::homePath() + QStringLiteral("/.local/share");
+    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
     return withTrailingSlash(QDir::cleanPath(base + QStringLiteral("/qorcards/bridge")));
 }
 
@@ -31,16 +29,14 @@ QString parentDir()
 
 QString exeDir()
 {
-    if (QCoreApplication::instance())
-        return withTrailingSlash(QCoreApplication::applicationDirPath());
+    if (QCoreApplication::instance()) return withTrailingSlash(QCoreApplication::applicationDirPath());
     return withTrailingSlash(QDir::currentPath());
 }
 
 QString programDataDir()
 {
     const QString env = qEnvironmentVariable("BRIDGE_DATA_DIR");
-    if (!env.isEmpty())
-        return withTrailingSlash(env);
+    if (!env.isEmpty()) return withTrailingSlash(env);
     const QString built = QStringLiteral(BRIDGE_BUILD_DATA_DIR);
     if (QFileInfo(built).isDir() && exeDir().startsWith(QFileInfo(built).absolutePath()))
         return withTrailingSlash(built);

@@ -29,8 +29,7 @@ int textWidth(QPainter& canvas, const QString& text)
 // The classic fill: right column and bottom row left out.
 void fillRect(QPainter& canvas, int left, int top, int right, int bottom, const QColor& colour)
 {
-    if (right > left && bottom > top)
-        canvas.fillRect(left, top, right - left, bottom - top, colour);
+    if (right > left && bottom > top) canvas.fillRect(left, top, right - left, bottom - top, colour);
 }
 
 void withPen(QPainter& canvas, const QColor& colour, auto draw)
@@ -91,8 +90,7 @@ void TextOutRight(const QString& text, int x, int y, QPainter& canvas)
 void TextOutShadow(const QString& text, int x1, int x2, int y, QPainter& canvas, const QColor& colour,
                    char alignment)
 {
-    if (alignment != 'l' && alignment != 'c' && alignment != 'r')
-        return;
+    if (alignment != 'l' && alignment != 'c' && alignment != 'r') return;
     const QColor shadow(Round(colour.red() / 2.0), Round(colour.green() / 2.0), Round(colour.blue() / 2.0));
     auto place = [&](int dx, const QColor& c) {
         canvas.setPen(c);
@@ -113,8 +111,7 @@ void GradientFill(const QColor& colour1, const QColor& colour2, int left, int to
                   QPainter& canvas)
 {
     const int rows = bottom - top;
-    if (rows <= 0)
-        return;
+    if (rows <= 0) return;
     auto channel = [rows](int k1, int k2, int i) {
         return rows == 1 ? k1 : Round(k1 - i * double(k1 - k2) / (rows - 1));
     };

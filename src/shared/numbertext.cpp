@@ -20,14 +20,12 @@ QString withDecimalPoint(QString text)
 
 double TextToFloat(const QString& text, double defaultValue)
 {
-    if (text.isEmpty())
-        return defaultValue;
+    if (text.isEmpty()) return defaultValue;
     return platform::StrToFloat(withDecimalPoint(text)).value_or(defaultValue);
 }
 
 std::optional<double> StrToFloatSafe(const QString& text)
 {
-    if (text.isEmpty())
-        return 0.0;
+    if (text.isEmpty()) return 0.0;
     return platform::StrToFloat(withDecimalPoint(text));
 }

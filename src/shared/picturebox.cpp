@@ -16,8 +16,7 @@ void PictureBox::place(const QRect& rect)
 
 void PictureBox::setPictureSize(const QSize& size)
 {
-    if (m_canvas.size() == size)
-        return;
+    if (m_canvas.size() == size) return;
     m_canvas = QImage(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
     m_canvas.fill(Qt::black);
 }
@@ -41,8 +40,7 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
     emit mouseReleased(event->button(), event->position().toPoint());
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)

@@ -7,7 +7,7 @@
 class PictureBox : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     explicit PictureBox(QWidget* parent = nullptr);
 
     // The picture; draw on it, then refresh().
@@ -19,20 +19,20 @@ public:
     // Shows the picture now.
     void refresh();
 
-signals:
+  signals:
     void clicked();
     void mousePressed(Qt::MouseButton button, QPoint at);
     void mouseReleased(Qt::MouseButton button, QPoint at);
     void mouseMoved(QPoint at);
     void mouseEntered();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
 
-private:
+  private:
     QImage m_canvas;
 };

@@ -34,7 +34,6 @@ bool IsFormOpen(const QString& name)
 {
     const QWidgetList forms = QApplication::topLevelWidgets();
     for (auto it = forms.crbegin(); it != forms.crend(); ++it)
-        if ((*it)->objectName() == name)
-            return true;
+        if ((*it)->objectName() == name) return true;
     return false;
 }

@@ -2,8 +2,8 @@
 // One word or phrase of the interface in the ten languages, in the order English, Russian,
 // German, French, Spanish, Chinese, Italian, Czech, Japanese, Korean. A cell may be empty, and
 // an empty cell shows as empty: there is no fallback to another language.
-#include <array>
 #include <QString>
+#include <array>
 
 struct WordRow
 {
@@ -12,8 +12,7 @@ struct WordRow
 
     QString operator[](int language) const
     {
-        if (language < 0 || language >= Languages)
-            return {};
+        if (language < 0 || language >= Languages) return {};
         return QString::fromUtf16(cells[static_cast<std::size_t>(language)]);
     }
 };

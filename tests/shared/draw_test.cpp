@@ -63,11 +63,11 @@ TEST(Draw, PanelBevels)
         QPainter p(&c.image);
         DrawPanel3D(0, 0, 30, 20, p);
     }
-    EXPECT_EQ(c.at(0, 0), QColor(Qt::white));     // outer frame
-    EXPECT_EQ(c.at(30, 10), QColor(Qt::black));   // right edge
-    EXPECT_EQ(c.at(15, 20), QColor(Qt::black));   // bottom edge
-    EXPECT_EQ(c.at(5, 5), QColor(Qt::black));     // inner frame inset by 5
-    EXPECT_EQ(c.at(15, 15), QColor(Qt::white));   // inner bevel's bottom line
+    EXPECT_EQ(c.at(0, 0), QColor(Qt::white));   // outer frame
+    EXPECT_EQ(c.at(30, 10), QColor(Qt::black)); // right edge
+    EXPECT_EQ(c.at(15, 20), QColor(Qt::black)); // bottom edge
+    EXPECT_EQ(c.at(5, 5), QColor(Qt::black));   // inner frame inset by 5
+    EXPECT_EQ(c.at(15, 15), QColor(Qt::white)); // inner bevel's bottom line
     EXPECT_EQ(c.at(10, 10), QColor(0xC0, 0xC0, 0xC0));
 }
 
@@ -79,8 +79,7 @@ TEST(Draw, TextPlacement)
         for (int x = 0; x < image.width(); ++x)
             for (int y = 0; y < image.height(); ++y)
                 if (image.pixelColor(x, y) == ink) {
-                    if (first < 0)
-                        first = x;
+                    if (first < 0) first = x;
                     last = x;
                 }
         return std::pair{first, last};

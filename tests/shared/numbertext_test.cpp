@@ -4,7 +4,11 @@
 
 TEST(NumberText, EitherSeparatorReads)
 {
-    const struct { const char* text; double want; } cases[] = {
+    const struct
+    {
+        const char* text;
+        double want;
+    } cases[] = {
         {"12.5", 12.5}, {"12,5", 12.5}, {"-3.25", -3.25}, {"3,5", 3.5}, {"-12", -12}, {"  7 ", 7}, {"5x", 5},
     };
     for (const auto& c : cases) {

@@ -41,5 +41,5 @@ TEST(Scrambler, WrongKeyOrStrangeCharactersDoNotCrash)
     const QByteArray scrambled = EncodeText("secret", 100);
     EXPECT_NE(DecodeText(scrambled, 101), QByteArray("secret"));
     EXPECT_EQ(DecodeText("A", 100), QByteArray()); // a lone last character gives nothing
-    EXPECT_EQ(DecodeText("!!!!", 0).size(), 3);     // outside the alphabet counts as 0
+    EXPECT_EQ(DecodeText("!!!!", 0).size(), 3);    // outside the alphabet counts as 0
 }

@@ -5,7 +5,7 @@
 
 class EnvGuard
 {
-public:
+  public:
     EnvGuard(const char* name, const QByteArray& value)
         : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
     {
@@ -21,7 +21,7 @@ public:
     EnvGuard(const EnvGuard&) = delete;
     EnvGuard& operator=(const EnvGuard&) = delete;
 
-private:
+  private:
     const char* m_name;
     QByteArray m_old;
     bool m_had;
