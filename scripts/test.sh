@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice:
-# a normal build, and one under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, checks the formatting, then builds and runs every test twice: a
+# normal build (its club server tests once more on PostgreSQL), and one under AddressSanitizer
+# and UndefinedBehaviorSanitizer; last, every reader of outside input under the fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
