@@ -2,7 +2,7 @@
 # Installs the Debian packages the game and its tests need; does nothing when all are present.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config curl
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libqt6svg6 qt6-qpa-plugins
   libcurl4-openssl-dev libgif-dev libfluidsynth-dev timgm6mb-soundfont libsodium-dev
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
