@@ -57,7 +57,11 @@ class Member
                               {"benchkon", std::to_string(round)},
                               {"benchbest", "100"},
                               {"benchrating", std::to_string(round % 50)},
-                              {"benchses", "1"}});
+                              {"benchses", "1"},
+                              {"benchkonl", "8"},
+                              {"benchscore", "120"},
+                              {"benchR1", "0"},
+                              {"benchR2", "#"}});
             post("/account", {{"benchkon", "0"}});
             post("/lobby", {{"readtable410", "0"}, {"gid", "7"}});
             post("/records", {{"gid", "100"},
