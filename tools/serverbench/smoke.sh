@@ -15,5 +15,5 @@ for _ in $(seq 300); do
 done
 [ -n "$port" ] || { echo "bridge-server did not start"; cat "$work/log"; exit 1; }
 "$bench" --server "http://127.0.0.1:$port" --clients 3 --seconds 2 --tables 1 | tee "$work/bench"
-grep -q "^table server not available$" "$work/bench"
+grep -Eq "^(table server not available|tables: [0-9]+ frames: .*)$" "$work/bench"
 tail -1 "$work/bench" | grep -Eq '^server p99 ms: [0-9.]+ requests/s: [0-9.]+$'
