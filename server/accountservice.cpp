@@ -117,7 +117,12 @@ bool AccountService::signedIn(const QString& nick, const QString& password)
 {
     const auto rows = m_storage.select("SELECT password_digest FROM accounts WHERE nick = ?", {nick});
     if (!rows || rows->isEmpty()) return false;
-    return passwordMatches(rows->first().at(0).toString().toLatin1(), platform::toCp1251(password));
+    const QByteArray digest = rows->first().at(0).toString().toLatin1();
+    const QByteArray bytes = platform::toCp1251(password);
+    if (m_verified.contains(nick, digest, bytes)) return true;
+    if (!passwordMatches(digest, bytes)) return false;
+    m_verified.remember(nick, digest, bytes);
+    return true;
 }
 
 Reply AccountService::userCreate(const Form& form)

@@ -1,6 +1,7 @@
 #pragma once
 // /account: accounts, sign-in, balances and transfers, profiles and game records.
 #include "route.h"
+#include "verifiedpasswords.h"
 
 namespace server {
 
@@ -30,6 +31,7 @@ class AccountService
 
     Storage& m_storage;
     qint64 m_startBalance;
+    VerifiedPasswords m_verified;
 };
 
 // The game's key in front of a field name ("crdbr4" of "crdbr4best"): the field that ends in

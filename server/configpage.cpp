@@ -25,11 +25,11 @@ Reply addressEcho(const QString& remoteAddress)
     return {200, remoteAddress.toUtf8(), "text/plain; charset=utf-8"};
 }
 
-QString baseAddress(const QByteArray& hostHeader, const QString& fallback)
+QString baseAddress(const QString& scheme, const QByteArray& hostHeader, const QString& fallback)
 {
     static const QRegularExpression plainHost(QStringLiteral("^[A-Za-z0-9.-]{1,253}(:\\d{1,5})?$"));
     const QString host = QString::fromLatin1(hostHeader);
-    return plainHost.match(host).hasMatch() ? QStringLiteral("http://") + host : fallback;
+    return plainHost.match(host).hasMatch() ? scheme + QStringLiteral("://") + host : fallback;
 }
 
 } // namespace server

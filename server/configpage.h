@@ -10,8 +10,8 @@ namespace server {
 Reply configPage(const QString& base);
 Reply addressEcho(const QString& remoteAddress);
 
-// The base address a client reached: from its Host header when that is a plain host[:port],
-// else the fallback.
-QString baseAddress(const QByteArray& hostHeader, const QString& fallback);
+// The base address a client reached: the scheme ("http" or "https") and its Host header when
+// that is a plain host[:port], else the fallback.
+QString baseAddress(const QString& scheme, const QByteArray& hostHeader, const QString& fallback);
 
 } // namespace server

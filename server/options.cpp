@@ -40,6 +40,10 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
             o.databaseUrl = value;
         } else if (name == QLatin1String("--addons")) {
             o.addonsDir = value;
+        } else if (name == QLatin1String("--tls-cert")) {
+            o.tlsCertFile = value;
+        } else if (name == QLatin1String("--tls-key")) {
+            o.tlsKeyFile = value;
         } else if (name == QLatin1String("--http-port") && (n = number(value, 0, 65535))) {
             o.httpPort = *n;
         } else if (name == QLatin1String("--table-port") && (n = number(value, 0, 65525))) {
@@ -52,6 +56,10 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
             *error = QStringLiteral("unknown option or bad value: ") + name + u' ' + value;
             return std::nullopt;
         }
+    }
+    if (o.tlsCertFile.isEmpty() != o.tlsKeyFile.isEmpty()) {
+        *error = QStringLiteral("--tls-cert and --tls-key go together");
+        return std::nullopt;
     }
     if (o.addonsDir.isEmpty()) o.addonsDir = o.dataDir + QStringLiteral("/addons");
     return o;
@@ -70,6 +78,8 @@ QString helpText()
         "  --addons DIR          folder of the add-on files (DIR/addons of --data)\n"
         "  --threads N           worker threads, each with its own database connection (8)\n"
         "  --start-balance N     Qors of a new account (100)\n"
+        "  --tls-cert FILE       serve HTTPS: the PEM certificate chain (with --tls-key)\n"
+        "  --tls-key FILE        serve HTTPS: the PEM private key (with --tls-cert)\n"
         "  --help                this text\n");
 }
 

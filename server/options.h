@@ -16,6 +16,9 @@ struct Options
     QString addonsDir;   // empty: dataDir/addons
     int threads = 8;
     qint64 startBalance = 100; // Qors of a new account
+    // Both set: HTTPS with this certificate chain and private key (PEM files); both empty: HTTP.
+    QString tlsCertFile;
+    QString tlsKeyFile;
     bool help = false;
 };
 

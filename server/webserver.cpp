@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <chrono>
 #include <cstdio>
 #include <httplib.h>
@@ -53,6 +54,14 @@ void send(httplib::Response& res, const Reply& reply)
     res.set_content(reply.body.constData(), size_t(reply.body.size()), reply.contentType.constData());
 }
 
+// HTTPS when the options name a certificate and key, else plain HTTP.
+std::unique_ptr<httplib::Server> makeServer(const Options& o)
+{
+    if (o.tlsCertFile.isEmpty()) return std::make_unique<httplib::Server>();
+    return std::make_unique<httplib::SSLServer>(QFile::encodeName(o.tlsCertFile).constData(),
+                                                QFile::encodeName(o.tlsKeyFile).constData());
+}
+
 } // namespace
 
 struct WebServer::Impl
@@ -63,21 +72,21 @@ struct WebServer::Impl
                 {o.listenAddress == u"0.0.0.0" || o.listenAddress == u"::" ? QStringLiteral("127.0.0.1")
                                                                            : o.listenAddress,
                  o.tablePort, false, QStringLiteral("Welcome to the club tournament!")}),
-          dealstat(storage)
+          dealstat(storage), http(makeServer(o))
     {
     }
 
     // A form service answers posted forms only, so that no password ever stands in an address.
     void addFormService(const char* path, QList<FormRoute> routes)
     {
-        http.Post(path, [routes = std::move(routes)](const httplib::Request& req, httplib::Response& res) {
+        http->Post(path, [routes = std::move(routes)](const httplib::Request& req, httplib::Response& res) {
             const Request request{parseForm(QByteArrayView(req.body.data(), qsizetype(req.body.size()))),
                                   QString::fromStdString(req.remote_addr)};
             const Dispatched d = dispatch(routes, request);
             requestLog.form = d.name;
             send(res, d.reply);
         });
-        http.Get(path, [](const httplib::Request&, httplib::Response& res) {
+        http->Get(path, [](const httplib::Request&, httplib::Response& res) {
             send(res, {405, "no: post the form", "text/plain"});
         });
     }
@@ -89,22 +98,25 @@ struct WebServer::Impl
         addFormService("/stat", stat.routes());
         addFormService("/lobby", lobby.routes());
         addFormService("/dealstat", dealstat.routes());
-        http.Get("/config", [this](const httplib::Request& req, httplib::Response& res) {
-            const QString fallback = QStringLiteral("http://%1:%2").arg(options.listenAddress).arg(port);
-            send(res,
-                 configPage(baseAddress(QByteArray::fromStdString(req.get_header_value("Host")), fallback)));
+        http->Get("/config", [this](const httplib::Request& req, httplib::Response& res) {
+            const QString scheme =
+                options.tlsCertFile.isEmpty() ? QStringLiteral("http") : QStringLiteral("https");
+            const QString fallback =
+                QStringLiteral("%1://%2:%3").arg(scheme, options.listenAddress).arg(port);
+            send(res, configPage(baseAddress(scheme, QByteArray::fromStdString(req.get_header_value("Host")),
+                                             fallback)));
         });
-        http.Get("/get_ip", [](const httplib::Request& req, httplib::Response& res) {
+        http->Get("/get_ip", [](const httplib::Request& req, httplib::Response& res) {
             send(res, addressEcho(QString::fromStdString(req.remote_addr)));
         });
-        http.Get("/adverts", [this](const httplib::Request&, httplib::Response& res) {
+        http->Get("/adverts", [this](const httplib::Request&, httplib::Response& res) {
             send(res, advertList(QDir(options.dataDir).filePath(QStringLiteral("adverts.txt"))));
         });
-        http.Get(R"(/addons/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
+        http->Get(R"(/addons/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
             send(res, fileReply(options.addonsDir, addonFileName(QString::fromStdString(req.matches[1])),
                                 "application/octet-stream"));
         });
-        http.Get(R"(/photos/([^/]+)\.jpg)", [this](const httplib::Request& req, httplib::Response& res) {
+        http->Get(R"(/photos/([^/]+)\.jpg)", [this](const httplib::Request& req, httplib::Response& res) {
             const QString nick = nickFromPath(QByteArray::fromStdString(req.matches[1]));
             send(res, fileReply(QDir(options.dataDir).filePath(QStringLiteral("photos")), photoFileName(nick),
                                 "image/jpeg"));
@@ -117,30 +129,30 @@ struct WebServer::Impl
     StatService stat;
     LobbyService lobby;
     DealStatService dealstat;
-    httplib::Server http;
+    std::unique_ptr<httplib::Server> http;
     int port = -1;
 };
 
 WebServer::WebServer(const Options& options, Storage& storage) : m(std::make_unique<Impl>(options, storage))
 {
     const int threads = options.threads;
-    m->http.new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };
-    m->http.set_payload_max_length(MaxBodyBytes);
-    m->http.set_read_timeout(TimeoutSeconds);
-    m->http.set_write_timeout(TimeoutSeconds);
-    m->http.set_keep_alive_timeout(KeepAliveSeconds);
-    m->http.set_keep_alive_max_count(KeepAliveRequests);
-    m->http.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+    m->http->new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };
+    m->http->set_payload_max_length(MaxBodyBytes);
+    m->http->set_read_timeout(TimeoutSeconds);
+    m->http->set_write_timeout(TimeoutSeconds);
+    m->http->set_keep_alive_timeout(KeepAliveSeconds);
+    m->http->set_keep_alive_max_count(KeepAliveRequests);
+    m->http->set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
         requestLog = {std::chrono::steady_clock::now(), "-"};
         return httplib::Server::HandlerResponse::Unhandled;
     });
-    m->http.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+    m->http->set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (res.body.empty()) res.set_content(res.status == 413 ? "no: body too large" : "no", "text/plain");
     });
-    m->http.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+    m->http->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
         send(res, {500, "no: internal error", "text/plain"});
     });
-    m->http.set_logger(writeLogLine);
+    m->http->set_logger(writeLogLine);
     m->addRoutes();
 }
 
@@ -148,22 +160,26 @@ WebServer::~WebServer() = default;
 
 int WebServer::bind()
 {
+    if (!m->http->is_valid()) {
+        std::fprintf(stderr, "bridge-server: cannot read the TLS certificate or its key\n");
+        return -1;
+    }
     const std::string host = m->options.listenAddress.toStdString();
     if (m->options.httpPort == 0)
-        m->port = m->http.bind_to_any_port(host);
+        m->port = m->http->bind_to_any_port(host);
     else
-        m->port = m->http.bind_to_port(host, m->options.httpPort) ? m->options.httpPort : -1;
+        m->port = m->http->bind_to_port(host, m->options.httpPort) ? m->options.httpPort : -1;
     return m->port;
 }
 
 bool WebServer::serve()
 {
-    return m->http.listen_after_bind();
+    return m->http->listen_after_bind();
 }
 
 void WebServer::stop()
 {
-    m->http.stop();
+    m->http->stop();
 }
 
 } // namespace server

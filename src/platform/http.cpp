@@ -1,5 +1,6 @@
 #include "platform/http.h"
 
+#include <QFile>
 #include <QUrl>
 #include <curl/curl.h>
 #include <mutex>
@@ -99,6 +100,15 @@ void HttpClient::setUserAgent(const QByteArray& userAgent)
 void HttpClient::setMaxBodyBytes(qint64 bytes)
 {
     m->maxBody = bytes > 0 ? bytes : DefaultMaxBodyBytes;
+}
+
+void HttpClient::setCaFile(const QString& pemFile)
+{
+    if (!m->curl) return;
+    char* systemFile = nullptr;
+    curl_easy_getinfo(m->curl, CURLINFO_CAINFO, &systemFile);
+    const QByteArray file = pemFile.isEmpty() ? QByteArray(systemFile) : QFile::encodeName(pemFile);
+    curl_easy_setopt(m->curl, CURLOPT_CAINFO, file.isEmpty() ? nullptr : file.constData());
 }
 
 HttpResult HttpClient::get(const QString& url)

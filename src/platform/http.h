@@ -52,6 +52,9 @@ class HttpClient
     HttpTimeouts timeouts() const;
     void setUserAgent(const QByteArray& userAgent);
     void setMaxBodyBytes(qint64 bytes);
+    // https peers are always verified: against the certificate authorities of this PEM file (a
+    // club's own authority, a test's throw-away one) in place of the system's; empty: the system's.
+    void setCaFile(const QString& pemFile);
 
     HttpResult get(const QString& url);
     HttpResult postForm(const QString& url, const FormFields& fields);

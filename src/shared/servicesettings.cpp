@@ -2,25 +2,48 @@
 
 #include "shared/scrambler.h"
 
+#include <QUrl>
+
 namespace {
 
-// The club's services answer on this machine until a deployment sets its own host.
-constexpr char ServiceHost[] = "http://127.0.0.1:8043/";
-
-QByteArray scrambled(const char* path, quint16 key)
+// The club's services answer on this machine (bridge-server's default port) unless
+// BRIDGE_SERVER_URL names a club's server, such as "https://club.example:8443".
+QString serviceHost()
 {
-    return EncodeText(QByteArray(ServiceHost) + path, key);
+    QString host = qEnvironmentVariable("BRIDGE_SERVER_URL", QStringLiteral("http://127.0.0.1:8080"));
+    while (host.endsWith(u'/'))
+        host.chop(1);
+    return host;
 }
 
 } // namespace
 
 ServiceSettings::ServiceSettings()
-    : ConfigPageAddress(scrambled("config.txt", ConfigPageKey)),
-      AddressEchoUrl(QString::fromLatin1(ServiceHost) + QStringLiteral("get_ip.php")),
-      DefaultWorldTopTenAddress(scrambled("top10/", ServiceAddressKey)),
-      DefaultStatisticsAddress(scrambled("stat/", ServiceAddressKey)),
-      DefaultAccountAddress(scrambled("acc/", ServiceAddressKey))
 {
+    const QString host = serviceHost();
+    const auto scrambled = [&host](const char* path, quint16 key) {
+        return EncodeText((host + QLatin1String(path)).toLatin1(), key);
+    };
+    ConfigPageAddress = scrambled("/config", ConfigPageKey);
+    AddressEchoUrl = host + QStringLiteral("/get_ip");
+    DefaultWorldTopTenAddress = scrambled("/records", ServiceAddressKey);
+    DefaultStatisticsAddress = scrambled("/stat", ServiceAddressKey);
+    DefaultAccountAddress = scrambled("/account", ServiceAddressKey);
+    LobbyUrl = host + QStringLiteral("/lobby");
+    DealStatisticsUrl = host + QStringLiteral("/dealstat");
+    AdvertListUrl = host + QStringLiteral("/adverts");
+    AddonBaseUrl = host + QStringLiteral("/addons/");
+    PhotoBaseUrl = host + QStringLiteral("/photos/");
+}
+
+QString ServiceSettings::addonUrl(const QString& name) const
+{
+    return AddonBaseUrl + QString::fromLatin1(QUrl::toPercentEncoding(name));
+}
+
+QString ServiceSettings::photoUrl(const QString& nick) const
+{
+    return PhotoBaseUrl + QString::fromLatin1(QUrl::toPercentEncoding(nick)) + QStringLiteral(".jpg");
 }
 
 ServiceSettings& serviceSettings()

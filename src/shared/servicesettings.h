@@ -21,11 +21,21 @@ struct ServiceSettings
     QByteArray DefaultWorldTopTenAddress;
     QByteArray DefaultStatisticsAddress;
     QByteArray DefaultAccountAddress;
+    // The services no settings file keeps, in plain text.
+    QString LobbyUrl;
+    QString DealStatisticsUrl;
+    QString AdvertListUrl;
+    QString AddonBaseUrl; // + the add-on's file name
+    QString PhotoBaseUrl; // + the nick + ".jpg"
     platform::HttpTimeouts Timeouts;
     QByteArray UserAgent = QByteArrayLiteral("Mozilla/5.0 (compatible; Bridge 5.3)");
 
     // The built-in values.
     ServiceSettings();
+
+    // Names percent-encoded as UTF-8, which the server reads back.
+    QString addonUrl(const QString& name) const;
+    QString photoUrl(const QString& nick) const;
 };
 
 // The one program-wide instance.

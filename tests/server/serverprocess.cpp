@@ -24,10 +24,19 @@ QString runTag()
 
 } // namespace
 
-ServerProcess::ServerProcess()
-    : m_client(std::make_unique<platform::HttpClient>(platform::HttpTimeouts{5000, 60000}))
+ServerProcess::ServerProcess(std::optional<TlsFiles> tls) : m_tls(std::move(tls))
 {
+    start();
+}
+
+void ServerProcess::start()
+{
+    m_client = std::make_unique<platform::HttpClient>(platform::HttpTimeouts{5000, 60000});
     QStringList args{"--data", m_data.path(), "--http-port", "0", "--listen", "127.0.0.1"};
+    if (m_tls) {
+        args << "--tls-cert" << m_tls->certFile << "--tls-key" << m_tls->keyFile;
+        m_client->setCaFile(m_tls->certFile);
+    }
     const QString database = qEnvironmentVariable("BRIDGE_TEST_DATABASE_URL");
     if (!database.isEmpty()) args << "--database" << database;
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -35,12 +44,26 @@ ServerProcess::ServerProcess()
     // The server says which port it took once it accepts requests.
     static const QRegularExpression listening(QStringLiteral("listening http=(\\d+) tables=\\d+"));
     QByteArray out;
+    m_port = 0;
     while (m_port == 0 && m_process.waitForReadyRead(60000)) {
         out += m_process.readAllStandardOutput();
         const auto m = listening.match(QString::fromLatin1(out));
         if (m.hasMatch()) m_port = m.captured(1).toInt();
     }
     if (m_port == 0) ADD_FAILURE() << "bridge-server did not start: " << out.constData();
+}
+
+void ServerProcess::kill()
+{
+    m_client.reset();
+    m_process.kill();
+    EXPECT_TRUE(m_process.waitForFinished(60000));
+}
+
+void ServerProcess::restart()
+{
+    if (m_process.state() != QProcess::NotRunning) kill();
+    start();
 }
 
 ServerProcess::~ServerProcess()
@@ -55,7 +78,7 @@ ServerProcess::~ServerProcess()
 
 QString ServerProcess::url(const QString& path) const
 {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path);
+    return QStringLiteral("%1://127.0.0.1:%2%3").arg(m_tls ? "https" : "http").arg(m_port).arg(path);
 }
 
 platform::HttpResult ServerProcess::post(const QString& path, const QList<QPair<QByteArray, QString>>& fields)

@@ -1,19 +1,32 @@
 #pragma once
 // A real bridge-server started for one test on 127.0.0.1 with a free port and a fresh data
 // folder (or the PostgreSQL of $BRIDGE_TEST_DATABASE_URL), stopped with SIGTERM at the end.
+// With TLS files it serves https, and its client trusts the (self-signed) certificate.
 #include "platform/http.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 namespace servertest {
+
+struct TlsFiles
+{
+    QString certFile;
+    QString keyFile;
+};
 
 class ServerProcess
 {
   public:
-    ServerProcess();
+    explicit ServerProcess(std::optional<TlsFiles> tls = {});
     ~ServerProcess();
+
+    // Ends the server with SIGKILL, as a crash would, and waits until it is gone.
+    void kill();
+    // Starts it again on the same data folder (on a port of its own choice).
+    void restart();
 
     QString url(const QString& path) const;
     QString dataDir() const { return m_data.path(); }
@@ -22,6 +35,9 @@ class ServerProcess
     platform::HttpResult get(const QString& path);
 
   private:
+    void start();
+
+    std::optional<TlsFiles> m_tls;
     QTemporaryDir m_data;
     QProcess m_process;
     int m_port = 0;

@@ -1,0 +1,78 @@
+// The game's built-in service addresses, pointed at a real bridge-server through
+// BRIDGE_SERVER_URL: each reaches the service it names.
+#include "serverprocess.h"
+#include "shared/scrambler.h"
+#include "shared/servicesettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace servertest;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+ServiceSettings settingsFor(const QString& serverUrl)
+{
+    qputenv("BRIDGE_SERVER_URL", serverUrl.toLatin1());
+    ServiceSettings settings;
+    qunsetenv("BRIDGE_SERVER_URL");
+    return settings;
+}
+
+TEST(DefaultAddresses, PointAtALocalServerOnItsDefaultPort)
+{
+    const ServiceSettings s;
+    EXPECT_EQ(DecodeText(s.ConfigPageAddress, s.ConfigPageKey), "http://127.0.0.1:8080/config");
+    EXPECT_EQ(s.AddressEchoUrl, "http://127.0.0.1:8080/get_ip");
+}
+
+TEST(DefaultAddresses, EachReachesItsServiceOnTheServerNamed)
+{
+    ServerProcess server;
+    writeFile(server.dataDir() + "/addons/pack.dat", "pack bytes");
+    writeFile(server.dataDir() + "/photos/%C0%ED%ED%E0.jpg", "jpeg of Anna");
+    const ServiceSettings s = settingsFor(server.url("/"));
+    const auto scrambled = [&s](const QByteArray& address) {
+        return QString::fromLatin1(DecodeText(address, s.ServiceAddressKey));
+    };
+
+    struct Case
+    {
+        const char* what;
+        QString url;
+        platform::FormFields form; // empty: a GET
+        QByteArray bodyStart;
+    };
+    const Case cases[] = {
+        {"configuration page",
+         QString::fromLatin1(DecodeText(s.ConfigPageAddress, s.ConfigPageKey)),
+         {},
+         "News"},
+        {"address echo", s.AddressEchoUrl, {}, "127.0.0.1"},
+        {"account", scrambled(s.DefaultAccountAddress), {{"label1", "0"}}, "$"},
+        {"records", scrambled(s.DefaultWorldTopTenAddress), {{"rgid", "7"}}, "$0"},
+        {"statistics", scrambled(s.DefaultStatisticsAddress), {{"gid", "7"}}, "$"},
+        {"lobby", s.LobbyUrl, {{"serverinforead", "0"}, {"gid", "7"}}, "$"},
+        {"deal statistics", s.DealStatisticsUrl, {{"gid", "7"}}, "$0"},
+        {"adverts", s.AdvertListUrl, {}, "SecAdv"},
+        {"add-on", s.addonUrl("pack.dat"), {}, "pack bytes"},
+        {"photo", s.photoUrl(QString::fromUtf8("Анна")), {}, "jpeg of Anna"},
+    };
+    platform::HttpClient client;
+    for (const Case& c : cases) {
+        const auto r = c.form.isEmpty() ? client.get(c.url) : client.postForm(c.url, c.form);
+        EXPECT_EQ(r.status, 200) << c.what << " " << c.url.toStdString();
+        EXPECT_TRUE(r.body.startsWith(c.bodyStart)) << c.what << ": " << r.body.left(40).constData();
+    }
+}
+
+} // namespace

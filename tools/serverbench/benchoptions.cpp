@@ -1,0 +1,75 @@
+#include "benchoptions.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace serverbench {
+namespace {
+
+std::optional<int> number(const char* text, int min, int max)
+{
+    int n = 0;
+    const char* end = text + std::strlen(text);
+    const auto [at, ec] = std::from_chars(text, end, n);
+    if (ec != std::errc() || at != end || n < min || n > max) return std::nullopt;
+    return n;
+}
+
+bool isLoopback(const std::string& url)
+{
+    for (const char* prefix :
+         {"http://127.0.0.1", "https://127.0.0.1", "http://localhost", "https://localhost"}) {
+        const std::string p = prefix;
+        if (url.compare(0, p.size(), p) == 0 &&
+            (url.size() == p.size() || url[p.size()] == ':' || url[p.size()] == '/'))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+const char* const BenchUsage =
+    "Usage: bridge-server-bench [--server URL] [--table-port Q] [--clients N] [--seconds S] [--tables T]\n"
+    "  --server URL      the club server under load, on this machine (http://127.0.0.1:8080)\n"
+    "  --table-port Q    its tournament tables are at Q + n (8100)\n"
+    "  --clients N       simulated members at once, 1..5000 (100)\n"
+    "  --seconds S       how long they play, 1..600 (10)\n"
+    "  --tables T        also play T tournament matches at once, four players each, 0..10 (0)\n";
+
+std::optional<BenchOptions> parseBenchOptions(int argc, char** argv, std::string* error)
+{
+    BenchOptions o;
+    for (int i = 1; i < argc; i += 2) {
+        const std::string name = argv[i];
+        if (i + 1 >= argc) {
+            *error = name + " needs a value";
+            return std::nullopt;
+        }
+        const char* value = argv[i + 1];
+        std::optional<int> n;
+        if (name == "--server") {
+            o.server = value;
+            while (!o.server.empty() && o.server.back() == '/')
+                o.server.pop_back();
+            if (!isLoopback(o.server)) {
+                *error = "--server must be on 127.0.0.1 or localhost";
+                return std::nullopt;
+            }
+        } else if (name == "--table-port" && (n = number(value, 1, 65525))) {
+            o.tablePort = *n;
+        } else if (name == "--clients" && (n = number(value, 1, 5000))) {
+            o.clients = *n;
+        } else if (name == "--seconds" && (n = number(value, 1, 600))) {
+            o.seconds = *n;
+        } else if (name == "--tables" && (n = number(value, 0, 10))) {
+            o.tables = *n;
+        } else {
+            *error = "unknown option or bad value: " + name + " " + value;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+} // namespace serverbench

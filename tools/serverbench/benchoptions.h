@@ -1,0 +1,22 @@
+#pragma once
+// The command line of bridge-server-bench.
+#include <optional>
+#include <string>
+
+namespace serverbench {
+
+struct BenchOptions
+{
+    std::string server = "http://127.0.0.1:8080"; // the web services, without a trailing '/'
+    int tablePort = 8100;                         // table n is at tablePort + n
+    int clients = 100;
+    int seconds = 10;
+    int tables = 0; // 0: the web services only
+};
+
+// Nothing, with the reason in error, for an unknown option or a bad value. Only loopback
+// servers are taken: the bench is a load test of this machine's own server.
+std::optional<BenchOptions> parseBenchOptions(int argc, char** argv, std::string* error);
+extern const char* const BenchUsage;
+
+} // namespace serverbench
