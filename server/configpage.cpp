@@ -2,21 +2,26 @@
 
 #include <QRegularExpression>
 
+#include "shared/scrambler.h"
+
 namespace server {
 
-Reply configPage(const QString& base)
+Reply configPage(const QString& base, quint16 addressKey)
 {
+    const auto scrambled = [&](const char* path) {
+        return QString::fromLatin1(EncodeText((base + QLatin1String(path)).toLatin1(), addressKey));
+    };
     const QString page = QStringLiteral("NewsBridge5.3=N#####\n"
-                                        "AccPath=%1/account#\n"
-                                        "StatPath=%1/stat#\n"
-                                        "WTGamesPath=%1/records#\n"
-                                        "WTGamesPatt=%1/records#\n"
+                                        "AccPath=%2#\n"
+                                        "StatPath=%3#\n"
+                                        "WTGamesPath=%4#\n"
+                                        "WTGamesPatt=%4#\n"
                                         "LobbyAddress=%1/lobby#\n"
                                         "DealStatisticsAddress=%1/dealstat#\n"
                                         "PhotoBaseAddress=%1/photos/#\n"
                                         "AddonBaseAddress=%1/addons/#\n"
                                         "AdvertListAddress=%1/adverts#\n")
-                             .arg(base);
+                             .arg(base, scrambled("/account"), scrambled("/stat"), scrambled("/records"));
     return {200, page.toUtf8(), "text/plain; charset=utf-8"};
 }
 

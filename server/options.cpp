@@ -50,6 +50,8 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
             o.tablePort = *n;
         } else if (name == QLatin1String("--threads") && (n = number(value, 1, 256))) {
             o.threads = *n;
+        } else if (name == QLatin1String("--address-key") && (n = number(value, 0, 65535))) {
+            o.addressKey = quint16(*n);
         } else if (name == QLatin1String("--start-balance") && (n = number(value, 0, 1000000))) {
             o.startBalance = *n;
         } else {
@@ -78,6 +80,7 @@ QString helpText()
         "  --addons DIR          folder of the add-on files (DIR/addons of --data)\n"
         "  --threads N           worker threads, each with its own database connection (8)\n"
         "  --start-balance N     Qors of a new account (100)\n"
+        "  --address-key N       key of the scrambled service addresses on /config (23063)\n"
         "  --tls-cert FILE       serve HTTPS: the PEM certificate chain (with --tls-key)\n"
         "  --tls-key FILE        serve HTTPS: the PEM private key (with --tls-cert)\n"
         "  --help                this text\n");

@@ -19,6 +19,9 @@ struct Options
     // Both set: HTTPS with this certificate chain and private key (PEM files); both empty: HTTP.
     QString tlsCertFile;
     QString tlsKeyFile;
+    // The key the game's service addresses are scrambled under on the configuration page; the
+    // game's own setting of the same name must hold the same value.
+    quint16 addressKey = 0x5A17;
     bool help = false;
 };
 

@@ -104,7 +104,8 @@ struct WebServer::Impl
             const QString fallback =
                 QStringLiteral("%1://%2:%3").arg(scheme, options.listenAddress).arg(port);
             send(res, configPage(baseAddress(scheme, QByteArray::fromStdString(req.get_header_value("Host")),
-                                             fallback)));
+                                             fallback),
+                                 options.addressKey));
         });
         http->Get("/get_ip", [](const httplib::Request& req, httplib::Response& res) {
             send(res, addressEcho(QString::fromStdString(req.remote_addr)));

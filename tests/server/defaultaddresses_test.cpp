@@ -1,8 +1,10 @@
 // The game's built-in service addresses, pointed at a real bridge-server through
 // BRIDGE_SERVER_URL: each reaches the service it names.
+#include "records/settingsfile.h"
 #include "serverprocess.h"
 #include "shared/scrambler.h"
 #include "shared/servicesettings.h"
+#include "shared/state.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,6 +75,21 @@ TEST(DefaultAddresses, EachReachesItsServiceOnTheServerNamed)
         EXPECT_EQ(r.status, 200) << c.what << " " << c.url.toStdString();
         EXPECT_TRUE(r.body.startsWith(c.bodyStart)) << c.what << ": " << r.body.left(40).constData();
     }
+}
+
+// The game takes the server's configuration page as it takes any club's: the records,
+// statistics and account addresses it names are the ones the game then uses.
+TEST(DefaultAddresses, TheGameTakesTheAddressesOfTheServersConfigurationPage)
+{
+    ServerProcess server;
+    const QString base = server.url("");
+    SharedState state;
+    applyRemoteConfiguration(QString::fromLatin1(server.get("/config").body), state);
+    EXPECT_TRUE(state.WorldTopTenOpen);
+    EXPECT_EQ(state.WorldTopTenUrl, base + "/records");
+    EXPECT_EQ(state.StatisticsUrl, base + "/stat");
+    EXPECT_EQ(DecodeText(state.AccountAddress.toLatin1(), ServiceSettings{}.ServiceAddressKey),
+              (base + "/account").toLatin1());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "serverprocess.h"
+#include "shared/scrambler.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,9 +22,14 @@ TEST(ServerPages, ConfigurationNamesThisServersServices)
     ServerProcess server;
     const QString base = server.url("");
     const QString page = QString::fromUtf8(server.get("/config").body);
-    for (const QString& line : {"AccPath=" + base + "/account#", "StatPath=" + base + "/stat#",
-                                "WTGamesPath=" + base + "/records#", "WTGamesPatt=" + base + "/records#",
-                                "LobbyAddress=" + base + "/lobby#", "PhotoBaseAddress=" + base + "/photos/#"})
+    // The addresses the game keeps scrambled come scrambled, under the game's default key.
+    const auto scrambled = [&base](const char* path) {
+        return QString::fromLatin1(EncodeText((base + QLatin1String(path)).toLatin1(), 0x5A17));
+    };
+    for (const QString& line :
+         {"AccPath=" + scrambled("/account") + "#", "StatPath=" + scrambled("/stat") + "#",
+          "WTGamesPath=" + scrambled("/records") + "#", "WTGamesPatt=" + scrambled("/records") + "#",
+          "LobbyAddress=" + base + "/lobby#", "PhotoBaseAddress=" + base + "/photos/#"})
         EXPECT_TRUE(page.contains(line)) << line.toStdString();
     EXPECT_FALSE(page.contains("WTGamesPause"));
     EXPECT_EQ(server.get("/get_ip").body, "127.0.0.1");

@@ -1,5 +1,6 @@
 // bridge-server over HTTPS with a throw-away self-signed certificate made for the test.
 #include "serverprocess.h"
+#include "shared/scrambler.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -40,7 +41,9 @@ TEST_F(TlsServer, AnswersTheServicesOverHttpsAndNamesHttpsAddresses)
     EXPECT_TRUE(members.ok) << members.error.toStdString();
     EXPECT_TRUE(members.body.startsWith('$'));
     const QString page = QString::fromUtf8(server.get("/config").body);
-    EXPECT_TRUE(page.contains("AccPath=" + server.url("/account") + "#")) << page.toStdString();
+    EXPECT_TRUE(page.contains("LobbyAddress=" + server.url("/lobby") + "#")) << page.toStdString();
+    const QByteArray account = EncodeText(server.url("/account").toLatin1(), 0x5A17);
+    EXPECT_TRUE(page.contains("AccPath=" + QString::fromLatin1(account) + "#")) << page.toStdString();
 }
 
 TEST_F(TlsServer, IsRefusedByAClientThatDoesNotTrustItsCertificate)
