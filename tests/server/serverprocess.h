@@ -1,6 +1,7 @@
 #pragma once
 // A real bridge-server started for one test on 127.0.0.1 with a free port and a fresh data
-// folder (or the PostgreSQL of $BRIDGE_TEST_DATABASE_URL), stopped with SIGTERM at the end.
+// folder (or the PostgreSQL of $BRIDGE_TEST_DATABASE_URL), its tables on ten free ports, stopped
+// with SIGTERM at the end.
 #include "platform/http.h"
 
 #include <QProcess>
@@ -12,10 +13,13 @@ namespace servertest {
 class ServerProcess
 {
   public:
-    ServerProcess();
+    // extraArguments: more options, such as the table seed.
+    explicit ServerProcess(const QStringList& extraArguments = {});
     ~ServerProcess();
 
     QString url(const QString& path) const;
+    // Table n listens on tableBase() + n.
+    int tableBase() const { return m_tableBase; }
     QString dataDir() const { return m_data.path(); }
     // Posts the fields (texts in code page 1251) to a service path.
     platform::HttpResult post(const QString& path, const QList<QPair<QByteArray, QString>>& fields);
@@ -25,6 +29,7 @@ class ServerProcess
     QTemporaryDir m_data;
     QProcess m_process;
     int m_port = 0;
+    int m_tableBase = 0;
     // Closed before the stop, so that no idle keep-alive connection holds a worker.
     std::unique_ptr<platform::HttpClient> m_client;
 };
