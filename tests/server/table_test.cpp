@@ -280,23 +280,36 @@ TEST_F(TableTest, SeatsOnlyWhomTheLobbySeatedThere)
     EXPECT_TRUE(nextDeal());
 }
 
-// A player gone mid-match: the others hear "a" with its seat, and the table is free again.
-TEST_F(TableTest, APlayerLeavingBreaksTheMatchAndFreesTheSeats)
+// A player gone mid-match, or out of time: the others hear of its seat, the table closes and its
+// lobby seats are free again.
+TEST_F(TableTest, APlayerLeavingOrOutOfTimeBreaksTheMatchAndFreesTheSeats)
 {
-    constexpr int Table = 9;
-    takeSeats(Table);
-    for (int s = 1; s <= Seats; ++s)
-        connectSeat(Table, s);
-    ASSERT_TRUE(nextDeal());
-    forwarded(1, netplay::Move{netplay::OpenAuction{1}});
+    struct Case
+    {
+        const char* name;
+        int table;
+        QByteArray sentBySeat3;
+        TourFrame heard;
+    };
+    const Case cases[] = {
+        {"malformed frame", 9, QByteArray("connect9") + QByteArray(42, '#'), {netplay::TourPlayerLeft{3}, 3}},
+        {"own time up", 10, netplay::buildTourFrame({netplay::TourTimeUp{}, 3}), {netplay::TourTimeUp{}, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        takeSeats(c.table);
+        for (int s = 1; s <= Seats; ++s)
+            connectSeat(c.table, s);
+        ASSERT_TRUE(nextDeal());
+        forwarded(1, netplay::Move{netplay::OpenAuction{1}});
 
-    at(3).write(QByteArray("connect9") + QByteArray(42, '#')); // malformed: the connection closes
-    EXPECT_TRUE(at(3).closedByServer());
-    for (int s : {1, 2, 4}) {
-        EXPECT_EQ(at(s).next(), (TourFrame{netplay::TourPlayerLeft{3}, 3})) << "seat " << s;
-        EXPECT_TRUE(at(s).closedByServer());
+        at(3).write(c.sentBySeat3);
+        for (int s : {1, 2, 4})
+            EXPECT_EQ(at(s).next(), c.heard) << "seat " << s;
+        for (int s = 1; s <= Seats; ++s)
+            EXPECT_TRUE(at(s).closedByServer()) << "seat " << s;
+        expectAllSeatsFree(c.table);
     }
-    expectAllSeatsFree(Table);
 }
 
 } // namespace
