@@ -13,9 +13,12 @@ Q_LOGGING_CATEGORY(lcTables, "bridge.server.tables")
 namespace server {
 namespace {
 
-// Ports are tried from a free one the system picks; another program may hold one of the nine
-// after it, so a few bases are tried.
-constexpr int BaseAttempts = 20;
+// Ten free ports in a row are looked for below the system's range of outgoing ports, whose
+// connections would hold some of the ten often; another program may still hold one of them, so
+// a number of bases are tried.
+constexpr int BaseAttempts = 100;
+constexpr int LowestBase = 10000;
+constexpr int HighestBase = 32000;
 
 } // namespace
 
@@ -62,11 +65,8 @@ int TableServer::listen()
 {
     if (m_config.basePort != 0) return listenAt(m_config.basePort) ? m_config.basePort : -1;
     for (int attempt = 0; attempt < BaseAttempts; ++attempt) {
-        QTcpServer probe;
-        if (!probe.listen(m_config.address, 0)) return -1;
-        const int base = probe.serverPort() - 1;
-        probe.close();
-        if (base + LobbyTables <= 65535 && listenAt(base)) return base;
+        const int base = QRandomGenerator::global()->bounded(LowestBase, HighestBase);
+        if (listenAt(base)) return base;
     }
     return -1;
 }
