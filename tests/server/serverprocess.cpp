@@ -24,7 +24,8 @@ QString runTag()
 
 } // namespace
 
-ServerProcess::ServerProcess(std::optional<TlsFiles> tls) : m_tls(std::move(tls))
+ServerProcess::ServerProcess(std::optional<TlsFiles> tls, QStringList extraArguments)
+    : m_tls(std::move(tls)), m_extraArguments(std::move(extraArguments))
 {
     start();
 }
@@ -32,7 +33,9 @@ ServerProcess::ServerProcess(std::optional<TlsFiles> tls) : m_tls(std::move(tls)
 void ServerProcess::start()
 {
     m_client = std::make_unique<platform::HttpClient>(platform::HttpTimeouts{5000, 60000});
-    QStringList args{"--data", m_data.path(), "--http-port", "0", "--listen", "127.0.0.1"};
+    QStringList args{"--data",       m_data.path(), "--http-port", "0",
+                     "--table-port", "0",           "--listen",    "127.0.0.1"};
+    args << m_extraArguments;
     if (m_tls) {
         args << "--tls-cert" << m_tls->certFile << "--tls-key" << m_tls->keyFile;
         m_client->setCaFile(m_tls->certFile);
@@ -42,13 +45,16 @@ void ServerProcess::start()
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(QStringLiteral(BRIDGE_SERVER_BINARY), args);
     // The server says which port it took once it accepts requests.
-    static const QRegularExpression listening(QStringLiteral("listening http=(\\d+) tables=\\d+"));
+    static const QRegularExpression listening(QStringLiteral("listening http=(\\d+) tables=(\\d+)"));
     QByteArray out;
     m_port = 0;
     while (m_port == 0 && m_process.waitForReadyRead(60000)) {
         out += m_process.readAllStandardOutput();
         const auto m = listening.match(QString::fromLatin1(out));
-        if (m.hasMatch()) m_port = m.captured(1).toInt();
+        if (m.hasMatch()) {
+            m_port = m.captured(1).toInt();
+            m_tableBase = m.captured(2).toInt();
+        }
     }
     if (m_port == 0) ADD_FAILURE() << "bridge-server did not start: " << out.constData();
 }
