@@ -219,6 +219,21 @@ class MatchTest : public ::testing::Test
     QStringList m_notices, m_sounds;
 };
 
+// "New Player" from the menu, with the login dialog filled in as a new player would.
+void startAsNewPlayer(TForm1& form, const QString& name, const QString& password)
+{
+    QTimer::singleShot(0, [name, password] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* login = static_cast<TFormPassword*>(dialog);
+        login->Edit1->setText(name);
+        login->Edit2->setText(password);
+        login->Edit3->setText(password);
+        login->Button1->click();
+    });
+    form.menu.Button[6]->click();
+}
+
 } // namespace
 
 TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
@@ -244,16 +259,7 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
     form.Timer1->tick();
 
     // "New Player" and the login dialog.
-    QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        auto* login = static_cast<TFormPassword*>(dialog);
-        login->Edit1->setText(QStringLiteral("Tester"));
-        login->Edit2->setText(QStringLiteral("abc"));
-        login->Edit3->setText(QStringLiteral("abc"));
-        login->Button1->click();
-    });
-    form.menu.Button[6]->click();
+    startAsNewPlayer(form, QStringLiteral("Tester"), QStringLiteral("abc"));
     ASSERT_EQ(app::flow().screen, app::Screen::Table);
     DealState& d = deal();
     EXPECT_EQ(d.DealCounter, 1);
@@ -486,15 +492,7 @@ TEST_F(MatchTest, SeededDealsGiveTheSameCallsCardsAndScores)
     ASSERT_TRUE(form.startupDone());
     shared().FlightSpeed = 6;
     form.Image1Click();
-    QTimer::singleShot(0, [] {
-        auto* login = static_cast<TFormPassword*>(QApplication::activeModalWidget());
-        ASSERT_NE(login, nullptr);
-        login->Edit1->setText(QStringLiteral("Seeded"));
-        login->Edit2->setText(QStringLiteral("abc"));
-        login->Edit3->setText(QStringLiteral("abc"));
-        login->Button1->click();
-    });
-    form.menu.Button[6]->click();
+    startAsNewPlayer(form, QStringLiteral("Seeded"), QStringLiteral("abc"));
     ASSERT_EQ(app::flow().screen, app::Screen::Table);
     DealState& d = deal();
     TableView& t = *form.table;

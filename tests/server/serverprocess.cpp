@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <atomic>
 #include <csignal>
@@ -80,6 +83,15 @@ ServerProcess::~ServerProcess()
     EXPECT_TRUE(m_process.waitForFinished(60000));
     EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_process.exitCode(), 0);
+}
+
+void ServerProcess::putFile(const QString& relativePath, const QByteArray& bytes) const
+{
+    const QString path = m_data.filePath(relativePath);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
 }
 
 QString ServerProcess::url(const QString& path) const

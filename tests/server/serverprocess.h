@@ -34,6 +34,8 @@ class ServerProcess
     // Table n listens on tableBase() + n.
     int tableBase() const { return m_tableBase; }
     QString dataDir() const { return m_data.path(); }
+    // Writes a file the server serves (adverts, add-ons, photos) under its data folder.
+    void putFile(const QString& relativePath, const QByteArray& bytes) const;
     // Posts the fields (texts in code page 1251) to a service path.
     platform::HttpResult post(const QString& path, const QList<QPair<QByteArray, QString>>& fields);
     platform::HttpResult get(const QString& path);
