@@ -2,6 +2,8 @@
 
 #include "app/form1.h"
 #include "app/services.h"
+#include "extras/extrassettings.h"
+#include "extras/radio.h"
 #include "shared/cardcode.h"
 #include "shared/formlink.h"
 #include "shared/services.h"
@@ -24,6 +26,13 @@ void InstallServices(TForm1& form)
     };
     sound.PlayTitleTune = [&form] { PlayMidi(true, form.MediaPlayer1()); };
     sound.StopTitleTune = [&form] { PlayMidi(false, form.MediaPlayer1()); };
+    // The radio's settings at start; at exit its stream ends before the settings are written.
+    sound.LoadRadioSettings = [] { extras::LoadRadioSettings(); };
+    sound.ShutdownAudio = [] {
+        extras::StopRadio();
+        extras::SaveRadioSettings();
+    };
+    extras::services().TouchEffect = [](QWidget* control) { services().dialogs.TouchEffect(control); };
 }
 
 } // namespace app
