@@ -134,7 +134,13 @@ void drawOwnPictures(PackBuilder& pack)
 void drawGraphicsPictures(PackBuilder& pack)
 {
     pack.addJpeg(QStringLiteral("GFormAdv"), backdrop({400, 500}, QColor(60, 10, 70), QColor(10, 0, 20)));
-    pack.addJpeg(QStringLiteral("GFormRadio"), backdrop({340, 320}, QColor(10, 40, 80), QColor(0, 5, 20)));
+    QImage radioBackground = backdrop({340, 320}, QColor(10, 40, 80), QColor(0, 5, 20));
+    {
+        QPainter p(&radioBackground);
+        p.setFont(face(40));
+        shadowText(p, QRect(0, 10, 340, 85), QStringLiteral("RADIO"), QColor(255, 215, 60));
+    }
+    pack.addJpeg(QStringLiteral("GFormRadio"), radioBackground);
     QImage strip = blank({48 * 15, 48});
     {
         QPainter p(&strip);

@@ -196,8 +196,12 @@ void TFormAdv::drawCaption()
         QFont font(shared().FontSlot[FontSerif]);
         font.setPixelSize(ScaleFontSize(40, QStringLiteral("serif")));
         font.setBold(true);
+        // A longer word than the English one is set smaller, so that it stays on the ribbon.
+        const QString caption = Qor_1_WordsAll::OurGames[shared().Language].toUpper();
+        while (font.pixelSize() > 12 && QFontMetrics(font).horizontalAdvance(caption) > 260)
+            font.setPixelSize(font.pixelSize() - 2);
         p.setFont(font);
-        TextOutShadow(Qor_1_WordsAll::OurGames[shared().Language].toUpper(), 0, 280, 10, p, Qt::yellow, 'c');
+        TextOutShadow(caption, 0, 280, 10, p, Qt::yellow, 'c');
         break;
     }
     default:

@@ -1,5 +1,6 @@
 #include "extras/ui/formradio.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QPainter>
@@ -21,7 +22,7 @@
 namespace {
 
 constexpr int ClientWidth = 340;
-constexpr int LeftColumn = 10, ColumnWidth = 145;
+constexpr int LeftColumn = 5, ColumnWidth = 145;
 const QString DefaultLogo = QStringLiteral("RRADIO_LOGO_RADIOUN");
 
 QImage radioPng(const QString& name)
@@ -76,6 +77,8 @@ TFormRadio::TFormRadio(QWidget* parent) : QDialog(parent)
         c->setObjectName(QString::fromLatin1(name));
         c->setMaxVisibleItems(30);
         c->setIconSize({24, 16});
+        // The closed box is narrow beside the station panel; its list shows the names whole.
+        c->view()->setMinimumWidth(260);
         return c;
     };
     ComboBox1 = combo("ComboBox1");
@@ -156,13 +159,13 @@ void TFormRadio::layOut(int clientHeight, int imageTop, int country, int station
 {
     setFixedSize(ClientWidth, clientHeight);
     Image1->move(LeftColumn, imageTop);
-    Image2->move(ClientWidth - 10 - 180, imageTop);
+    Image2->move(ClientWidth - 5 - 180, imageTop);
     ComboBox1->setGeometry(LeftColumn, country, ColumnWidth, 24);
     ComboBox2->setGeometry(LeftColumn, station, ColumnWidth, 24);
     ButtonMinus->setGeometry(LeftColumn, volume, 30, 30);
     Image3->move(LeftColumn + 34, volume);
     ButtonPlus->setGeometry(LeftColumn + 116, volume, 30, 30);
-    Button1->setGeometry(LeftColumn, button, ClientWidth - 20, 28);
+    Button1->setGeometry(LeftColumn, button, ClientWidth - 2 * LeftColumn, 28);
 }
 
 void TFormRadio::applyPlainLook()
