@@ -80,7 +80,6 @@ class Radio : public ::testing::Test
     QString ini() const { return folder() + QLatin1String(extras::RadioSettingsName); }
 
     QTemporaryDir m_root;
-    EnvGuard m_home{"BRIDGE_HOME", (QTemporaryDir().path()).toUtf8()};
     // As the program chooses it (app/main.cpp), before the first player of the run.
     EnvGuard m_backend{"QT_MEDIA_BACKEND", "ffmpeg"};
 };
