@@ -1,5 +1,7 @@
 #include "app/form1.h"
 
+#include "app/extrascalls.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -217,6 +219,7 @@ void TForm1::createTimersAndMenu()
     Book = item("Book");
     MRadio = item("MRadio");
     MChat = item("MChat");
+    connect(MRadio, &QAction::triggered, this, [this] { app::OpenRadio(this); });
     // Items of later parts stay off until their services exist.
     for (QAction* a : {GenCount, Quit, ChangeName, MConv, MSpeed, Help, About, Book, MRadio, MChat})
         a->setEnabled(false);
@@ -287,7 +290,7 @@ void TForm1::Image1Click()
 {
     if (app::flow().screen != app::Screen::Title || !m_startupDone) return;
     app::services().dialogs.ApplyWindowSize();
-    MRadio->setEnabled(false);
+    MRadio->setEnabled(true);
     MChat->setEnabled(false);
     EnterMainMenu(*this);
 }

@@ -3,6 +3,8 @@
 #include "app/form1.h"
 #include "app/lantable.h"
 #include "app/services.h"
+#include "extras/extrassettings.h"
+#include "extras/radio.h"
 #include "shared/cardcode.h"
 #include "shared/formlink.h"
 #include "shared/services.h"
@@ -27,6 +29,13 @@ void InstallServices(TForm1& form)
     sound.StopTitleTune = [&form] { PlayMidi(false, form.MediaPlayer1()); };
     // The sockets of the local-network game.
     InstallLanTable(form);
+    // The radio's settings at start; at exit its stream ends before the settings are written.
+    sound.LoadRadioSettings = [] { extras::LoadRadioSettings(); };
+    sound.ShutdownAudio = [] {
+        extras::StopRadio();
+        extras::SaveRadioSettings();
+    };
+    extras::services().TouchEffect = [](QWidget* control) { services().dialogs.TouchEffect(control); };
 }
 
 } // namespace app

@@ -1,5 +1,6 @@
 // bridge-screenshot: builds the card table in the middle of a seeded deal and writes pictures of
-// it at the base size and at twice the base size, with the bidding box of its auction.
+// it at the base size and at twice the base size, with the bidding box of its auction; and the
+// advertisement dialog and the radio window in both looks, in English and Russian, at both sizes.
 //   bridge-screenshot [output folder] [seed]
 // Run under the offscreen platform: QT_QPA_PLATFORM=offscreen bridge-screenshot shots
 #include <QApplication>
@@ -14,6 +15,10 @@
 #include "engine/shuffle.h"
 #include "engine/trickplay.h"
 #include "engine/ui/formtorg.h"
+#include "extras/extrassettings.h"
+#include "extras/radiolists.h"
+#include "extras/ui/formadv.h"
+#include "extras/ui/formradio.h"
 #include "platform/numeric.h"
 #include "shared/cardload.h"
 #include "shared/graphics.h"
@@ -171,6 +176,45 @@ bool writeScene(const Size& size, const QString& folder, std::uint64_t seed)
     return ok && boxOk;
 }
 
+// One window of the extras, shown and pictured.
+template <typename Form> bool writeForm(const QString& file)
+{
+    Form form;
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    form.show();
+    const bool ok = form.grab().save(file);
+    std::printf("%s %s\n", qPrintable(file), ok ? "written" : "FAILED");
+    return ok;
+}
+
+bool writeExtras(const QString& folder)
+{
+    SharedState& s = shared();
+    // No advert server runs here: the bars show the failure text.
+    extras::extrasSettings().AdvertListAddress = QStringLiteral("http://127.0.0.1:1/adverts");
+    s.RadioListFromServer = false;
+    bool ok = true;
+    for (const double scale : {1.0, 2.0})
+        for (const int language : {0, 1})
+            for (const int look : {0, 1, 2, 3}) {
+                s.WindowScaleX = s.WindowScaleY = s.WindowScale = scale;
+                s.Language = static_cast<std::uint8_t>(language);
+                s.SkinnedDialogs = look == 0;
+                s.PlainCaptionStyle = static_cast<std::uint8_t>(look == 0 ? 2 : look);
+                s.Radio = extras::DefaultRadio();
+                const QString tag =
+                    QStringLiteral("%1-%2-%3")
+                        .arg(look == 0 ? QStringLiteral("picture") : QStringLiteral("plain%1").arg(look))
+                        .arg(language == 0 ? QStringLiteral("en") : QStringLiteral("ru"))
+                        .arg(scale == 1.0 ? 760 : 1520);
+                ok = writeForm<TFormAdv>(QDir(folder).filePath(QStringLiteral("adverts-%1.png").arg(tag))) &&
+                     ok;
+                ok = writeForm<TFormRadio>(QDir(folder).filePath(QStringLiteral("radio-%1.png").arg(tag))) &&
+                     ok;
+            }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -182,5 +226,6 @@ int main(int argc, char** argv)
     SetDefaultFonts();
     bool ok = writeScene({760, 500, 1.0, 1, 1, 96}, folder, seed);
     ok = writeScene({1520, 1000, 2.0, 5, 2, 198}, folder, seed) && ok;
+    ok = writeExtras(folder) && ok;
     return ok ? 0 : 1;
 }
