@@ -17,6 +17,7 @@ QByteArray scrambled(const char* path, quint16 key)
 ServiceSettings::ServiceSettings()
     : ConfigPageAddress(scrambled("config.txt", ConfigPageKey)),
       AddressEchoUrl(QString::fromLatin1(ServiceHost) + QStringLiteral("get_ip.php")),
+      RouterHelpUrl(QString::fromLatin1(ServiceHost) + QStringLiteral("help/router.html")),
       DefaultWorldTopTenAddress(scrambled("top10/", ServiceAddressKey)),
       DefaultStatisticsAddress(scrambled("stat/", ServiceAddressKey)),
       DefaultAccountAddress(scrambled("acc/", ServiceAddressKey))
