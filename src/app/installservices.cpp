@@ -1,6 +1,8 @@
 #include "app/installservices.h"
 
 #include "app/form1.h"
+#include "app/lanlogin.h"
+#include "app/lantable.h"
 #include "app/services.h"
 #include "shared/cardcode.h"
 #include "shared/formlink.h"
@@ -24,6 +26,9 @@ void InstallServices(TForm1& form)
     };
     sound.PlayTitleTune = [&form] { PlayMidi(true, form.MediaPlayer1()); };
     sound.StopTitleTune = [&form] { PlayMidi(false, form.MediaPlayer1()); };
+    // The sockets of the local-network game.
+    InstallLanTable(form);
+    InstallLanLogin(form);
 }
 
 } // namespace app
