@@ -127,11 +127,11 @@ TFormPassword::TFormPassword(QWidget* parent) : QDialog(parent)
 void TFormPassword::createNetworkControls()
 {
     RadioGroup1 = new QGroupBox(this);
-    RadioGroup1->setGeometry(20, 204, 400, 58);
+    RadioGroup1->setGeometry(20, 202, 400, 62);
     RadioGroup1->setFont(serifFont(15));
     for (int i = 0; i < 2; ++i) {
         RadioItems[static_cast<std::size_t>(i)] = new QRadioButton(RadioGroup1);
-        RadioItems[static_cast<std::size_t>(i)]->setGeometry(10, 16 + 20 * i, 380, 20);
+        RadioItems[static_cast<std::size_t>(i)]->setGeometry(10, 20 + 20 * i, 380, 20);
         connect(RadioItems[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
                 &TFormPassword::RadioGroup1Click);
     }
@@ -272,11 +272,18 @@ void TFormPassword::Button3Click()
     QString listing;
     ListInterfaces(listing);
     QList<std::pair<QString, QString>> found;
+    // The loopback interface is listed once, with its hint.
+    const auto add = [&found](const QString& address, const QString& hint) {
+        if (address.isEmpty()) return;
+        for (const auto& [shown, _] : found)
+            if (shown == address) return;
+        found.append({address, hint});
+    };
+    const QString loop = QStringLiteral("127.0.0.1");
     for (const QString& a : shared().LocalAddresses)
-        if (!a.isEmpty()) found.append({a, QString()});
-    const QString outside = GetExternalIP().section(QLatin1Char('\n'), 0, 0).trimmed();
-    if (!outside.isEmpty()) found.append({outside, serviceSettings().AddressEchoUrl});
-    found.append({QStringLiteral("127.0.0.1"), Qor_1_WordsAll::LoopAddress[shared().Language]});
+        if (a != loop) add(a, QString());
+    add(GetExternalIP().section(QLatin1Char('\n'), 0, 0).trimmed(), serviceSettings().AddressEchoUrl);
+    add(loop, Qor_1_WordsAll::LoopAddress[shared().Language]);
     for (qsizetype i = 0; i < found.size() && i < static_cast<qsizetype>(EditIP.size()); ++i) {
         QLineEdit* box = EditIP[static_cast<std::size_t>(i)];
         box->setText(found[i].first);

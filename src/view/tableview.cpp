@@ -141,6 +141,7 @@ void TableView::LayoutTable()
     Edit1->setGeometry(m_layout.ChatEdit);
     Edit1->setFont(SlotFont(QStringLiteral("serif"), m_layout.ChatFontHeight, false));
     BitBtn1->setGeometry(m_layout.ChatButton);
+    BitBtn1->setFont(SlotFont(QStringLiteral("serif"), m_layout.ChatFontHeight, true));
 }
 
 void TableView::ShowTable(bool withChat)
