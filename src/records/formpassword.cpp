@@ -78,6 +78,8 @@ TQorCardsButton* makeButton(QWidget* parent, const char* name, const QRect& at, 
     b->setColorSB(DRed);
     b->setFontColour(Qt::yellow);
     b->setFont(decorFont(fontSize));
+    // Enter belongs to the name and password boxes alone, never to a default button.
+    b->setAutoDefault(false);
     return b;
 }
 
@@ -101,6 +103,7 @@ TFormPassword::TFormPassword(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("FormPassword"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(440, SingleHeight);
+    CreateFormWait();
     Label1 = makeLabel(this, QRect(20, 15, 400, 26), 18);
     Edit1 = makeEdit(this, "Edit1", QRect(20, 42, 400, 28), 20, false);
     Label2 = makeLabel(this, QRect(20, 80, 400, 26), 18);
@@ -380,7 +383,6 @@ void TFormPassword::CheckLogin()
 
 void ShowLoginDialog(QWidget* parent)
 {
-    CreateFormWait();
     auto* dialog = new TFormPassword(parent);
     dialog->exec();
 }

@@ -54,6 +54,7 @@ TFormWait::TFormWait(QWidget* parent) : QDialog(parent)
     for (TQorCardsButton* b : {Button1, Button2}) {
         b->setColorSB(DRed);
         b->setFontColour(Qt::yellow);
+        b->setAutoDefault(false);
     }
     connect(Button1, &QPushButton::clicked, this, &TFormWait::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFormWait::Button2Click);

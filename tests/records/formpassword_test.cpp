@@ -260,6 +260,26 @@ TEST_F(LoginDialog, AGuestShowsNoAccessibleGamesOnlyAfterItsConnectionFailed)
     EXPECT_EQ(calls.connects.size(), 2);
 }
 
+// Enter checks the login from the name and password boxes, once; the address and port boxes
+// have no Enter action.
+TEST_F(LoginDialog, EnterChecksFromThePasswordBoxesOnlyAndOnce)
+{
+    newPlayer(QStringLiteral("Ann"), QStringLiteral("pw"));
+    chooseGuest();
+    for (QLineEdit* box : {dialog->Edit4, dialog->Edit5})
+        QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(calls.connects.isEmpty());
+    EXPECT_TRUE(dialog->isVisible());
+    int waits = 0;
+    QTimer::singleShot(0, [&waits] {
+        ++waits;
+        FormWait()->Button2->click();
+    });
+    QTest::keyClick(dialog->Edit2, Qt::Key_Return);
+    EXPECT_EQ(calls.connects.size(), 1);
+    EXPECT_EQ(waits, 1);
+}
+
 TEST_F(LoginDialog, ANewPlayersNetworkNameHasFourCharacters)
 {
     shared().LastLoginName = QStringLiteral("Alexander");
