@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
+#include "platform/services.h"
 #include "records/clubfile.h"
 #include "records/clubpassword.h"
 #include "records/formpassword.h"
@@ -278,6 +280,43 @@ TEST_F(LoginDialog, EnterChecksFromThePasswordBoxesOnlyAndOnce)
     QTest::keyClick(dialog->Edit2, Qt::Key_Return);
     EXPECT_EQ(calls.connects.size(), 1);
     EXPECT_EQ(waits, 1);
+}
+
+// The machine's own addresses, each once; the loopback address last with its hint. The
+// outside-address service does not answer here.
+TEST_F(LoginDialog, TheOwnAddressesFillTheBoxesOnceEach)
+{
+    serviceSettings().AddressEchoUrl = QStringLiteral("http://127.0.0.1:1/get_ip.php");
+    dialog->show();
+    for (QLineEdit* box : dialog->EditIP)
+        EXPECT_FALSE(box->isVisibleTo(dialog));
+    dialog->Button3Click();
+    QStringList shown;
+    QLineEdit* last = nullptr;
+    for (QLineEdit* box : dialog->EditIP)
+        if (box->isVisibleTo(dialog)) {
+            shown << box->text();
+            last = box;
+        }
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(shown.count(QStringLiteral("127.0.0.1")), 1);
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size());
+    EXPECT_EQ(last->text(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(last->toolTip(), QStringLiteral("Loop"));
+    EXPECT_TRUE(last->isReadOnly());
+}
+
+TEST_F(LoginDialog, TheHelpButtonOpensTheRouterPage)
+{
+    QList<QUrl> opened;
+    platform::services().OpenLink = [&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    };
+    dialog->show();
+    dialog->Button4->click();
+    platform::services() = platform::Services{};
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(serviceSettings().RouterHelpUrl)});
 }
 
 TEST_F(LoginDialog, ANewPlayersNetworkNameHasFourCharacters)
