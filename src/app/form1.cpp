@@ -12,6 +12,7 @@
 #include <chrono>
 
 #include "app/cardclicks.h"
+#include "app/chatline.h"
 #include "app/gameflow.h"
 #include "app/gameloop.h"
 #include "app/gameobserver.h"
@@ -135,6 +136,8 @@ void TForm1::FormCreate()
         connect(box, &PictureBox::mouseMoved, this, [this] { m_popupAttached = false; });
     connect(table->Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(table->Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    connect(table, &TableView::ChatLineEntered, this,
+            [this](const QString& line) { SendChatLine(*this, line); });
 
     // 10. The program's own cursors, screen cursors 31..34.
     InstallCursors(platform::ResourcePack::own());

@@ -1,6 +1,7 @@
 #include "app/installservices.h"
 
 #include "app/form1.h"
+#include "app/lanlogin.h"
 #include "app/lantable.h"
 #include "app/services.h"
 #include "extras/extrassettings.h"
@@ -36,6 +37,7 @@ void InstallServices(TForm1& form)
         extras::SaveRadioSettings();
     };
     extras::services().TouchEffect = [](QWidget* control) { services().dialogs.TouchEffect(control); };
+    InstallLanLogin(form);
 }
 
 } // namespace app

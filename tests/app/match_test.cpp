@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "app/cardclicks.h"
+#include "app/endmatch.h"
 #include "app/form1.h"
 #include "app/gameflow.h"
 #include "app/gametimer.h"
@@ -21,6 +22,7 @@
 #include "engine/dealstate.h"
 #include "engine/trickplay.h"
 #include "engine/ui/formtorg.h"
+#include "platform/cp1251.h"
 #include "platform/parse.h"
 #include "records/clubfile.h"
 #include "records/clubpassword.h"
@@ -28,6 +30,7 @@
 #include "records/history.h"
 #include "records/notice.h"
 #include "records/numbers.h"
+#include "records/recordsstate.h"
 #include "records/seed.h"
 #include "records/statfile.h"
 #include "shared/formlink.h"
@@ -445,6 +448,58 @@ TEST_F(MatchTest, TheEightiethDealEndsTheCycleWithoutAResultSound)
     for (int k = 5; k < 15; ++k)
         listed = listed || club[k].startsWith("Anna");
     EXPECT_TRUE(listed) << "the cycle's score enters the list";
+}
+
+// Network play keeps its own club file: the player's line goes into "Bridge.net", and the
+// history row names the table, own name first, in code page 1251.
+TEST_F(MatchTest, ANetworkMatchEndsInBridgeNetWithANetworkHistoryRow)
+{
+    TForm1 form;
+    form.Timer1->setManual(true);
+    form.show();
+    for (int i = 0; i < 100 && !form.startupDone(); ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(form.startupDone());
+    const QString clb = m_home + QStringLiteral("/Bridge.clb");
+    const QString net = m_home + QStringLiteral("/Bridge.net");
+    const QList<QByteArray> clbBefore = fileLines(clb);
+    int socketsClosed = 0;
+    app::services().net.CloseSockets = [&] { ++socketsClosed; };
+
+    SharedState& s = shared();
+    s.NetworkMode = true;
+    s.NetRole = 3;
+    s.PlayerName = platform::toCp1251(QStringLiteral("Борис")).leftJustified(20, ' ');
+    s.PlayerPasswordField = EncodeClubPassword("pw   ");
+    s.PlayerRating = 0;
+    s.SeatNames = {QStringLiteral("Anna"), QStringLiteral("PC  "), QStringLiteral("Cleo"),
+                   QStringLiteral("Боря")};
+    recordsState().PlayerSlot = 6;
+    deal().DealCounter = 16;
+    deal().CycleScore = 420;
+    EndMatch(form, 420, 16, QString());
+
+    EXPECT_EQ(fileLines(clb), clbBefore) << "single play's file is left alone";
+    const QList<QByteArray> club = fileLines(net);
+    ASSERT_TRUE(clubLinesCorrect(club, 43));
+    QByteArray line;
+    for (int k = 0; k < 5; ++k)
+        if (club[k].startsWith(s.PlayerName)) line = club[k];
+    ASSERT_FALSE(line.isEmpty());
+    EXPECT_EQ(platform::StrToIntDef(QString::fromLatin1(line.mid(30, 7)), -1), 16);
+    EXPECT_EQ(platform::StrToIntDef(QString::fromLatin1(line.mid(38, 6)), -1), 420);
+    EXPECT_TRUE(clubPasswordMatches("pw   ", line.mid(44, 15)));
+    EXPECT_EQ(socketsClosed, 1);
+
+    int rows = 0;
+    QString date;
+    SetHistoryPaths(0);
+    ASSERT_TRUE(CheckHistoryFile(1, rows, date));
+    ASSERT_EQ(rows, 1);
+    const QByteArray row = fileLines(historyFilePath(1)).first();
+    EXPECT_EQ(platform::fromCp1251(row.mid(15, 51)).trimmed(), QStringLiteral("Боря/Cleo/PC/Anna"));
+    EXPECT_EQ(row.mid(89, 10), "N#########");
+    EXPECT_EQ(row.mid(66, 3), " 16");
 }
 
 TEST_F(MatchTest, ADamagedStatisticsFileIsReportedOnceAndTheGameGoesOn)
