@@ -120,6 +120,17 @@ TEST_F(AccountFile, ReadsTheOlderScrambledForm)
     EXPECT_TRUE(isProtectedForm(ReadUserFile(path())->PwC));
 }
 
+// A session bus that does not answer: the keyring is skipped and the key file takes the password.
+TEST_F(AccountFile, FallsBackToTheKeyFileWhenNoKeyringAnswers)
+{
+    EnvGuard deadBus("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(dir.filePath("no-bus")));
+    ASSERT_TRUE(WriteUserFile(path(), "Alex", "secret"));
+    const QString pwc = ReadUserFile(path())->PwC;
+    EXPECT_TRUE(pwc.startsWith("sealed:"));
+    EXPECT_EQ(passwordOfStored(path(), pwc), QString("secret"));
+    EXPECT_EQ(revealPassword(path(), QStringLiteral("keyring:")), std::nullopt);
+}
+
 TEST_F(AccountFile, DeleteRemovesTheFileAndItsKey)
 {
     ASSERT_TRUE(WriteUserFile(path(), "Alex", "secret"));
