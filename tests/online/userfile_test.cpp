@@ -22,6 +22,11 @@ struct ParseCase
     const char* pwc;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* os)
+{
+    *os << QByteArray(c.bytes).toPercentEncoding().constData();
+}
+
 class ParseUserFile : public ::testing::TestWithParam<ParseCase>
 {
 };
