@@ -150,6 +150,9 @@ TEST_F(AccountFile, LiesInTheSharedParentFolder)
 {
     EnvGuard home("BRIDGE_HOME", (dir.path() + QStringLiteral("/games/bridge")).toUtf8());
     EXPECT_EQ(userFilePath(), dir.path() + QStringLiteral("/games/QorUser.qor"));
+    // A program folder just under the root keeps the file in the root.
+    EnvGuard top("BRIDGE_HOME", "/bridge");
+    EXPECT_EQ(userFilePath(), QStringLiteral("/QorUser.qor"));
 }
 
 } // namespace
