@@ -6,6 +6,8 @@
 #include "app/services.h"
 #include "extras/extrassettings.h"
 #include "extras/radio.h"
+#include "online/startuplogin.h"
+#include "online/userfile.h"
 #include "shared/cardcode.h"
 #include "shared/formlink.h"
 #include "shared/services.h"
@@ -38,6 +40,11 @@ void InstallServices(TForm1& form)
     };
     extras::services().TouchEffect = [](QWidget* control) { services().dialogs.TouchEffect(control); };
     InstallLanLogin(form);
+    // The club account's sign-in at start from the account file.
+    services().online.LoginFromUserFile = [] {
+        return online::LoginFromUserFile(online::sharedWebClient(), online::accountAddress(),
+                                         online::userFilePath());
+    };
 }
 
 } // namespace app

@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "extras/extrassettings.h"
-#include "server/serverprocess.h"
 #include "shared/picturebox.h"
 #include "shared/state.h"
 #include "support/recordinglinks.h"
+#include "support/serverprocess.h"
 
 namespace {
 

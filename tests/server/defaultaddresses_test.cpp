@@ -1,10 +1,10 @@
 // The game's built-in service addresses, pointed at a real bridge-server through
 // BRIDGE_SERVER_URL: each reaches the service it names.
 #include "records/settingsfile.h"
-#include "serverprocess.h"
 #include "shared/scrambler.h"
 #include "shared/servicesettings.h"
 #include "shared/state.h"
+#include "support/serverprocess.h"
 
 #include <gtest/gtest.h>
 

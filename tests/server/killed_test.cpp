@@ -1,5 +1,5 @@
 // A server ended by SIGKILL right after its replies keeps every write it acknowledged.
-#include "serverprocess.h"
+#include "support/serverprocess.h"
 
 #include <gtest/gtest.h>
 #include <map>

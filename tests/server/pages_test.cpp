@@ -1,5 +1,5 @@
-#include "serverprocess.h"
 #include "shared/scrambler.h"
+#include "support/serverprocess.h"
 
 #include <gtest/gtest.h>
 

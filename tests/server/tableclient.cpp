@@ -1,6 +1,6 @@
 #include "tableclient.h"
 
-#include "serverprocess.h"
+#include "support/serverprocess.h"
 
 #include <QDeadlineTimer>
 #include <gtest/gtest.h>

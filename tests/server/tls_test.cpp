@@ -1,6 +1,6 @@
 // bridge-server over HTTPS with a throw-away self-signed certificate made for the test.
-#include "serverprocess.h"
 #include "shared/scrambler.h"
+#include "support/serverprocess.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
