@@ -1,7 +1,6 @@
 #include "app/gameloop.h"
 
 #include <QApplication>
-#include <QThread>
 
 #include "app/applycursors.h"
 #include "app/endmatch.h"
@@ -66,11 +65,7 @@ void computerCard(TForm1& form, DealState& d, Position p)
     QApplication::restoreOverrideCursor();
     DrawKonFrame(*form.table, true);
     PlayCard(d, p, slot, true);
-    if (d.NextTrickSlot == 5) {
-        // In network play the others see the full trick for a moment.
-        if (form.session().showsFullTrick()) QThread::msleep(2000);
-        form.table->Button7->setEnabled(true);
-    }
+    if (d.NextTrickSlot == 5) OfferGather(form);
     RefreshSeatPlates(*form.table);
 }
 
@@ -123,6 +118,18 @@ void OpenBiddingBox(TForm1& form)
                      [&session] { session.send(netplay::CloseAuction{session.sender()}); });
     box->show();
     form.Timer1->start();
+}
+
+void OfferGather(TForm1& form)
+{
+    if (!form.session().showsFullTrick()) {
+        form.table->Button7->setEnabled(true);
+        return;
+    }
+    // In network play everybody sees the full trick for a moment first.
+    form.Timer1->pause(FullTrickPauseMs, [&form] {
+        if (form.session().deal().GamePhase == PhaseTrickComplete) form.table->Button7->setEnabled(true);
+    });
 }
 
 void GatherFinishedTrick(TForm1& form)

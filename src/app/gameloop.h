@@ -8,6 +8,10 @@ void GameLoopTick(TForm1& form);
 void GameButton7(TForm1& form);
 // The bidding box of this deal's auction opens (on a guest at the host's word).
 void OpenBiddingBox(TForm1& form);
+// A trick the computer or another machine completed may be gathered: Button7 is enabled, in
+// network play only after the pause in which everybody sees the full trick.
+constexpr int FullTrickPauseMs = 2000;
+void OfferGather(TForm1& form);
 // The finished trick is gathered (on a guest at the host's word).
 void GatherFinishedTrick(TForm1& form);
 void GameButton8(TForm1& form);

@@ -7,6 +7,7 @@
 #include "app/gameflow.h"
 #include "app/gameloop.h"
 #include "app/gametimer.h"
+#include "app/hiddenhandskey.h"
 #include "app/menustart.h"
 #include "app/newkon.h"
 #include "app/services.h"
@@ -57,7 +58,7 @@ void takeCard(TForm1& form, int slot)
 {
     DealState& d = form.session().deal();
     if (!PlayCard(d, playingPosition(d.GamePhase), slot, false)) return;
-    if (d.NextTrickSlot == 5 && form.session().leadsTheTable()) form.table->Button7->setEnabled(true);
+    if (d.NextTrickSlot == 5 && form.session().leadsTheTable()) OfferGather(form);
     RefreshSeatPlates(*form.table);
 }
 
@@ -83,6 +84,8 @@ void takeMove(TForm1& form, const Move& move)
 void takeDeal(TForm1& form, const Deal& deal)
 {
     DealState& d = form.session().deal();
+    // A deal played to its end here is scored before the next one takes its place.
+    if (d.GamePhase == PhaseDealOver) GameLoopTick(form);
     d.DeckCards = deal.deck;
     for (int p = 1; p <= 4; ++p) {
         d.Hands[p].fill(NoCard);
@@ -109,6 +112,8 @@ void matchBroken(TForm1& form)
     t.BitBtn1->setEnabled(false);
     DealState& d = form.session().deal();
     if (flow().screen != Screen::Table || !d.GameRunning) return;
+    // After the match's last deal the players leave one by one, each writing its records.
+    if (d.GamePhase == PhaseDealScored && d.MayLeave) return;
     d.GameRunning = false;
     services().sound.PlaySound(QStringLiteral("WWrongs"));
     closeBiddingBox(form);
@@ -191,6 +196,7 @@ void InstallLanTable(TForm1& form)
 {
     installHost(form);
     installGuest(form);
+    new HiddenHandsKey(*form.table);
     NetplayServices& net = services().net;
     net.RelayText = [](const QByteArray& text) {
         if (shared().NetRole == 1)

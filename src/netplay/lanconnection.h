@@ -10,14 +10,23 @@ class QTcpSocket;
 
 namespace netplay {
 
+// How connections put messages on the socket. The game writes each whole; tests split every
+// message into single bytes, or hold the messages until flushHeldLanWrites() writes them in one.
+enum class LanWriteMode : std::uint8_t { Whole, ByteByByte, Held };
+void setLanWriteMode(LanWriteMode mode);
+void flushHeldLanWrites();
+
 class LanConnection : public QObject
 {
     Q_OBJECT
   public:
     // Takes the socket over (it becomes a child).
     explicit LanConnection(QTcpSocket* socket, QObject* parent = nullptr);
+    ~LanConnection() override;
 
     void write(QByteArrayView text);
+    // Writes what the held mode kept back, in one write.
+    void flushHeld();
     void close();
     bool isOpen() const;
     QTcpSocket* socket() const { return m_socket; }
@@ -36,6 +45,7 @@ class LanConnection : public QObject
 
     QTcpSocket* m_socket;
     LanReader m_reader;
+    QByteArray m_held;
     bool m_lost = false;
 };
 

@@ -31,6 +31,8 @@ struct ServiceSettings
     QString PhotoBaseUrl; // + the nick + ".jpg"
     platform::HttpTimeouts Timeouts;
     QByteArray UserAgent = QByteArrayLiteral("Mozilla/5.0 (compatible; Bridge 5.3)");
+    // Typed while the chat's send button has the focus, it shows or hides the other hands.
+    int HiddenHandsCode = 52413;
 
     // The built-in values.
     ServiceSettings();

@@ -10,5 +10,5 @@ void SleepingPacer::present(const QRect& strip)
 
 void SleepingPacer::pause(int milliseconds)
 {
-    if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
+    if (m_sleeping && milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
 }

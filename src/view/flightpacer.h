@@ -12,7 +12,8 @@ class FlightPacer
     virtual void pause(int milliseconds) = 0;
 };
 
-// Repaints the strip at once on the given widget and sleeps for the pause.
+// Repaints the strip at once on the given widget and sleeps for the pause. A test driver that
+// plays whole matches turns the sleeping off.
 class QWidget;
 class SleepingPacer : public FlightPacer
 {
@@ -20,7 +21,9 @@ class SleepingPacer : public FlightPacer
     explicit SleepingPacer(QWidget* window) : m_window(window) {}
     void present(const QRect& strip) override;
     void pause(int milliseconds) override;
+    void setSleeping(bool sleeping) { m_sleeping = sleeping; }
 
   private:
     QWidget* m_window;
+    bool m_sleeping = true;
 };

@@ -32,3 +32,43 @@ TEST(LanTable, TheHostTakesACallOnlyFromTheSeatToCall)
     d.GamePhase = engine::phaseToPlay(Position::Left);
     EXPECT_FALSE(app::MoveDueFrom(d, 3, pass)) << "no call during the play";
 }
+
+// On the host: a guest's card counts only from the hand its seat plays now (the declarer plays
+// the dummy's), from a slot that holds a card, and following suit when it can.
+TEST(LanTable, TheHostTakesACardOnlyFromTheHandDueAndByTheRules)
+{
+    using engine::Card;
+    using engine::Rank;
+    using engine::Suit;
+    engine::DealState d;
+    d.DeclarerPosition = Position::Right; // PlayerNumber 4
+    d.DummyPosition = Position::Left;     // PlayerNumber 3
+    d.LedSuit = Suit::Hearts;
+    d.NextTrickSlot = 2;
+    for (const Position p : {Position::Left, Position::Right}) {
+        d.Hands[p].fill(engine::NoCard);
+        d.Hands[p][1] = Card(Rank::Two, Suit::Hearts);
+        d.Hands[p][2] = Card(Rank::Ace, Suit::Spades);
+    }
+    const struct
+    {
+        Position toPlay;
+        int player, slot;
+        bool taken;
+        const char* what;
+    } cases[] = {
+        {Position::Right, 4, 1, true, "the seat due, a legal card"},
+        {Position::Right, 2, 1, false, "another seat's card"},
+        {Position::Right, 4, 3, false, "a slot already played"},
+        {Position::Right, 4, 2, false, "a card that does not follow suit"},
+        {Position::Left, 4, 1, true, "the declarer plays the dummy's card"},
+        {Position::Left, 3, 1, false, "the dummy plays its own card"},
+    };
+    for (const auto& c : cases) {
+        d.GamePhase = engine::phaseToPlay(c.toPlay);
+        EXPECT_EQ(app::MoveDueFrom(d, c.player, netplay::CardMove{c.slot, c.player}), c.taken) << c.what;
+    }
+    d.NextTrickSlot = 5;
+    d.GamePhase = engine::PhaseTrickComplete;
+    EXPECT_FALSE(app::MoveDueFrom(d, 4, netplay::CardMove{1, 4})) << "a card after the trick is complete";
+}

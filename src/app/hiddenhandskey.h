@@ -1,0 +1,25 @@
+#pragma once
+// The hidden key code of the network table: while the chat's send button has the focus, the
+// keys typed there are collected, and when they read as the code (a setting) the hands at screen
+// positions 1 and 2 turn face up, or face down again.
+#include <QObject>
+#include <QString>
+
+class TableView;
+
+class HiddenHandsKey : public QObject
+{
+    Q_OBJECT
+  public:
+    // Watches the table's send button; a child of it.
+    explicit HiddenHandsKey(TableView& table);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void type(const QString& text);
+
+    TableView& m_table;
+    QString m_typed;
+};
