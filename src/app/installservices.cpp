@@ -2,11 +2,15 @@
 
 #include "app/form1.h"
 #include "app/services.h"
+#include "extras/calendarpages.h"
+#include "extras/ui/formabout.h"
+#include "extras/ui/formthank.h"
 #include "shared/cardcode.h"
 #include "shared/formlink.h"
 #include "shared/services.h"
 #include "shared/sounds.h"
 #include "shared/state.h"
+#include "view/mainscreen.h"
 
 namespace app {
 
@@ -24,6 +28,14 @@ void InstallServices(TForm1& form)
     };
     sound.PlayTitleTune = [&form] { PlayMidi(true, form.MediaPlayer1()); };
     sound.StopTitleTune = [&form] { PlayMidi(false, form.MediaPlayer1()); };
+    // The calendar pages of today, the about box and the support dialog.
+    mainScreenServices().MakeCalendarPages = [](const QString& font, int daySize, int monthSize, int language,
+                                                TInfoCal& info, int& pageCount) {
+        return extras::MakeCalendarPages(font, daySize, monthSize, language, info, pageCount,
+                                         QDate::currentDate());
+    };
+    services().dialogs.ShowAbout = ShowFormAbout;
+    services().dialogs.ShowThank = ShowFormThank;
 }
 
 } // namespace app

@@ -1,0 +1,78 @@
+#include "extras/ui/dialoglook.h"
+
+#include <QWidget>
+
+#include "platform/resourcepack.h"
+#include "shared/cursors.h"
+#include "shared/piclib.h"
+#include "shared/qorcardsbutton.h"
+#include "shared/state.h"
+#include "view/fontscale.h"
+#include "view/mainfonts.h"
+
+namespace extras {
+
+QColor SkinButtonFontColor()
+{
+    return {200, 175, 50};
+}
+
+bool PictureLook()
+{
+    return shared().SkinnedDialogs;
+}
+
+bool LoadDialogBackground(const QString& name, QImage& picture)
+{
+    if (LoadJpegFromLib(name, QLatin1String(GraphicsLibrary), picture)) return true;
+    SharedState& s = shared();
+    s.SkinnedDialogs = false;
+    s.PlainCaptionStyle = 2;
+    return false;
+}
+
+QImage GraphicsPng(const QString& name)
+{
+    QImage picture;
+    LoadPngFromLib(name, QLatin1String(GraphicsLibrary), picture);
+    return picture;
+}
+
+QImage OwnPng(const QString& name)
+{
+    return platform::ResourcePack::own().readImage(platform::ResourceKind::Png, name);
+}
+
+QImage StripFrame(const QImage& strip, int frame, int width)
+{
+    if (strip.isNull() || width <= 0) return {};
+    return strip.copy((frame - 1) * width, 0, width, strip.height());
+}
+
+QFont DialogFont(const QString& kind, int designHeight, bool bold)
+{
+    return SlotFont(kind, ScaleFontSize(designHeight, kind), bold);
+}
+
+void ApplyDialogButton(TQorCardsButton* button, const QColor& plainText)
+{
+    const bool pictures = PictureLook();
+    button->setColorSB(pictures ? DCards : DRed);
+    button->setFontColour(pictures ? SkinButtonFontColor() : plainText);
+    button->setColorMouse(Qt::yellow);
+    button->setFont(DialogFont(QStringLiteral("decor"), 20, true));
+    button->setNewStyle(shared().NewButtons);
+    ScreenCursors::instance().put(button, CursorOf(CursorKind::Clickable));
+    button->update();
+}
+
+void ApplyDialogColour(QWidget* form)
+{
+    QPalette palette = form->palette();
+    palette.setColor(QPalette::Window, PictureLook() ? QColor(Qt::black) : palette.color(QPalette::Button));
+    form->setPalette(palette);
+    form->setAutoFillBackground(true);
+    ScreenCursors::instance().put(form, CursorOf(CursorKind::Plain));
+}
+
+} // namespace extras
