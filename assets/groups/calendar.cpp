@@ -212,23 +212,20 @@ QImage screen()
     return image;
 }
 
-// The black and orange ribbon of the Russian military days.
+// The black and orange ribbon of the Russian military days, folded into a loop.
 QImage ribbon()
 {
     QImage image = blank(PictureSize);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const auto band = [&](const QPolygonF& shape) {
+    for (const double angle : {-22.0, 22.0}) {
         p.save();
-        QPainterPath path;
-        path.addPolygon(shape);
-        p.setClipPath(path);
+        p.translate(27, 38);
+        p.rotate(angle);
         for (int i = 0; i < 5; ++i)
-            p.fillRect(QRectF(-20 + i * 20, -10, 10, 100), i % 2 ? QColor(240, 130, 20) : QColor(20, 20, 20));
+            p.fillRect(QRectF(-7 + i * 2.8, -30, 2.9, 60), i % 2 ? QColor(240, 130, 20) : QColor(20, 20, 20));
         p.restore();
-    };
-    band(QPolygonF({QPointF(20, 8), QPointF(30, 8), QPointF(44, 64), QPointF(34, 64)}));
-    band(QPolygonF({QPointF(24, 8), QPointF(34, 8), QPointF(20, 64), QPointF(10, 64)}));
+    }
     return image;
 }
 

@@ -1,5 +1,6 @@
 #include "extras/calendarpages.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <memory>
 
@@ -45,7 +46,11 @@ void drawDatePage(QImage& page, const ResourcePack& pack, const QString& fontNam
     TextOutCenter(QString::number(today.day()), 0, page.width(), 22, p);
     const QString month = UnCalendar::MonthNames[today.month() - 1][language];
     const int monthPoints = monthSize != 0 ? monthSize : 8;
-    font.setPixelSize(pixelsOfPoints(month.size() > 8 ? monthPoints - 1 : monthPoints));
+    int points = month.size() > 8 ? monthPoints - 1 : monthPoints;
+    // A face without the script's letters falls back to a wider one: the name never leaves the page.
+    font.setPixelSize(pixelsOfPoints(points));
+    while (points > 5 && QFontMetrics(font).horizontalAdvance(month) > page.width() - 6)
+        font.setPixelSize(pixelsOfPoints(--points));
     p.setFont(font);
     TextOutCenter(month, 0, page.width(), 42, p);
     p.end();

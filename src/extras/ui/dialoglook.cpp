@@ -1,5 +1,6 @@
 #include "extras/ui/dialoglook.h"
 
+#include <QFontMetrics>
 #include <QWidget>
 
 #include "platform/resourcepack.h"
@@ -52,6 +53,18 @@ QImage StripFrame(const QImage& strip, int frame, int width)
 QFont DialogFont(const QString& kind, int designHeight, bool bold)
 {
     return SlotFont(kind, ScaleFontSize(designHeight, kind), bold);
+}
+
+QFont FittedFont(QFont font, int height, const QString& text, const QSize& box, bool wrap)
+{
+    for (; height > 8; --height) {
+        font.setPixelSize(height);
+        const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, box.width(), 100000),
+                                                             wrap ? Qt::TextWordWrap : 0, text);
+        if (needed.height() <= box.height() && needed.width() <= box.width()) break;
+    }
+    font.setPixelSize(height);
+    return font;
 }
 
 void ApplyDialogButton(TQorCardsButton* button, const QColor& plainText)

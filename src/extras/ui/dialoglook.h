@@ -35,6 +35,10 @@ QImage StripFrame(const QImage& strip, int frame, int width);
 // A font of a kind's slot ("decor", "serif") at its scaled design height.
 QFont DialogFont(const QString& kind, int designHeight, bool bold);
 
+// The font at the largest pixel height up to `height` at which the text fits the box (wrapped
+// at words when asked), so that a long translation is never cut.
+QFont FittedFont(QFont font, int height, const QString& text, const QSize& box, bool wrap);
+
 // The look of a window's "Ok": the cards scheme in the picture look, red with plainText
 // otherwise; the decor face at 20, bold; the second skin when chosen; the hand cursor.
 void ApplyDialogButton(TQorCardsButton* button, const QColor& plainText);

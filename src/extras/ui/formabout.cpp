@@ -35,17 +35,9 @@ void setColour(QLabel* label, const QColor& colour)
     label->setPalette(p);
 }
 
-// The largest height up to `height` at which the text fits the label's box, word-wrapped.
-void fitFont(QLabel* label, QFont font, int height)
+void fitFont(QLabel* label, const QFont& font, int height)
 {
-    for (; height > 8; --height) {
-        font.setPixelSize(height);
-        const QRect needed = QFontMetrics(font).boundingRect(
-            QRect(0, 0, label->width(), 10000), Qt::TextWordWrap | Qt::AlignHCenter, label->text());
-        if (needed.height() <= label->height() && needed.width() <= label->width()) break;
-    }
-    font.setPixelSize(height);
-    label->setFont(font);
+    label->setFont(FittedFont(font, height, label->text(), label->size(), label->wordWrap()));
 }
 
 } // namespace
@@ -76,14 +68,16 @@ TFormAbout::TFormAbout(QWidget* parent)
     Label2 = label(this, QStringLiteral("Label2"), {10, 71, 165, 17});
     Label3 = label(this, QStringLiteral("Label3"), {10, 92, 165, 24});
     Image3 = picture(this, QStringLiteral("Image3"), {58, 356, 64, 64});
-    Label5 = label(this, QStringLiteral("Label5"), {180, 68, 250, 16});
-    Label6 = label(this, QStringLiteral("Label6"), {180, 84, 250, 20});
-    LabelPhp1 = label(this, QStringLiteral("LabelPhp1"), {180, 108, 250, 16});
-    LabelPhp2 = label(this, QStringLiteral("LabelPhp2"), {180, 124, 250, 20});
-    Label7 = label(this, QStringLiteral("Label7"), {180, 153, 250, 16});
-    Label8 = label(this, QStringLiteral("Label8"), {180, 169, 250, 20});
-    Label9 = label(this, QStringLiteral("Label9"), {180, 196, 250, 18});
-    Label10 = label(this, QStringLiteral("Label10"), {180, 215, 250, 45});
+    // The credits stand a little closer than at design, so that the thank-you note has room for
+    // its longer translations.
+    Label5 = label(this, QStringLiteral("Label5"), {180, 66, 250, 16});
+    Label6 = label(this, QStringLiteral("Label6"), {180, 81, 250, 20});
+    LabelPhp1 = label(this, QStringLiteral("LabelPhp1"), {180, 103, 250, 16});
+    LabelPhp2 = label(this, QStringLiteral("LabelPhp2"), {180, 118, 250, 20});
+    Label7 = label(this, QStringLiteral("Label7"), {180, 140, 250, 16});
+    Label8 = label(this, QStringLiteral("Label8"), {180, 155, 250, 20});
+    Label9 = label(this, QStringLiteral("Label9"), {180, 178, 250, 18});
+    Label10 = label(this, QStringLiteral("Label10"), {180, 197, 250, 65});
     Label10->setWordWrap(true);
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -129,7 +123,9 @@ void TFormAbout::drawPicture(PictureBox* box, const QImage& picture)
 {
     QImage& canvas = box->canvas();
     QPainter p(&canvas);
-    if (PictureLook()) {
+    if (box->parentWidget() == Panel1) {
+        p.fillRect(canvas.rect(), Panel1->palette().color(QPalette::Window));
+    } else if (PictureLook()) {
         const QPoint at = box->mapTo(this, QPoint(0, 0));
         p.drawImage(-at.x(), -at.y(), m_background);
     } else {

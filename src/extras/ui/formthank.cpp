@@ -223,9 +223,12 @@ void TFormThank::drawPlainHeader(int style)
     QPainter bar(&ImageBg->canvas());
     bar.drawImage(0, 0, OwnPng(QStringLiteral("AdvBar3")));
     bar.setPen(QColor(128, 0, 0));
-    bar.setFont(faceOf(0, 18, true, true));
-    TextOutCenter(UWords::SupportAppeal1[language], 0, ImageBg->width(), 20, bar);
-    TextOutCenter(UWords::SupportAppeal2[language], 0, ImageBg->width(), 40, bar);
+    const QSize row(ImageBg->width() - 20, 20);
+    for (const auto& [text, y] :
+         {std::pair(UWords::SupportAppeal1[language], 20), std::pair(UWords::SupportAppeal2[language], 40)}) {
+        bar.setFont(FittedFont(faceOf(0, 18, true, true), 18, text, row, false));
+        TextOutCenter(text, 0, ImageBg->width(), y, bar);
+    }
     bar.end();
     ImageBg->refresh();
 }
@@ -244,11 +247,15 @@ void TFormThank::drawPlates()
         QPainter p(&ch.title->canvas());
         p.drawImage(0, 0, titlePlate);
         p.setPen(Qt::white);
-        p.setFont(faceOf(1, 18, true, false));
-        TextOutCenter(channelTitle(k, language), 0, ch.title->width(), 1, p);
+        const QString title = channelTitle(k, language);
+        p.setFont(FittedFont(faceOf(1, 18, true, false), 18, title, ch.title->size() - QSize(8, 0), false));
+        TextOutCenter(title, 0, ch.title->width(), 1, p);
         p.end();
         ch.title->refresh();
         ch.field->setText(channelAccount(k));
+        const int fontHeight = ChannelPlaces[k].fieldFont;
+        ch.field->setFont(FittedFont(ch.field->font(), fontHeight, ch.field->text(),
+                                     ch.field->size() - QSize(6, 0), false));
         ch.field->setCursorPosition(0);
         ScreenCursors::instance().put(ch.field, CursorOf(CursorKind::Text));
     }
@@ -277,7 +284,7 @@ void TFormThank::FormShow()
     drawPlates();
     LabelBg->setText(UWords::SupportAppeal1[s.Language] + QLatin1Char(' ') +
                      UWords::SupportAppeal2[s.Language]);
-    LabelBg->setFont(faceOf(0, 20, true, true));
+    LabelBg->setFont(FittedFont(faceOf(0, 20, true, true), 20, LabelBg->text(), LabelBg->size(), true));
     QPalette yellow = LabelBg->palette();
     yellow.setColor(QPalette::WindowText, Qt::yellow);
     LabelBg->setPalette(yellow);
