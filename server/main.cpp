@@ -1,6 +1,7 @@
-// bridge-server: the club's web services for the bridge game.
+// bridge-server: the club's web services and the tournament table server of the bridge game.
 #include "options.h"
 #include "storage.h"
+#include "tablethread.h"
 #include "webserver.h"
 
 #include <QCoreApplication>
@@ -56,7 +57,18 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    server::WebServer web(*options, *storage);
+    // The tables listen first, so that the lobby tells the ports they really took.
+    server::TableThread tables({QHostAddress(options->listenAddress), options->tablePort, options->tableSeed},
+                               *storage);
+    server::Options running = *options;
+    running.tablePort = tables.begin();
+    if (running.tablePort < 0) {
+        std::fprintf(stderr, "bridge-server: cannot listen for the tables on %s:%d\n",
+                     qPrintable(options->listenAddress), options->tablePort);
+        return 1;
+    }
+
+    server::WebServer web(running, *storage, true);
     const int port = web.bind();
     if (port < 0) {
         std::fprintf(stderr, "bridge-server: cannot listen on %s:%d\n", qPrintable(options->listenAddress),
@@ -68,11 +80,12 @@ int main(int argc, char** argv)
         sigwait(&stopSet, &signal);
         web.stop();
     });
-    std::printf("listening http=%d tables=%d\n", port, options->tablePort);
+    std::printf("listening http=%d tables=%d\n", port, running.tablePort);
     std::fflush(stdout);
     const bool served = web.serve();
     // serve() also ends when listening fails; wake the waiting thread then.
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();
+    tables.end();
     return served ? 0 : 1;
 }

@@ -48,6 +48,8 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
             o.httpPort = *n;
         } else if (name == QLatin1String("--table-port") && (n = number(value, 0, 65525))) {
             o.tablePort = *n;
+        } else if (name == QLatin1String("--table-seed") && value.toULongLong() != 0) {
+            o.tableSeed = value.toULongLong();
         } else if (name == QLatin1String("--threads") && (n = number(value, 1, 256))) {
             o.threads = *n;
         } else if (name == QLatin1String("--address-key") && (n = number(value, 0, 65535))) {
@@ -74,7 +76,8 @@ QString helpText()
         "The club's web services of the bridge game.\n\n"
         "  --data DIR            data folder: SQLite database, photos, adverts.txt (bridge-server-data)\n"
         "  --http-port P         port of the web services; 0 takes a free one (8080)\n"
-        "  --table-port Q        table n of the tournament is at Q + n (8100)\n"
+        "  --table-port Q        table n of the tournament is at Q + n; 0 takes ten free ports (8100)\n"
+        "  --table-seed N        the tables deal from this seed (1 or more), not a random one\n"
         "  --listen ADDRESS      address to listen on (127.0.0.1)\n"
         "  --database URL        postgresql://user:password@host:port/database instead of SQLite\n"
         "  --addons DIR          folder of the add-on files (DIR/addons of --data)\n"

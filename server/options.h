@@ -2,6 +2,7 @@
 // The command line of bridge-server; every option has a default, so that a bare start works.
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 
 namespace server {
@@ -10,7 +11,8 @@ struct Options
 {
     QString dataDir = QStringLiteral("bridge-server-data");
     int httpPort = 8080;  // 0 takes any free port (the "listening" line tells which)
-    int tablePort = 8100; // table n of the tournament listens on tablePort + n
+    int tablePort = 8100; // table n of the tournament listens on tablePort + n; 0 takes free ones
+    std::optional<std::uint64_t> tableSeed; // for tests: the same deals on every run
     QString listenAddress = QStringLiteral("127.0.0.1");
     QString databaseUrl; // postgresql://…; empty for SQLite under dataDir
     QString addonsDir;   // empty: dataDir/addons

@@ -66,12 +66,12 @@ std::unique_ptr<httplib::Server> makeServer(const Options& o)
 
 struct WebServer::Impl
 {
-    Impl(const Options& o, Storage& storage)
+    Impl(const Options& o, Storage& storage, bool tablesRunning)
         : options(o), account(storage, o.startBalance), records(storage), stat(storage),
           lobby(storage,
                 {o.listenAddress == u"0.0.0.0" || o.listenAddress == u"::" ? QStringLiteral("127.0.0.1")
                                                                            : o.listenAddress,
-                 o.tablePort, false, QStringLiteral("Welcome to the club tournament!")}),
+                 o.tablePort, tablesRunning, QStringLiteral("Welcome to the club tournament!")}),
           dealstat(storage), http(makeServer(o))
     {
     }
@@ -134,7 +134,8 @@ struct WebServer::Impl
     int port = -1;
 };
 
-WebServer::WebServer(const Options& options, Storage& storage) : m(std::make_unique<Impl>(options, storage))
+WebServer::WebServer(const Options& options, Storage& storage, bool tablesRunning)
+    : m(std::make_unique<Impl>(options, storage, tablesRunning))
 {
     const int threads = options.threads;
     m->http->new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };

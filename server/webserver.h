@@ -12,7 +12,8 @@ class Storage;
 class WebServer
 {
   public:
-    WebServer(const Options& options, Storage& storage);
+    // tablesRunning: the table server listens at options.tablePort + n, as the lobby tells.
+    WebServer(const Options& options, Storage& storage, bool tablesRunning);
     ~WebServer();
 
     // The port taken (the free one chosen for port 0), or -1 when the address cannot be bound.

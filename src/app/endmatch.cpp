@@ -6,6 +6,7 @@
 #include "app/menustart.h"
 #include "app/services.h"
 #include "engine/dealstate.h"
+#include "platform/cp1251.h"
 #include "records/clubfile.h"
 #include "records/history.h"
 #include "records/numbers.h"
@@ -65,7 +66,7 @@ void EndMatch(TForm1& form, int matchScore, int matchDeals, const QString& /*ext
     if (s.NetworkMode || tour) {
         QStringList names{s.SeatNames[3].trimmed(), s.SeatNames[2].trimmed(), s.SeatNames[1].trimmed(),
                           s.SeatNames[0].trimmed()};
-        row.HName = names.join(QLatin1Char('/')).toUtf8();
+        row.HName = platform::toCp1251(names.join(QLatin1Char('/')));
         if (tour) row.HName = row.HName.left(51);
     }
     row.HKon = tour ? 16 : matchDeals;

@@ -1,5 +1,7 @@
 #include "app/form1.h"
 
+#include "app/extrascalls.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,6 +13,7 @@
 #include <chrono>
 
 #include "app/cardclicks.h"
+#include "app/chatline.h"
 #include "app/gameflow.h"
 #include "app/gameloop.h"
 #include "app/gameobserver.h"
@@ -136,6 +139,8 @@ void TForm1::FormCreate()
         connect(box, &PictureBox::mouseMoved, this, [this] { m_popupAttached = false; });
     connect(table->Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(table->Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    connect(table, &TableView::ChatLineEntered, this,
+            [this](const QString& line) { SendChatLine(*this, line); });
 
     // 10. The program's own cursors, screen cursors 31..34.
     InstallCursors(platform::ResourcePack::own());
@@ -225,6 +230,7 @@ void TForm1::createTimersAndMenu()
     Book = item("Book");
     MRadio = item("MRadio");
     MChat = item("MChat");
+    connect(MRadio, &QAction::triggered, this, [this] { app::OpenRadio(this); });
     // Items of later parts stay off until their services exist.
     for (QAction* a : {GenCount, Quit, ChangeName, MConv, MSpeed, Help, Book, MRadio, MChat})
         a->setEnabled(false);
@@ -296,7 +302,7 @@ void TForm1::Image1Click()
 {
     if (app::flow().screen != app::Screen::Title || !m_startupDone) return;
     app::services().dialogs.ApplyWindowSize();
-    MRadio->setEnabled(false);
+    MRadio->setEnabled(true);
     MChat->setEnabled(false);
     EnterMainMenu(*this);
 }

@@ -84,26 +84,16 @@ void scoreDeal(TForm1& form, DealState& d)
 }
 
 // Button7 on a dealt table: the bidding box opens, and the others open theirs.
-void openAuction(TForm1& form, DealState& d)
+void openAuction(TForm1& form)
 {
-    TableView& t = *form.table;
+    OpenBiddingBox(form);
     TableSession& session = form.session();
-    d.DealStage = 2;
-    t.Button7->setEnabled(false);
-    t.Button7->setText(QStringLiteral("Ok"));
-    auto* box = new TFormTorg(&form);
-    box->setSeating(session.seating());
-    QObject::connect(box, &TFormTorg::auctionClosed,
-                     [&session] { session.send(netplay::CloseAuction{session.sender()}); });
-    box->show();
-    form.Timer1->start();
     session.send(netplay::OpenAuction{session.sender()});
 }
 
-void gatherTrick(TForm1& form, DealState& d)
+void gatherTrick(TForm1& form)
 {
-    NextTrick(d);
-    RefreshSeatPlates(*form.table);
+    GatherFinishedTrick(form);
     form.session().send(netplay::GatherTrick{form.session().sender()});
     RestoreFormCursor(form);
 }
@@ -119,6 +109,27 @@ void nextDeal(TForm1& form)
 }
 
 } // namespace
+
+void OpenBiddingBox(TForm1& form)
+{
+    TableView& t = *form.table;
+    TableSession& session = form.session();
+    session.deal().DealStage = 2;
+    t.Button7->setEnabled(false);
+    t.Button7->setText(QStringLiteral("Ok"));
+    auto* box = new TFormTorg(&form);
+    box->setSeating(session.seating());
+    QObject::connect(box, &TFormTorg::auctionClosed,
+                     [&session] { session.send(netplay::CloseAuction{session.sender()}); });
+    box->show();
+    form.Timer1->start();
+}
+
+void GatherFinishedTrick(TForm1& form)
+{
+    NextTrick(form.session().deal());
+    RefreshSeatPlates(*form.table);
+}
 
 void GameLoopTick(TForm1& form)
 {
@@ -171,9 +182,9 @@ void GameButton7(TForm1& form)
     DealState& d = form.session().deal();
     app::services().dialogs.TouchEffect(form.table->Button7);
     if (d.DealStage == 1)
-        openAuction(form, d);
+        openAuction(form);
     else if (d.GamePhase == PhaseTrickComplete)
-        gatherTrick(form, d);
+        gatherTrick(form);
     else if (d.GamePhase == PhaseDealScored)
         nextDeal(form);
 }

@@ -6,4 +6,8 @@ class TForm1;
 
 void GameLoopTick(TForm1& form);
 void GameButton7(TForm1& form);
+// The bidding box of this deal's auction opens (on a guest at the host's word).
+void OpenBiddingBox(TForm1& form);
+// The finished trick is gathered (on a guest at the host's word).
+void GatherFinishedTrick(TForm1& form);
 void GameButton8(TForm1& form);

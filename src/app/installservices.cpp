@@ -1,8 +1,12 @@
 #include "app/installservices.h"
 
 #include "app/form1.h"
+#include "app/lanlogin.h"
+#include "app/lantable.h"
 #include "app/services.h"
 #include "extras/calendarpages.h"
+#include "extras/extrassettings.h"
+#include "extras/radio.h"
 #include "extras/ui/formabout.h"
 #include "extras/ui/formthank.h"
 #include "shared/cardcode.h"
@@ -28,6 +32,16 @@ void InstallServices(TForm1& form)
     };
     sound.PlayTitleTune = [&form] { PlayMidi(true, form.MediaPlayer1()); };
     sound.StopTitleTune = [&form] { PlayMidi(false, form.MediaPlayer1()); };
+    // The sockets of the local-network game.
+    InstallLanTable(form);
+    // The radio's settings at start; at exit its stream ends before the settings are written.
+    sound.LoadRadioSettings = [] { extras::LoadRadioSettings(); };
+    sound.ShutdownAudio = [] {
+        extras::StopRadio();
+        extras::SaveRadioSettings();
+    };
+    extras::services().TouchEffect = [](QWidget* control) { services().dialogs.TouchEffect(control); };
+    InstallLanLogin(form);
     // The calendar pages of today, the about box and the support dialog.
     mainScreenServices().MakeCalendarPages = [](const QString& font, int daySize, int monthSize, int language,
                                                 TInfoCal& info, int& pageCount) {

@@ -8,6 +8,9 @@
 
 int main(int argc, char** argv)
 {
+    // The radio's streams over FFmpeg: the GStreamer backend of this Qt crashes on a machine
+    // without a sound device. A user's own choice stands.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Bridge"));
     QApplication::setApplicationDisplayName(QStringLiteral("Bridge"));

@@ -4,7 +4,7 @@
 // reached through one accessor:
 //   platform::services()   platform/services.h   the link opener
 //   sharedServices()       shared/services.h     the notice dialog, the skinned button's pictures
-//   records::services()    records/services.h    the deal-statistics upload
+//   records::services()    records/services.h    the deal-statistics upload, the login sockets
 //   mainScreenServices()   view/mainscreen.h     the menu screen's decorations
 //   app::services()        app/services.h        on-line, network play, sound, dialogs (below)
 // Every hook has a default that does nothing (or answers "not available", or does the plain

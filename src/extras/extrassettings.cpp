@@ -8,4 +8,10 @@ ExtrasSettings& extrasSettings()
     return settings;
 }
 
+Services& services()
+{
+    static Services hooks;
+    return hooks;
+}
+
 } // namespace extras

@@ -18,7 +18,7 @@ QByteArray namesField(const LanNames& names)
 {
     QByteArray field;
     for (const QString& name : names)
-        field += wire::fixedText(name, LanNameLength);
+        field += wire::fixedText(withoutControls(name), LanNameLength);
     return field;
 }
 
@@ -31,6 +31,13 @@ LanNames namesAt(QByteArrayView bytes, qsizetype from)
     return names;
 }
 
+// Our builders never send a control character in a name or a chat line.
+bool plainText(QByteArrayView field)
+{
+    const QString text = wire::textOf(field);
+    return withoutControls(text) == text;
+}
+
 Refusal refusalOf(wire::FieldError e)
 {
     return e == wire::FieldError::BadDigits ? Refusal::BadDigits : Refusal::OutOfRange;
@@ -41,7 +48,7 @@ struct Builder
     QByteArray operator()(const LanHello& m) const
     {
         return HelloHead.toByteArray() + wire::twoDigits(m.gameId) + HelloVersion.toByteArray() +
-               HelloWord.toByteArray() + wire::fixedText(m.name, LanNameLength);
+               HelloWord.toByteArray() + wire::fixedText(withoutControls(m.name), LanNameLength);
     }
     QByteArray operator()(const LanWelcome& m) const
     {
@@ -57,7 +64,8 @@ struct Builder
     QByteArray operator()(const LanChat& m) const
     {
         assert(m.sender >= 1 && m.sender <= 4);
-        return QByteArray("s") + wire::digitChar(m.sender) + wire::cutText(m.text, LanChatMaxLength);
+        return QByteArray("s") + wire::digitChar(m.sender) +
+               wire::cutText(withoutControls(m.text), LanChatMaxLength);
     }
     QByteArray operator()(const Move& m) const { return buildMove(m); }
     QByteArray operator()(const LanAbort&) const { return AbortWord.toByteArray(); }
@@ -69,6 +77,7 @@ Parsed<LanMessage> parseHello(QByteArrayView bytes)
     if (bytes.sliced(5, 2) != HelloVersion || bytes.sliced(7, 8) != HelloWord) return Refusal::BadSignature;
     const wire::NumberField gameId = wire::readNumber(bytes.sliced(3, 2), 0, GameIdMax);
     if (gameId.error != wire::FieldError::None) return refusalOf(gameId.error);
+    if (!plainText(bytes.sliced(15))) return Refusal::ControlText;
     return LanMessage{LanHello{gameId.value, wire::textOf(bytes.sliced(15, LanNameLength))}};
 }
 
@@ -80,6 +89,7 @@ Parsed<LanMessage> parseConnect(QByteArrayView bytes)
     if (!welcome && which != '3' && which != '4') return Refusal::UnknownKind;
     if (bytes.size() != (welcome ? LanWelcomeLength : LanRosterLength)) return Refusal::WrongLength;
     if (bytes[8] != '+') return Refusal::BadSignature;
+    if (!plainText(bytes.last(4 * LanNameLength))) return Refusal::ControlText;
     if (!welcome) return LanMessage{LanRoster{which - '0', namesAt(bytes, 9)}};
 
     const wire::NumberField number = wire::readNumber(bytes.sliced(9, 1), 2, 4);
@@ -92,10 +102,20 @@ Parsed<LanMessage> parseChat(QByteArrayView bytes)
     if (bytes.size() < 2 || bytes.size() > 2 + LanChatMaxLength) return Refusal::WrongLength;
     const wire::NumberField sender = wire::readNumber(bytes.sliced(1, 1), 1, 4);
     if (sender.error != wire::FieldError::None) return refusalOf(sender.error);
+    if (!plainText(bytes.sliced(2))) return Refusal::ControlText;
     return LanMessage{LanChat{sender.value, wire::textOf(bytes.sliced(2))}};
 }
 
 } // namespace
+
+QString withoutControls(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        if (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format) out += c;
+    return out;
+}
 
 QByteArray buildLan(const LanMessage& message)
 {

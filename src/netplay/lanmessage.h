@@ -65,8 +65,12 @@ struct LanAbort
 
 using LanMessage = std::variant<LanHello, LanWelcome, LanRoster, Deal, LanChat, Move, LanAbort>;
 
-// Names are fitted to four bytes (cut or padded with blanks); a chat line is cut to
-// LanChatMaxLength characters.
+// The text without control characters: a peer's name or chat line could otherwise move the
+// panel's lines, hide a name or end a message early.
+QString withoutControls(const QString& text);
+
+// Names lose their control characters and are fitted to four bytes (cut or padded with blanks); a chat line
+// is cut to LanChatMaxLength characters after its control characters are gone.
 QByteArray buildLan(const LanMessage& message);
 // Exactly one whole message (see LanSplitter for a stream). The sender and game id fields are
 // given as read: the caller checks them against the connection and its own game.

@@ -6,39 +6,9 @@
 namespace netplay {
 namespace {
 
-// What the length of the message at the head of the buffer is: a byte count, the whole buffer
-// (a chat line, or bytes that start no message), or "not known yet" (0) while too few bytes
-// have come to tell.
-constexpr qsizetype WholeBuffer = -1;
+// What the length of the frame at the head of the buffer is: a byte count, or "not known yet"
+// (0) while too few bytes have come to tell.
 constexpr qsizetype NotKnownYet = 0;
-
-qsizetype lanLength(QByteArrayView head)
-{
-    const auto startsAs = [head](QByteArrayView word) {
-        const qsizetype n = std::min(head.size(), word.size());
-        return head.first(n) == word.first(n);
-    };
-    switch (head.front()) {
-    case 'q':
-        return startsAs("qor") ? LanHelloLength : WholeBuffer;
-    case 'c':
-        if (!startsAs("connect")) return WholeBuffer;
-        if (head.size() < 8) return NotKnownYet;
-        if (head[7] == '2') return LanWelcomeLength;
-        return head[7] == '3' || head[7] == '4' ? LanRosterLength : WholeBuffer;
-    case 'b':
-        return DealMessageLength;
-    case 'h':
-        return MoveRecordLength;
-    case 'a':
-        return startsAs("abort") ? LanAbortLength : WholeBuffer;
-    case 's':
-        // A chat line has no end mark: it is the sender's digit and whatever else has come.
-        return head.size() < 3 ? NotKnownYet : WholeBuffer;
-    default:
-        return WholeBuffer;
-    }
-}
 
 qsizetype tourLength(QByteArrayView head)
 {
@@ -55,8 +25,7 @@ std::vector<QByteArray> split(QByteArray& pending, QByteArrayView bytes,
     qsizetype start = 0;
     while (start < pending.size()) {
         const QByteArrayView head = QByteArrayView(pending).sliced(start);
-        qsizetype length = lengthOf(head);
-        if (length == WholeBuffer) length = head.size();
+        const qsizetype length = lengthOf(head);
         if (length == NotKnownYet || length > head.size()) break;
         messages.push_back(head.first(length).toByteArray());
         start += length;
@@ -67,9 +36,20 @@ std::vector<QByteArray> split(QByteArray& pending, QByteArrayView bytes,
 
 } // namespace
 
+QByteArray lanLine(QByteArrayView text)
+{
+    return text.toByteArray() + LanLineEnd;
+}
+
 std::vector<QByteArray> LanSplitter::feed(QByteArrayView bytes)
 {
-    return split(m_pending, bytes, lanLength);
+    m_pending.append(bytes);
+    std::vector<QByteArray> messages;
+    qsizetype start = 0;
+    for (qsizetype end; (end = m_pending.indexOf(LanLineEnd, start)) >= 0; start = end + 1)
+        messages.push_back(m_pending.sliced(start, end - start));
+    m_pending.remove(0, start);
+    return messages;
 }
 
 std::vector<QByteArray> TourSplitter::feed(QByteArrayView bytes)

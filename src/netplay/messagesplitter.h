@@ -6,11 +6,20 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include "netplay/dealmessage.h"
+
 namespace netplay {
 
-// The local-network game marks no message ends: its fixed-length messages are cut by their
-// leading letters, but a chat line has no length and runs to the end of what has arrived. Bytes
-// that start no known message are given out whole, as one message for the parser to refuse.
+// Every message of the local-network game ends with one line feed, which is not part of its
+// text; a chat line loses its control characters before it is sent, so no text holds one.
+constexpr char LanLineEnd = '\n';
+// The longest message is the deal: more bytes without a line feed come from no peer of ours.
+constexpr qsizetype LanMaxMessageLength = DealMessageLength;
+
+// A message text as it goes on the wire.
+QByteArray lanLine(QByteArrayView text);
+
+// Cuts the stream at the line feeds and gives out each message's text without its line feed.
 class LanSplitter
 {
   public:
@@ -18,6 +27,8 @@ class LanSplitter
     std::vector<QByteArray> feed(QByteArrayView bytes);
     // Bytes of a message that has not arrived in full yet.
     qsizetype pendingSize() const { return m_pending.size(); }
+    // More than LanMaxMessageLength bytes came without a line feed.
+    bool overflowed() const { return m_pending.size() > LanMaxMessageLength; }
 
   private:
     QByteArray m_pending;

@@ -25,6 +25,8 @@ const char* refusalText(Refusal r)
         return "rank mismatch";
     case Refusal::BadFill:
         return "bad fill";
+    case Refusal::ControlText:
+        return "control character in text";
     }
     return "?";
 }

@@ -18,6 +18,7 @@ enum class Refusal : std::uint8_t {
     DuplicateCard, // a deck that holds a card twice
     RankMismatch,  // a deck's rank value disagrees with its card
     BadFill,       // a frame's fill before the seat digit is not all "#"
+    ControlText,   // a name or chat line holds a control character
 };
 
 // A short English word for logs.

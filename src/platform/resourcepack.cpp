@@ -10,9 +10,8 @@
 #include <QImageReader>
 #include <QtEndian>
 
-#include <zlib.h>
-#include <zstd.h>
-
+#include "platform/packlayout.h"
+#include "platform/packunpack.h"
 #include "platform/paths.h"
 
 // The program's own pack, embedded by the assets build (assets/ownpack.cpp): its bytes run from
@@ -22,139 +21,15 @@ extern "C" const unsigned char bridge_own_pack_end[];
 
 namespace platform {
 
-namespace {
+using namespace pack;
+static_assert(ResourcePack::MaxNameLength == pack::MaxNameLength);
 
-// The layout of a Qt binary resource (`rcc --binary`), all numbers big-endian:
-//   header: "qres", version (1 to 3), tree offset, data offset, names offset, and from version 3
-//     the pack's compression flags; the three offsets count from the start of the file.
-//   tree: nodes of 14 bytes (version 1) or 22 (version 2 and 3, with an 8-byte modification time
-//     at the end), node 0 being the root folder. Every node: name offset (4 bytes, into the names
-//     table), flags (2). A folder then: child count (4), index of its first child node (4); its
-//     children are consecutive nodes. A file: territory (2), language (2), data offset (4, into
-//     the data table).
-//   names: length in UTF-16 units (2 bytes), qt_hash of the name (4), the UTF-16 units.
-//   data: length (4 bytes), the stored bytes. Compressed with zlib they are qCompress()'s format,
-//     the unpacked length (4 bytes) and a zlib stream; compressed with zstd one zstd frame.
-constexpr quint16 CompressedZlib = 0x01;
-constexpr quint16 Folder = 0x02;
-constexpr quint16 CompressedZstd = 0x04;
-constexpr quint16 KnownFlags = CompressedZlib | Folder | CompressedZstd;
-constexpr quint16 LanguageC = 1;    // QLocale::C
-constexpr quint16 AnyTerritory = 0; // QLocale::AnyTerritory
+namespace {
 
 QString entryKey(ResourceKind kind, const QString& name)
 {
     return (resourceKindFolder(kind) + QLatin1Char('/') + name).toLower();
 }
-
-// rcc's hash of a name (Qt's qt_hash), which it stores beside the name.
-quint32 nameHash(QStringView name)
-{
-    quint32 h = 0;
-    for (QChar c : name) {
-        h = (h << 4) + c.unicode();
-        h ^= (h & 0xf0000000) >> 23;
-        h &= 0x0fffffff;
-    }
-    return h;
-}
-
-// A name a file or folder of a pack may have: no path in it, no control characters, whole UTF-16.
-bool saneName(const QString& name)
-{
-    if (name.isEmpty() || name.size() > ResourcePack::MaxNameLength) return false;
-    if (name == QLatin1String(".") || name == QLatin1String("..")) return false;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t c = name.at(i).unicode();
-        if (c < 0x20 || c == 0x7f || c == u'/' || c == u'\\' || c == 0xfffe || c == 0xffff) return false;
-        if (QChar::isLowSurrogate(c)) return false;
-        if (QChar::isHighSurrogate(c)) {
-            if (i + 1 >= name.size() || !QChar::isLowSurrogate(name.at(i + 1).unicode())) return false;
-            ++i;
-        }
-    }
-    return true;
-}
-
-// The zlib stream of qCompress()'s format unpacked into exactly `expected` bytes; nullopt when the
-// stream is damaged or unpacks to any other length. The buffer grows only as output comes.
-std::optional<QByteArray> inflateExactly(const uchar* in, qint64 inSize, qint64 expected)
-{
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK) return std::nullopt;
-    zs.next_in = const_cast<Bytef*>(in);
-    zs.avail_in = uInt(inSize);
-    // One byte more than expected, so that a stream longer than it says shows.
-    const qint64 limit = expected + 1;
-    QByteArray out(std::min<qint64>(limit, qint64(64) << 10), Qt::Uninitialized);
-    bool ended = false;
-    for (;;) {
-        zs.next_out = reinterpret_cast<Bytef*>(out.data()) + zs.total_out;
-        zs.avail_out = uInt(out.size() - qint64(zs.total_out));
-        const int result = inflate(&zs, Z_NO_FLUSH);
-        if (result == Z_STREAM_END) {
-            ended = true;
-            break;
-        }
-        if (result != Z_OK && result != Z_BUF_ERROR) break;
-        if (zs.avail_out != 0) break;   // no room wanted, so the input ran out: cut short
-        if (out.size() >= limit) break; // longer than it says
-        out.resize(std::min<qint64>(limit, out.size() * 2));
-    }
-    const qint64 produced = qint64(zs.total_out);
-    inflateEnd(&zs);
-    if (!ended || produced != expected) return std::nullopt;
-    out.truncate(expected);
-    return out;
-}
-
-// One zstd frame unpacked into exactly `expected` bytes (its declared content size, checked
-// against MaxEntryBytes when the pack was opened); nullopt when damaged.
-std::optional<QByteArray> unzstdExactly(const uchar* in, qint64 inSize, qint64 expected)
-{
-    if (qint64(ZSTD_findFrameCompressedSize(in, size_t(inSize))) != inSize) return std::nullopt;
-    QByteArray out(expected, Qt::Uninitialized);
-    const size_t produced = ZSTD_decompress(out.data(), size_t(out.size()), in, size_t(inSize));
-    if (ZSTD_isError(produced) || qint64(produced) != expected) return std::nullopt;
-    return out;
-}
-
-// A pack's bytes for the walk: every offset is checked with fits() before it is read.
-class PackBytes
-{
-  public:
-    explicit PackBytes(const QByteArray& bytes)
-        : m_data(reinterpret_cast<const uchar*>(bytes.constData())), m_size(quint64(bytes.size()))
-    {
-    }
-
-    quint64 size() const { return m_size; }
-    // Whether `length` bytes from `at` lie inside the pack.
-    bool fits(quint64 at, quint64 length) const { return at <= m_size && length <= m_size - at; }
-    const uchar* at(quint64 offset) const { return m_data + offset; }
-    quint16 u16(quint64 offset) const { return qFromBigEndian<quint16>(m_data + offset); }
-    quint32 u32(quint64 offset) const { return qFromBigEndian<quint32>(m_data + offset); }
-
-    // The name at `offset` of the names table starting at `table`; nullopt when it does not fit,
-    // its hash is wrong, or it is no sane name.
-    std::optional<QString> name(quint64 table, quint64 offset) const
-    {
-        const quint64 start = table + offset;
-        if (!fits(start, 6)) return std::nullopt;
-        const quint16 length = u16(start);
-        if (length > ResourcePack::MaxNameLength || !fits(start + 6, quint64(length) * 2))
-            return std::nullopt;
-        QString result(length, Qt::Uninitialized);
-        for (quint16 i = 0; i < length; ++i)
-            result[i] = QChar(u16(start + 6 + quint64(i) * 2));
-        if (nameHash(result) != u32(start + 2) || !saneName(result)) return std::nullopt;
-        return result;
-    }
-
-  private:
-    const uchar* m_data;
-    quint64 m_size;
-};
 
 // Where a node stands: the root, straight under it (where the kind folders are), in a kind
 // folder (the files that are indexed), or anywhere else (checked all the same).
@@ -315,11 +190,9 @@ bool ResourcePack::indexEntries()
             entry.unpackedSize = qint64(qFromBigEndian<quint32>(stored));
         } else if (flags & CompressedZstd) {
             entry.compression = Compression::Zstd;
-            const unsigned long long declared = ZSTD_getFrameContentSize(stored, size_t(entry.size));
-            if (declared == ZSTD_CONTENTSIZE_ERROR || declared == ZSTD_CONTENTSIZE_UNKNOWN ||
-                declared > quint64(MaxEntryBytes))
-                return false;
-            entry.unpackedSize = qint64(declared);
+            const std::optional<qint64> declared = zstdDeclaredSize(stored, entry.size);
+            if (!declared) return false;
+            entry.unpackedSize = *declared;
         }
         if (entry.unpackedSize > MaxEntryBytes) return false;
 

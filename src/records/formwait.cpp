@@ -5,9 +5,11 @@
 #include <memory>
 
 #include "records/recordsstate.h"
+#include "records/services.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/state.h"
 #include "shared/words.h"
+#include "view/fontscale.h"
 
 namespace {
 std::unique_ptr<TFormWait> g_formWait;
@@ -31,28 +33,28 @@ void DestroyFormWait()
 TFormWait::TFormWait(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormWait"));
-    const int lang = shared().Language;
-    setWindowTitle(Qor_1_WordsAll::PleaseWaitDots[lang]);
     setFixedSize(540, 130);
     Label1 = new QLabel(this);
-    Label1->setGeometry(10, 5, 520, 22);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(10, 6, 520, 24);
     Label2 = new QLabel(this);
-    Label2->setGeometry(10, 27, 520, 18);
+    Label2->setGeometry(10, 30, 520, 20);
     Label3 = new QLabel(this);
-    Label3->setGeometry(10, 45, 520, 18);
+    Label3->setGeometry(10, 50, 520, 20);
     Label4 = new QLabel(this);
-    Label4->setGeometry(10, 63, 520, 18);
+    Label4->setGeometry(10, 70, 520, 20);
     for (QLabel* l : {Label2, Label3, Label4})
         l->hide();
     Button1 = new TQorCardsButton(this);
-    Button1->setText(Qor_1_WordsAll::Ok[lang]);
-    Button1->setGeometry(120, 90, 130, 30);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(120, 94, 130, 30);
     Button2 = new TQorCardsButton(this);
-    Button2->setText(Qor_1_WordsAll::Cancel[lang]);
-    Button2->setGeometry(290, 90, 130, 30);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(290, 94, 130, 30);
     for (TQorCardsButton* b : {Button1, Button2}) {
         b->setColorSB(DRed);
         b->setFontColour(Qt::yellow);
+        b->setAutoDefault(false);
     }
     connect(Button1, &QPushButton::clicked, this, &TFormWait::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFormWait::Button2Click);
@@ -60,6 +62,80 @@ TFormWait::TFormWait(QWidget* parent) : QDialog(parent)
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TFormWait::Timer1Timer);
     Timer1->start();
+    FormShow();
+}
+
+void TFormWait::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+// Captions in the current language and the fonts of the plain look.
+void TFormWait::FormShow()
+{
+    const int lang = shared().Language;
+    setWindowTitle(Qor_1_WordsAll::PleaseWaitDots[lang]);
+    Label2->setText(Qor_1_WordsAll::SecondPlayerConnected[lang]);
+    Label3->setText(Qor_1_WordsAll::ThirdPlayerConnected[lang]);
+    Label4->setText(Qor_1_WordsAll::FourthPlayerConnected[lang]);
+    Button1->setText(Qor_1_WordsAll::Ok[lang]);
+    Button2->setText(Qor_1_WordsAll::Cancel[lang]);
+    QFont status(shared().FontSlot[FontSerif]);
+    status.setPixelSize(ScaleFontSize(18, QStringLiteral("serif")));
+    Label1->setFont(status);
+    QFont joined(shared().FontSlot[FontSerif]);
+    joined.setPixelSize(ScaleFontSize(15, QStringLiteral("serif")));
+    for (QLabel* l : {Label2, Label3, Label4})
+        l->setFont(joined);
+    QFont buttons(shared().FontSlot[FontDecor]);
+    buttons.setPixelSize(ScaleFontSize(18, QStringLiteral("decor")));
+    buttons.setBold(true);
+    for (TQorCardsButton* b : {Button1, Button2})
+        b->setFont(buttons);
+}
+
+void TFormWait::prepare(const QString& status)
+{
+    FormShow();
+    Label1->setText(status);
+    for (QLabel* l : {Label2, Label3, Label4})
+        l->hide();
+    Button1->setEnabled(false);
+    Button2->setEnabled(true);
+    NetErrorFlag = false;
+}
+
+void TFormWait::PrepareHost()
+{
+    prepare(Qor_1_WordsAll::ExpectationOfConnection[shared().Language]);
+}
+
+void TFormWait::PrepareGuest()
+{
+    prepare(Qor_1_WordsAll::ExpectationOfGame[shared().Language]);
+}
+
+void TFormWait::ShowGuestCount(int guestCount)
+{
+    Label2->setVisible(guestCount >= 0);
+    Label3->setVisible(guestCount >= 1);
+    Label4->setVisible(guestCount >= 2);
+    // Two people or four, never three: the computer fills two seats, not one.
+    const bool canStart = guestCount == 0 || guestCount == 2;
+    Button1->setEnabled(canStart);
+    Button2->setEnabled(!canStart);
+}
+
+void TFormWait::ConnectionFailed()
+{
+    NetErrorFlag = true;
+}
+
+void TFormWait::Welcomed()
+{
+    recordsState().LoginOk = true;
+    accept();
 }
 
 void TFormWait::Button1Click()
@@ -70,8 +146,13 @@ void TFormWait::Button1Click()
 
 void TFormWait::Button2Click()
 {
-    // The sockets are the local-network part's; it closes them when the window is rejected.
-    reject();
+    records::services().LanClose();
+    QDialog::reject();
+}
+
+void TFormWait::reject()
+{
+    if (Button2->isEnabled()) Button2Click();
 }
 
 void TFormWait::Timer1Timer()

@@ -26,6 +26,7 @@ ServiceSettings::ServiceSettings()
     };
     ConfigPageAddress = scrambled("/config", ConfigPageKey);
     AddressEchoUrl = host + QStringLiteral("/get_ip");
+    RouterHelpUrl = host + QStringLiteral("/help/router.html");
     DefaultWorldTopTenAddress = scrambled("/records", ServiceAddressKey);
     DefaultStatisticsAddress = scrambled("/stat", ServiceAddressKey);
     DefaultAccountAddress = scrambled("/account", ServiceAddressKey);

@@ -17,6 +17,8 @@ struct ServiceSettings
     QByteArray ConfigPageAddress;
     // The page that echoes the machine's outside address, in plain text.
     QString AddressEchoUrl;
+    // The help page on setting up a router for network play, opened from the login dialog.
+    QString RouterHelpUrl;
     // Built-in addresses, scrambled under ServiceAddressKey.
     QByteArray DefaultWorldTopTenAddress;
     QByteArray DefaultStatisticsAddress;

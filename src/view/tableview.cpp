@@ -9,6 +9,7 @@
 
 #include "engine/dealstate.h"
 #include "engine/sorthand.h"
+#include "netplay/lanmessage.h"
 #include "platform/numeric.h"
 #include "shared/draw.h"
 #include "shared/picturebox.h"
@@ -94,10 +95,14 @@ TableView::TableView(QWidget* window) : QObject(window), m_window(window)
     ImageKon = picture();
     ImageMemo = picture();
     Edit1 = new QLineEdit(window);
-    Edit1->setMaxLength(15);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(netplay::LanChatMaxLength);
     Edit1->hide();
     BitBtn1 = new QPushButton(QStringLiteral(">"), window);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->hide();
+    connect(Edit1, &QLineEdit::returnPressed, this, &TableView::Edit1KeyPress);
+    connect(BitBtn1, &QPushButton::clicked, this, &TableView::BitBtn1Click);
     Button7 = new TQorCardsButton(window);
     Button7->hide();
     Button8 = new TQorCardsButton(window);
@@ -134,10 +139,9 @@ void TableView::LayoutTable()
         paintBackground(image);
 
     Edit1->setGeometry(m_layout.ChatEdit);
-    QFont chat = Edit1->font();
-    chat.setPixelSize(m_layout.ChatFontHeight);
-    Edit1->setFont(chat);
+    Edit1->setFont(SlotFont(QStringLiteral("serif"), m_layout.ChatFontHeight, false));
     BitBtn1->setGeometry(m_layout.ChatButton);
+    BitBtn1->setFont(SlotFont(QStringLiteral("serif"), m_layout.ChatFontHeight, true));
 }
 
 void TableView::ShowTable(bool withChat)
@@ -275,6 +279,22 @@ void TableView::AddMemoLine(int sender, const QString& message)
     }
     p.end();
     ImageMemo->refresh();
+}
+
+void TableView::Edit1KeyPress()
+{
+    enterChatLine();
+}
+
+void TableView::BitBtn1Click()
+{
+    enterChatLine();
+}
+
+void TableView::enterChatLine()
+{
+    if (!Edit1->isEnabled() || Edit1->text().isEmpty()) return;
+    emit ChatLineEntered(Edit1->text());
 }
 
 QFont TableView::SayFont(const QString& text)

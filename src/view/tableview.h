@@ -53,6 +53,10 @@ class TableView : public QObject
     int CardAtX(engine::Position position, int x) const;
 
     void AddMemoLine(int sender, const QString& message);
+    // Enter in the chat box and its send button: the typed line goes out through
+    // ChatLineEntered; an empty box sends nothing.
+    void Edit1KeyPress();
+    void BitBtn1Click();
     void DrawMemoFrame();
     // colour: 'b', 'g', 'r', 'y' or 'o'; an empty text clears the bubble.
     void ShowSay(int position, const QString& text, QChar colour);
@@ -98,8 +102,12 @@ class TableView : public QObject
     TQorCardsButton* Button7 = nullptr;
     TQorCardsButton* Button8 = nullptr;
 
+  signals:
+    void ChatLineEntered(const QString& line);
+
   private:
     void drawMemoFrame(QPainter& p);
+    void enterChatLine();
 
     QWidget* m_window;
     FlightOverlay* m_overlay;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "app/cardclicks.h"
+#include "app/endmatch.h"
 #include "app/form1.h"
 #include "app/gameflow.h"
 #include "app/gametimer.h"
@@ -21,6 +22,7 @@
 #include "engine/dealstate.h"
 #include "engine/trickplay.h"
 #include "engine/ui/formtorg.h"
+#include "platform/cp1251.h"
 #include "platform/parse.h"
 #include "records/clubfile.h"
 #include "records/clubpassword.h"
@@ -28,6 +30,7 @@
 #include "records/history.h"
 #include "records/notice.h"
 #include "records/numbers.h"
+#include "records/recordsstate.h"
 #include "records/seed.h"
 #include "records/statfile.h"
 #include "shared/formlink.h"
@@ -219,6 +222,21 @@ class MatchTest : public ::testing::Test
     QStringList m_notices, m_sounds;
 };
 
+// "New Player" from the menu, with the login dialog filled in as a new player would.
+void startAsNewPlayer(TForm1& form, const QString& name, const QString& password)
+{
+    QTimer::singleShot(0, [name, password] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* login = static_cast<TFormPassword*>(dialog);
+        login->Edit1->setText(name);
+        login->Edit2->setText(password);
+        login->Edit3->setText(password);
+        login->Button1->click();
+    });
+    form.menu.Button[6]->click();
+}
+
 } // namespace
 
 TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
@@ -244,16 +262,7 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
     form.Timer1->tick();
 
     // "New Player" and the login dialog.
-    QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        auto* login = static_cast<TFormPassword*>(dialog);
-        login->Edit1->setText(QStringLiteral("Tester"));
-        login->Edit2->setText(QStringLiteral("abc"));
-        login->Edit3->setText(QStringLiteral("abc"));
-        login->Button1->click();
-    });
-    form.menu.Button[6]->click();
+    startAsNewPlayer(form, QStringLiteral("Tester"), QStringLiteral("abc"));
     ASSERT_EQ(app::flow().screen, app::Screen::Table);
     DealState& d = deal();
     EXPECT_EQ(d.DealCounter, 1);
@@ -441,6 +450,58 @@ TEST_F(MatchTest, TheEightiethDealEndsTheCycleWithoutAResultSound)
     EXPECT_TRUE(listed) << "the cycle's score enters the list";
 }
 
+// Network play keeps its own club file: the player's line goes into "Bridge.net", and the
+// history row names the table, own name first, in code page 1251.
+TEST_F(MatchTest, ANetworkMatchEndsInBridgeNetWithANetworkHistoryRow)
+{
+    TForm1 form;
+    form.Timer1->setManual(true);
+    form.show();
+    for (int i = 0; i < 100 && !form.startupDone(); ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(form.startupDone());
+    const QString clb = m_home + QStringLiteral("/Bridge.clb");
+    const QString net = m_home + QStringLiteral("/Bridge.net");
+    const QList<QByteArray> clbBefore = fileLines(clb);
+    int socketsClosed = 0;
+    app::services().net.CloseSockets = [&] { ++socketsClosed; };
+
+    SharedState& s = shared();
+    s.NetworkMode = true;
+    s.NetRole = 3;
+    s.PlayerName = platform::toCp1251(QStringLiteral("Борис")).leftJustified(20, ' ');
+    s.PlayerPasswordField = EncodeClubPassword("pw   ");
+    s.PlayerRating = 0;
+    s.SeatNames = {QStringLiteral("Anna"), QStringLiteral("PC  "), QStringLiteral("Cleo"),
+                   QStringLiteral("Боря")};
+    recordsState().PlayerSlot = 6;
+    deal().DealCounter = 16;
+    deal().CycleScore = 420;
+    EndMatch(form, 420, 16, QString());
+
+    EXPECT_EQ(fileLines(clb), clbBefore) << "single play's file is left alone";
+    const QList<QByteArray> club = fileLines(net);
+    ASSERT_TRUE(clubLinesCorrect(club, 43));
+    QByteArray line;
+    for (int k = 0; k < 5; ++k)
+        if (club[k].startsWith(s.PlayerName)) line = club[k];
+    ASSERT_FALSE(line.isEmpty());
+    EXPECT_EQ(platform::StrToIntDef(QString::fromLatin1(line.mid(30, 7)), -1), 16);
+    EXPECT_EQ(platform::StrToIntDef(QString::fromLatin1(line.mid(38, 6)), -1), 420);
+    EXPECT_TRUE(clubPasswordMatches("pw   ", line.mid(44, 15)));
+    EXPECT_EQ(socketsClosed, 1);
+
+    int rows = 0;
+    QString date;
+    SetHistoryPaths(0);
+    ASSERT_TRUE(CheckHistoryFile(1, rows, date));
+    ASSERT_EQ(rows, 1);
+    const QByteArray row = fileLines(historyFilePath(1)).first();
+    EXPECT_EQ(platform::fromCp1251(row.mid(15, 51)).trimmed(), QStringLiteral("Боря/Cleo/PC/Anna"));
+    EXPECT_EQ(row.mid(89, 10), "N#########");
+    EXPECT_EQ(row.mid(66, 3), " 16");
+}
+
 TEST_F(MatchTest, ADamagedStatisticsFileIsReportedOnceAndTheGameGoesOn)
 {
     ASSERT_TRUE(seedProgramDir(m_home + QLatin1Char('/')));
@@ -486,15 +547,7 @@ TEST_F(MatchTest, SeededDealsGiveTheSameCallsCardsAndScores)
     ASSERT_TRUE(form.startupDone());
     shared().FlightSpeed = 6;
     form.Image1Click();
-    QTimer::singleShot(0, [] {
-        auto* login = static_cast<TFormPassword*>(QApplication::activeModalWidget());
-        ASSERT_NE(login, nullptr);
-        login->Edit1->setText(QStringLiteral("Seeded"));
-        login->Edit2->setText(QStringLiteral("abc"));
-        login->Edit3->setText(QStringLiteral("abc"));
-        login->Button1->click();
-    });
-    form.menu.Button[6]->click();
+    startAsNewPlayer(form, QStringLiteral("Seeded"), QStringLiteral("abc"));
     ASSERT_EQ(app::flow().screen, app::Screen::Table);
     DealState& d = deal();
     TableView& t = *form.table;

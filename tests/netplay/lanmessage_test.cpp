@@ -160,3 +160,17 @@ TEST(LanMessage, EveryByteAfterAValidHeadIsSafe)
         }
     }
 }
+
+TEST(LanMessage, ControlCharactersNeverTravel)
+{
+    // The builder drops them, so no line feed ends a chat line early; a peer's message that
+    // holds one is refused.
+    EXPECT_EQ(buildLan(LanChat{2, "a\nb\tc\x1b"}), "s2abc");
+    EXPECT_EQ(buildLan(LanHello{43, "\rAn\na"}), "qor4325connect1Ana ");
+    for (const QByteArray& bytes : {QByteArray("s2a\x07"),
+                                    QByteArray("qor4325connect1An\x1b"
+                                               " "),
+                                    QByteArray("connect3+AnnaBob\x7f"
+                                               "CleoPC  ")})
+        EXPECT_EQ(parseLan(bytes).refusal(), Refusal::ControlText) << bytes.toStdString();
+}

@@ -36,46 +36,45 @@ std::vector<std::vector<QByteArray>> everySplit(const QByteArray& stream)
 
 } // namespace
 
-TEST(LanSplitter, FixedLengthMessagesComeOutWholeHoweverTheReadsFall)
+TEST(LanSplitter, MessagesComeOutWholeHoweverTheReadsFall)
 {
     const std::vector<QByteArray> messages{
         buildLan(LanWelcome{2, {"Anna", "Bob ", "PC  ", "PC  "}}),
         buildLan(LanRoster{3, {"Anna", "Bob ", "Cleo", "PC  "}}),
         buildLan(testdata::mixedDeal()),
+        buildLan(LanChat{2, "hi there"}),
         buildLan(Move{CallMove{engine::CallCode::Pass, 1}}),
         buildLan(Move{CardMove{4, 2}}),
+        buildLan(LanChat{3, ""}),
         buildLan(LanAbort{}),
         buildLan(LanHello{43, "Dora"}),
     };
     QByteArray stream;
     for (const QByteArray& m : messages)
-        stream += m;
+        stream += lanLine(m);
 
     EXPECT_EQ(feedAll<LanSplitter>({stream}), messages);
     for (const auto& reads : everySplit(stream))
         ASSERT_EQ(feedAll<LanSplitter>(reads), messages) << reads.size() << " reads";
 }
 
-TEST(LanSplitter, AChatLineRunsToTheEndOfWhatHasArrived)
+TEST(LanSplitter, AMessageEndsOnlyAtItsLineFeed)
 {
     LanSplitter s;
-    EXPECT_EQ(s.feed("htg011s2"), std::vector<QByteArray>{"htg011"});
+    EXPECT_EQ(s.feed("htg011\ns2"), std::vector<QByteArray>{"htg011"});
     EXPECT_EQ(s.pendingSize(), 2);
-    EXPECT_EQ(s.feed("hi"), std::vector<QByteArray>{"s2hi"});
-    EXPECT_EQ(s.feed("s1hihshow1"), std::vector<QByteArray>{"s1hihshow1"});
+    EXPECT_EQ(s.feed("hihshow1"), std::vector<QByteArray>{});
+    EXPECT_EQ(s.feed("\n\nzz\n"), (std::vector<QByteArray>{"s2hihshow1", "", "zz"}));
     EXPECT_EQ(s.pendingSize(), 0);
 }
 
-TEST(LanSplitter, BytesThatStartNoMessageAreGivenOutWholeForRefusal)
+TEST(LanSplitter, AStreamWithoutLineFeedsOverflowsAfterTheLongestMessage)
 {
     LanSplitter s;
-    EXPECT_EQ(s.feed("hhd05"), std::vector<QByteArray>{});
-    EXPECT_EQ(s.feed("2zzzhtg"), (std::vector<QByteArray>{"hhd052", "zzzhtg"}));
-    EXPECT_FALSE(parseLan("zzzhtg").ok());
-    EXPECT_EQ(s.feed("conx"), std::vector<QByteArray>{"conx"});
-    EXPECT_EQ(s.feed("conn"), std::vector<QByteArray>{});
-    EXPECT_EQ(s.feed("ect9+"), std::vector<QByteArray>{"connect9+"});
-    EXPECT_EQ(s.pendingSize(), 0);
+    EXPECT_TRUE(s.feed(QByteArray(LanMaxMessageLength, 'b')).empty());
+    EXPECT_FALSE(s.overflowed());
+    s.feed("b");
+    EXPECT_TRUE(s.overflowed());
 }
 
 TEST(TourSplitter, FramesAndTheLongerDealComeOutWhole)

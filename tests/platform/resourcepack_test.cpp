@@ -11,6 +11,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include "platform/packlayout.h"
 #include "support/envguard.h"
 
 #include "generator/pack.h"
@@ -186,18 +187,6 @@ void put16(QByteArray& bytes, qsizetype at, quint16 value)
     qToBigEndian(value, bytes.data() + at);
 }
 
-// rcc's hash of a name, to damage a name without also damaging its hash.
-quint32 nameHash(const QString& name)
-{
-    quint32 h = 0;
-    for (QChar c : name) {
-        h = (h << 4) + c.unicode();
-        h ^= (h & 0xf0000000) >> 23;
-        h &= 0x0fffffff;
-    }
-    return h;
-}
-
 // A pack's bytes and where its parts are (read from a pack we made ourselves, so trusted).
 struct Layout
 {
@@ -239,7 +228,7 @@ struct Layout
     void rename(qsizetype index, const QString& newName)
     {
         put16(bytes, nameAt(index), quint16(newName.size()));
-        put32(bytes, nameAt(index) + 2, nameHash(newName));
+        put32(bytes, nameAt(index) + 2, platform::pack::nameHash(newName));
         for (qsizetype i = 0; i < newName.size(); ++i)
             put16(bytes, nameAt(index) + 6 + 2 * i, newName.at(i).unicode());
     }

@@ -6,21 +6,11 @@
 #include "shared/servicesettings.h"
 #include "shared/state.h"
 
-#include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace servertest;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 ServiceSettings settingsFor(const QString& serverUrl)
 {
@@ -40,8 +30,8 @@ TEST(DefaultAddresses, PointAtALocalServerOnItsDefaultPort)
 TEST(DefaultAddresses, EachReachesItsServiceOnTheServerNamed)
 {
     ServerProcess server;
-    writeFile(server.dataDir() + "/addons/pack.dat", "pack bytes");
-    writeFile(server.dataDir() + "/photos/%C0%ED%ED%E0.jpg", "jpeg of Anna");
+    server.putFile("addons/pack.dat", "pack bytes");
+    server.putFile("photos/%C0%ED%ED%E0.jpg", "jpeg of Anna");
     const ServiceSettings s = settingsFor(server.url("/"));
     const auto scrambled = [&s](const QByteArray& address) {
         return QString::fromLatin1(DecodeText(address, s.ServiceAddressKey));

@@ -46,10 +46,12 @@ TEST(LobbyService, SeatsAPlayerOnceAndGivesTheSeatBack)
     const QStringList rows = tables.split(u'*', Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 10);
     const QString freeSeat = " X 0 0 0 X X M X";
-    EXPECT_EQ(rows[0], "$10 127.0.0.1 8110 4 0 X" + freeSeat + freeSeat + freeSeat + freeSeat);
-    EXPECT_EQ(rows[7],
-              "$3 127.0.0.1 8103 3 0 X" + freeSeat + " " + QString::fromLatin1(seated) + freeSeat + freeSeat);
-    EXPECT_TRUE(rows[9].startsWith("$1 127.0.0.1 8101 4 "));
+    // Table n is at the table server's base port + n.
+    const auto port = [&server](int n) { return QString::number(server.tableBase() + n); };
+    EXPECT_EQ(rows[0], "$10 127.0.0.1 " + port(10) + " 4 0 X" + freeSeat + freeSeat + freeSeat + freeSeat);
+    EXPECT_EQ(rows[7], "$3 127.0.0.1 " + port(3) + " 3 0 X" + freeSeat + " " + QString::fromLatin1(seated) +
+                           freeSeat + freeSeat);
+    EXPECT_TRUE(rows[9].startsWith("$1 127.0.0.1 " + port(1) + " 4 "));
 
     EXPECT_EQ(server.post("/lobby", clientOn(gid, 3, 2, 2, ann)).body, "ok");
     EXPECT_EQ(server.post("/lobby", {{"readclient2", "0"}, {"gid", g}, {"num", "3"}}).body,
@@ -68,7 +70,7 @@ TEST(LobbyService, AnswersTheRankingsOfANewTournament)
         QByteArray body;
     };
     const Case cases[] = {
-        {"server info", {{"serverinforead", "0"}, {"gid", g}}, "$X Welcome_to_the_club_tournament!$"},
+        {"server info", {{"serverinforead", "0"}, {"gid", g}}, "$Y Welcome_to_the_club_tournament!$"},
         {"rating of a new player", {{"readrating" + g.toLatin1(), "0"}, {"nick", "ann"}}, "$0 0 0$"},
         {"top ten by score", {{"top10s" + g.toLatin1(), "0"}, {"nick", "z"}}, ""},
         {"place of a score", {{"places" + g.toLatin1(), "0"}, {"score1", "50"}}, "$1"},

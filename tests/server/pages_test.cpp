@@ -1,21 +1,11 @@
 #include "serverprocess.h"
 #include "shared/scrambler.h"
 
-#include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace servertest;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 TEST(ServerPages, ConfigurationNamesThisServersServices)
 {
@@ -39,10 +29,10 @@ TEST(ServerPages, ServesAdvertsAddonsAndPhotosFromTheDataFolder)
 {
     ServerProcess server;
     EXPECT_EQ(server.get("/adverts").body, "SecAdv0000=000##\n");
-    writeFile(server.dataDir() + "/adverts.txt", "SecAdv0000=004##");
-    writeFile(server.dataDir() + "/addons/QorCards06A.dll", "pack bytes");
-    writeFile(server.dataDir() + "/photos/" + "%C0%ED%ED%E0.jpg", "jpeg of Анна");
-    writeFile(server.dataDir() + "/photos/ann.jpg", "jpeg of ann");
+    server.putFile("adverts.txt", "SecAdv0000=004##");
+    server.putFile("addons/QorCards06A.dll", "pack bytes");
+    server.putFile("photos/%C0%ED%ED%E0.jpg", "jpeg of Анна");
+    server.putFile("photos/ann.jpg", "jpeg of ann");
 
     struct Case
     {

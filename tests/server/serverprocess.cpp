@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <atomic>
 #include <csignal>
@@ -24,7 +27,8 @@ QString runTag()
 
 } // namespace
 
-ServerProcess::ServerProcess(std::optional<TlsFiles> tls) : m_tls(std::move(tls))
+ServerProcess::ServerProcess(std::optional<TlsFiles> tls, QStringList extraArguments)
+    : m_tls(std::move(tls)), m_extraArguments(std::move(extraArguments))
 {
     start();
 }
@@ -32,7 +36,9 @@ ServerProcess::ServerProcess(std::optional<TlsFiles> tls) : m_tls(std::move(tls)
 void ServerProcess::start()
 {
     m_client = std::make_unique<platform::HttpClient>(platform::HttpTimeouts{5000, 60000});
-    QStringList args{"--data", m_data.path(), "--http-port", "0", "--listen", "127.0.0.1"};
+    QStringList args{"--data",       m_data.path(), "--http-port", "0",
+                     "--table-port", "0",           "--listen",    "127.0.0.1"};
+    args << m_extraArguments;
     if (m_tls) {
         args << "--tls-cert" << m_tls->certFile << "--tls-key" << m_tls->keyFile;
         m_client->setCaFile(m_tls->certFile);
@@ -42,13 +48,16 @@ void ServerProcess::start()
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(QStringLiteral(BRIDGE_SERVER_BINARY), args);
     // The server says which port it took once it accepts requests.
-    static const QRegularExpression listening(QStringLiteral("listening http=(\\d+) tables=\\d+"));
+    static const QRegularExpression listening(QStringLiteral("listening http=(\\d+) tables=(\\d+)"));
     QByteArray out;
     m_port = 0;
     while (m_port == 0 && m_process.waitForReadyRead(60000)) {
         out += m_process.readAllStandardOutput();
         const auto m = listening.match(QString::fromLatin1(out));
-        if (m.hasMatch()) m_port = m.captured(1).toInt();
+        if (m.hasMatch()) {
+            m_port = m.captured(1).toInt();
+            m_tableBase = m.captured(2).toInt();
+        }
     }
     if (m_port == 0) ADD_FAILURE() << "bridge-server did not start: " << out.constData();
 }
@@ -74,6 +83,15 @@ ServerProcess::~ServerProcess()
     EXPECT_TRUE(m_process.waitForFinished(60000));
     EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_process.exitCode(), 0);
+}
+
+void ServerProcess::putFile(const QString& relativePath, const QByteArray& bytes) const
+{
+    const QString path = m_data.filePath(relativePath);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
 }
 
 QString ServerProcess::url(const QString& path) const

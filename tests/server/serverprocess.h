@@ -1,7 +1,8 @@
 #pragma once
 // A real bridge-server started for one test on 127.0.0.1 with a free port and a fresh data
-// folder (or the PostgreSQL of $BRIDGE_TEST_DATABASE_URL), stopped with SIGTERM at the end.
-// With TLS files it serves https, and its client trusts the (self-signed) certificate.
+// folder (or the PostgreSQL of $BRIDGE_TEST_DATABASE_URL), its tables on ten free ports, stopped
+// with SIGTERM at the end. With TLS files it serves https, and its client trusts the (self-signed)
+// certificate.
 #include "platform/http.h"
 
 #include <QProcess>
@@ -20,7 +21,8 @@ struct TlsFiles
 class ServerProcess
 {
   public:
-    explicit ServerProcess(std::optional<TlsFiles> tls = {});
+    // extraArguments: more options, such as the table seed.
+    explicit ServerProcess(std::optional<TlsFiles> tls = {}, QStringList extraArguments = {});
     ~ServerProcess();
 
     // Ends the server with SIGKILL, as a crash would, and waits until it is gone.
@@ -29,7 +31,11 @@ class ServerProcess
     void restart();
 
     QString url(const QString& path) const;
+    // Table n listens on tableBase() + n.
+    int tableBase() const { return m_tableBase; }
     QString dataDir() const { return m_data.path(); }
+    // Writes a file the server serves (adverts, add-ons, photos) under its data folder.
+    void putFile(const QString& relativePath, const QByteArray& bytes) const;
     // Posts the fields (texts in code page 1251) to a service path.
     platform::HttpResult post(const QString& path, const QList<QPair<QByteArray, QString>>& fields);
     platform::HttpResult get(const QString& path);
@@ -38,9 +44,11 @@ class ServerProcess
     void start();
 
     std::optional<TlsFiles> m_tls;
+    QStringList m_extraArguments;
     QTemporaryDir m_data;
     QProcess m_process;
     int m_port = 0;
+    int m_tableBase = 0;
     // Closed before the stop, so that no idle keep-alive connection holds a worker.
     std::unique_ptr<platform::HttpClient> m_client;
 };

@@ -1,5 +1,7 @@
-// bridge-screenshot: builds the card table in the middle of a seeded deal and writes pictures of
-// it at the base size and at twice the base size, with the bidding box of its auction; then the
+// bridge-screenshot: builds the card table of a network match in the middle of a seeded deal and
+// writes pictures of it at the base size and at twice the base size, with the bidding box of its
+// auction, the chat line, the login dialog's host and guest pages and the wait window, in
+// English and in Russian; the advertisement dialog and the radio window in both looks; the
 // calendar beside the menu at both sizes, the calendar's pages of some days, and the support
 // dialog and the about box in both looks, in English and Russian.
 //   bridge-screenshot [output folder] [seed]
@@ -7,7 +9,10 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -20,9 +25,16 @@
 #include "engine/trickplay.h"
 #include "engine/ui/formtorg.h"
 #include "extras/calendarpages.h"
+#include "extras/extrassettings.h"
+#include "extras/radiolists.h"
 #include "extras/ui/formabout.h"
+#include "extras/ui/formadv.h"
+#include "extras/ui/formradio.h"
 #include "extras/ui/formthank.h"
 #include "platform/numeric.h"
+#include "records/formpassword.h"
+#include "records/formwait.h"
+#include "records/recordsstate.h"
 #include "shared/cardload.h"
 #include "shared/graphics.h"
 #include "shared/picturebox.h"
@@ -30,6 +42,7 @@
 #include "shared/qorcardsbutton.h"
 #include "shared/state.h"
 #include "shared/wordrow.h"
+#include "shared/words.h"
 #include "view/calendarsetup.h"
 #include "view/flightpacer.h"
 #include "view/mainscreen.h"
@@ -100,6 +113,58 @@ bool runAuction(DealState& d, TFormTorg& box, const QString& turnPicture)
     return saved;
 }
 
+// The file name of a picture: English pictures carry no language mark.
+QString picturePath(const QString& folder, const QString& stem, const Size& size)
+{
+    const QString lang = shared().Language == 1 ? QStringLiteral("-ru") : QString();
+    return QDir(folder).filePath(
+        QStringLiteral("%1-%2x%3%4.png").arg(stem).arg(size.width).arg(size.height).arg(lang));
+}
+
+bool saved(QWidget& widget, const QString& file)
+{
+    const bool ok = widget.grab().save(file);
+    std::printf("%s %s\n", qPrintable(file), ok ? "written" : "FAILED");
+    return ok;
+}
+
+// The login dialog of network play: the host's page with a listen that failed, the guest's page
+// with the machine's addresses; the wait window of a host with one guest and of a guest that
+// found no game.
+bool writeDialogs(const Size& size, const QString& folder)
+{
+    SharedState& s = shared();
+    const int lang = s.Language;
+    s.NetworkMode = true;
+    s.LastLoginName = lang == 1 ? QStringLiteral("Петя") : QStringLiteral("Ann");
+    s.LanAddress = QStringLiteral("192.168.0.10");
+    recordsState().PlayerSlot = 6;
+    CreateFormWait();
+    bool ok = true;
+    {
+        TFormPassword host(nullptr);
+        host.setAttribute(Qt::WA_DeleteOnClose, false);
+        host.show();
+        host.Label4->setText(Qor_1_WordsAll::PortInUse[lang]);
+        host.Label4->show();
+        ok = saved(host, picturePath(folder, QStringLiteral("login-host"), size)) && ok;
+        host.RadioItems[1]->click();
+        host.Button3Click();
+        ok = saved(host, picturePath(folder, QStringLiteral("login-guest"), size)) && ok;
+    }
+    TFormWait& wait = *FormWait();
+    wait.PrepareHost();
+    wait.show();
+    wait.ShowGuestCount(0);
+    ok = saved(wait, picturePath(folder, QStringLiteral("wait-host"), size)) && ok;
+    wait.PrepareGuest();
+    wait.ConnectionFailed();
+    wait.Timer1Timer();
+    ok = saved(wait, picturePath(folder, QStringLiteral("wait-guest"), size)) && ok;
+    wait.hide();
+    return ok;
+}
+
 bool writeScene(const Size& size, const QString& folder, std::uint64_t seed)
 {
     SharedState& s = shared();
@@ -129,8 +194,8 @@ bool writeScene(const Size& size, const QString& folder, std::uint64_t seed)
     table.Button8->setGeometry(platform::Round(s.WindowScaleX * 556),
                                platform::Round(s.WindowScaleY * 305 + s.WindowScaleY * 30), buttonWidth,
                                ScaleSize(30));
-    table.Button7->setText(QStringLiteral("Take the trick"));
-    table.Button8->setText(QStringLiteral("Exit to menu"));
+    table.Button7->setText(Qor_1_WordsAll::Ok[s.Language]);
+    table.Button8->setText(UWords::ExitToMenu[s.Language]);
     table.Button7->show();
     table.Button8->show();
     window.show();
@@ -148,18 +213,22 @@ bool writeScene(const Size& size, const QString& folder, std::uint64_t seed)
     DealHands(d);
     for (int p = 1; p <= 4; ++p)
         table.DrawHand(static_cast<Position>(p), p == 4);
-    const char* names[] = {"", "West PC", "North PC", "East PC", "Player"};
+    const bool russian = s.Language == 1;
+    const QStringList names = russian ? QStringList{"", "Оля", "Петя", "PC", "Игрок"}
+                                      : QStringList{"", "Olga", "Peter", "PC", "Player"};
     const char colours[] = {' ', 'b', 'g', 'b', 'y'};
     for (int p = 1; p <= 4; ++p)
-        table.ShowSay(p, QString::fromLatin1(names[p]), QLatin1Char(colours[p]));
+        table.ShowSay(p, names[p], QLatin1Char(colours[p]));
 
     auto* box = new TFormTorg(&window);
     box->show();
     const bool turnOk =
-        runAuction(d, *box, QDir(folder).filePath(QStringLiteral("biddingbox-turn-%1.png").arg(size.width)));
+        runAuction(d, *box,
+                   QDir(folder).filePath(
+                       QStringLiteral("biddingbox-turn-%1%2.png").arg(size.width).arg(russian ? "-ru" : "")));
     const bool boxOk =
-        turnOk &&
-        box->grab().save(QDir(folder).filePath(QStringLiteral("biddingbox-%1.png").arg(size.width)));
+        turnOk && box->grab().save(QDir(folder).filePath(
+                      QStringLiteral("biddingbox-%1%2.png").arg(size.width).arg(russian ? "-ru" : "")));
     box->plainSet().ok->click();
 
     // Two tricks and two cards of the third.
@@ -170,14 +239,17 @@ bool writeScene(const Size& size, const QString& folder, std::uint64_t seed)
         PlayCard(d, p, chooseSlot(d, p), false);
         if (d.GamePhase == PhaseTrickComplete) NextTrick(d);
     }
-    table.AddMemoLine(2, QStringLiteral("mGood luck!"));
-    table.AddMemoLine(1, QStringLiteral("mHearts are trumps"));
-    table.AddMemoLine(3, QStringLiteral("mA very long line that does not fit"));
+    const QStringList chat =
+        russian ? QStringList{"sУдачи!", "sЧервы козыри", "sХорошо сыграно"}
+                : QStringList{"sGood luck!", "sHearts are trumps", "sA very long line that does not fit"};
+    table.AddMemoLine(2, chat[0]);
+    table.AddMemoLine(1, chat[1]);
+    table.AddMemoLine(3, chat[2]);
+    table.Edit1->setText(russian ? QStringLiteral("Привет всем") : QStringLiteral("Hello all"));
     observer.ShowThinkProgress(40, 100, true);
 
     setObserver(nullptr);
-    const QString file =
-        QDir(folder).filePath(QStringLiteral("table-%1x%2.png").arg(size.width).arg(size.height));
+    const QString file = picturePath(folder, QStringLiteral("table"), size);
     const bool ok = window.grab().save(file);
     std::printf("%s %s\n", qPrintable(file), ok && boxOk ? "written" : "FAILED");
     return ok && boxOk;
@@ -256,8 +328,19 @@ bool writeCalendarPages(const QString& folder, int language)
     return ok;
 }
 
+// One window of the extras, shown and pictured.
+template <typename Form> bool writeForm(const QString& file)
+{
+    Form form;
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    form.show();
+    const bool ok = form.grab().save(file);
+    std::printf("%s %s\n", qPrintable(file), ok ? "written" : "FAILED");
+    return ok;
+}
+
 // The support dialog and the about box: the picture look and the plain look in each header style.
-bool writeDialogs(const QString& folder, int language)
+bool writeExtrasDialogs(const QString& folder, int language)
 {
     SharedState& s = shared();
     s.Language = static_cast<std::uint8_t>(language);
@@ -296,6 +379,34 @@ bool writeDialogs(const QString& folder, int language)
     return ok;
 }
 
+bool writeExtras(const QString& folder)
+{
+    SharedState& s = shared();
+    // No advert server runs here: the bars show the failure text.
+    extras::extrasSettings().AdvertListAddress = QStringLiteral("http://127.0.0.1:1/adverts");
+    s.RadioListFromServer = false;
+    bool ok = true;
+    for (const double scale : {1.0, 2.0})
+        for (const int language : {0, 1})
+            for (const int look : {0, 1, 2, 3}) {
+                s.WindowScaleX = s.WindowScaleY = s.WindowScale = scale;
+                s.Language = static_cast<std::uint8_t>(language);
+                s.SkinnedDialogs = look == 0;
+                s.PlainCaptionStyle = static_cast<std::uint8_t>(look == 0 ? 2 : look);
+                s.Radio = extras::DefaultRadio();
+                const QString tag =
+                    QStringLiteral("%1-%2-%3")
+                        .arg(look == 0 ? QStringLiteral("picture") : QStringLiteral("plain%1").arg(look))
+                        .arg(language == 0 ? QStringLiteral("en") : QStringLiteral("ru"))
+                        .arg(scale == 1.0 ? 760 : 1520);
+                ok = writeForm<TFormAdv>(QDir(folder).filePath(QStringLiteral("adverts-%1.png").arg(tag))) &&
+                     ok;
+                ok = writeForm<TFormRadio>(QDir(folder).filePath(QStringLiteral("radio-%1.png").arg(tag))) &&
+                     ok;
+            }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -305,13 +416,21 @@ int main(int argc, char** argv)
     const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 2026;
     QDir().mkpath(folder);
     SetDefaultFonts();
-    bool ok = writeScene({760, 500, 1.0, 1, 1, 96}, folder, seed);
-    ok = writeScene({1520, 1000, 2.0, 5, 2, 198}, folder, seed) && ok;
+    bool ok = true;
+    for (const int lang : {0, 1}) {
+        shared().Language = static_cast<std::uint8_t>(lang);
+        for (const Size& size : {Size{760, 500, 1.0, 1, 1, 96}, Size{1520, 1000, 2.0, 5, 2, 198}}) {
+            ok = writeScene(size, folder, seed) && ok;
+            ok = writeDialogs(size, folder) && ok;
+        }
+    }
+    DestroyFormWait();
+    ok = writeExtras(folder) && ok;
     for (const int language : {0, 1}) {
         ok = writeCalendar({760, 500, 1.0, 1, 1, 96}, folder, language) && ok;
         ok = writeCalendar({1520, 1000, 2.0, 5, 2, 198}, folder, language) && ok;
         ok = writeCalendarPages(folder, language) && ok;
-        ok = writeDialogs(folder, language) && ok;
+        ok = writeExtrasDialogs(folder, language) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "extras/extrassettings.h"
-#include "extras/ui/dialoglook.h"
+#include "extras/ui/look.h"
 #include "platform/linkopener.h"
 #include "shared/cursors.h"
 #include "shared/picturebox.h"
@@ -108,7 +108,7 @@ TFormAbout::TFormAbout(QWidget* parent)
 
 void TFormAbout::FormCreate()
 {
-    LoadDialogBackground(QStringLiteral("GFormAbout"), m_background);
+    m_background = LoadFormBackground(QStringLiteral("GFormAbout"));
 }
 
 void TFormAbout::showEvent(QShowEvent* event)
@@ -141,7 +141,8 @@ void TFormAbout::drawPicture(PictureBox* box, const QImage& picture)
 void TFormAbout::applyColours()
 {
     const bool pictures = PictureLook();
-    ApplyDialogColour(this);
+    PaintFormColour(this, PictureLook());
+    ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
     QPalette panel = Panel1->palette();
     panel.setColor(QPalette::Window, pictures ? QColor(240, 210, 255) : palette().color(QPalette::Button));
     Panel1->setPalette(panel);
@@ -262,6 +263,7 @@ void TFormAbout::LabelMailClick()
 
 void TFormAbout::Button1Click()
 {
+    if (shared().TouchEffectButtons) extras::services().TouchEffect(Button1);
     close();
 }
 

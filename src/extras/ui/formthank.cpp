@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "extras/extrassettings.h"
-#include "extras/ui/dialoglook.h"
+#include "extras/ui/look.h"
 #include "platform/numeric.h"
 #include "shared/cursors.h"
 #include "shared/draw.h"
@@ -139,7 +139,7 @@ TFormThank::TFormThank(QWidget* parent)
 void TFormThank::FormCreate()
 {
     Timer48->start();
-    LoadDialogBackground(QStringLiteral("GFormThank"), m_background);
+    m_background = LoadFormBackground(QStringLiteral("GFormThank"));
     const QString code = PictureLanguageCode[shared().Language];
     m_caption = GraphicsPng(QStringLiteral("GFormThank") + code);
     m_icons = GraphicsPng(QStringLiteral("GIcon48Thank"));
@@ -276,7 +276,8 @@ void TFormThank::FormShow()
 {
     const SharedState& s = shared();
     const int style = std::clamp<int>(s.PlainCaptionStyle, 1, 3);
-    ApplyDialogColour(this);
+    PaintFormColour(this, PictureLook());
+    ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
     placeControls(style);
     if (!PictureLook()) drawPlainHeader(style);
     setWindowTitle(UWords::SupportCaption[s.Language]);
@@ -310,6 +311,7 @@ void TFormThank::Timer48Timer()
 
 void TFormThank::Button1Click()
 {
+    if (shared().TouchEffectButtons) extras::services().TouchEffect(Button1);
     close();
 }
 

@@ -1,47 +1,59 @@
-#include "extras/ui/dialoglook.h"
+#include "extras/ui/look.h"
 
 #include <QFontMetrics>
+#include <QPalette>
 #include <QWidget>
 
-#include "platform/resourcepack.h"
 #include "shared/cursors.h"
 #include "shared/piclib.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/state.h"
+#include "shared/wordrow.h"
 #include "view/fontscale.h"
 #include "view/mainfonts.h"
 
 namespace extras {
 
-QColor SkinButtonFontColor()
+QImage LoadFormBackground(const QString& name)
 {
-    return {200, 175, 50};
+    QImage background;
+    if (!LoadJpegFromLib(name, QLatin1String(GraphicsPack), background)) {
+        shared().SkinnedDialogs = false;
+        shared().PlainCaptionStyle = 2;
+    }
+    return background;
 }
 
-bool PictureLook()
+QImage OwnPng(const QString& name)
 {
-    return shared().SkinnedDialogs;
-}
-
-bool LoadDialogBackground(const QString& name, QImage& picture)
-{
-    if (LoadJpegFromLib(name, QLatin1String(GraphicsLibrary), picture)) return true;
-    SharedState& s = shared();
-    s.SkinnedDialogs = false;
-    s.PlainCaptionStyle = 2;
-    return false;
+    QImage picture;
+    LoadPngFromLib(name, QString(), picture);
+    return picture;
 }
 
 QImage GraphicsPng(const QString& name)
 {
     QImage picture;
-    LoadPngFromLib(name, QLatin1String(GraphicsLibrary), picture);
+    LoadPngFromLib(name, QLatin1String(GraphicsPack), picture);
     return picture;
 }
 
-QImage OwnPng(const QString& name)
+QString PictureLanguage()
 {
-    return platform::ResourcePack::own().readImage(platform::ResourceKind::Png, name);
+    return PictureLanguageCode[shared().Language];
+}
+
+void PaintFormColour(QWidget* form, bool pictureLook)
+{
+    QPalette palette = form->palette();
+    palette.setColor(QPalette::Window, pictureLook ? QColor(Qt::black) : palette.color(QPalette::Button));
+    form->setPalette(palette);
+    form->setAutoFillBackground(true);
+}
+
+bool PictureLook()
+{
+    return shared().SkinnedDialogs;
 }
 
 QImage StripFrame(const QImage& strip, int frame, int width)
@@ -71,21 +83,12 @@ void ApplyDialogButton(TQorCardsButton* button, const QColor& plainText)
 {
     const bool pictures = PictureLook();
     button->setColorSB(pictures ? DCards : DRed);
-    button->setFontColour(pictures ? SkinButtonFontColor() : plainText);
+    button->setFontColour(pictures ? SkinButtonFontColor : plainText);
     button->setColorMouse(Qt::yellow);
     button->setFont(DialogFont(QStringLiteral("decor"), 20, true));
     button->setNewStyle(shared().NewButtons);
     ScreenCursors::instance().put(button, CursorOf(CursorKind::Clickable));
     button->update();
-}
-
-void ApplyDialogColour(QWidget* form)
-{
-    QPalette palette = form->palette();
-    palette.setColor(QPalette::Window, PictureLook() ? QColor(Qt::black) : palette.color(QPalette::Button));
-    form->setPalette(palette);
-    form->setAutoFillBackground(true);
-    ScreenCursors::instance().put(form, CursorOf(CursorKind::Plain));
 }
 
 } // namespace extras

@@ -1,0 +1,237 @@
+#include "tableserver.h"
+
+#include "tableinbox.h"
+#include "tablematch.h"
+
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+Q_LOGGING_CATEGORY(lcTables, "bridge.server.tables")
+
+namespace server {
+namespace {
+
+// Ten free ports in a row are looked for below the system's range of outgoing ports, whose
+// connections would hold some of the ten often; another program may still hold one of them, so
+// a number of bases are tried.
+constexpr int BaseAttempts = 100;
+constexpr int LowestBase = 10000;
+constexpr int HighestBase = 32000;
+
+} // namespace
+
+struct TableServer::Connection
+{
+    QTcpSocket* socket = nullptr;
+    int num = 0; // the table of the port it came to
+    TableInbox inbox;
+    std::optional<LobbySeat> seat; // while it sits at a table
+    bool closing = false;
+    // Seat 1 after the last deal: the totals its "o" frame records, once.
+    struct Result
+    {
+        qint64 gid = 0;
+        std::array<QString, TableSeats> nicks;
+        std::array<int, TableSeats> results{};
+    };
+    std::optional<Result> result;
+};
+
+struct TableServer::Table
+{
+    explicit Table(std::uint64_t seed) : match(seed) {}
+    TableMatch match;
+    std::array<Connection*, TableSeats> seats{};
+    std::array<LobbySeat, TableSeats> lobby;
+};
+
+TableServer::TableServer(TableServerConfig config, Storage& storage)
+    : m_config(std::move(config)), m_storage(storage),
+      m_seeds(std::make_unique<engine::Random>(m_config.seed ? *m_config.seed
+                                                             : QRandomGenerator::system()->generate64()))
+{
+}
+
+// The sockets die with their listeners after this; none of them reports back any more.
+TableServer::~TableServer()
+{
+    for (const auto& [socket, c] : m_connections)
+        socket->disconnect(this);
+}
+
+int TableServer::listen()
+{
+    if (m_config.basePort != 0) return listenAt(m_config.basePort) ? m_config.basePort : -1;
+    for (int attempt = 0; attempt < BaseAttempts; ++attempt) {
+        const int base = QRandomGenerator::global()->bounded(LowestBase, HighestBase);
+        if (listenAt(base)) return base;
+    }
+    return -1;
+}
+
+bool TableServer::listenAt(int basePort)
+{
+    for (int n = 1; n <= LobbyTables; ++n) {
+        auto* listener = new QTcpServer(this);
+        m_listeners[std::size_t(n - 1)] = listener;
+        if (!listener->listen(m_config.address, quint16(basePort + n))) {
+            for (QTcpServer*& l : m_listeners) {
+                delete l;
+                l = nullptr;
+            }
+            return false;
+        }
+        connect(listener, &QTcpServer::newConnection, this, [this, n] { accept(n); });
+    }
+    return true;
+}
+
+void TableServer::accept(int num)
+{
+    QTcpServer* listener = m_listeners[std::size_t(num - 1)];
+    while (QTcpSocket* socket = listener->nextPendingConnection()) {
+        // Frames are small and each waits for an answer: no coalescing delay.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        auto c = std::make_unique<Connection>();
+        c->socket = socket;
+        c->num = num;
+        Connection& ref = *c;
+        m_connections.emplace(socket, std::move(c));
+        connect(socket, &QTcpSocket::readyRead, this, [this, &ref] { read(ref); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { forget(socket); });
+    }
+}
+
+void TableServer::read(Connection& c)
+{
+    if (c.closing) return;
+    const InboxRead in = c.inbox.feed(c.socket->readAll());
+    for (const netplay::TourFrame& frame : in.frames) {
+        if (c.closing) return;
+        handle(c, frame);
+    }
+    if (in.malformed && !c.closing) {
+        qCInfo(lcTables) << "table" << c.num << "closes a connection that sent a malformed frame";
+        close(c);
+    }
+}
+
+void TableServer::handle(Connection& c, const netplay::TourFrame& frame)
+{
+    const netplay::TourMessage& m = frame.message;
+    if (!c.seat) {
+        if (const auto* connect = std::get_if<netplay::TourConnect>(&m)) {
+            seat(c, connect->seat);
+        } else if (std::holds_alternative<netplay::TourResults>(m) && c.result) {
+            // The totals are the server's own count of the match, not the ones the frame claims.
+            if (!recordMatch(m_storage, c.result->gid, c.result->nicks, c.result->results))
+                qCWarning(lcTables) << "table" << c.num << "could not record a match";
+            c.result.reset();
+            // Nothing more comes from a finished match.
+            close(c);
+        }
+        return;
+    }
+    if (std::holds_alternative<netplay::TourConnect>(m)) return;
+    if (std::holds_alternative<netplay::TourLeaveSeat>(m)) {
+        leaveTable(c);
+        return;
+    }
+    const TableKey key{c.seat->gid, c.num};
+    Table& table = *m_tables.at(key);
+    deliver(key, table.match.receive(c.seat->seat, m));
+}
+
+void TableServer::seat(Connection& c, int seatNumber)
+{
+    const std::optional<LobbySeat> given =
+        lobbySeatFor(m_storage, c.num, seatNumber, c.socket->peerAddress());
+    const TableKey key{given ? given->gid : 0, c.num};
+    auto it = m_tables.find(key);
+    if (given && it == m_tables.end()) it = m_tables.emplace(key, std::make_unique<Table>(nextSeed())).first;
+    if (!given || it->second->seats[std::size_t(seatNumber - 1)]) {
+        qCInfo(lcTables) << "table" << c.num << "refuses a connect for seat" << seatNumber;
+        close(c);
+        return;
+    }
+    Table& table = *it->second;
+    table.seats[std::size_t(seatNumber - 1)] = &c;
+    table.lobby[std::size_t(seatNumber - 1)] = *given;
+    c.seat = given;
+    deliver(key, table.match.sit(seatNumber));
+}
+
+void TableServer::leaveTable(Connection& c)
+{
+    if (!c.seat) return;
+    const LobbySeat own = *c.seat;
+    const TableKey key{own.gid, own.num};
+    Table& table = *m_tables.at(key);
+    const bool gathering = table.match.stage() == MatchStage::Gathering;
+    const std::vector<Outgoing> out = table.match.leave(own.seat);
+    table.seats[std::size_t(own.seat - 1)] = nullptr;
+    c.seat.reset();
+    if (gathering) freeLobbySeat(m_storage, own);
+    deliver(key, out);
+}
+
+void TableServer::deliver(TableKey key, const std::vector<Outgoing>& out)
+{
+    const auto it = m_tables.find(key);
+    if (it == m_tables.end()) return;
+    Table& table = *it->second;
+    const MatchStage stage = table.match.stage();
+    const bool over = stage == MatchStage::Finished || stage == MatchStage::Broken;
+    if (over)
+        for (const LobbySeat& s : table.lobby)
+            freeLobbySeat(m_storage, s);
+    for (const Outgoing& o : out)
+        if (Connection* c = table.seats[std::size_t(o.seat - 1)]; c && !c->closing) c->socket->write(o.bytes);
+    if (!over) {
+        if (std::all_of(table.seats.begin(), table.seats.end(), [](Connection* c) { return !c; }))
+            m_tables.erase(it);
+        return;
+    }
+    for (Connection* c : table.seats) {
+        if (!c) continue;
+        c->seat.reset();
+        if (stage == MatchStage::Finished && c == table.seats[0])
+            c->result = Connection::Result{
+                key.first,
+                {table.lobby[0].nick, table.lobby[1].nick, table.lobby[2].nick, table.lobby[3].nick},
+                table.match.results()};
+        // A broken match has nothing more to say to anyone.
+        if (stage == MatchStage::Broken) close(*c);
+    }
+    m_tables.erase(it);
+}
+
+// The close waits for the event loop, so that no handler above loses its connection midway;
+// the frames already written still go out first.
+void TableServer::close(Connection& c)
+{
+    if (c.closing) return;
+    leaveTable(c);
+    c.closing = true;
+    QMetaObject::invokeMethod(
+        c.socket, [socket = c.socket] { socket->disconnectFromHost(); }, Qt::QueuedConnection);
+}
+
+void TableServer::forget(QTcpSocket* socket)
+{
+    const auto it = m_connections.find(socket);
+    if (it == m_connections.end()) return;
+    leaveTable(*it->second);
+    socket->disconnect(this);
+    m_connections.erase(it);
+    socket->deleteLater();
+}
+
+std::uint64_t TableServer::nextSeed()
+{
+    return std::uint64_t(m_seeds->next()) << 32 | m_seeds->next();
+}
+
+} // namespace server

@@ -1,0 +1,27 @@
+#include "app/chatline.h"
+
+#include <QLineEdit>
+
+#include "app/form1.h"
+#include "app/gameflow.h"
+#include "app/services.h"
+#include "netplay/lanmessage.h"
+#include "netplay/tourframe.h"
+#include "shared/state.h"
+#include "view/tableview.h"
+
+void SendChatLine(TForm1& form, const QString& line)
+{
+    if (line.isEmpty()) return;
+    TableSession& session = form.session();
+    int sender = 0;
+    if (session.mode() == engine::PlayMode::Tournament) {
+        session.sendTour(netplay::TourMessage{netplay::TourChat{line}});
+        sender = app::flow().TourSeat;
+    } else {
+        sender = shared().NetRole;
+        app::services().net.RelayText(netplay::buildLan(netplay::LanChat{sender, line}));
+    }
+    form.table->AddMemoLine(sender, QLatin1Char('s') + line);
+    form.table->Edit1->clear();
+}

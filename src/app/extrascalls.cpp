@@ -1,0 +1,48 @@
+#include "app/extrascalls.h"
+
+#include "app/services.h"
+#include "extras/radio.h"
+#include "extras/ui/formadv.h"
+#include "extras/ui/formradio.h"
+#include "shared/services.h"
+#include "shared/state.h"
+#include "shared/words.h"
+
+namespace app {
+namespace {
+
+void showMissingRadio()
+{
+    sharedServices().ShowNotice(Qor_1_WordsAll::CantFind[shared().Language] +
+                                    QLatin1String(extras::RadioListName) + QStringLiteral(" + ") +
+                                    QLatin1String(extras::RadioPackName),
+                                QString(), QString());
+}
+
+} // namespace
+
+void OpenAdverts(QWidget* mainWindow)
+{
+    services().sound.PlaySound(QStringLiteral("WOpenFo"));
+    (new TFormAdv(mainWindow))->exec();
+}
+
+void OpenRadio(QWidget* mainWindow)
+{
+    if (!shared().Radio.CanUse) return showMissingRadio();
+    (new TFormRadio(mainWindow))->exec();
+}
+
+void RadioMouseDown(QWidget* mainWindow, Qt::MouseButton button)
+{
+    TRadio& radio = shared().Radio;
+    if (!radio.CanUse) return showMissingRadio();
+    if (button == Qt::RightButton) return OpenRadio(mainWindow);
+    radio.Enabled = !radio.Enabled;
+    if (radio.Enabled)
+        extras::StartRadio(radio);
+    else
+        extras::StopRadio();
+}
+
+} // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+// The main window's calls into the extras: the advertisement dialog from its advert picture, the
+// radio window from the menu, and the radio picture's clicks.
+#include <Qt>
+
+class QWidget;
+
+namespace app {
+
+// The advertisement dialog, modally.
+void OpenAdverts(QWidget* mainWindow);
+// The radio window when the radio can be used, else the notice of its missing files.
+void OpenRadio(QWidget* mainWindow);
+// Left: the radio starts or stops; right: the radio window.
+void RadioMouseDown(QWidget* mainWindow, Qt::MouseButton button);
+
+} // namespace app

@@ -1,0 +1,55 @@
+#include "app/lanlogin.h"
+
+#include "netplay/lanlink.h"
+#include "records/formwait.h"
+#include "records/services.h"
+#include "shared/state.h"
+
+namespace app {
+namespace {
+
+records::ListenFailure failureOf(netplay::ListenResult result)
+{
+    switch (result) {
+    case netplay::ListenResult::Listening:
+        return records::ListenFailure::None;
+    case netplay::ListenResult::PortInUse:
+        return records::ListenFailure::PortInUse;
+    case netplay::ListenResult::NoPermission:
+        return records::ListenFailure::NoPermission;
+    default:
+        return records::ListenFailure::Other;
+    }
+}
+
+// The wait window is made by the program block after the hooks are in.
+template <typename Step> void onWaitWindow(Step step)
+{
+    if (TFormWait* wait = FormWait()) step(*wait);
+}
+
+} // namespace
+
+void InstallLanLogin(QObject& context)
+{
+    records::Services& hooks = records::services();
+    hooks.LanListen = [](quint16 port, const QString& name) {
+        return failureOf(netplay::lanHost().listen(port, name, shared().GameId));
+    };
+    hooks.LanConnect = [](const QString& address, quint16 port, const QString& name) {
+        netplay::lanGuest().connectTo(address, port, name, shared().GameId);
+    };
+    hooks.LanClose = [] {
+        netplay::lanHost().close();
+        netplay::lanGuest().close();
+    };
+    QObject::connect(&netplay::lanHost(), &netplay::LanHost::guestJoined, &context, [](int player) {
+        onWaitWindow([player](TFormWait& w) { w.ShowGuestCount(player - 2); });
+    });
+    QObject::connect(&netplay::lanGuest(), &netplay::LanGuest::welcomed, &context,
+                     [] { onWaitWindow([](TFormWait& w) { w.Welcomed(); }); });
+    QObject::connect(&netplay::lanGuest(), &netplay::LanGuest::connectionFailed, &context,
+                     [] { onWaitWindow([](TFormWait& w) { w.ConnectionFailed(); }); });
+}
+
+} // namespace app

@@ -1,0 +1,211 @@
+#include "app/lantable.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/form1.h"
+#include "app/gameflow.h"
+#include "app/gameloop.h"
+#include "app/gametimer.h"
+#include "app/menustart.h"
+#include "app/newkon.h"
+#include "app/services.h"
+#include "engine/auction.h"
+#include "engine/seating.h"
+#include "engine/trickplay.h"
+#include "engine/ui/formtorg.h"
+#include "shared/notice.h"
+#include "shared/qorcardsbutton.h"
+#include "shared/state.h"
+#include "shared/words.h"
+#include "view/mainscreen.h"
+#include "view/tabledraw.h"
+#include "view/tableview.h"
+
+using namespace engine;
+using namespace netplay;
+
+namespace app {
+namespace {
+
+// PlayerNumber 1..4 sits South, North, West, East.
+constexpr Seat PlayerSeat[5] = {Seat::None, Seat::South, Seat::North, Seat::West, Seat::East};
+
+// SeatNames by screen position from the names in PlayerNumber order.
+void seatNames(const LanNames& names, int localPlayer)
+{
+    for (int player = 1; player <= 4; ++player)
+        shared().SeatNames[static_cast<std::size_t>(toInt(PositionOfPlayer(player, localPlayer)) - 1)] =
+            names[static_cast<std::size_t>(player - 1)];
+}
+
+void closeBiddingBox(TForm1& form)
+{
+    if (auto* box = form.findChild<TFormTorg*>()) box->close();
+}
+
+void takeCall(TForm1& form, CallCode call)
+{
+    DealState& d = form.session().deal();
+    if (!AddCall(d, SeatToCall(d), call)) return;
+    NextCaller(d);
+    TorgRefresh(d, false);
+    RefreshSeatPlates(*form.table);
+}
+
+void takeCard(TForm1& form, int slot)
+{
+    DealState& d = form.session().deal();
+    if (!PlayCard(d, playingPosition(d.GamePhase), slot, false)) return;
+    if (d.NextTrickSlot == 5 && form.session().leadsTheTable()) form.table->Button7->setEnabled(true);
+    RefreshSeatPlates(*form.table);
+}
+
+// A move from another machine, once the host has let it through.
+void takeMove(TForm1& form, const Move& move)
+{
+    DealState& d = form.session().deal();
+    if (const auto* call = std::get_if<CallMove>(&move))
+        takeCall(form, call->call);
+    else if (const auto* card = std::get_if<CardMove>(&move))
+        takeCard(form, card->slot);
+    else if (std::holds_alternative<OpenAuction>(move))
+        OpenBiddingBox(form);
+    else if (std::holds_alternative<CloseAuction>(move)) {
+        d.GamePhase = PhaseAuctionClosed;
+        closeBiddingBox(form);
+    } else if (std::holds_alternative<GatherTrick>(move))
+        GatherFinishedTrick(form);
+    d.DealStage = 2;
+    form.Timer1->start();
+}
+
+void takeDeal(TForm1& form, const Deal& deal)
+{
+    DealState& d = form.session().deal();
+    d.DeckCards = deal.deck;
+    for (int p = 1; p <= 4; ++p) {
+        d.Hands[p].fill(NoCard);
+        d.HandMarks[p].fill(PlayedMark);
+    }
+    mainScreen().MenuShown = false;
+    form.session().flow().SkipDealCount = shared().AwaitFirstDeal;
+    shared().AwaitFirstDeal = false;
+    NewKon(form, true);
+}
+
+void showChat(TForm1& form, int player, const QString& text)
+{
+    services().sound.PlaySound(QStringLiteral("WToMenK"));
+    form.table->AddMemoLine(player, QStringLiteral("s") + text);
+}
+
+// A player left a running match: everybody goes back to the main menu. Nothing is written to
+// the record files for a match that did not end.
+void matchBroken(TForm1& form)
+{
+    TableView& t = *form.table;
+    t.Edit1->setEnabled(false);
+    t.BitBtn1->setEnabled(false);
+    DealState& d = form.session().deal();
+    if (flow().screen != Screen::Table || !d.GameRunning) return;
+    d.GameRunning = false;
+    services().sound.PlaySound(QStringLiteral("WWrongs"));
+    closeBiddingBox(form);
+    const int lang = shared().Language;
+    showNotice(UWords::OnePlayerLeft[lang], UWords::PressOkForMenu[lang]);
+    t.HideTable();
+    mainScreen().MenuShown = true;
+    EnterMainMenu(form);
+    services().sound.StartMusic();
+}
+
+void installHost(TForm1& form)
+{
+    LanHost& host = lanHost();
+    host.setMoveGate(
+        [&form](int player, const Move& m) { return MoveDueFrom(form.session().deal(), player, m); });
+    QObject::connect(&host, &LanHost::guestJoined, &form, [](int player, const LanNames& names) {
+        shared().NetRole = 1;
+        shared().GuestCount = player - 2;
+        seatNames(names, 1);
+    });
+    QObject::connect(&host, &LanHost::moveReceived, &form,
+                     [&form](int, const Move& m) { takeMove(form, m); });
+    QObject::connect(&host, &LanHost::chatReceived, &form,
+                     [&form](int player, const QString& text) { showChat(form, player, text); });
+    QObject::connect(&host, &LanHost::guestLeft, &form, [&form](int) {
+        // The others hear of it at once; the listening socket closes at the menu.
+        lanHost().relay(100, buildLan(LanAbort{}));
+        shared().CloseServerPending = true;
+        matchBroken(form);
+    });
+}
+
+void installGuest(TForm1& form)
+{
+    LanGuest& guest = lanGuest();
+    QObject::connect(&guest, &LanGuest::welcomed, &form, [&form](int player, const LanNames& names) {
+        shared().NetRole = static_cast<std::uint8_t>(player);
+        shared().GuestCount = player - 2;
+        form.session().deal().LocalPlayer = static_cast<std::uint8_t>(player);
+        seatNames(names, player);
+    });
+    QObject::connect(&guest, &LanGuest::rosterChanged, &form, [](int count, const LanNames& names) {
+        shared().GuestCount = count - 2;
+        seatNames(names, shared().NetRole);
+    });
+    QObject::connect(&guest, &LanGuest::dealReceived, &form,
+                     [&form](const Deal& deal) { takeDeal(form, deal); });
+    QObject::connect(&guest, &LanGuest::moveReceived, &form, [&form](const Move& m) { takeMove(form, m); });
+    QObject::connect(&guest, &LanGuest::chatReceived, &form,
+                     [&form](int player, const QString& text) { showChat(form, player, text); });
+    const auto broken = [&form] {
+        lanGuest().close();
+        matchBroken(form);
+    };
+    QObject::connect(&guest, &LanGuest::aborted, &form, broken);
+    QObject::connect(&guest, &LanGuest::disconnected, &form, broken);
+}
+
+} // namespace
+
+Position PositionOfPlayer(int player, int localPlayer)
+{
+    return PositionOfSeat(PlayerSeat[player], localPlayer);
+}
+
+bool MoveDueFrom(const DealState& d, int player, const Move& move)
+{
+    const Position from = PositionOfPlayer(player, 1);
+    if (const auto* call = std::get_if<CallMove>(&move))
+        return callingPosition(d.GamePhase) == from && !d.AuctionOver && CallAllowed(d, call->call);
+    const auto* card = std::get_if<CardMove>(&move);
+    if (!card) return false;
+    const Position p = playingPosition(d.GamePhase);
+    return p != Position::None && CardsPlayedBy(d, p) == from && d.NextTrickSlot <= 4 &&
+           d.Hands[p][card->slot] != NoCard && !FollowSuitBroken(d, p, card->slot);
+}
+
+void InstallLanTable(TForm1& form)
+{
+    installHost(form);
+    installGuest(form);
+    NetplayServices& net = services().net;
+    net.RelayText = [](const QByteArray& text) {
+        if (shared().NetRole == 1)
+            lanHost().relay(1, text);
+        else if (shared().NetRole >= 2)
+            lanGuest().send(text);
+    };
+    net.SendDealToGuests = [](const QByteArray& message) {
+        lanHost().markDealt();
+        lanHost().relay(100, message);
+    };
+    net.CloseSockets = [] {
+        lanHost().close();
+        lanGuest().close();
+    };
+}
+
+} // namespace app

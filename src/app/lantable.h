@@ -1,0 +1,24 @@
+#pragma once
+// The main window's side of the local-network game: what the host and guest links report goes
+// into the table session (moves, deals, chat, a broken connection), and the table's outgoing
+// texts go out on the links.
+#include "engine/dealstate.h"
+#include "netplay/lanlink.h"
+
+class TForm1;
+
+namespace app {
+
+// The screen position at which PlayerNumber `player` sits on the machine of PlayerNumber
+// `localPlayer` (each machine shows itself at the bottom, its partner at the top).
+engine::Position PositionOfPlayer(int player, int localPlayer);
+
+// Whether the host takes this call or card from PlayerNumber `player` now: it must be that
+// player's turn (the declarer plays the dummy's cards) and a move the rules allow.
+bool MoveDueFrom(const engine::DealState& d, int player, const netplay::Move& move);
+
+// Connects the program's host and guest links to the window's table and fills the network
+// hooks of app::services(). Once, from InstallServices.
+void InstallLanTable(TForm1& form);
+
+} // namespace app

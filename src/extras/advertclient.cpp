@@ -1,0 +1,54 @@
+#include "extras/advertclient.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include "extras/extrassettings.h"
+#include "platform/http.h"
+
+namespace extras {
+namespace {
+
+// A fresh client for every request, so that nothing of one advert carries to the next.
+std::optional<QByteArray> fetch(const QString& url, qint64 maxBytes)
+{
+    platform::HttpClient client(extrasSettings().Timeouts);
+    client.setMaxBodyBytes(maxBytes);
+    const platform::HttpResult reply = client.get(url);
+    if (!reply.ok) return std::nullopt;
+    return reply.body;
+}
+
+} // namespace
+
+std::optional<QString> FetchAdvertList(const QString& url)
+{
+    const std::optional<QByteArray> body = fetch(url, extrasSettings().MaxListBytes);
+    if (!body) return std::nullopt;
+    return QString::fromUtf8(*body);
+}
+
+QImage FetchAdvertPicture(const QString& url)
+{
+    const std::optional<QByteArray> body = fetch(url, extrasSettings().MaxPictureBytes);
+    return body ? DecodeAdvertPicture(*body) : QImage();
+}
+
+QImage DecodeAdvertPicture(const QByteArray& bytes)
+{
+    const ExtrasSettings& limits = extrasSettings();
+    if (bytes.size() > limits.MaxPictureBytes) return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, "png");
+    reader.setDecideFormatFromContent(false);
+    reader.setAllocationLimit(16);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > limits.MaxPictureSide || size.height() > limits.MaxPictureSide)
+        return {};
+    QImage picture;
+    if (!reader.read(&picture)) return {};
+    return picture;
+}
+
+} // namespace extras

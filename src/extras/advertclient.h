@@ -1,0 +1,19 @@
+#pragma once
+// Fetching the advert list and the advert pictures. Each request goes through a client of its
+// own with the time-outs and the size cap of the settings; a picture is taken only when it is a
+// PNG within the size limits and decodes whole.
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <optional>
+
+namespace extras {
+
+// The list as UTF-8 text; nullopt when the request failed.
+std::optional<QString> FetchAdvertList(const QString& url);
+// The picture; null when the request failed or the bytes are not a picture within the limits.
+QImage FetchAdvertPicture(const QString& url);
+// A PNG of at most MaxPictureSide pixels a side, decoded; null otherwise.
+QImage DecodeAdvertPicture(const QByteArray& bytes);
+
+} // namespace extras

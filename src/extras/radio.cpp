@@ -1,0 +1,134 @@
+#include "extras/radio.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QFile>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QUrl>
+#include <algorithm>
+
+#include "extras/extrassettings.h"
+#include "extras/radiolists.h"
+#include "platform/http.h"
+#include "platform/paths.h"
+#include "platform/resourcepack.h"
+#include "records/textfile.h"
+
+namespace extras {
+
+RadioSettingsStore::RadioSettingsStore(QString folder) : m_folder(platform::withTrailingSlash(folder)) {}
+
+QString RadioSettingsStore::stationListPath(bool listFromServer) const
+{
+    if (listFromServer) {
+        const QString path = m_folder + QLatin1String(RadioServerListName);
+        return QFile::exists(path) ? path : QString();
+    }
+    const QString own = platform::ResourcePack::locate(QLatin1String(RadioListName));
+    if (!own.isEmpty()) return own;
+    const QString path = m_folder + QLatin1String(RadioListName);
+    return QFile::exists(path) ? path : QString();
+}
+
+// The download is data: capped, checked to hold stations, then put in place whole.
+bool RadioSettingsStore::downloadList() const
+{
+    platform::HttpClient client(extrasSettings().Timeouts);
+    client.setMaxBodyBytes(extrasSettings().MaxListBytes);
+    const platform::HttpResult reply = client.get(extrasSettings().RadioListAddress);
+    if (!reply.ok || ParseStationList(reply.body).isEmpty()) return false;
+    return records::replaceFile(m_folder + QLatin1String(RadioServerListName), reply.body);
+}
+
+void RadioSettingsStore::Load(TRadio& radio, bool listFromServer)
+{
+    const bool pack = !platform::ResourcePack::locate(QLatin1String(RadioPackName)).isEmpty() ||
+                      QFile::exists(m_folder + QLatin1String(RadioPackName));
+    const bool list = listFromServer ? downloadList() : !stationListPath(false).isEmpty();
+    radio.CanUse = pack && list;
+    if (!radio.CanUse) {
+        radio.Enabled = false;
+        return;
+    }
+    TRadio read = DefaultRadio();
+    if (const auto lines = records::readTextLines(m_folder + QLatin1String(RadioSettingsName)))
+        read = ReadRadioSettings(*lines, std::move(read));
+    read.CanUse = true;
+    radio = std::move(read);
+    m_read = true;
+}
+
+void RadioSettingsStore::Save(const TRadio& radio) const
+{
+    if (!m_read) return;
+    const bool incomplete =
+        radio.Name.isEmpty() || radio.URL.isEmpty() || radio.Country.isEmpty() || radio.Resurs.isEmpty();
+    records::writeTextLines(m_folder + QLatin1String(RadioSettingsName),
+                            RadioSettingsLines(incomplete ? DefaultRadio() : radio));
+}
+
+RadioSettingsStore& radioSettingsStore()
+{
+    static RadioSettingsStore store(platform::parentDir());
+    return store;
+}
+
+void LoadRadioSettings()
+{
+    radioSettingsStore().Load(shared().Radio, shared().RadioListFromServer);
+}
+
+void SaveRadioSettings()
+{
+    radioSettingsStore().Save(shared().Radio);
+}
+
+RadioPlayer::RadioPlayer(QObject* parent) : QObject(parent) {}
+
+RadioPlayer::~RadioPlayer() = default;
+
+void RadioPlayer::start(const QByteArray& url, int volume)
+{
+    stop();
+    // Without a sound device the stream still opens and plays, into no output: the output is
+    // kept muted and apart, since a player writing to a device that does not exist crashes.
+    const bool device = !QMediaDevices::audioOutputs().isEmpty();
+    m_output = std::make_unique<QAudioOutput>();
+    m_output->setMuted(!device);
+    m_player = std::make_unique<QMediaPlayer>();
+    if (device) m_player->setAudioOutput(m_output.get());
+    setVolume(volume);
+    m_player->setSource(QUrl::fromEncoded(url));
+    m_player->play();
+}
+
+void RadioPlayer::stop()
+{
+    if (m_player) m_player->stop();
+    m_player.reset();
+    m_output.reset();
+}
+
+void RadioPlayer::setVolume(int volume)
+{
+    if (m_output) m_output->setVolume(float(std::clamp(volume, 0, 100)) / 100.0f);
+}
+
+RadioPlayer& radioPlayer()
+{
+    static RadioPlayer player;
+    return player;
+}
+
+void StartRadio(const TRadio& radio)
+{
+    radioPlayer().start(radio.URL, radio.Volume);
+}
+
+void StopRadio()
+{
+    radioPlayer().stop();
+}
+
+} // namespace extras

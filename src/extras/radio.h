@@ -1,0 +1,75 @@
+#pragma once
+// The internet radio: its settings file and station list in the parent folder, the decision
+// whether it can be used, and the one stream that plays (over Qt Multimedia).
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "shared/state.h"
+
+class QAudioOutput;
+class QMediaPlayer;
+
+namespace extras {
+
+inline constexpr char RadioPackName[] = "QorRadio02.dll";
+inline constexpr char RadioListName[] = "QorRadio.rad";
+inline constexpr char RadioServerListName[] = "QorRadio.ser";
+inline constexpr char RadioSettingsName[] = "QorRadio.ini";
+
+// The radio's files in one folder (the parent folder in the program). Saving writes only after
+// the settings were read: the file is shared with the maker's other games, and a run that never
+// read it must not replace the user's station with the defaults.
+class RadioSettingsStore
+{
+  public:
+    explicit RadioSettingsStore(QString folder);
+
+    // Decides radio.CanUse (the pack and the list are there; with listFromServer the list is
+    // downloaded first) and, when usable, reads the settings over the defaults.
+    void Load(TRadio& radio, bool listFromServer);
+    void Save(const TRadio& radio) const;
+    bool settingsRead() const { return m_read; }
+    // The station list the window reads: the downloaded copy or the local list; empty when
+    // there is none.
+    QString stationListPath(bool listFromServer) const;
+
+  private:
+    bool downloadList() const;
+    QString m_folder;
+    bool m_read = false;
+};
+
+// The program's store, on the parent folder, and the two routines on shared().Radio.
+RadioSettingsStore& radioSettingsStore();
+void LoadRadioSettings();
+void SaveRadioSettings();
+
+// The stream that plays. Every start stops and frees the stream before it; with no audio
+// device the new stream plays into no output, which stays muted.
+class RadioPlayer : public QObject
+{
+    Q_OBJECT
+  public:
+    explicit RadioPlayer(QObject* parent = nullptr);
+    ~RadioPlayer() override;
+
+    void start(const QByteArray& url, int volume);
+    void stop();
+    // 0..100; values outside are held to it.
+    void setVolume(int volume);
+    // The current stream, null before the first start and after a stop.
+    QMediaPlayer* stream() const { return m_player.get(); }
+    QAudioOutput* output() const { return m_output.get(); }
+
+  private:
+    std::unique_ptr<QMediaPlayer> m_player;
+    std::unique_ptr<QAudioOutput> m_output;
+};
+RadioPlayer& radioPlayer();
+
+// Starting the radio: a new stream from radio.URL at radio.Volume; stopping it.
+void StartRadio(const TRadio& radio);
+void StopRadio();
+
+} // namespace extras

@@ -1,0 +1,124 @@
+// The login dialog over the program's real host and guest links on loopback: a port already
+// taken, a guest that finds no host, and a guest's hello that lets the host start.
+#include "app/lanlogin.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "netplay/lanlink.h"
+#include "netplay/lanmessage.h"
+#include "records/formpassword.h"
+#include "records/formwait.h"
+#include "records/recordsstate.h"
+#include "records/services.h"
+#include "shared/qorcardsbutton.h"
+#include "shared/state.h"
+
+namespace {
+
+class LanLogin : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        shared() = SharedState{};
+        recordsState() = RecordsState{};
+        shared().NetworkMode = true;
+        recordsState().PlayerSlot = 6;
+        CreateFormWait();
+        app::InstallLanLogin(m_context);
+        dialog = new TFormPassword(nullptr);
+        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog->show();
+        dialog->Edit1->setText(QStringLiteral("Ann"));
+    }
+    void TearDown() override
+    {
+        delete dialog;
+        netplay::lanHost().close();
+        netplay::lanGuest().close();
+        DestroyFormWait();
+        records::services() = records::Services{};
+        shared() = SharedState{};
+        recordsState() = RecordsState{};
+    }
+    // A port nobody listens on: one the system just handed out and took back.
+    static quint16 closedPort()
+    {
+        QTcpServer probe;
+        EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        return probe.serverPort();
+    }
+
+    QObject m_context;
+    TFormPassword* dialog = nullptr;
+};
+
+TEST_F(LanLogin, AHostOnAPortInUseIsToldSoAndWaitsForNobody)
+{
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress::AnyIPv4, 0));
+    dialog->Edit5->setText(QString::number(other.serverPort()));
+    dialog->Button1->click();
+    EXPECT_TRUE(dialog->Label4->isVisibleTo(dialog));
+    EXPECT_EQ(dialog->Label4->text(), QStringLiteral("The port is already in use!"));
+    EXPECT_FALSE(netplay::lanHost().isListening());
+    EXPECT_FALSE(recordsState().LoginOk);
+}
+
+// The wait window stays in its waiting state until the connection has really failed; the
+// failure arrives as an event, and the test leaves with Cancel from there.
+TEST_F(LanLogin, AGuestFindingNoHostGetsTheErrorStateOnlyWhenItsConnectionFails)
+{
+    dialog->RadioItems[1]->click();
+    dialog->Edit4->setText(QStringLiteral("127.0.0.1"));
+    dialog->Edit5->setText(QString::number(closedPort()));
+    bool flagAtFirst = true;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        TFormWait& wait = *FormWait();
+        flagAtFirst = wait.NetErrorFlag;
+        QObject::connect(&netplay::lanGuest(), &netplay::LanGuest::connectionFailed, &wait, [&wait, &shown] {
+            wait.Timer1Timer();
+            shown = wait.Label1->text();
+            wait.Button2->click();
+        });
+    });
+    dialog->Button1->click();
+    EXPECT_FALSE(flagAtFirst);
+    EXPECT_EQ(shown, QStringLiteral("There are no accessible games"));
+    EXPECT_FALSE(recordsState().LoginOk);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(LanLogin, AGuestsHelloLetsTheHostStart)
+{
+    QTcpSocket guest;
+    bool okEnabled = false, secondShown = false;
+    QTimer::singleShot(0, [&] {
+        TFormWait& wait = *FormWait();
+        QObject::connect(&netplay::lanHost(), &netplay::LanHost::guestJoined, &wait, [&] {
+            okEnabled = wait.Button1->isEnabled();
+            secondShown = wait.Label2->isVisibleTo(&wait);
+            wait.Button1->click();
+        });
+        QObject::connect(&guest, &QTcpSocket::connected, [&guest] {
+            guest.write(netplay::buildLan(netplay::LanHello{43, QStringLiteral("Gue")}) + '\n');
+        });
+        guest.connectToHost(QHostAddress::LocalHost, netplay::lanHost().port());
+    });
+    dialog->Edit5->setText(QString::number(closedPort()));
+    dialog->Button1->click();
+    EXPECT_TRUE(okEnabled);
+    EXPECT_TRUE(secondShown);
+    EXPECT_TRUE(recordsState().LoginOk);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(netplay::lanHost().guestCount(), 1);
+}
+
+} // namespace

@@ -1,0 +1,195 @@
+// The radio: its settings across a restart and untouched when never read, the window choosing a
+// country and a station, and a stream from a loopback server.
+#include "extras/radio.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QComboBox>
+#include <QFile>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "extras/extrassettings.h"
+#include "extras/radiolists.h"
+#include "extras/ui/formradio.h"
+#include "standins/http_standin.h"
+#include "support/envguard.h"
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Ten seconds of a 440 Hz tone, 16-bit mono at 8 kHz.
+QByteArray toneWave()
+{
+    constexpr int rate = 8000, samples = rate * 10;
+    QByteArray pcm(samples * 2, '\0');
+    for (int i = 0; i < samples; ++i)
+        qToLittleEndian<qint16>(qint16(8000 * std::sin(2 * M_PI * 440 * i / rate)), pcm.data() + 2 * i);
+    QByteArray wave("RIFF");
+    const auto u32 = [&](quint32 v) { wave.append(reinterpret_cast<const char*>(&v), 4); };
+    const auto u16 = [&](quint16 v) { wave.append(reinterpret_cast<const char*>(&v), 2); };
+    u32(36 + pcm.size());
+    wave += "WAVEfmt ";
+    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+    wave += "data";
+    u32(pcm.size());
+    return wave + pcm;
+}
+
+const QByteArray Stations = "# test stations\r\n"
+                            "RUS#RUS0001#Avto#Russian Federation#http://a.example/1#RRADIO_LOGO_AVTORADIO\r\n"
+                            "USA#USA0001#Jazz#USA#http://j.example/1#\r\n"
+                            "USA#USA0002#Blues#USA#http://b.example/1#RRADIO_LOGO_BLUES\r\n"
+                            "USA#USA0002#Blues#USA#http://b.example/2#RRADIO_LOGO_BLUES2\r\n";
+
+class Radio : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_root.isValid());
+        shared().Radio = extras::DefaultRadio();
+        shared().RadioListFromServer = false;
+    }
+    void TearDown() override
+    {
+        extras::StopRadio();
+        extras::extrasSettings() = {};
+        shared().Radio = TRadio{};
+    }
+    QString folder() const { return m_root.path() + QLatin1Char('/'); }
+    QString ini() const { return folder() + QLatin1String(extras::RadioSettingsName); }
+
+    QTemporaryDir m_root;
+    // As the program chooses it (app/main.cpp), before the first player of the run.
+    EnvGuard m_backend{"QT_MEDIA_BACKEND", "ffmpeg"};
+};
+
+} // namespace
+
+TEST_F(Radio, SettingsKeptAcrossARestart)
+{
+    extras::RadioSettingsStore first(folder());
+    TRadio radio;
+    first.Load(radio, false);
+    ASSERT_TRUE(radio.CanUse) << "the shipped pack and station list";
+    EXPECT_EQ(radio.Name, extras::extrasSettings().DefaultStationName);
+    radio.Name = QStringLiteral("Jazz");
+    radio.URL = "http://j.example/1";
+    radio.Enabled = true;
+    radio.Volume = 70;
+    radio.KakStations = 12;
+    first.Save(radio);
+
+    extras::RadioSettingsStore second(folder());
+    TRadio again;
+    second.Load(again, false);
+    EXPECT_EQ(again.Name, QStringLiteral("Jazz"));
+    EXPECT_EQ(again.URL, QByteArray("http://j.example/1"));
+    EXPECT_TRUE(again.Enabled);
+    EXPECT_EQ(again.Volume, 70);
+    EXPECT_EQ(again.KakStations, 12);
+}
+
+TEST_F(Radio, SettingsNeverReadAreNeverWritten)
+{
+    const QByteArray users =
+        "Their station\r\nhttp://their.example/\r\nFrance\r\nRRADIO_LOGO_SEINE\r\n1\r\n40\r\n17\r\n";
+    writeAll(ini(), users);
+    // Never loaded.
+    extras::RadioSettingsStore(folder()).Save(extras::DefaultRadio());
+    EXPECT_EQ(readAll(ini()), users);
+    // Loaded, but the radio could not be used (the list's download failed), so nothing was read.
+    extras::extrasSettings().RadioListAddress = QStringLiteral("http://127.0.0.1:1/QorRadio.rad");
+    extras::RadioSettingsStore unusable(folder());
+    TRadio radio;
+    unusable.Load(radio, true);
+    EXPECT_FALSE(radio.CanUse);
+    EXPECT_FALSE(unusable.settingsRead());
+    unusable.Save(radio);
+    EXPECT_EQ(readAll(ini()), users);
+}
+
+TEST_F(Radio, WindowChoosesACountryAndAStation)
+{
+    writeAll(folder() + QLatin1String(extras::RadioServerListName), Stations);
+    extras::radioSettingsStore() = extras::RadioSettingsStore(folder());
+    shared().RadioListFromServer = true;
+    shared().Radio.Name = QStringLiteral("Avto");
+    TFormRadio form;
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    form.show();
+    EXPECT_EQ(form.ComboBox1->count(), extras::RadioCountryCount);
+    ASSERT_EQ(form.ComboBox2->count(), 1);
+    EXPECT_EQ(form.ComboBox2->currentText(), QStringLiteral("Avto"));
+
+    form.ComboBox1->setCurrentIndex(12); // USA
+    form.ComboBox1Click();
+    EXPECT_EQ(shared().Radio.KakStations, 12);
+    ASSERT_EQ(form.ComboBox2->count(), 3);
+    // No station of that name: the first is chosen; it has no logo, so the default one.
+    EXPECT_EQ(shared().Radio.Name, QStringLiteral("Jazz"));
+    EXPECT_EQ(shared().Radio.Resurs, QStringLiteral("RRADIO_LOGO_RADIOUN"));
+
+    form.ComboBox2->setCurrentIndex(1);
+    form.ComboBox2Click();
+    // Two lines of one id: the later one holds.
+    EXPECT_EQ(shared().Radio.URL, QByteArray("http://b.example/2"));
+    EXPECT_EQ(shared().Radio.Resurs, QStringLiteral("RRADIO_LOGO_BLUES2"));
+
+    shared().Radio.Volume = 100;
+    form.ButtonPlusClick();
+    EXPECT_EQ(shared().Radio.Volume, 100);
+    extras::radioSettingsStore() = extras::RadioSettingsStore(QString());
+}
+
+TEST_F(Radio, StreamFromALoopbackServerPlays)
+{
+    const QByteArray wave = toneWave();
+    standins::HttpStandIn server([&](const standins::HttpRequest&) {
+        return standins::HttpReply::text(200, wave, "X-Kind: audio/wav\r\n");
+    });
+    TRadio radio = extras::DefaultRadio();
+    radio.URL = QStringLiteral("http://127.0.0.1:%1/tone.wav").arg(server.port()).toLatin1();
+    radio.Volume = 250;
+    extras::StartRadio(radio);
+    QMediaPlayer* stream = extras::radioPlayer().stream();
+    ASSERT_NE(stream, nullptr);
+    EXPECT_FLOAT_EQ(extras::radioPlayer().output()->volume(), 1.0f);
+    const auto loaded = [&] {
+        const auto status = stream->mediaStatus();
+        return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferingMedia ||
+               status == QMediaPlayer::BufferedMedia || status == QMediaPlayer::InvalidMedia;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(loaded, 30000)) << int(stream->mediaStatus());
+    EXPECT_NE(stream->mediaStatus(), QMediaPlayer::InvalidMedia) << stream->errorString().toStdString();
+    EXPECT_EQ(stream->playbackState(), QMediaPlayer::PlayingState);
+    EXPECT_FALSE(server.requests().empty());
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        EXPECT_TRUE(extras::radioPlayer().output()->isMuted());
+    }
+
+    // The next start frees the stream before it.
+    QPointer<QMediaPlayer> before(stream);
+    extras::StartRadio(radio);
+    EXPECT_TRUE(before.isNull());
+}

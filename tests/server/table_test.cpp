@@ -1,0 +1,315 @@
+#include "serverprocess.h"
+#include "tableclient.h"
+
+#include "engine/auction.h"
+#include "engine/scoring.h"
+#include "engine/seating.h"
+#include "engine/shuffle.h"
+#include "engine/sorthand.h"
+#include "engine/trickplay.h"
+
+#include <gtest/gtest.h>
+
+using namespace servertest;
+using engine::CallCode;
+using engine::Position;
+using netplay::TourFrame;
+
+namespace {
+
+const QByteArray FreeSeat = "$X 0 0 0 X X M X$";
+constexpr int Seats = 4;
+
+// Tournament seat s is player s: 1 South, 2 North, 3 West, 4 East. The test keeps the deal as
+// seat 1's client does, with the engine's rules, to choose legal moves.
+Position positionOf(int seat)
+{
+    return engine::PositionOfSeat(engine::SeatOfPosition(Position::Bottom, seat), 1);
+}
+int seatOf(Position p)
+{
+    for (int s = 1; s <= Seats; ++s)
+        if (positionOf(s) == p) return s;
+    return 0;
+}
+
+struct Mirror
+{
+    engine::DealState d;
+
+    // Seat s holds deck positions 13(4 - s) + 1 .. 13(5 - s).
+    void deal(const netplay::Deal& deal, int number)
+    {
+        d.LocalPlayer = 1;
+        d.DealCounter = number;
+        d.DeckCards = deal.deck;
+        for (int s = 1; s <= Seats; ++s)
+            for (int slot = 1; slot <= engine::HandSize; ++slot) {
+                d.Hands[positionOf(s)][slot] = deal.deck[13 * (4 - s) + slot];
+                d.HandMarks[positionOf(s)][slot] = 0;
+            }
+        d.CardsLeft.fill(engine::HandSize);
+        engine::ResetForDeal(d);
+        d.DealStage = 2;
+    }
+    int seatToCall() const { return seatOf(engine::PositionOfSeat(engine::SeatToCall(d), 1)); }
+    void call(CallCode c)
+    {
+        ASSERT_TRUE(engine::AddCall(d, engine::SeatToCall(d), c));
+        engine::TorgRefresh(d, false);
+        if (!d.AuctionOver) engine::NextCaller(d);
+    }
+    Position toPlay() const { return engine::playingPosition(d.GamePhase); }
+    // The hand as every client shows it, in the bridge order.
+    void sortHand(Position p) { engine::SortHand(d.Hands[p], &d.HandMarks[p], d.TrumpLetter); }
+    int firstLegalSlot(Position p) const
+    {
+        for (int slot = 1; slot <= engine::HandSize; ++slot)
+            if (d.Hands[p][slot].isCard() && !engine::FollowSuitBroken(d, p, slot)) return slot;
+        return 0;
+    }
+    int renouncingSlot(Position p) const
+    {
+        for (int slot = 1; slot <= engine::HandSize; ++slot)
+            if (d.Hands[p][slot].isCard() && engine::FollowSuitBroken(d, p, slot)) return slot;
+        return 0;
+    }
+};
+
+netplay::Move callMove(CallCode c)
+{
+    return netplay::CallMove{c, 1};
+}
+netplay::Move cardMove(int slot)
+{
+    return netplay::CardMove{slot, 1};
+}
+
+class TableTest : public ::testing::Test
+{
+  protected:
+    TableClient& at(int seat) { return *m_players[std::size_t(seat - 1)]; }
+    int port(int table) const { return server.tableBase() + table; }
+
+    // Four new players take the seats of the table in the lobby.
+    void takeSeats(int table)
+    {
+        for (int s = 1; s <= Seats; ++s) {
+            nicks[std::size_t(s - 1)] = uniqueNick("tp");
+            ASSERT_EQ(takeLobbySeat(server, gid, table, s, nicks[std::size_t(s - 1)]), "ok");
+        }
+    }
+    // Connects seat s and sends its "connect".
+    void connectSeat(int table, int s)
+    {
+        m_players[std::size_t(s - 1)] = std::make_unique<TableClient>(port(table));
+        at(s).send(netplay::TourConnect{s}, s);
+    }
+    // The deal that every seat receives, the same at all four.
+    std::optional<netplay::Deal> nextDeal()
+    {
+        std::optional<netplay::Deal> first;
+        for (int s = 1; s <= Seats; ++s) {
+            const std::optional<TourFrame> f = at(s).next();
+            const auto* deal = f ? std::get_if<netplay::Deal>(&f->message) : nullptr;
+            if (!deal) {
+                ADD_FAILURE() << "seat " << s << " got no deal";
+                return std::nullopt;
+            }
+            if (first)
+                EXPECT_EQ(*deal, *first) << "seat " << s;
+            else
+                first = *deal;
+        }
+        return first;
+    }
+    // A frame of seat from, which the three others receive with that seat.
+    void forwarded(int from, const netplay::TourMessage& message, int seatDigit = 0)
+    {
+        at(from).send(message, seatDigit ? seatDigit : from);
+        for (int s = 1; s <= Seats; ++s) {
+            if (s == from) continue;
+            EXPECT_EQ(at(s).next(), (TourFrame{message, from})) << "at seat " << s;
+        }
+    }
+    // A move the server must refuse: the next frame the others get is the next good move.
+    void refused(int from, const netplay::Move& m) { at(from).send(m, from); }
+    void expectAllSeatsFree(int table)
+    {
+        for (int s = 1; s <= Seats; ++s)
+            EXPECT_EQ(lobbySeat(server, gid, table, s), FreeSeat) << "seat " << s;
+    }
+
+    ServerProcess server{std::nullopt, {"--table-seed", "7"}};
+    const int gid = uniqueGid();
+    std::array<QString, Seats> nicks;
+
+  private:
+    std::array<std::unique_ptr<TableClient>, Seats> m_players;
+};
+
+// Deal 1 is bid 1C by the dealer and played out with the first legal card of each hand, the
+// moves against the rules tried on the way; the fifteen others are passed out.
+TEST_F(TableTest, PlaysAMatchOfSixteenDealsAndRecordsTheServersOwnTotals)
+{
+    constexpr int Table = 2;
+    takeSeats(Table);
+    for (int s = 1; s <= Seats; ++s)
+        connectSeat(Table, s);
+    std::optional<netplay::Deal> deal = nextDeal();
+    ASSERT_TRUE(deal);
+
+    // Chat goes out with the seat of its connection, whatever the frame claims.
+    forwarded(2, netplay::TourChat{"hello"}, 4);
+    // A frame in three reads, each part after a round trip through the server.
+    const QByteArray split = netplay::buildTourFrame({netplay::TourChat{"in parts"}, 3});
+    at(3).write(split.left(10));
+    forwarded(4, netplay::TourChat{"one"});
+    at(3).write(split.mid(10, 30));
+    forwarded(4, netplay::TourChat{"two"});
+    at(3).write(split.mid(40));
+    for (int s : {1, 2, 4})
+        EXPECT_EQ(at(s).next(), (TourFrame{netplay::TourChat{"in parts"}, 3}));
+
+    Mirror mirror;
+    bool renounceTried = false, dummyTried = false;
+    for (int number = 1; number <= engine::DealsPerMatch; ++number) {
+        SCOPED_TRACE(number);
+        ASSERT_TRUE(deal);
+        mirror.deal(*deal, number);
+        if (number == 1) {
+            // Two frames in one read: a chat line and the opening of the auction.
+            at(1).write(netplay::buildTourFrame({netplay::TourChat{"go"}, 1}) +
+                        netplay::buildTourFrame({netplay::Move{netplay::OpenAuction{1}}, 1}));
+            for (int s = 2; s <= Seats; ++s) {
+                EXPECT_EQ(at(s).next(), (TourFrame{netplay::TourChat{"go"}, 1}));
+                EXPECT_EQ(at(s).next(), (TourFrame{netplay::Move{netplay::OpenAuction{1}}, 1}));
+            }
+        } else {
+            forwarded(1, netplay::Move{netplay::OpenAuction{1}});
+        }
+        if (number == 1) {
+            const int dealer = mirror.seatToCall();
+            refused(dealer % Seats + 1, callMove(CallCode(2))); // out of turn
+            forwarded(dealer, callMove(CallCode(1)));
+            mirror.call(CallCode(1));
+            refused(mirror.seatToCall(), callMove(CallCode(1))); // not above 1C
+        }
+        while (!mirror.d.AuctionOver) {
+            forwarded(mirror.seatToCall(), callMove(CallCode::Pass));
+            mirror.call(CallCode::Pass);
+        }
+        forwarded(1, netplay::Move{netplay::CloseAuction{1}});
+        if (mirror.d.Contract != CallCode::None) {
+            engine::FirstLead(mirror.d);
+            while (mirror.d.GamePhase != engine::PhaseDealOver) {
+                const Position p = mirror.toPlay();
+                const int player = seatOf(engine::CardsPlayedBy(mirror.d, p));
+                mirror.sortHand(p);
+                if (p == mirror.d.DummyPosition && !dummyTried) {
+                    refused(seatOf(p), cardMove(mirror.firstLegalSlot(p))); // the dummy plays nothing
+                    dummyTried = true;
+                }
+                if (const int wrong = mirror.renouncingSlot(p); wrong && !renounceTried) {
+                    refused(player, cardMove(wrong));
+                    renounceTried = true;
+                }
+                const int slot = mirror.firstLegalSlot(p);
+                forwarded(player, cardMove(slot));
+                ASSERT_TRUE(engine::PlayCard(mirror.d, p, slot, false));
+                if (mirror.d.GamePhase == engine::PhaseTrickComplete) {
+                    forwarded(1, netplay::Move{netplay::GatherTrick{1}});
+                    engine::NextTrick(mirror.d);
+                }
+            }
+            engine::ScoreDeal(mirror.d, {engine::PlayMode::Tournament, 1, false});
+        }
+        if (number < engine::DealsPerMatch) {
+            at(1).send(netplay::TourNextDeal{}, 1);
+            deal = nextDeal();
+        }
+    }
+    EXPECT_TRUE(renounceTried);
+    EXPECT_TRUE(dummyTried);
+
+    // The match is over: "e" to all four, and the lobby's seats are free for the next one.
+    for (int s = 1; s <= Seats; ++s)
+        EXPECT_EQ(at(s).next(), (TourFrame{netplay::TourMatchOver{}, s}));
+    expectAllSeatsFree(Table);
+
+    // Seat 1 leaves with totals of its own making; the server records its own count and is done.
+    at(1).send(netplay::TourResults{{900, 900, -900, -900}}, 1);
+    EXPECT_TRUE(at(1).closedByServer());
+    const int x = mirror.d.SideScore[engine::Side::TopBottom] - mirror.d.SideScore[engine::Side::LeftRight];
+    ASSERT_NE(x, 0);
+    const int sign = x > 0 ? 1 : -1;
+    const std::array<int, Seats> totals{x, x, -x, -x};
+    for (int s = 1; s <= Seats; ++s) {
+        const QByteArray expected = "$" + QByteArray::number(totals[std::size_t(s - 1)]) + " 1 " +
+                                    QByteArray::number(s <= 2 ? sign : -sign) + "$";
+        EXPECT_EQ(server
+                      .post("/lobby", {{"readrating" + QByteArray::number(gid), "0"},
+                                       {"nick", nicks[std::size_t(s - 1)]}})
+                      .body,
+                  expected)
+            << "seat " << s;
+    }
+}
+
+// Only the lobby's word seats a connection, and a bad one spoils nothing for the others.
+TEST_F(TableTest, SeatsOnlyWhomTheLobbySeatedThere)
+{
+    constexpr int Table = 5;
+    takeSeats(Table);
+    TableClient otherAddress(port(Table), QStringLiteral("127.0.0.2"));
+    otherAddress.send(netplay::TourConnect{1}, 1);
+    EXPECT_TRUE(otherAddress.closedByServer());
+    TableClient otherTable(port(Table + 1));
+    otherTable.send(netplay::TourConnect{1}, 1);
+    EXPECT_TRUE(otherTable.closedByServer());
+    TableClient garbage(port(Table));
+    garbage.write(QByteArray(50, 'x'));
+    EXPECT_TRUE(garbage.closedByServer());
+
+    connectSeat(Table, 1);
+    TableClient twice(port(Table));
+    twice.send(netplay::TourConnect{1}, 1); // the seat is held by a connection already
+    EXPECT_TRUE(twice.closedByServer());
+    for (int s = 2; s <= Seats; ++s)
+        connectSeat(Table, s);
+    EXPECT_TRUE(nextDeal());
+}
+
+// A player gone mid-match, or out of time: the others hear of its seat, the table closes and its
+// lobby seats are free again.
+TEST_F(TableTest, APlayerLeavingOrOutOfTimeBreaksTheMatchAndFreesTheSeats)
+{
+    struct Case
+    {
+        const char* name;
+        int table;
+        QByteArray sentBySeat3;
+        TourFrame heard;
+    };
+    const Case cases[] = {
+        {"malformed frame", 9, QByteArray("connect9") + QByteArray(42, '#'), {netplay::TourPlayerLeft{3}, 3}},
+        {"own time up", 10, netplay::buildTourFrame({netplay::TourTimeUp{}, 3}), {netplay::TourTimeUp{}, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        takeSeats(c.table);
+        for (int s = 1; s <= Seats; ++s)
+            connectSeat(c.table, s);
+        ASSERT_TRUE(nextDeal());
+        forwarded(1, netplay::Move{netplay::OpenAuction{1}});
+
+        at(3).write(c.sentBySeat3);
+        for (int s : {1, 2, 4})
+            EXPECT_EQ(at(s).next(), c.heard) << "seat " << s;
+        for (int s = 1; s <= Seats; ++s)
+            EXPECT_TRUE(at(s).closedByServer()) << "seat " << s;
+        expectAllSeatsFree(c.table);
+    }
+}
+
+} // namespace

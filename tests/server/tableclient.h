@@ -1,0 +1,41 @@
+#pragma once
+// One scripted player at a tournament table: a plain socket to the table server, frames sent as
+// the game sends them, and each frame received waited for with a bound.
+#include "netplay/messagesplitter.h"
+#include "netplay/tourframe.h"
+
+#include <QTcpSocket>
+#include <deque>
+#include <optional>
+
+namespace servertest {
+
+class ServerProcess;
+
+class TableClient
+{
+  public:
+    // Connects to the port from the local address (any 127.x.y.z reaches the loopback server).
+    explicit TableClient(int port, const QString& localAddress = QStringLiteral("127.0.0.1"));
+
+    bool connected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
+    void write(const QByteArray& bytes);
+    // The frame with this seat digit in byte 50.
+    void send(const netplay::TourMessage& message, int seatDigit);
+    // The next frame from the server; nothing when none came in time or it did not parse.
+    std::optional<netplay::TourFrame> next();
+    // True once the server has closed the connection (waited for with a bound).
+    bool closedByServer();
+
+  private:
+    QTcpSocket m_socket;
+    netplay::TourSplitter m_splitter;
+    std::deque<QByteArray> m_frames;
+};
+
+// Takes the seat of a table in the lobby for the nick; the lobby's answer ("ok" when taken).
+QByteArray takeLobbySeat(ServerProcess& server, int gid, int table, int seat, const QString& nick);
+// The lobby's record of that seat, "$X 0 0 0 X X M X$" when it is free.
+QByteArray lobbySeat(ServerProcess& server, int gid, int table, int seat);
+
+} // namespace servertest
