@@ -200,8 +200,11 @@ void TFormThank::drawPlainHeader(int style)
             p.drawImage(0, 0,
                         ribbon.scaled(caption.width() - 5, caption.height(), Qt::IgnoreAspectRatio,
                                       Qt::SmoothTransformation));
-        p.setFont(faceOf(1, ScaleFontSize(36, QStringLiteral("serif")), true, false));
-        TextOutShadow(UWords::SupportUs[language].toUpper(), 0, caption.width(), 12, p, Qt::yellow, 'c');
+        const QString title = UWords::SupportUs[language].toUpper();
+        const int height = ScaleFontSize(36, QStringLiteral("serif"));
+        p.setFont(
+            FittedFont(faceOf(1, height, true, false), height, title, caption.size() - QSize(30, 12), false));
+        TextOutShadow(title, 0, caption.width(), 12, p, Qt::yellow, 'c');
         break;
     }
     default: {
