@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QTime>
 #include <QTimer>
 #include <chrono>
 
@@ -34,6 +35,7 @@
 #include "shared/sounds.h"
 #include "shared/state.h"
 #include "shared/words.h"
+#include "view/calendarsetup.h"
 #include "view/flightoverlay.h"
 #include "view/flightpacer.h"
 #include "view/tableview.h"
@@ -70,6 +72,7 @@ TForm1::~TForm1()
     // Timers stop before the pictures and the observer go.
     Timer1->stop();
     Timer2->stop();
+    TimerCal->stop();
     engine::setObserver(nullptr);
     app::services().sound.ShutdownAudio();
 }
@@ -198,6 +201,8 @@ void TForm1::createMenuControls()
     menu.ImElite = picture(QStringLiteral("ImElite"));
     menu.ImageSvLeft = picture(QStringLiteral("ImageSvLeft"));
     menu.ImageSvRight = picture(QStringLiteral("ImageSvRight"));
+    menu.ImCalL = picture(QStringLiteral("ImCalL"));
+    menu.ImCalR = picture(QStringLiteral("ImCalR"));
 }
 
 void TForm1::createTimersAndMenu()
@@ -206,6 +211,9 @@ void TForm1::createTimersAndMenu()
     Timer1->setInterval(20);
     Timer2 = new QTimer(this);
     Timer2->setInterval(55);
+    TimerCal = new QTimer(this);
+    menu.TimerCal = TimerCal;
+    connect(TimerCal, &QTimer::timeout, this, &TForm1::TimerCalTimer);
     PopupMenu1 = new QMenu(this);
     const auto item = [this](const char* name) {
         QAction* a = PopupMenu1->addAction(QString::fromLatin1(name));
@@ -224,8 +232,9 @@ void TForm1::createTimersAndMenu()
     MChat = item("MChat");
     connect(MRadio, &QAction::triggered, this, [this] { app::OpenRadio(this); });
     // Items of later parts stay off until their services exist.
-    for (QAction* a : {GenCount, Quit, ChangeName, MConv, MSpeed, Help, About, Book, MRadio, MChat})
+    for (QAction* a : {GenCount, Quit, ChangeName, MConv, MSpeed, Help, Book, MRadio, MChat})
         a->setEnabled(false);
+    connect(About, &QAction::triggered, this, &TForm1::OpenAbout);
 }
 
 void TForm1::setMatchMenuItems(bool enabled)
@@ -296,6 +305,23 @@ void TForm1::Image1Click()
     MRadio->setEnabled(true);
     MChat->setEnabled(false);
     EnterMainMenu(*this);
+}
+
+void TForm1::TimerCalTimer()
+{
+    CalendarTick(menu, QTime::currentTime());
+}
+
+void TForm1::OpenAbout()
+{
+    app::services().sound.PlaySound(QStringLiteral("WOpenFo"));
+    app::services().dialogs.ShowAbout(this);
+}
+
+void TForm1::ImageAdvR1Click()
+{
+    app::services().sound.PlaySound(QStringLiteral("WOpenFo"));
+    app::services().dialogs.ShowThank(this);
 }
 
 void TForm1::Timer1Timer()

@@ -42,6 +42,7 @@ class TForm1 : public QWidget
     MainScreenControls menu;
     GameTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
+    QTimer* TimerCal = nullptr; // turns the calendar page
     QMenu* PopupMenu1 = nullptr;
     QAction *GenCount = nullptr, *Quit = nullptr, *ChangeName = nullptr, *MConv = nullptr, *MSpeed = nullptr,
             *Help = nullptr, *About = nullptr, *Book = nullptr, *MRadio = nullptr, *MChat = nullptr;
@@ -61,6 +62,10 @@ class TForm1 : public QWidget
     void ImageCardsMouseMove(engine::Position p, QPoint at);
     void ImageStolMouseUp(Qt::MouseButton button, QPoint at);
     void ImageKonMouseEnter();
+    void TimerCalTimer();
+    // The About menu item, and the main screen's support picture.
+    void OpenAbout();
+    void ImageAdvR1Click();
 
     // The game's random source (seeded from the clock; a test seeds it).
     engine::Random& random() { return m_random; }

@@ -4,8 +4,11 @@
 #include "app/lanlogin.h"
 #include "app/lantable.h"
 #include "app/services.h"
+#include "extras/calendarpages.h"
 #include "extras/extrassettings.h"
 #include "extras/radio.h"
+#include "extras/ui/formabout.h"
+#include "extras/ui/formthank.h"
 #include "online/startuplogin.h"
 #include "online/userfile.h"
 #include "shared/cardcode.h"
@@ -13,6 +16,7 @@
 #include "shared/services.h"
 #include "shared/sounds.h"
 #include "shared/state.h"
+#include "view/mainscreen.h"
 
 namespace app {
 
@@ -45,6 +49,14 @@ void InstallServices(TForm1& form)
         return online::LoginFromUserFile(online::sharedWebClient(), online::accountAddress(),
                                          online::userFilePath());
     };
+    // The calendar pages of today, the about box and the support dialog.
+    mainScreenServices().MakeCalendarPages = [](const QString& font, int daySize, int monthSize, int language,
+                                                TInfoCal& info, int& pageCount) {
+        return extras::MakeCalendarPages(font, daySize, monthSize, language, info, pageCount,
+                                         QDate::currentDate());
+    };
+    services().dialogs.ShowAbout = ShowFormAbout;
+    services().dialogs.ShowThank = ShowFormThank;
 }
 
 } // namespace app

@@ -83,6 +83,9 @@ struct DialogServices
         [](const QString&, const QString&, const QString&) {};
     // The options dialog's half of ApplyCursors.
     std::function<void()> ApplyOptionsCursors = [] {};
+    // The about box and the support dialog, modal over the main window.
+    std::function<void(QWidget* parent)> ShowAbout = [](QWidget*) {};
+    std::function<void(QWidget* parent)> ShowThank = [](QWidget*) {};
 };
 
 struct Services

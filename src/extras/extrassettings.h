@@ -1,9 +1,11 @@
 #pragma once
 // The configuration values of the extras and their hooks (how hooks plug in: app/services.h):
 // where the advert list and the radio's station list live, the default station, how long a
-// request may take and how large a reply or a picture may be.
+// request may take and how large a reply or a picture may be; the maker's sites and mail shown
+// in the about box and the payment account ids of the support dialog.
 #include <QByteArray>
 #include <QString>
+#include <array>
 #include <functional>
 
 #include "platform/http.h"
@@ -25,6 +27,14 @@ struct ExtrasSettings
     qint64 MaxListBytes = 1024 * 1024;
     qint64 MaxPictureBytes = 512 * 1024;
     int MaxPictureSide = 1024;
+    // The about box links one of the two sites, chosen anew at every showing.
+    std::array<QString, 2> SiteAddresses{QStringLiteral("https://www.qorcards.example/bridge/"),
+                                         QStringLiteral("https://qorcards.example/")};
+    QString MailAddress = QStringLiteral("support@qorcards.example");
+    QString SupportAccountYMoney = QStringLiteral("4100 1175 3940 2286");
+    QString SupportAccountSberbank = QStringLiteral("2202 2061 4835 7710");
+    QString SupportAccountTinkoff = QStringLiteral("2200 7009 3318 4562");
+    QString SupportAccountPayPal = QStringLiteral("support@qorcards.example");
 };
 ExtrasSettings& extrasSettings();
 

@@ -19,6 +19,7 @@
 #include "shared/qorcardsbutton.h"
 #include "shared/state.h"
 #include "shared/words.h"
+#include "view/calendarsetup.h"
 
 namespace {
 
@@ -297,13 +298,15 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     c.Panel[4]->setText(MembersHeader(s.ClubListMode));
     mainScreenServices().DrawBanners();
 
-    // 11. The scroll pictures at the upper corners.
+    // 11. The calendar pages, and the scroll pictures at the upper corners, moved out by 20 to
+    // make room for the pages.
+    const int shift = SetupCalendar(c) ? 20 : 0;
     const auto placeCentred = [&](PictureBox* box, int w, int h, int x, int y) {
         box->place(QRect(platform::Round((s.WindowScaleX - 1) * w / 2) + sx(x),
                          platform::Round((s.WindowScaleY - 1) * h / 2) + sy(y), w, h));
     };
-    placeCentred(c.ImageSvLeft, 100, 200, 60, 30);
-    placeCentred(c.ImageSvRight, 100, 200, 600, 30);
+    placeCentred(c.ImageSvLeft, 100, 200, 60 - shift, 30);
+    placeCentred(c.ImageSvRight, 100, 200, 600 + shift, 30);
     for (PictureBox* sv : {c.ImageSvLeft, c.ImageSvRight}) {
         QPainter p(&sv->canvas());
         p.drawImage(-sv->x(), -sv->y(), c.Image1->canvas());
@@ -336,6 +339,7 @@ void RedrawMainScreen(MainScreenControls& c)
     }
     c.Image1->refresh();
     mainScreenServices().DrawBanners();
+    SetupCalendar(c);
     mainScreenServices().ShowSideIcons();
     mainScreenServices().ShowNewsChatSigns();
     mainScreenServices().ShowRadioAndMusic();

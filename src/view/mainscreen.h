@@ -9,7 +9,10 @@
 #include <functional>
 #include <optional>
 
+#include "view/calendarinfo.h"
+
 class PictureBox;
+class QTimer;
 class QWidget;
 class TQorCardsButton;
 
@@ -23,6 +26,9 @@ struct MainScreenControls
     std::array<TQorCardsButton*, 5> Panel{}; // Panel1..Panel4
     PictureBox *ImTitle = nullptr, *ImCaption = nullptr, *ImElite = nullptr;
     PictureBox *ImageSvLeft = nullptr, *ImageSvRight = nullptr;
+    // The calendar pages and the timer that turns the right one (view/calendarsetup.h).
+    PictureBox *ImCalL = nullptr, *ImCalR = nullptr;
+    QTimer* TimerCal = nullptr;
     QImage PngMenu1, PngMenu2;
     // The drawn screen under the moving icons, kept by mode 0 for mode 1.
     QImage UnderTiles;
@@ -39,6 +45,11 @@ struct MainScreenServices
     std::function<void()> ShowNewsChatSigns = [] {};
     std::function<void()> ShowRadioAndMusic = [] {};
     std::function<void()> DrawBanners = [] {};
+    // Draws today's calendar pages over the backgrounds in info (font face, day and month sizes
+    // or 0, language) and sets the page count; false, with nothing changed, when it cannot.
+    std::function<bool(const QString& font, int daySize, int monthSize, int language, TInfoCal& info,
+                       int& pageCount)>
+        MakeCalendarPages = [](const QString&, int, int, int, TInfoCal&, int&) { return false; };
     // The signed-in player's own button caption from the account server (mode 1 or 2).
     std::function<std::optional<QString>(int mode)> OwnAccountLine = [](int) {
         return std::optional<QString>{};

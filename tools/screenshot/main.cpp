@@ -1,7 +1,9 @@
 // bridge-screenshot: builds the card table of a network match in the middle of a seeded deal and
 // writes pictures of it at the base size and at twice the base size, with the bidding box of its
 // auction, the chat line, the login dialog's host and guest pages and the wait window, in
-// English and in Russian; and the advertisement dialog and the radio window in both looks.
+// English and in Russian; the advertisement dialog and the radio window in both looks; the
+// calendar beside the menu at both sizes, the calendar's pages of some days, and the support
+// dialog and the about box in both looks, in English and Russian.
 //   bridge-screenshot [output folder] [seed]
 // Run under the offscreen platform: QT_QPA_PLATFORM=offscreen bridge-screenshot shots
 #include <QApplication>
@@ -9,9 +11,12 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <functional>
 
 #include "engine/auction.h"
 #include "engine/dealstate.h"
@@ -19,21 +24,28 @@
 #include "engine/shuffle.h"
 #include "engine/trickplay.h"
 #include "engine/ui/formtorg.h"
+#include "extras/calendarpages.h"
 #include "extras/extrassettings.h"
 #include "extras/radiolists.h"
+#include "extras/ui/formabout.h"
 #include "extras/ui/formadv.h"
 #include "extras/ui/formradio.h"
+#include "extras/ui/formthank.h"
 #include "platform/numeric.h"
 #include "records/formpassword.h"
 #include "records/formwait.h"
 #include "records/recordsstate.h"
 #include "shared/cardload.h"
 #include "shared/graphics.h"
+#include "shared/picturebox.h"
 #include "shared/pictures.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/state.h"
+#include "shared/wordrow.h"
 #include "shared/words.h"
+#include "view/calendarsetup.h"
 #include "view/flightpacer.h"
+#include "view/mainscreen.h"
 #include "view/tableobserver.h"
 #include "view/tableview.h"
 
@@ -243,6 +255,79 @@ bool writeScene(const Size& size, const QString& folder, std::uint64_t seed)
     return ok && boxOk;
 }
 
+// The main screen's calendar on the table at a window size, on a day of two Easters.
+bool writeCalendar(const Size& size, const QString& folder, int language)
+{
+    SharedState& s = shared();
+    s.WindowScaleX = s.WindowScaleY = s.WindowScale = size.scale;
+    s.Language = static_cast<std::uint8_t>(language);
+    LoadGraphics(false);
+    QWidget window;
+    window.setFixedSize(size.width, size.height);
+    MainScreenControls c;
+    c.window = &window;
+    c.Image1 = new PictureBox(&window);
+    c.Image1->place(window.rect());
+    QPainter(&c.Image1->canvas()).drawImage(0, 0, pictures().TableBackground.scaled(window.size()));
+    c.ImCalL = new PictureBox(&window);
+    c.ImCalR = new PictureBox(&window);
+    c.TimerCal = new QTimer(&window);
+    mainScreenServices().MakeCalendarPages = [](const QString& font, int day, int month, int lang,
+                                                TInfoCal& info, int& count) {
+        return extras::MakeCalendarPages(font, day, month, lang, info, count, QDate(2025, 4, 20));
+    };
+    mainScreen().MenuShown = true;
+    const bool made = SetupCalendar(c);
+    CalendarTick(c, QTime(12, 0)); // the right page turns once
+    window.show();
+    const QString file = QDir(folder).filePath(QStringLiteral("calendar-%1x%2-%3.png")
+                                                   .arg(size.width)
+                                                   .arg(size.height)
+                                                   .arg(PictureLanguageCode[language]));
+    const bool ok = made && window.grab().save(file);
+    std::printf("%s %s\n", qPrintable(file), ok ? "written" : "FAILED");
+    mainScreenServices() = {};
+    return ok;
+}
+
+// Every page of some days, three times enlarged, with the tooltips beneath.
+bool writeCalendarPages(const QString& folder, int language)
+{
+    const QDate days[] = {{2025, 4, 20}, {2022, 9, 8}, {2026, 1, 19}, {2024, 9, 12}, {2026, 12, 31}};
+    constexpr int zoom = 3, cell = 60 * zoom + 20, row = 100 * zoom + 70;
+    QImage sheet(4 * cell, row * static_cast<int>(std::size(days)), QImage::Format_RGB32);
+    sheet.fill(QColor(0, 90, 40));
+    QPainter p(&sheet);
+    QFont hintFont(QStringLiteral("DejaVu Sans"));
+    hintFont.setPixelSize(12);
+    p.setFont(hintFont);
+    p.setPen(Qt::white);
+    bool ok = true;
+    for (std::size_t d = 0; d < std::size(days); ++d) {
+        TInfoCal info;
+        for (QImage& page : info.TB) {
+            page = QImage(60, 100, QImage::Format_RGB32);
+            page.fill(QColor(0, 90, 40));
+        }
+        int count = 0;
+        ok = extras::MakeCalendarPages(QStringLiteral("Comic Sans MS"), 0, 0, language, info, count,
+                                       days[d]) &&
+             ok;
+        for (int k = 0; k < std::min(count, 4); ++k) {
+            const QRect at(k * cell + 10, static_cast<int>(d) * row + 5, 60 * zoom, 100 * zoom);
+            p.drawImage(at, info.TB[static_cast<std::size_t>(k)].scaled(at.size()));
+            p.drawText(QRect(at.left(), at.bottom() + 4, at.width(), 60), Qt::TextWordWrap | Qt::AlignHCenter,
+                       info.Hint[static_cast<std::size_t>(k)]);
+        }
+    }
+    p.end();
+    const QString file =
+        QDir(folder).filePath(QStringLiteral("calendarpages-%1.png").arg(PictureLanguageCode[language]));
+    ok = sheet.save(file) && ok;
+    std::printf("%s %s\n", qPrintable(file), ok ? "written" : "FAILED");
+    return ok;
+}
+
 // One window of the extras, shown and pictured.
 template <typename Form> bool writeForm(const QString& file)
 {
@@ -251,6 +336,46 @@ template <typename Form> bool writeForm(const QString& file)
     form.show();
     const bool ok = form.grab().save(file);
     std::printf("%s %s\n", qPrintable(file), ok ? "written" : "FAILED");
+    return ok;
+}
+
+// The support dialog and the about box: the picture look and the plain look in each header style.
+bool writeExtrasDialogs(const QString& folder, int language)
+{
+    SharedState& s = shared();
+    s.Language = static_cast<std::uint8_t>(language);
+    bool ok = true;
+    const struct
+    {
+        bool pictures;
+        std::uint8_t style;
+        const char* name;
+    } looks[] = {{true, 3, "pictures"}, {false, 1, "plain1"}, {false, 2, "plain2"}, {false, 3, "plain3"}};
+    for (const auto& look : looks) {
+        const auto save = [&](QWidget& form, const char* what, const std::function<void()>& shown) {
+            s.SkinnedDialogs = look.pictures;
+            s.PlainCaptionStyle = look.style;
+            form.show();
+            shown();
+            const QString file = QDir(folder).filePath(
+                QStringLiteral("%1-%2-%3.png")
+                    .arg(QLatin1String(what), QLatin1String(look.name), PictureLanguageCode[language]));
+            const bool saved = form.grab().save(file);
+            std::printf("%s %s\n", qPrintable(file), saved ? "written" : "FAILED");
+            ok = saved && ok;
+        };
+        s.SkinnedDialogs = look.pictures;
+        s.PlainCaptionStyle = look.style;
+        TFormThank thank;
+        save(thank, "support", [&thank] {
+            for (int tick = 0; tick < 7; ++tick)
+                thank.Timer48Timer();
+        });
+        if (look.style == 1) continue; // the about box has one plain look
+        s.SkinnedDialogs = look.pictures;
+        TFormAbout about;
+        save(about, "about", [] {});
+    }
     return ok;
 }
 
@@ -301,5 +426,11 @@ int main(int argc, char** argv)
     }
     DestroyFormWait();
     ok = writeExtras(folder) && ok;
+    for (const int language : {0, 1}) {
+        ok = writeCalendar({760, 500, 1.0, 1, 1, 96}, folder, language) && ok;
+        ok = writeCalendar({1520, 1000, 2.0, 5, 2, 198}, folder, language) && ok;
+        ok = writeCalendarPages(folder, language) && ok;
+        ok = writeExtrasDialogs(folder, language) && ok;
+    }
     return ok ? 0 : 1;
 }
