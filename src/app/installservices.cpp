@@ -4,6 +4,7 @@
 #include "app/lanlogin.h"
 #include "app/lantable.h"
 #include "app/services.h"
+#include "app/windowsize.h"
 #include "extras/extrassettings.h"
 #include "extras/radio.h"
 #include "shared/cardcode.h"
@@ -38,6 +39,7 @@ void InstallServices(TForm1& form)
     };
     extras::services().TouchEffect = [](QWidget* control) { services().dialogs.TouchEffect(control); };
     InstallLanLogin(form);
+    services().dialogs.ApplyWindowSize = [&form] { ApplyWindowSize(form); };
 }
 
 } // namespace app
