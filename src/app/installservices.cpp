@@ -1,6 +1,9 @@
 #include "app/installservices.h"
 
+#include <QPushButton>
+
 #include "app/form1.h"
+#include "app/formoptions.h"
 #include "app/lanlogin.h"
 #include "app/lantable.h"
 #include "app/services.h"
@@ -9,6 +12,7 @@
 #include "extras/radio.h"
 #include "shared/cardcode.h"
 #include "shared/formlink.h"
+#include "shared/qorcardsbutton.h"
 #include "shared/services.h"
 #include "shared/sounds.h"
 #include "shared/state.h"
@@ -40,6 +44,8 @@ void InstallServices(TForm1& form)
     extras::services().TouchEffect = [](QWidget* control) { services().dialogs.TouchEffect(control); };
     InstallLanLogin(form);
     services().dialogs.ApplyWindowSize = [&form] { ApplyWindowSize(form); };
+    // The main menu's Options button.
+    QObject::connect(form.menu.Button10, &QPushButton::clicked, &form, [&form] { OpenOptions(form); });
 }
 
 } // namespace app
