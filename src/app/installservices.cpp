@@ -1,9 +1,13 @@
 #include "app/installservices.h"
 
+#include <QPushButton>
+
 #include "app/form1.h"
+#include "app/formoptions.h"
 #include "app/lanlogin.h"
 #include "app/lantable.h"
 #include "app/services.h"
+#include "app/windowsize.h"
 #include "extras/calendarpages.h"
 #include "extras/extrassettings.h"
 #include "extras/radio.h"
@@ -13,6 +17,7 @@
 #include "online/userfile.h"
 #include "shared/cardcode.h"
 #include "shared/formlink.h"
+#include "shared/qorcardsbutton.h"
 #include "shared/services.h"
 #include "shared/sounds.h"
 #include "shared/state.h"
@@ -57,6 +62,9 @@ void InstallServices(TForm1& form)
     };
     services().dialogs.ShowAbout = ShowFormAbout;
     services().dialogs.ShowThank = ShowFormThank;
+    services().dialogs.ApplyWindowSize = [&form] { ApplyWindowSize(form); };
+    // The main menu's Options button.
+    QObject::connect(form.menu.Button10, &QPushButton::clicked, &form, [&form] { OpenOptions(form); });
 }
 
 } // namespace app

@@ -1,0 +1,669 @@
+#include "app/formoptions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/applycursors.h"
+#include "app/form1.h"
+#include "app/services.h"
+#include "app/windowsize.h"
+#include "extras/ui/look.h"
+#include "records/formwait.h"
+#include "records/recordsstate.h"
+#include "shared/cardcode.h"
+#include "shared/carddraw.h"
+#include "shared/cardload.h"
+#include "shared/cursors.h"
+#include "shared/picturebox.h"
+#include "shared/qorcardsbutton.h"
+#include "shared/state.h"
+#include "shared/words.h"
+#include "view/fontscale.h"
+#include "view/mainscreen.h"
+#include "view/tableview.h"
+
+namespace {
+
+constexpr int BackFamilyCount = 13;
+constexpr int DeckCount = 48;
+// The flag pictures' language codes (Japanese and Korean have their own).
+const char* const FlagCodes[] = {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze", "Jap", "Kor"};
+
+// The plain look's layout by header style 1..3.
+struct OptionsLayout
+{
+    int clientHeight, imageHeight, panelTop, pageTop, buttonTop;
+};
+constexpr std::array<OptionsLayout, 3> Layouts{{
+    {360, 48, 55, 80, 315},
+    {375, 64, 73, 95, 330},
+    {410, 90, 108, 130, 365},
+}};
+
+int plainStyle()
+{
+    return std::clamp<int>(shared().PlainCaptionStyle, 1, 3);
+}
+
+int lang()
+{
+    return shared().Language;
+}
+
+QCheckBox* checkBox(QWidget* parent, const QString& name, QPoint at)
+{
+    auto* box = new QCheckBox(parent);
+    box->setObjectName(name);
+    box->move(at);
+    box->resize(200, 22);
+    return box;
+}
+
+QComboBox* comboBox(QWidget* parent, const QString& name, const QRect& place)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    return box;
+}
+
+TQorCardsButton* cardsButton(QWidget* parent, const QString& name, const QRect& place)
+{
+    auto* b = new TQorCardsButton(parent);
+    b->setObjectName(name);
+    b->setGeometry(place);
+    b->setColorSB(DRed);
+    b->setColorMouse(Qt::yellow);
+    b->setKontur(true);
+    b->setSmooth(true);
+    return b;
+}
+
+// Items of a list from a word array, its selection kept when it is still there.
+template <std::size_t N> void setItems(QComboBox* box, const WordRow (&rows)[N], int count = int(N))
+{
+    const QSignalBlocker block(box);
+    const int index = box->currentIndex();
+    box->clear();
+    for (int i = 0; i < count; ++i)
+        box->addItem(rows[i][lang()]);
+    box->setCurrentIndex(std::min(index, count - 1));
+}
+
+void select(QComboBox* box, int index)
+{
+    const QSignalBlocker block(box);
+    box->setCurrentIndex(index);
+}
+
+} // namespace
+
+int& TFormOptions::OptionsPageIndex()
+{
+    static int index = 0;
+    return index;
+}
+
+TFormOptions::TFormOptions(TForm1& main) : QDialog(&main), m_main(main)
+{
+    setObjectName(QStringLiteral("FormOptions"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(500, 400);
+    Image0 = new PictureBox(this);
+    Image0->setObjectName(QStringLiteral("Image0"));
+    Image0->place({5, 5, 490, 48});
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(5, 55, 490, 6);
+    Panel1->setStyleSheet(QStringLiteral("background:red"));
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(10, 120, 360, 270);
+    for (std::size_t i = 0; i < TabSheet.size(); ++i) {
+        TabSheet[i] = new QWidget;
+        TabSheet[i]->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
+        PageControl1->addTab(TabSheet[i], QString());
+    }
+    ImFlag = new PictureBox(this);
+    ImFlag->setObjectName(QStringLiteral("ImFlag"));
+    ImFlag->place({390, 120, 100, 68});
+    Button1 = cardsButton(this, QStringLiteral("Button1"), {390, 355, 90, 30});
+    connect(Button1, &QPushButton::clicked, this, &TFormOptions::Button1Click);
+    Timer48 = new QTimer(this);
+    Timer48->setInterval(60);
+    connect(Timer48, &QTimer::timeout, this, &TFormOptions::Timer48Timer);
+    createGeneralTab();
+    createCardsTabs();
+    createGameTabs();
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 4) TabSheet7Show();
+    });
+    // The picture look's pictures; without the background the program turns to the plain look.
+    m_background = extras::LoadFormBackground(QStringLiteral("GFormOpt"));
+    m_caption = extras::GraphicsPng(QStringLiteral("GFormOpt") + extras::PictureLanguage());
+    m_iconStrip = extras::GraphicsPng(QStringLiteral("GIcon48Opt"));
+}
+
+TFormOptions::~TFormOptions()
+{
+    OptionsPageIndex() = PageControl1->currentIndex();
+}
+
+void TFormOptions::createGeneralTab()
+{
+    QWidget* page = TabSheet[0];
+    GroupBox1 = new QGroupBox(page);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(5, 5, 345, 140);
+    CheckBox1 = checkBox(GroupBox1, QStringLiteral("CheckBox1"), {10, 20});
+    CheckBox2 = checkBox(GroupBox1, QStringLiteral("CheckBox2"), {10, 44});
+    CheckBox3 = checkBox(GroupBox1, QStringLiteral("CheckBox3"), {10, 68});
+    CheckBox4 = checkBox(GroupBox1, QStringLiteral("CheckBox4"), {10, 92});
+    CheckBoxCur = checkBox(GroupBox1, QStringLiteral("CheckBoxCur"), {175, 20});
+    CheckBoxBut = checkBox(GroupBox1, QStringLiteral("CheckBoxBut"), {175, 44});
+    for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
+        box->resize(160, 22);
+    for (QCheckBox* box : {CheckBoxCur, CheckBoxBut})
+        box->resize(165, 22);
+    Button3 = cardsButton(GroupBox1, QStringLiteral("Button3"), {175, 72, 160, 28});
+    Button4 = cardsButton(GroupBox1, QStringLiteral("Button4"), {175, 104, 160, 28});
+    CheckBoxNet = checkBox(page, QStringLiteral("CheckBoxNet"), {15, 152});
+    CheckBoxNet->resize(330, 22);
+    ComboBoxWSize = comboBox(page, QStringLiteral("ComboBoxWSize"), {15, 180, 330, 24});
+    ComboBoxLan = comboBox(page, QStringLiteral("ComboBoxLan"), {15, 210, 330, 24});
+    connect(CheckBox1, &QCheckBox::toggled, this, [](bool on) { shared().SoundOn = on; });
+    connect(CheckBox2, &QCheckBox::toggled, this, &TFormOptions::CheckBox2Click);
+    connect(CheckBox3, &QCheckBox::toggled, this, &TFormOptions::CheckBox3Click);
+    connect(CheckBox4, &QCheckBox::toggled, this, [](bool on) { shared().FlyCardsOn = on; });
+    connect(CheckBoxCur, &QCheckBox::toggled, this, &TFormOptions::CheckBoxCurClick);
+    connect(CheckBoxBut, &QCheckBox::toggled, this, &TFormOptions::CheckBoxButClick);
+    connect(CheckBoxNet, &QCheckBox::toggled, this, &TFormOptions::CheckBoxNetClick);
+    connect(Button4, &QPushButton::clicked, this,
+            [] { app::services().sound.PlaySound(QStringLiteral("WOpenFo")); });
+    connect(ComboBoxWSize, &QComboBox::currentIndexChanged, this, &TFormOptions::ComboBoxWSizeChange);
+    connect(ComboBoxLan, &QComboBox::currentIndexChanged, this, &TFormOptions::ComboBoxLanChange);
+}
+
+void TFormOptions::createCardsTabs()
+{
+    Image1 = new PictureBox(TabSheet[1]);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->place({45, 10, 260, 96});
+    ComboBox1 = comboBox(TabSheet[1], QStringLiteral("ComboBox1"), {15, 120, 330, 24});
+    ComboBox2 = comboBox(TabSheet[2], QStringLiteral("ComboBox2"), {15, 15, 330, 24});
+    RadioGroup2 = new QGroupBox(TabSheet[2]);
+    RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
+    RadioGroup2->setGeometry(15, 50, 330, 110);
+    for (std::size_t i = 0; i < RadioGroup2Items.size(); ++i) {
+        auto* item = new QRadioButton(RadioGroup2);
+        item->setGeometry(10, 22 + 28 * int(i), 310, 22);
+        RadioGroup2Items[i] = item;
+        connect(item, &QRadioButton::toggled, this, [i](bool on) {
+            if (on) shared().AlwaysSameBack = i == 1;
+        });
+    }
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TFormOptions::ComboBox1Change);
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, &TFormOptions::ComboBox2Change);
+}
+
+void TFormOptions::createGameTabs()
+{
+    GroupBox2 = new QGroupBox(TabSheet[3]);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2->setGeometry(10, 40, 335, 100);
+    CheckBox5 = checkBox(GroupBox2, QStringLiteral("CheckBox5"), {10, 45});
+    CheckBox5->resize(315, 22);
+    connect(CheckBox5, &QCheckBox::toggled, this, [](bool on) { recordsState().ShowCardsAtEnd = on; });
+    GroupBoxSG = new QGroupBox(TabSheet[4]);
+    GroupBoxSG->setObjectName(QStringLiteral("GroupBoxSG"));
+    GroupBoxSG->setGeometry(5, 5, 345, 200);
+    CheckBoxSG1 = checkBox(GroupBoxSG, QStringLiteral("CheckBoxSG1"), {10, 25});
+    CheckBoxSG1->resize(325, 22);
+    ComboBoxSG1 = comboBox(GroupBoxSG, QStringLiteral("ComboBoxSG1"), {10, 60, 325, 24});
+    LabelSG1 = new QLabel(GroupBoxSG);
+    LabelSG1->setObjectName(QStringLiteral("LabelSG1"));
+    LabelSG1->setGeometry(10, 100, 325, 22);
+    SpinEditSG1 = new QSpinBox(GroupBoxSG);
+    SpinEditSG1->setObjectName(QStringLiteral("SpinEditSG1"));
+    SpinEditSG1->setGeometry(10, 126, 120, 26);
+    SpinEditSG1->setRange(10, 5000);
+    connect(CheckBoxSG1, &QCheckBox::toggled, this, &TFormOptions::CheckBoxSG1Click);
+    connect(ComboBoxSG1, &QComboBox::currentIndexChanged, this,
+            [](int index) { shared().GifCaptureMode = static_cast<std::uint8_t>(index + 1); });
+    connect(SpinEditSG1, &QSpinBox::valueChanged, this, [](int value) { shared().GifFrameDelay = value; });
+}
+
+void TFormOptions::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TFormOptions::FormShow()
+{
+    // 1. The look and the settings.
+    ApplyOptionsLook();
+    SettingsToControls();
+    ApplyCursors(m_main, false);
+    // 3. The current size, without resizing the main window.
+    m_windowSizeApplyArmed = false;
+    ComboBoxWSizeChange(ComboBoxWSize->currentIndex());
+    m_windowSizeApplyArmed = true;
+    // 4. Fonts of the buttons and the tabs.
+    QFont buttons(shared().FontSlot[FontDecor]);
+    buttons.setPixelSize(ScaleFontSize(20, QStringLiteral("decor")));
+    buttons.setBold(true);
+    for (TQorCardsButton* b : {Button1, Button3, Button4})
+        b->setFont(buttons);
+    QFont tabs(shared().FontSlot[FontSerif]);
+    tabs.setPixelSize(ScaleFontSize(16, QStringLiteral("serif")));
+    PageControl1->setFont(tabs);
+    // 6-8. The speed caption, the preview, the cursors and the button style.
+    refreshSpeedCaption();
+    drawPreviewCards();
+    ApplyCursors(m_main, true);
+    for (TQorCardsButton* b : {Button1, Button3, Button4})
+        b->setNewStyle(shared().NewButtons);
+    if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
+}
+
+void TFormOptions::SettingsToControls()
+{
+    SharedState& s = shared();
+    // 1. The boxes raise their handlers when they change, storing the same values again.
+    CheckBox1->setChecked(s.SoundOn);
+    CheckBox2->setChecked(s.MusicOn);
+    CheckBox3->setChecked(s.GifAnimationOn);
+    CheckBox4->setChecked(s.FlyCardsOn);
+    CheckBoxCur->setChecked(s.OwnCursor);
+    CheckBoxBut->setChecked(s.NewButtons);
+    ApplyLanguage();
+    CheckBoxNet->setChecked(s.NetworkMode);
+    // 2. The back modification.
+    const bool tenBacks = s.BackFamily >= 8 && s.BackFamily <= 11;
+    RadioGroup2Items[tenBacks ? 2 : (s.AlwaysSameBack ? 1 : 0)]->setChecked(true);
+    for (std::size_t i = 0; i < 3; ++i)
+        RadioGroup2Items[i]->setEnabled((i == 2) == tenBacks);
+    // 4. Saving games.
+    CheckBoxSG1->setChecked(s.SaveGamesAsGif);
+    CheckBoxSG1Click(s.SaveGamesAsGif);
+    select(ComboBoxSG1, s.GifCaptureMode - 1);
+    SpinEditSG1->setValue(s.GifFrameDelay);
+    // 6. The game rule.
+    CheckBox5->setChecked(recordsState().ShowCardsAtEnd);
+}
+
+void TFormOptions::ApplyLanguage()
+{
+    const SharedState& s = shared();
+    const int l = lang();
+    ApplyOptionsLook();
+    setWindowTitle(UWords::Options[l]);
+    for (std::size_t i = 0; i < TabSheet.size(); ++i)
+        PageControl1->setTabText(int(i), Qor_1_Options::Tabs[i][l]);
+    GroupBox1->setTitle(Qor_1_Options::Multimedia[l]);
+    CheckBox1->setText(Qor_1_Options::Sound[l]);
+    CheckBox2->setText(Qor_1_Options::Music[l]);
+    CheckBox3->setText(Qor_1_Options::GifAnimation[l]);
+    CheckBox4->setText(Qor_1_Options::FlyCards[l]);
+    CheckBoxCur->setText(Qor_1_Options::RedMouseCursor[l]);
+    CheckBoxBut->setText(Qor_1_Options::NewButtons[l]);
+    CheckBoxNet->setText(Qor_1_Options::Multiplayer[l]);
+    refreshSpeedCaption();
+    Button4->setText(Qor_1_Options::Passport[l]);
+    Button1->setText(Qor_1_WordsAll::Ok[l]);
+    RadioGroup2->setTitle(Qor_1_Options::Modification[l]);
+    for (std::size_t i = 0; i < RadioGroup2Items.size(); ++i)
+        RadioGroup2Items[i]->setText(Qor_1_Options::BackModes[i][l]);
+    GroupBox2->setTitle(Qor_1_Options::Minor[l]);
+    CheckBox5->setText(Qor_1_Options::ShowCardsAtEnd[l]);
+    GroupBoxSG->setTitle(Qor_1_Options::Tabs[4][l]);
+    CheckBoxSG1->setText(Qor_1_Options::SaveGamesAsGifs[l]);
+    LabelSG1->setText(Qor_1_Options::FrameDelay[l]);
+    // 3. The lists: only the window sizes the screen holds (they go from the end, so the rest
+    // keep their indexes).
+    int sizes = WindowSizeCount;
+    while (sizes > 2 && !WindowSizeFits(sizes, screenSize()()))
+        --sizes;
+    setItems(ComboBoxWSize, Qor_1_Options::WindowSizes, sizes);
+    select(ComboBoxWSize, std::min<int>(s.WindowSizeMode, sizes) - 1);
+    setItems(ComboBoxLan, Qor_1_Options::LanguageNames);
+    select(ComboBoxLan, s.Language);
+    setItems(ComboBox1, Qor_1_Options::DeckNames);
+    select(ComboBox1, s.DeckIndex);
+    setItems(ComboBox2, Qor_1_Options::BackFamilies);
+    select(ComboBox2, s.BackFamily);
+    setItems(ComboBoxSG1, Qor_1_Options::CaptureModes);
+    select(ComboBoxSG1, s.GifCaptureMode - 1);
+    ShowLanguageFlag();
+    ApplyMainLanguage(m_main);
+}
+
+void TFormOptions::ApplyOptionsLook()
+{
+    const bool pictureLook = shared().SkinnedDialogs;
+    extras::PaintFormColour(this, pictureLook);
+    Image0->setVisible(!pictureLook);
+    Panel1->setVisible(!pictureLook);
+    const QColor text = pictureLook ? extras::SkinButtonFontColor : QColor(Qt::white);
+    for (TQorCardsButton* b : {Button1, Button3, Button4}) {
+        b->setColorSB(pictureLook ? DCards : DRed);
+        b->setFontColour(text);
+    }
+    Button1->setColorMouse(Qt::yellow);
+    for (QWidget* page : TabSheet) {
+        page->setAutoFillBackground(pictureLook);
+        if (!pictureLook) continue;
+        QLinearGradient g(0, 0, 0, 240);
+        g.setColorAt(0, QColor(200, 180, 255));
+        g.setColorAt(1, QColor(240, 220, 255));
+        QPalette pal = page->palette();
+        pal.setBrush(QPalette::Window, g);
+        page->setPalette(pal);
+    }
+    if (pictureLook) {
+        setFixedSize(500, 400);
+        PageControl1->move(10, 120);
+        ImFlag->move(390, 120);
+        Button1->move(390, 355);
+        Timer48->start();
+        return;
+    }
+    Timer48->stop();
+    const OptionsLayout& l = Layouts[static_cast<std::size_t>(plainStyle() - 1)];
+    setFixedSize(500, l.clientHeight);
+    Image0->place({5, 5, 490, l.imageHeight});
+    Panel1->move(5, l.panelTop);
+    PageControl1->move(10, l.pageTop);
+    ImFlag->move(390, l.pageTop);
+    Button1->move(390, l.buttonTop);
+    drawHeader();
+}
+
+// The plain look's header, by header style.
+void TFormOptions::drawHeader()
+{
+    QImage& canvas = Image0->canvas();
+    canvas.fill(palette().color(QPalette::Button));
+    QPainter p(&canvas);
+    switch (plainStyle()) {
+    case 1:
+        p.drawImage(95, 0, extras::GraphicsPng(QStringLiteral("Options") + extras::PictureLanguage()));
+        break;
+    case 2: {
+        p.drawImage(95, 0, extras::OwnPng(QStringLiteral("GCap300")));
+        QFont font(shared().FontSlot[FontSerif]);
+        font.setPixelSize(ScaleFontSize(40, QStringLiteral("serif")));
+        font.setBold(true);
+        p.setFont(font);
+        const QString caption = UWords::Options[lang()].toUpper();
+        const QRect place(0, 10, canvas.width(), 50);
+        p.setPen(Qt::black);
+        p.drawText(place.translated(2, 2), Qt::AlignHCenter | Qt::AlignTop, caption);
+        p.setPen(Qt::yellow);
+        p.drawText(place, Qt::AlignHCenter | Qt::AlignTop, caption);
+        break;
+    }
+    default:
+        p.drawImage(105, 0, extras::OwnPng(QStringLiteral("GLenta280x090")));
+        p.drawImage(-5, -7, m_caption);
+    }
+    p.end();
+    Image0->refresh();
+}
+
+void TFormOptions::ShowLanguageFlag()
+{
+    QImage& canvas = ImFlag->canvas();
+    QPainter p(&canvas);
+    if (shared().SkinnedDialogs && !m_background.isNull())
+        p.drawImage(0, 0, m_background, ImFlag->x(), ImFlag->y());
+    else
+        p.fillRect(canvas.rect(), palette().color(QPalette::Button));
+    p.drawImage(0, 0, extras::OwnPng(QStringLiteral("FlagO") + QLatin1String(FlagCodes[lang()])));
+    p.end();
+    ImFlag->refresh();
+}
+
+void TFormOptions::ApplyOptionsCursors()
+{
+    SetCursorKind(this, CursorKind::Plain);
+    for (QWidget* page : TabSheet)
+        SetCursorKind(page, CursorKind::Plain);
+    for (QWidget* w : std::initializer_list<QWidget*>{GroupBox1, GroupBox2, RadioGroup2, GroupBoxSG})
+        SetCursorKind(w, CursorKind::Plain);
+    const std::initializer_list<QWidget*> clickable{
+        Button1,     Button3,     Button4,     CheckBox1,     CheckBox2,   CheckBox3, CheckBox4,
+        CheckBoxCur, CheckBoxBut, CheckBoxNet, ComboBoxWSize, ComboBoxLan, ComboBox1, ComboBox2,
+        CheckBox5,   CheckBoxSG1, ComboBoxSG1, SpinEditSG1,   PageControl1};
+    for (QWidget* w : clickable)
+        SetCursorKind(w, CursorKind::Clickable);
+    for (QRadioButton* item : RadioGroup2Items)
+        SetCursorKind(item, CursorKind::Clickable);
+}
+
+void TFormOptions::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (m_firstPaint) {
+        m_firstPaint = false;
+        PageControl1->setCurrentIndex(OptionsPageIndex());
+    }
+    if (!shared().SkinnedDialogs) return;
+    QPainter p(this);
+    p.drawImage(0, 0, m_background);
+    p.drawImage(0, 0, m_caption);
+    if (!m_iconStrip.isNull()) p.drawImage(35, 22, m_iconStrip, 48 * m_iconFrame, 0, 48, 48);
+}
+
+void TFormOptions::Timer48Timer()
+{
+    m_iconFrame = (m_iconFrame + 1) % 10;
+    update(35, 22, 48, 48);
+}
+
+void TFormOptions::refreshSpeedCaption()
+{
+    Button3->setText(Qor_1_Options::Speed[lang()] + QLatin1Char('=') + QString::number(shared().FlightSpeed));
+}
+
+// The four preview cards at the small size, whatever the window size.
+void TFormOptions::drawPreviewCards()
+{
+    SharedState& s = shared();
+    const auto kept = std::make_tuple(s.CardWidth, s.CardHeight, s.WindowScale);
+    s.CardWidth = 71;
+    s.CardHeight = 96;
+    s.WindowScale = 1.0;
+    QImage& canvas = Image1->canvas();
+    canvas.fill(Qt::transparent);
+    const char* const codes[] = {"JH", "QD", "KC", "AS"};
+    for (int i = 0; i < 4; ++i)
+        DrawCardOnImage(63 * i, 0, TStr2::fromBytes(codes[i]), canvas);
+    std::tie(s.CardWidth, s.CardHeight, s.WindowScale) = kept;
+    Image1->refresh();
+}
+
+void TFormOptions::TabSheet7Show()
+{
+    const SharedState& s = shared();
+    CheckBoxSG1->setEnabled(s.WindowSizeMode == 1);
+    CheckBoxSG1->setChecked(s.SaveGamesAsGif);
+    CheckBoxSG1Click(s.SaveGamesAsGif);
+}
+
+void TFormOptions::CheckBox2Click(bool on)
+{
+    SharedState& s = shared();
+    if (s.MusicWasOn) {
+        s.MusicWasOn = false;
+        return;
+    }
+    s.MusicOn = on;
+    if (on)
+        app::services().sound.PlayTitleTune();
+    else
+        app::services().sound.StopTitleTune();
+}
+
+void TFormOptions::CheckBox3Click(bool on)
+{
+    if (!mainScreen().MenuShown) return;
+    shared().GifAnimationOn = on;
+}
+
+void TFormOptions::CheckBoxCurClick(bool on)
+{
+    shared().OwnCursor = on;
+    ApplyCursors(m_main, true);
+}
+
+void TFormOptions::CheckBoxButClick(bool on)
+{
+    shared().NewButtons = on;
+    mainScreenServices().ShowMedals();
+    ApplyButtonStyle(m_main);
+    for (TQorCardsButton* b : {Button1, Button3, Button4})
+        b->setNewStyle(on);
+}
+
+void TFormOptions::CheckBoxNetClick(bool on)
+{
+    SharedState& s = shared();
+    s.NetworkMode = on;
+    mainScreenServices().DrawBanners();
+    ShowRecords(m_main.menu, s.ClubListMode, s.ProgramDir + (on ? s.NetClubFileName : s.ClubFileName));
+}
+
+void TFormOptions::ComboBoxWSizeChange(int index)
+{
+    SharedState& s = shared();
+    if (index < 0) return;
+    s.WindowSizeMode = static_cast<std::uint8_t>(index + 1);
+    ComboBoxWSize->setToolTip(s.WindowSizeMode == 2
+                                  ? QString()
+                                  : QStringLiteral("%1 x %2")
+                                        .arg(WindowSizeGeometry(s.WindowSizeMode, {}, true).width)
+                                        .arg(WindowSizeGeometry(s.WindowSizeMode, {}, true).height));
+    if (m_windowSizeApplyArmed) ApplyWindowSize(m_main);
+    if (!LoadDeck()) {
+        s.DeckIndex = 0;
+        select(ComboBox1, 0);
+    }
+    drawPreviewCards();
+    if (!LoadBacks()) {
+        s.BackFamily = 0;
+        select(ComboBox2, 0);
+    }
+    if (s.WindowSizeMode != 1) s.SaveGamesAsGif = false;
+}
+
+void TFormOptions::ComboBoxLanChange(int index)
+{
+    if (index < 0) return;
+    shared().Language = static_cast<std::uint8_t>(index);
+    ApplyLanguage();
+    m_caption = extras::GraphicsPng(QStringLiteral("GFormOpt") + extras::PictureLanguage());
+    update();
+}
+
+void TFormOptions::ComboBox1Change(int index)
+{
+    SharedState& s = shared();
+    if (index < 0) return;
+    s.DeckIndex = static_cast<std::uint8_t>(index);
+    if (!LoadDeck()) {
+        s.DeckIndex = 0;
+        select(ComboBox1, 0);
+    }
+    drawPreviewCards();
+}
+
+void TFormOptions::ComboBox2Change(int index)
+{
+    SharedState& s = shared();
+    if (index < 0) return;
+    s.BackFamily = static_cast<std::uint8_t>(index);
+    const bool tenBacks = index >= 8 && index <= 11;
+    if (tenBacks)
+        RadioGroup2Items[2]->setChecked(true);
+    else if (RadioGroup2Items[2]->isChecked())
+        RadioGroup2Items[0]->setChecked(true);
+    for (std::size_t i = 0; i < 3; ++i)
+        RadioGroup2Items[i]->setEnabled((i == 2) == tenBacks);
+    if (!LoadBacks()) {
+        s.BackFamily = 0;
+        select(ComboBox2, 0);
+    }
+}
+
+void TFormOptions::CheckBoxSG1Click(bool on)
+{
+    shared().SaveGamesAsGif = on;
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboBoxSG1, LabelSG1, SpinEditSG1})
+        w->setEnabled(on);
+}
+
+void TFormOptions::Button1Click()
+{
+    if (shared().TouchEffectButtons) app::services().dialogs.TouchEffect(Button1);
+    close();
+}
+
+void OpenOptions(TForm1& main)
+{
+    app::services().sound.PlaySound(QStringLiteral("WOpenFo"));
+    if (shared().TouchEffectButtons) app::services().dialogs.TouchEffect(main.menu.Button10);
+    auto* dialog = new TFormOptions(main);
+    app::services().dialogs.ApplyOptionsCursors = [dialog] { dialog->ApplyOptionsCursors(); };
+    QObject::connect(dialog, &QObject::destroyed,
+                     [] { app::services().dialogs.ApplyOptionsCursors = [] {}; });
+    dialog->exec();
+}
+
+void ApplyButtonStyle(TForm1& main)
+{
+    const bool on = shared().NewButtons;
+    for (TQorCardsButton* b : main.findChildren<TQorCardsButton*>()) {
+        b->setNewStyle(on);
+        b->update();
+    }
+    if (TFormWait* wait = FormWait())
+        for (TQorCardsButton* b : {wait->Button1, wait->Button2}) {
+            b->setNewStyle(on);
+            b->update();
+        }
+}
+
+void ApplyMainLanguage(TForm1& main)
+{
+    const int l = lang();
+    MainScreenControls& m = main.menu;
+    main.setWindowTitle(UWords::GameNames[l]);
+    m.Button[6]->setText(UWords::NewPlayer[l]);
+    m.Button9->setText(UWords::TopTen[l]);
+    m.Button10->setText(UWords::Options[l]);
+    m.Button11->setText(UWords::Exit[l]);
+    m.BMode->setText(UWords::Mode[l]);
+    m.BHistory->setText(UWords::History[l]);
+    m.Panel[4]->setText(MembersHeader(shared().ClubListMode));
+    main.GenCount->setText(Qor_1_Options::GeneralScore[l]);
+    main.Quit->setText(UWords::ExitToMenu[l]);
+    main.ChangeName->setText(Qor_1_Options::ToChangeAName[l]);
+    main.MSpeed->setText(Qor_1_Options::Speed[l]);
+    main.MConv->setText(Qor_1_Options::ZoningMap[l]);
+    main.Help->setText(Qor_1_Options::Help[l]);
+    main.Book->setText(Qor_1_Options::Statistics[l]);
+    main.About->setText(Qor_1_Options::About[l]);
+    main.MRadio->setText(Qor_1_WordsAll::Radio[l]);
+    main.MChat->setText(Qor_1_Options::Chat[l]);
+    if (!shared().TitleMode) mainScreenServices().DrawBanners();
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The options dialog: the settings on their tabs, each control changing its setting the moment it
+// is used (no Apply, no Cancel; Ok and Esc only close). Nothing is written here: the settings file
+// is written at its own moments. Two looks: the picture look over "GFormOpt" of the graphics
+// pack, and the plain look in one of three header styles.
+#include <QDialog>
+#include <QImage>
+#include <array>
+
+class PictureBox;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QTimer;
+class TForm1;
+class TQorCardsButton;
+
+class TFormOptions : public QDialog
+{
+    Q_OBJECT
+  public:
+    explicit TFormOptions(TForm1& main);
+    ~TFormOptions() override;
+
+    PictureBox *Image0 = nullptr, *ImFlag = nullptr, *Image1 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    std::array<QWidget*, 5> TabSheet{}; // General, Cards, Decks, Game, Save games
+    TQorCardsButton *Button1 = nullptr, *Button3 = nullptr, *Button4 = nullptr;
+    QTimer* Timer48 = nullptr;
+    // General.
+    QGroupBox* GroupBox1 = nullptr;
+    QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr, *CheckBox4 = nullptr;
+    QCheckBox *CheckBoxCur = nullptr, *CheckBoxBut = nullptr, *CheckBoxNet = nullptr;
+    QComboBox *ComboBoxWSize = nullptr, *ComboBoxLan = nullptr;
+    // Cards and Decks.
+    QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr;
+    QGroupBox* RadioGroup2 = nullptr;
+    std::array<QRadioButton*, 3> RadioGroup2Items{};
+    // Game.
+    QGroupBox* GroupBox2 = nullptr;
+    QCheckBox* CheckBox5 = nullptr;
+    // Save games.
+    QGroupBox* GroupBoxSG = nullptr;
+    QCheckBox* CheckBoxSG1 = nullptr;
+    QComboBox* ComboBoxSG1 = nullptr;
+    QLabel* LabelSG1 = nullptr;
+    QSpinBox* SpinEditSG1 = nullptr;
+
+    // The settings into the controls (raising the boxes' handlers as they change).
+    void SettingsToControls();
+    // The layout and colours of the look and header style in use.
+    void ApplyOptionsLook();
+    // The texts of the interface language, then the lists' selections and the flag.
+    void ApplyLanguage();
+    void ShowLanguageFlag();
+    // The dialog's half of ApplyCursors.
+    void ApplyOptionsCursors();
+
+    // The tab last shown, for the next opening in this run.
+    static int& OptionsPageIndex();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void createGeneralTab();
+    void createCardsTabs();
+    void createGameTabs();
+    void FormShow();
+    void drawHeader();
+    void drawPreviewCards();
+    void refreshSpeedCaption();
+    void TabSheet7Show();
+    // Handlers.
+    void CheckBox2Click(bool on);
+    void CheckBox3Click(bool on);
+    void CheckBoxCurClick(bool on);
+    void CheckBoxButClick(bool on);
+    void CheckBoxNetClick(bool on);
+    void ComboBoxWSizeChange(int index);
+    void ComboBoxLanChange(int index);
+    void ComboBox1Change(int index);
+    void ComboBox2Change(int index);
+    void CheckBoxSG1Click(bool on);
+    void Button1Click();
+    void Timer48Timer();
+
+    TForm1& m_main;
+    QImage m_background, m_caption, m_iconStrip;
+    int m_iconFrame = 0;
+    bool m_firstPaint = true;
+    bool m_windowSizeApplyArmed = true;
+};
+
+// Opens the dialog modally over the main window.
+void OpenOptions(TForm1& main);
+// NewStyle := NewButtons on every skinned button of the main window, each repainted.
+void ApplyButtonStyle(TForm1& main);
+// The main window's texts in the interface language.
+void ApplyMainLanguage(TForm1& main);

@@ -1,0 +1,225 @@
+#include "app/formoptions.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/form1.h"
+#include "app/services.h"
+#include "app/windowsize.h"
+#include "engine/dealstate.h"
+#include "records/recordsstate.h"
+#include "records/settingsfile.h"
+#include "shared/qorcardsbutton.h"
+#include "shared/state.h"
+
+namespace {
+
+class FormOptionsTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        qputenv("BRIDGE_HOME", (m_dir.path() + QStringLiteral("/bridge")).toUtf8());
+        shared() = SharedState{};
+        recordsState() = RecordsState{};
+        engine::deal() = engine::DealState{};
+        m_screen = screenSize();
+        screenSize() = [] { return QSize(1920, 1200); };
+        m_form = std::make_unique<TForm1>();
+        QDir().mkpath(shared().ProgramDir);
+        shared().MusicWasOn = false;
+        m_dialog = new TFormOptions(*m_form);
+        m_dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        m_dialog->show();
+    }
+    void TearDown() override
+    {
+        delete m_dialog;
+        m_form.reset();
+        screenSize() = m_screen;
+        app::services() = app::Services{};
+        shared() = SharedState{};
+    }
+    // The settings file as SaveOptions writes it.
+    QList<QByteArray> saved()
+    {
+        EXPECT_TRUE(SaveOptions());
+        QFile file(shared().ProgramDir + shared().SettingsFileName);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll().split('\n');
+    }
+
+    QTemporaryDir m_dir;
+    std::function<QSize()> m_screen;
+    std::unique_ptr<TForm1> m_form;
+    TFormOptions* m_dialog = nullptr;
+};
+
+// A control used, the setting it changes at once, and the settings file's line that then holds it.
+struct ControlCase
+{
+    const char* name;
+    std::function<void(TFormOptions&)> use;
+    std::function<bool()> setting;
+    int line;
+    int position; // in line 2, else 0 for the whole line's start
+    QByteArray written;
+};
+
+const ControlCase ControlCases[] = {
+    {"Sound", [](TFormOptions& d) { d.CheckBox1->setChecked(false); }, [] { return !shared().SoundOn; }, 2, 2,
+     "3"},
+    {"Music", [](TFormOptions& d) { d.CheckBox2->setChecked(false); }, [] { return !shared().MusicOn; }, 2, 2,
+     "0"},
+    {"Fly", [](TFormOptions& d) { d.CheckBox4->setChecked(false); }, [] { return !shared().FlyCardsOn; }, 2,
+     4, "0"},
+    {"Network", [](TFormOptions& d) { d.CheckBoxNet->setChecked(true); }, [] { return shared().NetworkMode; },
+     2, 6, "1"},
+    {"Cursor", [](TFormOptions& d) { d.CheckBoxCur->setChecked(false); }, [] { return !shared().OwnCursor; },
+     2, 7, "0"},
+    {"WindowSize", [](TFormOptions& d) { d.ComboBoxWSize->setCurrentIndex(2); },
+     [] { return shared().WindowSizeMode == 3; }, 2, 9, "3"},
+    {"Buttons", [](TFormOptions& d) { d.CheckBoxBut->setChecked(true); }, [] { return shared().NewButtons; },
+     2, 14, "1"},
+    {"Language", [](TFormOptions& d) { d.ComboBoxLan->setCurrentIndex(7); },
+     [] { return shared().Language == 7; }, 2, 1, "7"},
+    {"AlwaysOne", [](TFormOptions& d) { d.RadioGroup2Items[1]->setChecked(true); },
+     [] { return shared().AlwaysSameBack; }, 6, 0, "001"},
+    {"BackFamily", [](TFormOptions& d) { d.ComboBox2->setCurrentIndex(9); },
+     [] { return shared().BackFamily == 9 || shared().BackFamily == 0; }, 6, 0, ""},
+    {"ShowCards", [](TFormOptions& d) { d.CheckBox5->setChecked(false); },
+     [] { return !recordsState().ShowCardsAtEnd; }, 8, 0, "0#####"},
+    {"SaveGif", [](TFormOptions& d) { d.CheckBoxSG1->setChecked(true); },
+     [] { return shared().SaveGamesAsGif; }, 33, 0, "\xE8"},
+    {"Capture", [](TFormOptions& d) { d.ComboBoxSG1->setCurrentIndex(1); },
+     [] { return shared().GifCaptureMode == 2; }, 34, 0, "2"},
+    {"Delay", [](TFormOptions& d) { d.SpinEditSG1->setValue(250); },
+     [] { return shared().GifFrameDelay == 250; }, 35, 0, "250"},
+};
+
+} // namespace
+
+TEST_F(FormOptionsTest, OpeningChangesNoSetting)
+{
+    const QList<QByteArray> before = buildSettingsLines(shared(), recordsState());
+    EXPECT_EQ(buildSettingsLines(shared(), recordsState()), before);
+    EXPECT_EQ(m_form->size(), QSize(760, 500));
+}
+
+TEST_F(FormOptionsTest, EachControlChangesItsSettingAtOnceAndTheNextSaveWritesIt)
+{
+    for (const ControlCase& c : ControlCases) {
+        SCOPED_TRACE(c.name);
+        c.use(*m_dialog);
+        EXPECT_TRUE(c.setting());
+        const QByteArray line = saved().value(c.line - 1).trimmed();
+        if (c.position)
+            EXPECT_EQ(line.mid(c.position - 1, 1), c.written);
+        else if (!c.written.isEmpty())
+            EXPECT_EQ(line, c.written);
+        else
+            EXPECT_EQ(line.left(2).toInt(), shared().BackFamily);
+    }
+}
+
+TEST_F(FormOptionsTest, ABackFamilyOfTenBacksChoosesRandomAndGreysTheOthers)
+{
+    m_dialog->ComboBox2->setCurrentIndex(9);
+    EXPECT_TRUE(m_dialog->RadioGroup2Items[2]->isChecked());
+    EXPECT_FALSE(m_dialog->RadioGroup2Items[0]->isEnabled());
+    m_dialog->ComboBox2->setCurrentIndex(3);
+    EXPECT_TRUE(m_dialog->RadioGroup2Items[0]->isChecked());
+    EXPECT_FALSE(m_dialog->RadioGroup2Items[2]->isEnabled());
+}
+
+TEST_F(FormOptionsTest, ALargerWindowGreysSavingGamesAndClearsIt)
+{
+    m_dialog->CheckBoxSG1->setChecked(true);
+    m_dialog->ComboBoxWSize->setCurrentIndex(4);
+    EXPECT_EQ(m_form->size(), QSize(1520, 1000));
+    EXPECT_FALSE(shared().SaveGamesAsGif);
+    m_dialog->PageControl1->setCurrentIndex(4);
+    EXPECT_FALSE(m_dialog->CheckBoxSG1->isEnabled());
+}
+
+TEST_F(FormOptionsTest, ASmallScreenKeepsOnlyTheSizesItHolds)
+{
+    delete m_dialog;
+    screenSize() = [] { return QSize(1366, 768); };
+    m_dialog = new TFormOptions(*m_form);
+    m_dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_dialog->show();
+    EXPECT_EQ(m_dialog->ComboBoxWSize->count(), 3);
+}
+
+namespace {
+
+// Every visible text of the dialog and the main window, in a fixed order.
+QStringList visibleTexts(TFormOptions& d, TForm1& main)
+{
+    QStringList texts{d.windowTitle(), main.windowTitle()};
+    for (int i = 0; i < d.PageControl1->count(); ++i)
+        texts << d.PageControl1->tabText(i);
+    for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
+        if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b) ||
+            qobject_cast<TQorCardsButton*>(b))
+            texts << b->text();
+    for (QGroupBox* g : d.findChildren<QGroupBox*>())
+        texts << g->title();
+    for (QLabel* l : d.findChildren<QLabel*>())
+        texts << l->text();
+    for (QComboBox* c : d.findChildren<QComboBox*>())
+        if (c != d.ComboBoxLan)
+            for (int i = 0; i < c->count(); ++i)
+                texts << c->itemText(i);
+    MainScreenControls& m = main.menu;
+    for (QAbstractButton* b :
+         {static_cast<QAbstractButton*>(m.Button[6]), static_cast<QAbstractButton*>(m.Button9),
+          static_cast<QAbstractButton*>(m.Button10), static_cast<QAbstractButton*>(m.Button11),
+          static_cast<QAbstractButton*>(m.BMode), static_cast<QAbstractButton*>(m.BHistory),
+          static_cast<QAbstractButton*>(m.Panel[4])})
+        texts << b->text();
+    for (QAction* a : main.PopupMenu1->actions())
+        texts << a->text();
+    return texts;
+}
+
+} // namespace
+
+TEST_F(FormOptionsTest, SwitchingTheLanguageChangesEveryText)
+{
+    const QStringList english = visibleTexts(*m_dialog, *m_form);
+    for (int i = 0; i < english.size(); ++i)
+        EXPECT_FALSE(english[i].isEmpty()) << i;
+    struct Case
+    {
+        int language;
+        QStringList sameAsEnglish; // cells that read as the English ones
+    };
+    for (const Case& c : {Case{1, {QStringLiteral("Playboy")}}, Case{5, {}}}) {
+        SCOPED_TRACE(c.language);
+        m_dialog->ComboBoxLan->setCurrentIndex(c.language);
+        const QStringList texts = visibleTexts(*m_dialog, *m_form);
+        ASSERT_EQ(texts.size(), english.size());
+        for (int i = 0; i < texts.size(); ++i) {
+            EXPECT_FALSE(texts[i].isEmpty()) << english[i].toStdString();
+            if (!c.sameAsEnglish.contains(english[i])) {
+                EXPECT_NE(texts[i], english[i]) << english[i].toStdString();
+            }
+        }
+        m_dialog->ComboBoxLan->setCurrentIndex(0);
+        EXPECT_EQ(visibleTexts(*m_dialog, *m_form), english);
+    }
+}
