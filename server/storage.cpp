@@ -198,8 +198,14 @@ std::optional<QList<Row>> Storage::select(const char* sql, const QVariantList& v
     return rows;
 }
 
+std::unique_lock<std::recursive_mutex> Storage::writerTurn()
+{
+    return m_sqlite ? std::unique_lock(m_writers) : std::unique_lock<std::recursive_mutex>();
+}
+
 std::optional<int> Storage::change(const char* sql, const QVariantList& values)
 {
+    const auto turn = writerTurn();
     const QString name = connectionName();
     if (!openConnection(name, nullptr)) return std::nullopt;
     QSqlQuery q(QSqlDatabase::database(name, false));
@@ -209,6 +215,7 @@ std::optional<int> Storage::change(const char* sql, const QVariantList& values)
 
 bool Storage::transaction(const std::function<bool()>& body)
 {
+    const auto turn = writerTurn();
     const QString name = connectionName();
     if (!openConnection(name, nullptr)) return false;
     QSqlDatabase db = QSqlDatabase::database(name, false);

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <optional>
 
 namespace server {
@@ -41,6 +42,12 @@ class Storage
     QString connectionName() const;
     bool openConnection(const QString& name, QString* error) const;
     bool migrate(QString* error);
+    // On SQLite the writers of this process wait for each other here, woken as soon as the one
+    // before is done; SQLite's own busy wait sleeps in steps of up to 100 ms, which gave the
+    // unlucky writer of a busy moment a wait many times longer than the writes before it.
+    std::unique_lock<std::recursive_mutex> writerTurn();
+
+    std::recursive_mutex m_writers;
 
     StorageTarget m_target;
     bool m_sqlite;
