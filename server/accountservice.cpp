@@ -173,7 +173,7 @@ Reply AccountService::readRatingTop10(const Form&, const QString& key)
     const auto rows =
         m_storage.select("SELECT a.nick, a.city, a.country1, a.country2, a.sex, g.rating FROM game_records g "
                          "JOIN accounts a ON a.nick = g.nick WHERE g.game_key = ? AND g.kon > 0 "
-                         "ORDER BY g.rating DESC, a.nick LIMIT 10",
+                         "ORDER BY g.rating DESC, g.nick LIMIT 10",
                          {key});
     if (!rows) return reply::word("no", 500);
     QList<QStringList> out;

@@ -81,7 +81,7 @@ QString helpText()
         "  --listen ADDRESS      address to listen on (127.0.0.1)\n"
         "  --database URL        postgresql://user:password@host:port/database instead of SQLite\n"
         "  --addons DIR          folder of the add-on files (DIR/addons of --data)\n"
-        "  --threads N           worker threads, each with its own database connection (8)\n"
+        "  --threads N           worker threads, each with its own database connection (32)\n"
         "  --start-balance N     Qors of a new account (100)\n"
         "  --address-key N       key of the scrambled service addresses on /config (23063)\n"
         "  --tls-cert FILE       serve HTTPS: the PEM certificate chain (with --tls-key)\n"

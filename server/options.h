@@ -16,7 +16,9 @@ struct Options
     QString listenAddress = QStringLiteral("127.0.0.1");
     QString databaseUrl; // postgresql://…; empty for SQLite under dataDir
     QString addonsDir;   // empty: dataDir/addons
-    int threads = 8;
+    // Workers waiting for the database (a write's turn on SQLite) hold their threads: enough of
+    // them that reads go on meanwhile.
+    int threads = 32;
     qint64 startBalance = 100; // Qors of a new account
     // Both set: HTTPS with this certificate chain and private key (PEM files); both empty: HTTP.
     QString tlsCertFile;

@@ -1,5 +1,7 @@
 #include "storage.h"
 
+#include "groupcommit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,6 +104,13 @@ std::unique_ptr<Storage> Storage::open(const StorageTarget& target, QString* err
     std::unique_ptr<Storage> storage(new Storage(target));
     const QString name = storage->connectionName();
     if (!storage->openConnection(name, error) || !storage->migrate(error)) return nullptr;
+    if (storage->m_sqlite)
+        storage->m_writer = std::make_unique<GroupCommit>([s = storage.get()](const char* sql) {
+            const QString name = s->connectionName();
+            if (!s->openConnection(name, nullptr)) return false;
+            QSqlQuery q(QSqlDatabase::database(name, false));
+            return run(q, sql, {});
+        });
     return storage;
 }
 
@@ -163,7 +172,7 @@ bool Storage::migrate(QString* error)
         QFile f(QStringLiteral(":/migrations/") + file);
         f.open(QIODevice::ReadOnly);
         const QStringList statements = statementsOf(QString::fromUtf8(f.readAll()));
-        const bool done = transaction([&] {
+        const bool done = transactionHere([&] {
             QSqlQuery step(db);
             for (const QString& s : statements)
                 if (!step.exec(forDialect(s, m_sqlite))) {
@@ -200,6 +209,17 @@ std::optional<QList<Row>> Storage::select(const char* sql, const QVariantList& v
 
 std::optional<int> Storage::change(const char* sql, const QVariantList& values)
 {
+    if (!m_writer) return changeHere(sql, values);
+    std::optional<int> changed;
+    const bool committed = m_writer->run([&] {
+        changed = changeHere(sql, values);
+        return changed.has_value();
+    });
+    return committed ? changed : std::nullopt;
+}
+
+std::optional<int> Storage::changeHere(const char* sql, const QVariantList& values)
+{
     const QString name = connectionName();
     if (!openConnection(name, nullptr)) return std::nullopt;
     QSqlQuery q(QSqlDatabase::database(name, false));
@@ -208,6 +228,11 @@ std::optional<int> Storage::change(const char* sql, const QVariantList& values)
 }
 
 bool Storage::transaction(const std::function<bool()>& body)
+{
+    return m_writer ? m_writer->run(body) : transactionHere(body);
+}
+
+bool Storage::transactionHere(const std::function<bool()>& body)
 {
     const QString name = connectionName();
     if (!openConnection(name, nullptr)) return false;

@@ -6,9 +6,12 @@
 #include <QVariant>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace server {
+
+class GroupCommit;
 
 struct StorageTarget
 {
@@ -32,8 +35,8 @@ class Storage
     // The number of rows a statement changed; nothing when it failed.
     std::optional<int> change(const char* sql, const QVariantList& values = {});
     // Runs body inside one transaction and commits when it returns true, else rolls back.
-    // On SQLite the transaction takes the write lock at once, so that two writers never
-    // deadlock on upgrading their locks.
+    // On SQLite the body runs on the one writer thread, in a savepoint of a batch of writes that
+    // commits at once (groupcommit.h); a write that changes one row is such a body too.
     bool transaction(const std::function<bool()>& body);
 
   private:
@@ -41,10 +44,14 @@ class Storage
     QString connectionName() const;
     bool openConnection(const QString& name, QString* error) const;
     bool migrate(QString* error);
+    std::optional<int> changeHere(const char* sql, const QVariantList& values);
+    bool transactionHere(const std::function<bool()>& body);
 
     StorageTarget m_target;
     bool m_sqlite;
     int m_id;
+    // On SQLite every write goes through it, after the migrations.
+    std::unique_ptr<GroupCommit> m_writer;
 };
 
 } // namespace server

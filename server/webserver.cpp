@@ -17,13 +17,16 @@
 #include <cstdio>
 #include <httplib.h>
 #include <mutex>
+#include <sys/socket.h>
 
 namespace server {
 namespace {
 
 constexpr size_t MaxBodyBytes = 64 * 1024;
 constexpr time_t TimeoutSeconds = 10;
-constexpr time_t KeepAliveSeconds = 5;
+// A connection kept alive holds a worker while it idles: long enough for the next request of a
+// burst (a sign-in and the reads after it), short enough that idle clients do not starve the rest.
+constexpr time_t KeepAliveSeconds = 1;
 constexpr size_t KeepAliveRequests = 1000;
 
 // What the log line of the request in this worker says: its start and the form that answered.
@@ -132,6 +135,7 @@ struct WebServer::Impl
     DealStatService dealstat;
     std::unique_ptr<httplib::Server> http;
     int port = -1;
+    int listenSocket = -1;
 };
 
 WebServer::WebServer(const Options& options, Storage& storage, bool tablesRunning)
@@ -155,6 +159,10 @@ WebServer::WebServer(const Options& options, Storage& storage, bool tablesRunnin
         send(res, {500, "no: internal error", "text/plain"});
     });
     m->http->set_logger(writeLogLine);
+    m->http->set_socket_options([this](socket_t socket) {
+        httplib::default_socket_options(socket);
+        m->listenSocket = socket;
+    });
     m->addRoutes();
 }
 
@@ -171,6 +179,10 @@ int WebServer::bind()
         m->port = m->http->bind_to_any_port(host);
     else
         m->port = m->http->bind_to_port(host, m->options.httpPort) ? m->options.httpPort : -1;
+    // The library listens with a backlog of five, built in; a burst of members connecting at once
+    // overflowed it, and each refused connection waited a second for its retry. Listening again
+    // sets the backlog anew, to the system's maximum.
+    if (m->port >= 0) ::listen(m->listenSocket, SOMAXCONN);
     return m->port;
 }
 

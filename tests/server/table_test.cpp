@@ -1,12 +1,9 @@
 #include "support/serverprocess.h"
 #include "tableclient.h"
 
-#include "engine/auction.h"
 #include "engine/scoring.h"
-#include "engine/seating.h"
-#include "engine/shuffle.h"
-#include "engine/sorthand.h"
 #include "engine/trickplay.h"
+#include "tableplay/tourmirror.h"
 
 #include <gtest/gtest.h>
 
@@ -14,67 +11,12 @@ using namespace servertest;
 using engine::CallCode;
 using engine::Position;
 using netplay::TourFrame;
+using tableplay::seatOf;
 
 namespace {
 
 const QByteArray FreeSeat = "$X 0 0 0 X X M X$";
 constexpr int Seats = 4;
-
-// Tournament seat s is player s: 1 South, 2 North, 3 West, 4 East. The test keeps the deal as
-// seat 1's client does, with the engine's rules, to choose legal moves.
-Position positionOf(int seat)
-{
-    return engine::PositionOfSeat(engine::SeatOfPosition(Position::Bottom, seat), 1);
-}
-int seatOf(Position p)
-{
-    for (int s = 1; s <= Seats; ++s)
-        if (positionOf(s) == p) return s;
-    return 0;
-}
-
-struct Mirror
-{
-    engine::DealState d;
-
-    // Seat s holds deck positions 13(4 - s) + 1 .. 13(5 - s).
-    void deal(const netplay::Deal& deal, int number)
-    {
-        d.LocalPlayer = 1;
-        d.DealCounter = number;
-        d.DeckCards = deal.deck;
-        for (int s = 1; s <= Seats; ++s)
-            for (int slot = 1; slot <= engine::HandSize; ++slot) {
-                d.Hands[positionOf(s)][slot] = deal.deck[13 * (4 - s) + slot];
-                d.HandMarks[positionOf(s)][slot] = 0;
-            }
-        d.CardsLeft.fill(engine::HandSize);
-        engine::ResetForDeal(d);
-        d.DealStage = 2;
-    }
-    int seatToCall() const { return seatOf(engine::PositionOfSeat(engine::SeatToCall(d), 1)); }
-    void call(CallCode c)
-    {
-        ASSERT_TRUE(engine::AddCall(d, engine::SeatToCall(d), c));
-        engine::TorgRefresh(d, false);
-        if (!d.AuctionOver) engine::NextCaller(d);
-    }
-    Position toPlay() const { return engine::playingPosition(d.GamePhase); }
-    // The hand as every client shows it, in the bridge order.
-    void sortHand(Position p) { engine::SortHand(d.Hands[p], &d.HandMarks[p], d.TrumpLetter); }
-    int firstLegalSlot(Position p) const
-    {
-        for (int slot = 1; slot <= engine::HandSize; ++slot)
-            if (d.Hands[p][slot].isCard() && !engine::FollowSuitBroken(d, p, slot)) return slot;
-        return 0;
-    }
-    int renouncingSlot(Position p) const
-    {
-        for (int slot = 1; slot <= engine::HandSize; ++slot)
-            if (d.Hands[p][slot].isCard() && engine::FollowSuitBroken(d, p, slot)) return slot;
-        return 0;
-    }
-};
 
 netplay::Move callMove(CallCode c)
 {
@@ -171,7 +113,8 @@ TEST_F(TableTest, PlaysAMatchOfSixteenDealsAndRecordsTheServersOwnTotals)
     for (int s : {1, 2, 4})
         EXPECT_EQ(at(s).next(), (TourFrame{netplay::TourChat{"in parts"}, 3}));
 
-    Mirror mirror;
+    // The deal as seat 1's client keeps it, to choose legal moves.
+    tableplay::TourMirror mirror;
     bool renounceTried = false, dummyTried = false;
     for (int number = 1; number <= engine::DealsPerMatch; ++number) {
         SCOPED_TRACE(number);
@@ -192,12 +135,12 @@ TEST_F(TableTest, PlaysAMatchOfSixteenDealsAndRecordsTheServersOwnTotals)
             const int dealer = mirror.seatToCall();
             refused(dealer % Seats + 1, callMove(CallCode(2))); // out of turn
             forwarded(dealer, callMove(CallCode(1)));
-            mirror.call(CallCode(1));
+            ASSERT_TRUE(mirror.call(CallCode(1)));
             refused(mirror.seatToCall(), callMove(CallCode(1))); // not above 1C
         }
         while (!mirror.d.AuctionOver) {
             forwarded(mirror.seatToCall(), callMove(CallCode::Pass));
-            mirror.call(CallCode::Pass);
+            ASSERT_TRUE(mirror.call(CallCode::Pass));
         }
         forwarded(1, netplay::Move{netplay::CloseAuction{1}});
         if (mirror.d.Contract != CallCode::None) {

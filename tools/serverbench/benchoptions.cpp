@@ -30,12 +30,19 @@ bool isLoopback(const std::string& url)
 } // namespace
 
 const char* const BenchUsage =
-    "Usage: bridge-server-bench [--server URL] [--table-port Q] [--clients N] [--seconds S] [--tables T]\n"
+    "Usage: bridge-server-bench [--server URL] [--table-port Q] [--clients N] [--seconds S] [--pause-ms M]\n"
+    "                           [--tables T]\n"
     "  --server URL      the club server under load, on this machine (http://127.0.0.1:8080)\n"
     "  --table-port Q    its tournament tables are at Q + n (8100)\n"
     "  --clients N       simulated members at once, 1..5000 (100)\n"
-    "  --seconds S       how long they play, 1..600 (10)\n"
-    "  --tables T        also play T tournament matches at once, four players each, 0..10 (0)\n";
+    "  --seconds S       how long the measured window lasts, 1..600 (10)\n"
+    "  --pause-ms M      a member's pause between two requests, 0..60000; 0: none (1000)\n"
+    "  --tables T        first play T whole tournament matches at once, four players each, 0..250;\n"
+    "                    ten tables to a game, each game's players from a loopback address of its\n"
+    "                    own (0)\n"
+    "Every member creates its account and signs in for the first time in a set-up before the\n"
+    "measured window; the window measures the member's rounds only: sign-in with the known\n"
+    "password, its game record read and saved, the top ten, the lobby's tables, a chat line.\n";
 
 std::optional<BenchOptions> parseBenchOptions(int argc, char** argv, std::string* error)
 {
@@ -62,7 +69,9 @@ std::optional<BenchOptions> parseBenchOptions(int argc, char** argv, std::string
             o.clients = *n;
         } else if (name == "--seconds" && (n = number(value, 1, 600))) {
             o.seconds = *n;
-        } else if (name == "--tables" && (n = number(value, 0, 10))) {
+        } else if (name == "--pause-ms" && (n = number(value, 0, 60000))) {
+            o.pauseMs = *n;
+        } else if (name == "--tables" && (n = number(value, 0, 250))) {
             o.tables = *n;
         } else {
             *error = "unknown option or bad value: " + name + " " + value;

@@ -11,7 +11,8 @@ struct BenchOptions
     int tablePort = 8100;                         // table n is at tablePort + n
     int clients = 100;
     int seconds = 10;
-    int tables = 0; // 0: the web services only
+    int tables = 0;     // 0: the web services only
+    int pauseMs = 1000; // a member's pause between two requests
 };
 
 // Nothing, with the reason in error, for an unknown option or a bad value. Only loopback

@@ -19,14 +19,18 @@ int main(int argc, char** argv)
     if (options->tables > 0) {
         const auto tables = serverbench::runTables(*options);
         if (tables)
-            std::printf("tables: %d frames: %lld frames/s: %.1f p99 frame ms: %.2f\n", options->tables,
-                        static_cast<long long>(tables->frames), tables->framesPerSecond, tables->p99Ms);
+            std::printf("tables: %d completed: %d frames: %lld frames/s: %.1f p99 frame ms: %.2f\n",
+                        options->tables, tables->completed, static_cast<long long>(tables->frames),
+                        tables->framesPerSecond, tables->p99Ms);
         else
             std::printf("table server not available\n");
     }
     const serverbench::LoadResult r = serverbench::runMembers(*options);
-    std::printf("clients: %d seconds: %d requests: %lld failed: %lld\n", options->clients, options->seconds,
-                static_cast<long long>(r.requests), static_cast<long long>(r.failures));
+    std::printf("set-up, not measured: %d accounts created and signed in, %lld failed, in %.1f s\n",
+                options->clients, static_cast<long long>(r.setupFailures), r.setupSeconds);
+    std::printf("clients: %d seconds: %d pause ms: %d requests: %lld failed: %lld\n", options->clients,
+                options->seconds, options->pauseMs, static_cast<long long>(r.requests),
+                static_cast<long long>(r.failures));
     std::printf("p50 ms: %.2f p99 ms: %.2f\n", r.p50Ms, r.p99Ms);
     std::printf("server p99 ms: %.2f requests/s: %.1f\n", r.p99Ms, r.requestsPerSecond);
     return 0;

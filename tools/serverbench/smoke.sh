@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
-# A short bench run against a fresh bridge-server on a free port: it must finish and print its
-# last line. No figure is judged.
+# A short bench run against a fresh bridge-server on free ports: one whole tournament match must
+# complete, and the run must print its last line. No speed is judged.
 set -euo pipefail
 server=$1 bench=$2
 work=$(mktemp -d)
-"$server" --data "$work/data" --http-port 0 --listen 127.0.0.1 >"$work/out" 2>"$work/log" &
+"$server" --data "$work/data" --http-port 0 --table-port 0 --listen 127.0.0.1 >"$work/out" 2>"$work/log" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-port=""
+port="" tables=""
 for _ in $(seq 300); do
-  port=$(sed -n 's/^listening http=\([0-9]*\) .*/\1/p' "$work/out")
+  read -r port tables < <(sed -n 's/^listening http=\([0-9]*\) tables=\([0-9-]*\)$/\1 \2/p' "$work/out") || true
   [ -n "$port" ] && break
   sleep 0.1
 done
 [ -n "$port" ] || { echo "bridge-server did not start"; cat "$work/log"; exit 1; }
-"$bench" --server "http://127.0.0.1:$port" --clients 3 --seconds 2 --tables 1 | tee "$work/bench"
-grep -Eq "^(table server not available|tables: [0-9]+ frames: .*)$" "$work/bench"
+"$bench" --server "http://127.0.0.1:$port" --table-port "$tables" --clients 3 --seconds 2 --pause-ms 100 \
+  --tables 1 | tee "$work/bench"
+grep -Eq '^tables: 1 completed: 1 frames: [0-9]+ ' "$work/bench"
 tail -1 "$work/bench" | grep -Eq '^server p99 ms: [0-9.]+ requests/s: [0-9.]+$'

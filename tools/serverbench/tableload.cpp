@@ -1,14 +1,18 @@
 #include "tableload.h"
 
+#include "formpost.h"
 #include "latencies.h"
 #include "netplay/messagesplitter.h"
 #include "netplay/tourframe.h"
+#include "tableplay/tourseat.h"
 
 #include <arpa/inet.h>
+#include <array>
 #include <atomic>
 #include <chrono>
-#include <curl/curl.h>
+#include <memory>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <string>
 #include <sys/socket.h>
 #include <thread>
@@ -20,119 +24,172 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr int TablesPerGame = 10;
+// A match still going after this counts as not completed; the bench stops by itself.
+constexpr auto MatchTimeLimit = std::chrono::seconds(120);
+// More than the frames of a match: 16 deals of at most 72 moves and the deal itself.
+constexpr std::size_t EventsPerMatch = 2048;
+
 std::int64_t nowMicros()
 {
     return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
-}
-
-size_t keepBody(char* data, size_t size, size_t count, void* user)
-{
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
 }
 
 // The lobby's server information starts "$Y" while the table servers run.
 bool tablesRunning(const std::string& server)
 {
     CURL* curl = curl_easy_init();
-    const std::string url = server + "/lobby";
-    std::string reply;
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, "serverinforead=0");
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, 10000L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, keepBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
-    const bool asked = curl_easy_perform(curl) == CURLE_OK;
+    const Posted info = postForm(curl, server + "/lobby", {{"serverinforead", "0"}});
     curl_easy_cleanup(curl);
-    return asked && reply.rfind("$Y", 0) == 0;
+    return info.ok && info.body.rfind("$Y", 0) == 0;
 }
 
-// What the four players of one table share: when the last frame left, for its latency.
+// Where the players of one table come from and sit. The address's second byte follows from the
+// process id, so that seats a killed run left in the lobby do not stand in this run's way.
+struct TablePlace
+{
+    int gid = 0;
+    int num = 0;
+    std::string address;
+    std::string nickPrefix;
+
+    TablePlace(int table)
+    {
+        const int pid = int(::getpid());
+        const int game = table / TablesPerGame;
+        gid = 1000000 + pid % 10000 * 100 + game;
+        num = table % TablesPerGame + 1;
+        address = "127." + std::to_string(1 + pid % 200) + '.' + std::to_string(game / 250) + '.' +
+                  std::to_string(game % 250 + 1);
+        nickPrefix = "t" + std::to_string(pid % 100000) + '_' + std::to_string(table) + '_';
+    }
+};
+
+// What the four players of a table share. Every seat sees the table's frames in one order, each
+// caused by the one before: event k is the k-th frame of that order, and its sending time is
+// kept at k by the seat that sent it (or asked for it, as the next deal), for the others' clocks.
 struct Table
 {
-    std::atomic<std::int64_t> lastSentMicros{0};
+    explicit Table(int index) : place(index) {}
+    TablePlace place;
+    std::array<std::atomic<std::int64_t>, EventsPerMatch> sentAt{};
+    std::atomic<int> seatsDone{0};
 };
 
 class Player
 {
   public:
-    Player(Table& table, int port, int seat) : m_table(table), m_seat(seat)
+    Player(Table& table, int port, int seat) : m_table(table), m_port(port), m_seat(seat) {}
+    ~Player()
     {
-        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(std::uint16_t(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        const timeval wait{1, 0};
-        ::setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-        m_connected = ::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        if (m_socket >= 0) ::close(m_socket);
     }
-    ~Player() { ::close(m_socket); }
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
-    void play(Clock::time_point until, Latencies& latencies)
+    std::int64_t arrivals() const { return m_arrivals; }
+
+    // True when this seat saw the match to its end (seat 1: with its totals taken).
+    bool play(const std::string& server, Clock::time_point until, Latencies& latencies)
     {
-        if (!m_connected) {
-            latencies.add({}, 1);
-            return;
-        }
-        send({netplay::TourConnect{m_seat}, m_seat});
-        netplay::TourSplitter splitter;
-        int deal = 0;
-        int nextCaller = 0; // the seat to call next, 0 outside an auction
-        int passes = 0;
-        bool over = false;
-        char buffer[4096];
-        while (!over && Clock::now() < until) {
-            const ssize_t n = ::recv(m_socket, buffer, sizeof buffer, 0);
-            if (n == 0) break;
-            if (n < 0) continue; // no frame within a second: look at the clock
-            for (const QByteArray& bytes : splitter.feed(QByteArrayView(buffer, n))) {
-                const auto frame = netplay::parseTourFrame(bytes);
-                if (!frame) continue;
-                m_micros.push_back(nowMicros() - m_table.lastSentMicros.load());
-                const auto& message = frame->message;
-                if (std::holds_alternative<netplay::Deal>(message)) {
-                    nextCaller = deal % 4 + 1;
-                    passes = 0;
-                    ++deal;
-                } else if (std::holds_alternative<netplay::Move>(message) && nextCaller != 0) {
-                    nextCaller = nextCaller % 4 + 1;
-                    if (++passes == 4) {
-                        nextCaller = 0;
-                        send({netplay::TourNextDeal{}, m_seat});
-                    }
-                } else if (std::holds_alternative<netplay::TourMatchOver>(message) ||
-                           std::holds_alternative<netplay::TourPlayerLeft>(message)) {
-                    over = true;
-                }
-                if (nextCaller == m_seat) {
-                    send({netplay::Move{netplay::CallMove{engine::CallCode::Pass, 0}}, m_seat});
-                    nextCaller = nextCaller % 4 + 1;
-                    if (++passes == 4) {
-                        nextCaller = 0;
-                        send({netplay::TourNextDeal{}, m_seat});
-                    }
-                }
-            }
-        }
-        latencies.add(m_micros, 0);
+        const bool done = takeSeat(server) && connectTable() && playMatch(until);
+        latencies.add(m_micros, done ? 0 : 1);
+        return done;
     }
 
   private:
-    void send(const netplay::TourFrame& frame)
+    bool takeSeat(const std::string& server)
     {
-        const QByteArray bytes = netplay::buildTourFrame(frame);
-        m_table.lastSentMicros = nowMicros();
+        const TablePlace& place = m_table.place;
+        const std::string s = std::to_string(m_seat);
+        CURL* curl = curl_easy_init();
+        const std::string from = "host!" + place.address;
+        curl_easy_setopt(curl, CURLOPT_INTERFACE, from.c_str());
+        const Posted taken = postForm(curl, server + "/lobby",
+                                      {{"client4on" + s, "0"},
+                                       {"gid", std::to_string(place.gid)},
+                                       {"num", std::to_string(place.num)},
+                                       {"can", "1"},
+                                       {"nick" + s, place.nickPrefix + s},
+                                       {"score" + s, "0"},
+                                       {"kon" + s, "0"},
+                                       {"rating" + s, "0"},
+                                       {"country" + s, "1-001"},
+                                       {"city" + s, "Bench"},
+                                       {"sex" + s, "M"},
+                                       {"ip" + s, place.address}});
+        curl_easy_cleanup(curl);
+        return taken.ok && taken.body == "ok";
+    }
+
+    bool connectTable()
+    {
+        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        ::inet_pton(AF_INET, m_table.place.address.c_str(), &local.sin_addr);
+        sockaddr_in remote{};
+        remote.sin_family = AF_INET;
+        remote.sin_port = htons(std::uint16_t(m_port));
+        remote.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const timeval wait{1, 0};
+        const int on = 1;
+        ::setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        // Each frame waits for an answer: no coalescing delay, as the server does.
+        ::setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        return ::bind(m_socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0 &&
+               ::connect(m_socket, reinterpret_cast<const sockaddr*>(&remote), sizeof remote) == 0;
+    }
+
+    bool playMatch(Clock::time_point until)
+    {
+        tableplay::TourSeat seat(m_seat);
+        send(seat.connect());
+        netplay::TourSplitter splitter;
+        char buffer[4096];
+        while (Clock::now() < until) {
+            const ssize_t n = ::recv(m_socket, buffer, sizeof buffer, 0);
+            // Seat 1's totals are taken when the server closes its connection.
+            if (n == 0) return seat.finished() && m_seat == 1;
+            if (n < 0) continue; // no frame within a second: look at the clock
+            for (const QByteArray& bytes : splitter.feed(QByteArrayView(buffer, n))) {
+                const auto frame = netplay::parseTourFrame(bytes);
+                if (!frame) return false;
+                arrived();
+                for (const netplay::TourMessage& m : seat.receive(*frame))
+                    send(m);
+                if (seat.broken()) return false;
+                if (seat.finished() && m_seat != 1) return true;
+            }
+        }
+        return false;
+    }
+
+    void arrived()
+    {
+        ++m_arrivals;
+        if (m_event >= EventsPerMatch) return;
+        if (const std::int64_t at = m_table.sentAt[m_event]; at != 0) m_micros.push_back(nowMicros() - at);
+        ++m_event;
+    }
+
+    void send(const netplay::TourMessage& message)
+    {
+        // A move is the next event of the table; the next deal answers "bnext" as one.
+        const bool move = std::holds_alternative<netplay::Move>(message);
+        if ((move || std::holds_alternative<netplay::TourNextDeal>(message)) && m_event < EventsPerMatch)
+            m_table.sentAt[m_event] = nowMicros();
+        if (move) ++m_event;
+        const QByteArray bytes = netplay::buildTourFrame({message, m_seat});
         ::send(m_socket, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
     }
 
     Table& m_table;
+    int m_port;
     int m_seat;
     int m_socket = -1;
-    bool m_connected = false;
+    std::size_t m_event = 0;
+    std::int64_t m_arrivals = 0;
     std::vector<std::int64_t> m_micros;
 };
 
@@ -142,21 +199,31 @@ std::optional<TableResult> runTables(const BenchOptions& options)
 {
     if (!tablesRunning(options.server)) return std::nullopt;
     Latencies latencies;
-    std::vector<Table> tables(size_t(options.tables));
+    std::atomic<std::int64_t> arrivals{0};
+    std::vector<std::unique_ptr<Table>> tables;
+    for (int t = 0; t < options.tables; ++t)
+        tables.push_back(std::make_unique<Table>(t));
     const auto start = Clock::now();
-    const auto until = start + std::chrono::seconds(options.seconds);
+    const auto until = start + MatchTimeLimit;
     std::vector<std::thread> threads;
     for (int t = 0; t < options.tables; ++t)
-        for (int seat = 1; seat <= 4; ++seat)
+        for (int seat = 1; seat <= tableplay::TourSeats; ++seat)
             threads.emplace_back([&, t, seat] {
-                Player player(tables[size_t(t)], options.tablePort + t + 1, seat);
-                player.play(until, latencies);
+                Table& table = *tables[std::size_t(t)];
+                Player player(table, options.tablePort + table.place.num, seat);
+                if (player.play(options.server, until, latencies)) ++table.seatsDone;
+                arrivals += player.arrivals();
             });
     for (std::thread& t : threads)
         t.join();
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-    return TableResult{double(latencies.count()) / elapsed, latencies.quantileMs(0.99),
-                       std::int64_t(latencies.count())};
+    TableResult result;
+    for (const auto& table : tables)
+        result.completed += table->seatsDone == tableplay::TourSeats;
+    result.frames = arrivals;
+    result.framesPerSecond = double(result.frames) / elapsed;
+    result.p99Ms = latencies.quantileMs(0.99);
+    return result;
 }
 
 } // namespace serverbench
