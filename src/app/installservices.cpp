@@ -2,6 +2,8 @@
 
 #include "app/form1.h"
 #include "app/services.h"
+#include "online/startuplogin.h"
+#include "online/userfile.h"
 #include "shared/cardcode.h"
 #include "shared/formlink.h"
 #include "shared/services.h"
@@ -24,6 +26,11 @@ void InstallServices(TForm1& form)
     };
     sound.PlayTitleTune = [&form] { PlayMidi(true, form.MediaPlayer1()); };
     sound.StopTitleTune = [&form] { PlayMidi(false, form.MediaPlayer1()); };
+    // The club account's sign-in at start from the account file.
+    services().online.LoginFromUserFile = [] {
+        return online::LoginFromUserFile(online::sharedWebClient(), online::accountAddress(),
+                                         online::userFilePath());
+    };
 }
 
 } // namespace app

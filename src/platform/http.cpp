@@ -64,7 +64,7 @@ struct HttpClient::Impl
     QByteArray userAgent;
     qint64 maxBody = DefaultMaxBodyBytes;
 
-    HttpResult perform(const QString& url, const QByteArray* postBody);
+    HttpResult perform(const QString& url, const QByteArray* postBody, const QList<QByteArray>& headers = {});
 };
 
 HttpClient::HttpClient(HttpTimeouts timeouts) : m(std::make_unique<Impl>())
@@ -112,7 +112,13 @@ HttpResult HttpClient::postForm(const QString& url, const FormFields& fields)
     return m->perform(url, &body);
 }
 
-HttpResult HttpClient::Impl::perform(const QString& url, const QByteArray* postBody)
+HttpResult HttpClient::postBody(const QString& url, const QByteArray& body, const QList<QByteArray>& headers)
+{
+    return m->perform(url, &body, headers);
+}
+
+HttpResult HttpClient::Impl::perform(const QString& url, const QByteArray* postBody,
+                                     const QList<QByteArray>& headers)
 {
     HttpResult result;
     if (!curl) {
@@ -147,7 +153,14 @@ HttpResult HttpClient::Impl::perform(const QString& url, const QByteArray* postB
         curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     }
 
+    curl_slist* headerList = nullptr;
+    for (const QByteArray& header : headers)
+        headerList = curl_slist_append(headerList, header.constData());
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList);
+
     const CURLcode code = curl_easy_perform(curl);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
+    curl_slist_free_all(headerList);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, nullptr);

@@ -55,6 +55,8 @@ class HttpClient
 
     HttpResult get(const QString& url);
     HttpResult postForm(const QString& url, const FormFields& fields);
+    // Posts a body built by the caller with extra header lines ("Name: value").
+    HttpResult postBody(const QString& url, const QByteArray& body, const QList<QByteArray>& headers);
 
   private:
     struct Impl;

@@ -1,0 +1,19 @@
+#include "online/accountrecords.h"
+
+namespace online {
+
+QImage* PhotoSlots::slot(int number)
+{
+    static constexpr int Numbers[] = {1, 2, 3, 11, 12, 13, 14};
+    for (std::size_t i = 0; i < m_pictures.size(); ++i)
+        if (Numbers[i] == number) return &m_pictures[i];
+    return nullptr;
+}
+
+AccountData& account()
+{
+    static AccountData data;
+    return data;
+}
+
+} // namespace online

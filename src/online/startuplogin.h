@@ -1,0 +1,14 @@
+#pragma once
+// The sign-in of the program's start from the account file.
+#include "online/accountclient.h"
+
+namespace online {
+
+// Reads the account file and logs in with it; the login's record replaces the account's user
+// whatever the outcome. True when signed in. No message on any failure.
+bool LoginFromUserFile(WebClient& client, const QString& address, const QString& userFile);
+
+// Blanks, '#' and '$' of a stored password travel as '-'.
+QString loginPassword(QString password);
+
+} // namespace online
