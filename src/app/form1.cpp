@@ -193,6 +193,9 @@ void TForm1::createMenuControls()
     menu.ImElite = picture(QStringLiteral("ImElite"));
     menu.ImageSvLeft = picture(QStringLiteral("ImageSvLeft"));
     menu.ImageSvRight = picture(QStringLiteral("ImageSvRight"));
+    menu.ImAc = picture(QStringLiteral("ImAc"));
+    menu.ImAc->setCursor(Qt::PointingHandCursor);
+    connect(menu.ImAc, &PictureBox::clicked, this, [this] { OpenAccount(*this); });
 }
 
 void TForm1::createTimersAndMenu()

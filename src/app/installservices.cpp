@@ -1,14 +1,19 @@
 #include "app/installservices.h"
 
 #include "app/form1.h"
+#include "app/gameflow.h"
 #include "app/services.h"
+#include "online/accountclient.h"
 #include "online/startuplogin.h"
+#include "online/ui/accountlook.h"
+#include "online/ui/facc2.h"
 #include "online/userfile.h"
 #include "shared/cardcode.h"
 #include "shared/formlink.h"
 #include "shared/services.h"
 #include "shared/sounds.h"
 #include "shared/state.h"
+#include "view/mainscreen.h"
 
 namespace app {
 
@@ -30,6 +35,21 @@ void InstallServices(TForm1& form)
     services().online.LoginFromUserFile = [] {
         return online::LoginFromUserFile(online::sharedWebClient(), online::accountAddress(),
                                          online::userFilePath());
+    };
+    // The account windows, the account lamp and the own account's member button.
+    online::ui::UiServices& account = online::ui::uiServices();
+    account.TouchEffect = [](QWidget* control) { services().dialogs.TouchEffect(control); };
+    account.PlaySound = [](const QString& name) { services().sound.PlaySound(name); };
+    account.OpenProfileEditor = [](QWidget* parent) { ShowProfileEditor(parent, flow().AccountState); };
+    mainScreenServices().ShowSideIcons = [&form] { ShowAccountLamp(form.menu, flow().AccountState); };
+    mainScreenServices().OwnAccountLine = [](int mode) -> std::optional<QString> {
+        if (flow().AccountState < SignedIn || shared().NetworkMode) return std::nullopt;
+        online::AccountData& a = online::account();
+        const online::GameResult r = online::ReadGame(online::sharedWebClient(), online::accountAddress(),
+                                                      a.User.Nick, a.User.Pw, a.AccountGameKey, a.Game);
+        a.Game = r.game;
+        if (!r.ok) return std::nullopt;
+        return OwnAccountButtonText(a.User.Nick, a.Game.KonL, a.Game.Score, a.Game.Kon, a.Game.Rating, mode);
     };
 }
 
