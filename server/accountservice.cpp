@@ -17,8 +17,9 @@ constexpr int MaxPasswordBytes = 64;
 constexpr int MaxTextChars = 64;
 constexpr int MaxProfileChars = 256;
 
-// The fourteen profile fields in the order they travel.
-constexpr const char* ProfileFields[] = {"namei",    "name2",   "about",      "telephone", "emailo",
+// The fourteen profile fields in the order they travel. The first is sent as "name1"; older
+// clients sent it as "namei", which is still taken.
+constexpr const char* ProfileFields[] = {"name1",    "name2",   "about",      "telephone", "emailo",
                                          "website",  "skype",   "ok",         "vk",        "telegram",
                                          "facebook", "twitter", "instagramm", "youtube"};
 
@@ -253,8 +254,10 @@ Reply AccountService::saveProfile(const Form& form)
     const QString nick = form.value("nick");
     if (!signedIn(nick, form.value("pw"))) return reply::notSignedIn();
     QVariantList values{nick};
-    for (const char* field : ProfileFields)
-        values.append(form.value(field).left(MaxProfileChars));
+    for (const char* field : ProfileFields) {
+        const bool older = field == ProfileFields[0] && !form.has(field);
+        values.append(form.value(older ? "namei" : field).left(MaxProfileChars));
+    }
     const auto saved = m_storage.change(
         "INSERT INTO profiles (nick, namei, name2, about, telephone, emailo, website, skype, ok, vk, "
         "telegram, "

@@ -112,7 +112,8 @@ Top10Result ReadRatingTop10(WebClient& client, const QString& address, const QSt
         TQorTop10& row = result.rows[std::size_t(i)];
         row.Nick = tokenAt(t, 2).value_or(QString());
         row.City = tokenAt(t, 3).value_or(QString());
-        row.Country = tokenAt(t, 5).value_or(tokenAt(t, 4).value_or(QString()));
+        row.Country = tokenAt(t, 4).value_or(QString());
+        if (const auto code = tokenAt(t, 5); code && !code->isEmpty()) row.Country = *code;
         if (const auto sex = tokenAt(t, 6); sex && !sex->isEmpty()) row.Sex = sex->front();
         const auto rating = StrToFloatLoose(tokenAt(t, 7).value_or(QString()), 0.0);
         if (!rating) return result;

@@ -1,5 +1,5 @@
 #include "platform/cp1251.h"
-#include "serverprocess.h"
+#include "support/serverprocess.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
