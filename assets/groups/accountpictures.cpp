@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 
+#include "art/gifwriter.h"
 #include "generator/group.h"
 #include "generator/pack.h"
 
@@ -172,14 +173,14 @@ QImage photoFrame()
 
 QImage starFrame()
 {
-    QImage image = canvas(90, 90);
+    QImage image = canvas(62, 62);
     QPainter p(&image);
     smooth(p);
     p.setPen(QPen(QColor(250, 210, 80), 4));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(3, 3, 84, 84), 12, 12);
+    p.drawRoundedRect(QRectF(3, 3, 56, 56), 10, 10);
     p.setPen(QPen(QColor(120, 60, 0), 1.5));
-    p.drawRoundedRect(QRectF(8, 8, 74, 74), 9, 9);
+    p.drawRoundedRect(QRectF(7, 7, 48, 48), 7, 7);
     return image;
 }
 
@@ -410,6 +411,56 @@ const char* const kAfrica[] = {
     "U",         "H:gyg",   "V:gyr",     "H:byrwg",     "H:gwl",    "D:l,w",  "T:rgb,g",    "T:rwk,g",
     "H:byrryb",  "X:g,l",   "H:gygyg+r", "D:r,w",       "H:kyrkyr", "H:ggg",  "T:gyrkryg,w"};
 
+// The star of the account state: it turns and glows, in flat colours for the GIF palette.
+QByteArray stateStar(const QColor& colour)
+{
+    std::vector<QImage> frames;
+    for (int f = 0; f < 12; ++f) {
+        QImage frame = canvas(48, 48);
+        QPainter p(&frame);
+        QPainterPath path;
+        const double turn = f * M_PI / 30, outer = 21 - (f % 6 < 3 ? f % 6 : 6 - f % 6), inner = outer * 0.45;
+        for (int i = 0; i < 10; ++i) {
+            const double a = -M_PI / 2 + turn + i * M_PI / 5;
+            const double r = i % 2 ? inner : outer;
+            const QPointF pt(24 + r * std::cos(a), 24 + r * std::sin(a));
+            i ? path.lineTo(pt) : path.moveTo(pt);
+        }
+        path.closeSubpath();
+        p.setPen(QPen(colour.darker(180), 2));
+        p.setBrush(colour);
+        p.drawPath(path);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour.lighter(160));
+        p.drawEllipse(QPointF(24, 24), inner * 0.6, inner * 0.6);
+        frames.push_back(frame);
+    }
+    return art::writeGif(frames, 10);
+}
+
+// A coin that spins about its upright axis.
+QByteArray spinningCoin()
+{
+    std::vector<QImage> frames;
+    for (int f = 0; f < 16; ++f) {
+        QImage frame = canvas(128, 128);
+        QPainter p(&frame);
+        const double half = 56 * std::abs(std::cos(f * M_PI / 16));
+        p.setPen(QPen(QColor(120, 70, 0), 3));
+        p.setBrush(QColor(240, 190, 40));
+        p.drawEllipse(QRectF(64 - half, 8, 2 * half + 1, 112));
+        if (half > 20) {
+            p.setPen(QColor(150, 90, 0));
+            QFont font = face(64);
+            font.setStretch(std::max(1, static_cast<int>(100 * half / 56)));
+            p.setFont(font);
+            p.drawText(QRectF(64 - half, 8, 2 * half, 112), Qt::AlignCenter, QStringLiteral("Q"));
+        }
+        frames.push_back(frame);
+    }
+    return art::writeGif(frames, 8);
+}
+
 template <std::size_t N> QImage flagStrip(const char* const (&rows)[N])
 {
     QImage strip = canvas(static_cast<int>(N) * 14, 12);
@@ -455,6 +506,17 @@ void drawAccountPictures(PackBuilder& pack)
     pack.addPng(QStringLiteral("Android"), phoneIcon());
     pack.addPng(QStringLiteral("GQors128"), coin(128, false));
     pack.addPng(QStringLiteral("GQorsT128"), coin(128, true));
+    const std::pair<const char*, QColor> stars[] = {
+        {"StarR0", QColor(220, 40, 40)}, {"StarY0", QColor(240, 200, 30)}, {"StarG0", QColor(40, 180, 60)}};
+    for (const auto& [name, colour] : stars) {
+        const QByteArray gif = stateStar(colour);
+        if (gif.isEmpty())
+            pack.addError(QStringLiteral("the star %1 could not be written").arg(QLatin1String(name)));
+        pack.addGif(QString::fromLatin1(name), gif);
+    }
+    const QByteArray coinGif = spinningCoin();
+    if (coinGif.isEmpty()) pack.addError(QStringLiteral("the coin animation could not be written"));
+    pack.addGif(QStringLiteral("GQorsGIF"), coinGif);
     pack.addPng(QStringLiteral("FaceMan16"), sexFace(false));
     pack.addPng(QStringLiteral("FaceWoman16"), sexFace(true));
     pack.addPng(QStringLiteral("ILEuro"), flagStrip(kEurope));

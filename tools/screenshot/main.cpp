@@ -1,5 +1,6 @@
 // bridge-screenshot: builds the card table in the middle of a seeded deal and writes pictures of
-// it at the base size and at twice the base size, with the bidding box of its auction.
+// it at the base size and at twice the base size, with the bidding box of its auction, and the
+// club account windows at both sizes.
 //   bridge-screenshot [output folder] [seed]
 // Run under the offscreen platform: QT_QPA_PLATFORM=offscreen bridge-screenshot shots
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "accountshots.h"
 #include "engine/auction.h"
 #include "engine/dealstate.h"
 #include "engine/seating.h"
@@ -181,6 +183,8 @@ int main(int argc, char** argv)
     QDir().mkpath(folder);
     SetDefaultFonts();
     bool ok = writeScene({760, 500, 1.0, 1, 1, 96}, folder, seed);
+    ok = writeAccountShots(folder, QStringLiteral("760")) && ok;
     ok = writeScene({1520, 1000, 2.0, 5, 2, 198}, folder, seed) && ok;
+    ok = writeAccountShots(folder, QStringLiteral("1520")) && ok;
     return ok ? 0 : 1;
 }

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
 
@@ -98,7 +100,7 @@ QImage lampPicture(int value)
 QImage stateIcon(int accountState, const QImage& under)
 {
     QImage icon(48, 48, QImage::Format_ARGB32_Premultiplied);
-    icon.fill(QColor(236, 233, 216));
+    icon.fill(QGuiApplication::palette().color(QPalette::Button));
     QPainter p(&icon);
     if (!under.isNull()) p.drawImage(0, 0, under);
     p.drawImage(0, 0, ownPicture(QStringLiteral("Account48")));
@@ -132,6 +134,27 @@ void shadowText(QPainter& canvas, const QString& text, int x1, int x2, int y, in
 {
     canvas.setFont(comicFont(height));
     TextOutShadow(text, x1, x2, y, canvas, colour, alignment);
+}
+
+void fitButtonText(QWidget& button)
+{
+    const auto* b = qobject_cast<QAbstractButton*>(&button);
+    if (!b) return;
+    QFont font = b->font();
+    const int room = b->width() - 16;
+    while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(b->text()) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    button.setFont(font);
+}
+
+void drawBandTitle(QPainter& canvas, const QString& title, int width, int height)
+{
+    QFont font = comicFont(height / 2);
+    const int room = width * 7 / 10;
+    while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(title) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    canvas.setFont(font);
+    TextOutShadow(title, 0, width, (height - QFontMetrics(font).height()) / 2, canvas, Qt::yellow, 'c');
 }
 
 QFont comicFont(int pixels, bool bold, bool italic)

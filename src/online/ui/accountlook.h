@@ -63,6 +63,11 @@ void drawPlatformPictures(QPainter& canvas);
 void shadowText(QPainter& canvas, const QString& text, int x1, int x2, int y, int height,
                 const QColor& colour, char alignment);
 
+// Shrinks a button's font until its caption fits inside it.
+void fitButtonText(QWidget& button);
+// The window's title centred over the caption band of the picture look.
+void drawBandTitle(QPainter& canvas, const QString& title, int width, int height);
+
 // "Comic Sans MS" at a pixel height.
 QFont comicFont(int pixels, bool bold = true, bool italic = false);
 

@@ -158,7 +158,7 @@ void TFAcc1::createControls()
     Button3 = makeButton(t1, "Button3", QRect(459, 236, 240, 45));
     Button4 = makeButton(t1, "Button4", QRect(455, 305, 240, 45));
     RxGIFAn1 = new QLabel(t1);
-    RxGIFAn1->setGeometry(194, 365, 64, 64);
+    RxGIFAn1->setGeometry(194, 365, 48, 48);
     RxGIFAn1->setAlignment(Qt::AlignCenter);
     RxGIFAn1->setAttribute(Qt::WA_TranslucentBackground);
     ButtonRef2 = makeButton(TabSheet[2], "ButtonRef2", QRect(325, 400, 54, 45));
@@ -394,6 +394,7 @@ void TFAcc1::drawCaption(int style)
         const QImage header = libraryPng(QStringLiteral("MyAccount") + pictureLanguage());
         if (header.isNull()) dropPictureLook();
         p.drawImage(0, 0, header);
+        drawBandTitle(p, AccountWords::ClubCaption[lang()], header.width(), header.height());
     } else if (style == 2) {
         p.drawImage(canvas.rect(), ownPicture(QStringLiteral("GCap610")));
         QFont font(shared().FontSlot[FontSerif]);
@@ -405,6 +406,7 @@ void TFAcc1::drawCaption(int style)
     } else {
         p.drawImage(QRect(10, 0, 590, 116), ownPicture(QStringLiteral("GLenta590x116")));
         p.drawImage(QRect(10, -6, 590, 100), m_caption);
+        drawBandTitle(p, AccountWords::ClubCaption[lang()], canvas.width(), 100);
     }
     p.end();
     ImageCap->refresh();
@@ -424,6 +426,9 @@ void TFAcc1::applyFonts()
         c->setStyleSheet(QStringLiteral("color:red"));
     }
     PageControl1->setFont(comicFont(16));
+    // A low tab row leaves the whole tab picture in view.
+    PageControl1->setStyleSheet(
+        QStringLiteral("QTabBar::tab{height:22px;padding:0 8px;} QTabWidget::pane{border:0;}"));
 }
 
 void TFAcc1::paintEvent(QPaintEvent* event)
@@ -436,6 +441,7 @@ void TFAcc1::paintEvent(QPaintEvent* event)
     }
     p.drawImage(0, 0, m_background);
     p.drawImage(0, 0, m_caption);
+    drawBandTitle(p, AccountWords::ClubCaption[lang()], m_caption.width(), m_caption.height());
     if (!m_iconStrip.isNull()) p.drawImage(QPoint(697, 24), m_iconStrip, QRect(m_iconFrame * 48, 0, 48, 48));
 }
 
@@ -500,6 +506,7 @@ void TFAcc1::FillControls()
     {
         const QSignalBlocker b1(Edit1), b2(Edit2), b4(Edit4), b5(Edit5);
         Edit1->setText(a.User.Nick);
+        Edit1->setCursorPosition(0);
         const bool showPassword = !in && !a.PasswordFromFile;
         Edit2->setText(showPassword ? a.User.Pw : QString());
         Edit2->setPlaceholderText(!showPassword && !a.User.Pw.isEmpty() ? PasswordMask : QString());
@@ -524,6 +531,8 @@ void TFAcc1::FillControls()
     if (in) Edit3->setText(a.User.Country1);
     // 7-8.
     enableAccountButtons();
+    for (TQorCardsButton* b : {Button1, Button2, Button3, Button4})
+        fitButtonText(*b);
 }
 
 void TFAcc1::FillCountryList()
@@ -779,6 +788,8 @@ void TFAcc1::TabSheet4Show()
     }
     ButtonQorsAddMe->setText(AccountWords::AddQorsToYourAccount[l]);
     ButtonQorsAddUs->setText(AccountWords::TransferQors[l]);
+    fitButtonText(*ButtonQorsAddMe);
+    fitButtonText(*ButtonQorsAddUs);
     const bool in = signedIn();
     ButtonQorsAddMe->setEnabled(in);
     ButtonRef4->setEnabled(in);
@@ -802,6 +813,7 @@ void TFAcc1::TabSheet5Show()
 {
     const AccountData& a = account();
     ButtonAva1->setText(AccountWords::Refresh[lang()]);
+    fitButtonText(*ButtonAva1);
     ButtonAva1->setEnabled(signedIn());
     const QImage* photo = photoOf(1, accountDialogState().OwnPhotoOk);
     DrawAboutTab(ImageN[5]->canvas(), pictureLook(), a.User.Info, photo ? *photo : QImage(), a.User.Sex,

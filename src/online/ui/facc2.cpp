@@ -182,6 +182,7 @@ void TFAcc2::drawHeader(int style)
         const QImage header = libraryPng(QStringLiteral("MyAccountR") + pictureLanguage());
         if (header.isNull()) dropPictureLook();
         p.drawImage(0, 0, header);
+        drawBandTitle(p, AccountWords::MyAccount[lang()], header.width(), header.height());
     } else if (style == 2) {
         p.drawImage(QRect(17, 0, 610, 64), ownPicture(QStringLiteral("GCap610")));
         QFont font(shared().FontSlot[FontSerif]);
@@ -193,6 +194,7 @@ void TFAcc2::drawHeader(int style)
     } else {
         p.drawImage(QRect(27, 0, 590, 116), ownPicture(QStringLiteral("GLenta590x116")));
         p.drawImage(QRect(27, -6, 590, 100), m_caption);
+        drawBandTitle(p, AccountWords::MyAccount[lang()], canvas.width(), 100);
     }
     p.end();
     Image0->refresh();
@@ -241,6 +243,7 @@ void TFAcc2::FirstPaint()
         Edits[i]->setPlaceholderText((*Hints[i])[l]);
         Edits[i]->setToolTip((*Hints[i])[l]);
         Edits[i]->setText(info.*ProfileFields[i].member);
+        Edits[i]->setCursorPosition(0);
     }
     // 3. The photo.
     drawPhoto(accountDialogState().OwnPhotoOk ? account().Photos.slot(1) : nullptr);
@@ -333,6 +336,7 @@ void TFAcc2::paintEvent(QPaintEvent* event)
     QPainter p(this);
     p.drawImage(0, 0, m_background);
     p.drawImage(0, 0, m_caption);
+    drawBandTitle(p, AccountWords::MyAccount[lang()], m_caption.width(), m_caption.height());
     if (!m_iconStrip.isNull()) p.drawImage(QPoint(697, 24), m_iconStrip, QRect(m_iconFrame * 48, 0, 48, 48));
 }
 

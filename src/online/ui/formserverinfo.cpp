@@ -1,6 +1,7 @@
 #include "online/ui/formserverinfo.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -202,20 +203,26 @@ void TFormServerInfo::drawHeader(int style)
     canvas.fill(palette().color(QPalette::Button));
     QPainter p(&canvas);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QString title = AccountWords::Passport[shared().Language];
     if (style == 1) {
         const QImage header = libraryPng(QStringLiteral("Passport") + pictureLanguage());
         if (header.isNull()) dropPictureLook();
         p.drawImage(0, 0, header);
+        drawBandTitle(p, title, header.width(), header.height());
     } else if (style == 2) {
         p.drawImage(QRect(0, 0, 150, 64), ownPicture(QStringLiteral("GCap150")));
         QFont font(shared().FontSlot[FontSerif]);
         font.setPixelSize(std::max(1, ScaleFontSize(30, QStringLiteral("serif"))));
         font.setBold(true);
+        // A long word shrinks to the ribbon.
+        while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(title.toUpper()) > 136)
+            font.setPixelSize(font.pixelSize() - 1);
         p.setFont(font);
-        TextOutShadow(AccountWords::Passport[shared().Language].toUpper(), 0, 150, 15, p, Qt::yellow, 'c');
+        TextOutShadow(title.toUpper(), 0, 150, 15, p, Qt::yellow, 'c');
     } else {
         p.drawImage(QRect(0, 0, 150, 90), ownPicture(QStringLiteral("GLenta280x090")));
         p.drawImage(QRect(-15, 0, 180, 90), libraryPng(QStringLiteral("GFormPass") + pictureLanguage()));
+        drawBandTitle(p, title, 150, 90);
     }
     p.end();
     Image0->refresh();
@@ -354,6 +361,7 @@ void TFormServerInfo::paintEvent(QPaintEvent* event)
     QPainter p(this);
     p.drawImage(0, 0, m_background);
     p.drawImage(0, 0, m_frame);
+    drawBandTitle(p, AccountWords::Passport[shared().Language], m_frame.width(), m_frame.height());
     if (!m_iconStrip.isNull()) p.drawImage(QPoint(127, 63), m_iconStrip, QRect(m_iconFrame * 48, 0, 48, 48));
 }
 
