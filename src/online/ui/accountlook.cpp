@@ -6,10 +6,13 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QSpinBox>
 
 #include "online/countries.h"
+#include "shared/cursors.h"
 #include "shared/draw.h"
 #include "shared/piclib.h"
 #include "shared/state.h"
@@ -134,6 +137,18 @@ void shadowText(QPainter& canvas, const QString& text, int x1, int x2, int y, in
 {
     canvas.setFont(comicFont(height));
     TextOutShadow(text, x1, x2, y, canvas, colour, alignment);
+}
+
+void applyFormCursors(QWidget& form)
+{
+    ScreenCursors& cursors = ScreenCursors::instance();
+    cursors.put(&form, CursorOf(CursorKind::Plain));
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w))
+            cursors.put(w, CursorOf(CursorKind::Text));
+        else if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w))
+            cursors.put(w, CursorOf(CursorKind::Clickable));
+    }
 }
 
 void fitButtonText(QWidget& button)

@@ -63,6 +63,10 @@ void drawPlatformPictures(QPainter& canvas);
 void shadowText(QPainter& canvas, const QString& text, int x1, int x2, int y, int height,
                 const QColor& colour, char alignment);
 
+// The cursors of the set OwnCursor chooses: the window's on the form, the hand on its buttons,
+// lists and boxes, the text cursor on its edits.
+void applyFormCursors(QWidget& form);
+
 // Shrinks a button's font until its caption fits inside it.
 void fitButtonText(QWidget& button);
 // The window's title centred over the caption band of the picture look.

@@ -25,6 +25,7 @@
 #include "online/ui/keyfilter.h"
 #include "online/userfile.h"
 #include "platform/linkopener.h"
+#include "shared/cursors.h"
 #include "shared/draw.h"
 #include "shared/piclib.h"
 #include "shared/picturebox.h"
@@ -218,6 +219,8 @@ void TFAcc1::connectHandlers()
     connect(ButtonQorsAddMe, &QPushButton::clicked, this, &TFAcc1::ButtonQorsAddMeClick);
     connect(ButtonQorsAddUs, &QPushButton::clicked, this, &TFAcc1::ButtonQorsAddUsClick);
     connect(ButtonAva1, &QPushButton::clicked, this, &TFAcc1::ButtonAva1Click);
+    ImageN[1]->setMouseTracking(true);
+    ImageN[6]->setMouseTracking(true);
     connect(ImageN[1], &PictureBox::mouseMoved, this, [this] { m_filling = false; });
     connect(ImageN[6], &PictureBox::mouseMoved, this, &TFAcc1::ImageN6MouseMove);
     connect(ImageN[6], &PictureBox::mouseReleased, this, &TFAcc1::ImageN6MouseUp);
@@ -328,6 +331,7 @@ void TFAcc1::showEvent(QShowEvent* event)
 void TFAcc1::FormShow()
 {
     const int l = lang();
+    applyFormCursors(*this);
     placeFrame();
     setWindowTitle(AccountWords::ClubCaption[l]);
     const QString tabs[6] = {AccountWords::MyAccount[l], AccountWords::MyResults[l],
@@ -926,7 +930,8 @@ void TFAcc1::ButtonAva1Click()
 
 void TFAcc1::ImageN6MouseMove(QPoint at)
 {
-    ImageN[6]->setCursor(presidentRowAt(at) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    ScreenCursors::instance().put(ImageN[6],
+                                  CursorOf(presidentRowAt(at) ? CursorKind::Clickable : CursorKind::Plain));
 }
 
 void TFAcc1::ImageN6MouseUp(Qt::MouseButton, QPoint at)

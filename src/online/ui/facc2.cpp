@@ -14,6 +14,7 @@
 #include "online/ui/accountrules.h"
 #include "online/ui/accounttabs.h"
 #include "online/ui/facc1.h"
+#include "shared/cursors.h"
 #include "shared/draw.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
@@ -75,7 +76,6 @@ TFAcc2::TFAcc2(QWidget* parent, int accountState) : QDialog(parent), m_state(acc
     Image1 = new PictureBox(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->place(QRect(520, 125, 240, 290));
-    Image1->setCursor(Qt::PointingHandCursor);
     for (std::size_t i = 0; i < 14; ++i) {
         Icons[i] = new PictureBox(this);
         Icons[i]->place(QRect(0, 0, 32, 32));
@@ -122,6 +122,8 @@ void TFAcc2::showEvent(QShowEvent* event)
 
 void TFAcc2::FormShow()
 {
+    applyFormCursors(*this);
+    ScreenCursors::instance().put(Image1, CursorOf(CursorKind::Clickable));
     if (pictureLook())
         placeSkinned();
     else

@@ -12,7 +12,6 @@
 #include "online/nickrules.h"
 #include "online/ui/accountlook.h"
 #include "online/ui/keyfilter.h"
-#include "shared/cursors.h"
 #include "shared/draw.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
@@ -123,12 +122,7 @@ void TFormServerInfo::FormShow()
 {
     SharedState& s = shared();
     // 1. Cursors.
-    ScreenCursors& cursors = ScreenCursors::instance();
-    cursors.put(this, CursorOf(CursorKind::Plain));
-    for (QWidget* w : std::initializer_list<QWidget*>{Button1, ComboBox1, ComboBox2, ComboBox3})
-        cursors.put(w, CursorOf(CursorKind::Clickable));
-    cursors.put(Edit1, CursorOf(CursorKind::Text));
-    cursors.put(Edit2, CursorOf(CursorKind::Text));
+    applyFormCursors(*this);
     // 2-3. The look.
     if (pictureLook())
         placeSkinned();
