@@ -30,7 +30,9 @@ QString photoAddress(const QString& baseAddress, const QString& nick)
 
 std::optional<QImage> fetchPhoto(const QString& baseAddress, const QString& nick)
 {
+    // A photo is a few dozen kilobytes; nothing near a megabyte is one.
     platform::HttpClient http;
+    http.setMaxBodyBytes(1024 * 1024);
     const platform::HttpResult result = http.get(photoAddress(baseAddress, nick));
     if (!result.ok) return std::nullopt;
     QBuffer buffer;

@@ -8,6 +8,8 @@
 
 #include <QFile>
 #include <QUrl>
+#include <algorithm>
+#include <cstring>
 #include <curl/curl.h>
 #include <sodium.h>
 

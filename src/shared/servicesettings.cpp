@@ -19,7 +19,7 @@ ServiceSettings::ServiceSettings()
       AddressEchoUrl(QString::fromLatin1(ServiceHost) + QStringLiteral("get_ip.php")),
       DefaultWorldTopTenAddress(scrambled("top10/", ServiceAddressKey)),
       DefaultStatisticsAddress(scrambled("stat/", ServiceAddressKey)),
-      DefaultAccountAddress(scrambled("acc/", ServiceAddressKey))
+      DefaultAccountAddress(scrambled("account", ServiceAddressKey))
 {
 }
 

@@ -13,6 +13,11 @@ struct Case
     int expected;
 };
 
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << '"' << c.text << "\" mode " << c.mode;
+}
+
 class NickText : public ::testing::TestWithParam<Case>
 {
 };

@@ -12,6 +12,11 @@ struct StatusCase
     Status expected;
 };
 
+void PrintTo(const StatusCase& c, std::ostream* os)
+{
+    *os << '"' << c.reply << '"';
+}
+
 class StatusWord : public ::testing::TestWithParam<StatusCase>
 {
 };
@@ -73,6 +78,11 @@ struct NumberCase
     std::optional<int> expected;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* os)
+{
+    *os << '"' << c.reply << '"';
+}
+
 class ReplyNumber : public ::testing::TestWithParam<NumberCase>
 {
 };
@@ -107,6 +117,11 @@ struct FloatCase
     const char* text;
     std::optional<double> expected;
 };
+
+void PrintTo(const FloatCase& c, std::ostream* os)
+{
+    *os << '"' << c.text << '"';
+}
 
 class FloatLoose : public ::testing::TestWithParam<FloatCase>
 {

@@ -22,6 +22,11 @@ struct ParseCase
     const char* pwc;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* os)
+{
+    *os << QByteArray(c.bytes).toPercentEncoding().constData();
+}
+
 class ParseUserFile : public ::testing::TestWithParam<ParseCase>
 {
 };
@@ -120,6 +125,17 @@ TEST_F(AccountFile, ReadsTheOlderScrambledForm)
     EXPECT_TRUE(isProtectedForm(ReadUserFile(path())->PwC));
 }
 
+// A session bus that does not answer: the keyring is skipped and the key file takes the password.
+TEST_F(AccountFile, FallsBackToTheKeyFileWhenNoKeyringAnswers)
+{
+    EnvGuard deadBus("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(dir.filePath("no-bus")));
+    ASSERT_TRUE(WriteUserFile(path(), "Alex", "secret"));
+    const QString pwc = ReadUserFile(path())->PwC;
+    EXPECT_TRUE(pwc.startsWith("sealed:"));
+    EXPECT_EQ(passwordOfStored(path(), pwc), QString("secret"));
+    EXPECT_EQ(revealPassword(path(), QStringLiteral("keyring:")), std::nullopt);
+}
+
 TEST_F(AccountFile, DeleteRemovesTheFileAndItsKey)
 {
     ASSERT_TRUE(WriteUserFile(path(), "Alex", "secret"));
@@ -134,6 +150,9 @@ TEST_F(AccountFile, LiesInTheSharedParentFolder)
 {
     EnvGuard home("BRIDGE_HOME", (dir.path() + QStringLiteral("/games/bridge")).toUtf8());
     EXPECT_EQ(userFilePath(), dir.path() + QStringLiteral("/games/QorUser.qor"));
+    // A program folder just under the root keeps the file in the root.
+    EnvGuard top("BRIDGE_HOME", "/bridge");
+    EXPECT_EQ(userFilePath(), QStringLiteral("/QorUser.qor"));
 }
 
 } // namespace
