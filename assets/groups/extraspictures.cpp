@@ -117,18 +117,7 @@ void drawOwnPictures(PackBuilder& pack)
     pack.addPng(QStringLiteral("AdvGiftR"), gift({48, 48}, QColor(200, 30, 30)));
     pack.addPng(QStringLiteral("GCap280"), plate({280, 64}, QColor(150, 20, 20), 12));
     pack.addPng(QStringLiteral("GCap300"), plate({300, 64}, QColor(150, 20, 20), 12));
-    QImage ribbon = blank({280, 90});
-    {
-        QPainter p(&ribbon);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(QColor(170, 20, 30));
-        p.setPen(QPen(QColor(90, 0, 10), 2));
-        p.drawPolygon(QPolygon({{0, 20}, {30, 20}, {20, 45}, {30, 70}, {0, 70}, {12, 45}}));
-        p.drawPolygon(QPolygon({{280, 20}, {250, 20}, {260, 45}, {250, 70}, {280, 70}, {268, 45}}));
-        p.setBrush(QColor(210, 35, 45));
-        p.drawRoundedRect(QRect(20, 10, 240, 70), 8, 8);
-    }
-    pack.addPng(QStringLiteral("GLenta280x090"), ribbon);
+    // "GLenta280x090", the ribbon under a caption, is drawn with the account pictures.
 }
 
 void drawGraphicsPictures(PackBuilder& pack)

@@ -203,6 +203,9 @@ void TForm1::createMenuControls()
     menu.ImageSvRight = picture(QStringLiteral("ImageSvRight"));
     menu.ImCalL = picture(QStringLiteral("ImCalL"));
     menu.ImCalR = picture(QStringLiteral("ImCalR"));
+    menu.ImAc = picture(QStringLiteral("ImAc"));
+    menu.ImAc->setCursor(Qt::PointingHandCursor);
+    connect(menu.ImAc, &PictureBox::clicked, this, [this] { OpenAccount(*this); });
 }
 
 void TForm1::createTimersAndMenu()

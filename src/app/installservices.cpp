@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "app/formoptions.h"
+#include "app/gameflow.h"
 #include "app/lanlogin.h"
 #include "app/lantable.h"
 #include "app/services.h"
@@ -13,7 +14,10 @@
 #include "extras/radio.h"
 #include "extras/ui/formabout.h"
 #include "extras/ui/formthank.h"
+#include "online/accountclient.h"
 #include "online/startuplogin.h"
+#include "online/ui/accountlook.h"
+#include "online/ui/facc2.h"
 #include "online/userfile.h"
 #include "shared/cardcode.h"
 #include "shared/formlink.h"
@@ -65,6 +69,21 @@ void InstallServices(TForm1& form)
     services().dialogs.ApplyWindowSize = [&form] { ApplyWindowSize(form); };
     // The main menu's Options button.
     QObject::connect(form.menu.Button10, &QPushButton::clicked, &form, [&form] { OpenOptions(form); });
+    // The account windows, the account lamp and the own account's member button.
+    online::ui::UiServices& account = online::ui::uiServices();
+    account.TouchEffect = [](QWidget* control) { services().dialogs.TouchEffect(control); };
+    account.PlaySound = [](const QString& name) { services().sound.PlaySound(name); };
+    account.OpenProfileEditor = [](QWidget* parent) { ShowProfileEditor(parent, flow().AccountState); };
+    mainScreenServices().ShowSideIcons = [&form] { ShowAccountLamp(form.menu, flow().AccountState); };
+    mainScreenServices().OwnAccountLine = [](int mode) -> std::optional<QString> {
+        if (flow().AccountState < SignedIn || shared().NetworkMode) return std::nullopt;
+        online::AccountData& a = online::account();
+        const online::GameResult r = online::ReadGame(online::sharedWebClient(), online::accountAddress(),
+                                                      a.User.Nick, a.User.Pw, a.AccountGameKey, a.Game);
+        a.Game = r.game;
+        if (!r.ok) return std::nullopt;
+        return OwnAccountButtonText(a.User.Nick, a.Game.KonL, a.Game.Score, a.Game.Kon, a.Game.Rating, mode);
+    };
 }
 
 } // namespace app

@@ -6,6 +6,8 @@
 #include "app/newkon.h"
 #include "app/services.h"
 #include "engine/dealstate.h"
+#include "online/accountrecords.h"
+#include "online/ui/facc1.h"
 #include "records/formpassword.h"
 #include "records/recordsstate.h"
 #include "shared/picturebox.h"
@@ -70,6 +72,18 @@ void StartMemberMatch(TForm1& form, int slot)
     const QByteArray& line = mainScreen().ClubDisplayLines[static_cast<std::size_t>(slot)];
     if (line.size() < 33 || line[32] == '#') return;
     if (login(form, slot)) startMatch(form);
+}
+
+void OpenAccount(TForm1& form)
+{
+    app::GameFlow& f = app::flow();
+    app::services().sound.PlaySound(QStringLiteral("WOpenFo"));
+    const std::uint8_t state = f.AccountState;
+    const QString nick = online::account().User.Nick;
+    ShowAccountDialog(&form, {f.AccountState, false, false});
+    ShowAccountLamp(form.menu, f.AccountState);
+    if ((state != f.AccountState || nick != online::account().User.Nick) && mainScreen().MenuShown)
+        ShowMainScreen(form.menu, 0);
 }
 
 void StartNewPlayerMatch(TForm1& form)

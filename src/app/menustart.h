@@ -10,6 +10,9 @@ void EnterMainMenu(TForm1& form);
 void StartMemberMatch(TForm1& form, int slot);
 void StartNewPlayerMatch(TForm1& form);
 void ShowDealCounterHint(TForm1& form);
+// The account icon: the club account dialog; afterwards the lamp, and the menu redrawn when the
+// account state or the nick changed.
+void OpenAccount(TForm1& form);
 
 enum class HintMode { Club, RatedOrNetwork, Tournament };
 // The balloon's text (lines joined by "\n\r").

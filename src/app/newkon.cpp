@@ -92,7 +92,8 @@ void NewKon(TForm1& form, bool continueMatch)
         form.menu.Button[static_cast<std::size_t>(k)]->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{
              form.menu.Button9, form.menu.Button10, form.menu.Button11, form.menu.BHistory, form.menu.BMode,
-             form.menu.ImTitle, form.menu.ImCaption, form.menu.ImElite, form.menu.ImCalL, form.menu.ImCalR})
+             form.menu.ImTitle, form.menu.ImCaption, form.menu.ImElite, form.menu.ImCalL, form.menu.ImCalR,
+             form.menu.ImAc})
         w->hide();
     for (int k = 1; k <= 4; ++k)
         form.menu.Panel[static_cast<std::size_t>(k)]->hide();

@@ -110,6 +110,43 @@ QString MembersHeader(int mode)
     return UWords::Mode[lang];
 }
 
+QString AccountLampHint(int accountState)
+{
+    const int lang = shared().Language;
+    if (accountState == 2) return AccountWords::LoggedIn[lang];
+    if (accountState == 3) return AccountWords::RatingGameOn[lang];
+    return AccountWords::NotLoggedIn[lang];
+}
+
+void ShowAccountLamp(MainScreenControls& c, int accountState)
+{
+    if (!c.ImAc) return;
+    static const char* const lamps[] = {"LampR24", "LampY24", "LampG24"};
+    const int state = accountState >= 1 && accountState <= 3 ? accountState : 1;
+    c.ImAc->place(QRect(c.window->width() - 53, 164, 48, 48));
+    QImage& canvas = c.ImAc->canvas();
+    canvas.fill(Qt::transparent);
+    QPainter p(&canvas);
+    p.drawImage(QPoint(0, 0), c.Image1->canvas(), QRect(c.ImAc->pos(), canvas.size()));
+    p.drawImage(0, 0, ownPng(QStringLiteral("Account48")));
+    p.drawImage(24, 0, ownPng(QString::fromLatin1(lamps[state - 1])));
+    p.end();
+    c.ImAc->setToolTip(AccountLampHint(state));
+    c.ImAc->show();
+    c.ImAc->refresh();
+}
+
+QString OwnAccountButtonText(const QString& nick, int cycleDeals, int score, int deals, double rating,
+                             int mode)
+{
+    const QString name = nick.leftJustified(20, QLatin1Char(' '));
+    if (mode == 1)
+        return name + QStringLiteral("    ") + QString::number(cycleDeals).rightJustified(3) +
+               QStringLiteral("    ") + QString::number(score).rightJustified(6);
+    return name + QStringLiteral("  ") + QString::number(deals).rightJustified(7) + QStringLiteral("  ") +
+           QString::number(platform::Round(rating)).rightJustified(6);
+}
+
 QString MemberButtonText(const QByteArray& memberLine, int mode)
 {
     const MemberFields fields = memberFields(memberLine);

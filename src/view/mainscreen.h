@@ -29,6 +29,7 @@ struct MainScreenControls
     // The calendar pages and the timer that turns the right one (view/calendarsetup.h).
     PictureBox *ImCalL = nullptr, *ImCalR = nullptr;
     QTimer* TimerCal = nullptr;
+    PictureBox* ImAc = nullptr; // the account icon of the right column
     QImage PngMenu1, PngMenu2;
     // The drawn screen under the moving icons, kept by mode 0 for mode 1.
     QImage UnderTiles;
@@ -76,6 +77,15 @@ void ShowRecords(MainScreenControls& c, int mode, const QString& fileName);
 void DrawTitle(MainScreenControls& c);
 // Repaints the screen's pictures after a recorded game (only when games are saved as GIF).
 void RedrawMainScreen(MainScreenControls& c);
+
+// The account icon with the red, yellow or green lamp of the account state (other values count
+// as 1) and its hint, at the right edge of the window.
+void ShowAccountLamp(MainScreenControls& c, int accountState);
+QString AccountLampHint(int accountState);
+// The caption of the member button of a signed-in account: nick (20 places), then mode 1 the
+// deals of the cycle (3) and the score (6), mode 2 the deals (7) and the rounded rating (6).
+QString OwnAccountButtonText(const QString& nick, int cycleDeals, int score, int deals, double rating,
+                             int mode);
 
 // The text of a member button for one member line.
 QString MemberButtonText(const QByteArray& memberLine, int mode);

@@ -3,7 +3,7 @@
 // auction, the chat line, the login dialog's host and guest pages and the wait window, in
 // English and in Russian; the advertisement dialog and the radio window in both looks; the
 // calendar beside the menu at both sizes, the calendar's pages of some days, and the support
-// dialog and the about box in both looks, in English and Russian.
+// dialog and the about box in both looks, in English and Russian; and the club account windows.
 //   bridge-screenshot [output folder] [seed]
 // Run under the offscreen platform: QT_QPA_PLATFORM=offscreen bridge-screenshot shots
 #include <QApplication>
@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "accountshots.h"
 #include "engine/auction.h"
 #include "engine/dealstate.h"
 #include "engine/seating.h"
@@ -432,5 +433,7 @@ int main(int argc, char** argv)
         ok = writeCalendarPages(folder, language) && ok;
         ok = writeExtrasDialogs(folder, language) && ok;
     }
+    ok = writeAccountShots(folder, QStringLiteral("760")) && ok;
+    ok = writeAccountShots(folder, QStringLiteral("1520")) && ok;
     return ok ? 0 : 1;
 }
