@@ -27,10 +27,9 @@
 #include "platform/resourcepack.h"
 #include "records/recordsstate.h"
 #include "shared/cursors.h"
+#include "shared/pendingconfigpage.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
-#include "shared/remoteconfig.h"
-#include "shared/servicesettings.h"
 #include "shared/sounds.h"
 #include "shared/state.h"
 #include "shared/words.h"
@@ -46,13 +45,6 @@ namespace {
 std::uint64_t clockSeed()
 {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
-
-// The news of the configuration page, fetched once at creation.
-NewsInfo& news()
-{
-    static NewsInfo info;
-    return info;
 }
 
 } // namespace
@@ -93,8 +85,9 @@ void TForm1::FormCreate()
     app::flow().AccountState = app::SignedOut;
     app::flow().TourGame = 0;
 
-    // 3. The news of the configuration page; a failure leaves it empty and says nothing.
-    FetchNewsInfo(serviceSettings().ConfigPageAddress, NewsKeys{}, news());
+    // 3. The configuration page (news and service paths), fetched while the window comes up; a
+    // failure leaves it empty and says nothing.
+    m_configPage = std::make_unique<PendingConfigPage>();
 
     // 5. The program's private temporary folder (the title tune lives there).
     InitTempPath();
@@ -247,7 +240,10 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::PaintMainForm()
 {
-    if (!RunDeferredStartup(*this, news())) return;
+    if (!RunDeferredStartup(*this, *m_configPage)) {
+        m_startFailed = true;
+        return;
+    }
     m_startupDone = true;
     Timer1->start();
 }

@@ -21,6 +21,8 @@ int main(int argc, char** argv)
         CreateFormWait();
         form.show();
         result = QApplication::exec();
+        // A start that stopped at a missing or damaged record file is a failure.
+        if (form.startFailed()) result = 1;
         DestroyFormWait();
     }
     return result;

@@ -127,6 +127,7 @@ class MatchTest : public ::testing::Test
         app::services() = app::Services{};
         sharedServices() = SharedServices{};
         qunsetenv("BRIDGE_HOME");
+        qunsetenv("BRIDGE_DATA_DIR");
     }
 
     // Lets the blocked card input and posted events through.
@@ -373,16 +374,36 @@ TEST_F(MatchTest, ADamagedClubFileEndsTheProgramAndWritesNothing)
 
 TEST_F(MatchTest, AMissingClubFileEndsTheProgram)
 {
-    QDir().mkpath(m_home); // the folder exists, so nothing is seeded
+    // No shipped files to seed from.
+    const QString nothingShipped = m_dir.path() + QStringLiteral("/nothing-shipped");
+    QDir().mkpath(nothingShipped);
+    qputenv("BRIDGE_DATA_DIR", nothingShipped.toUtf8());
     TForm1 form;
     form.Timer1->setManual(true);
     form.show();
     for (int i = 0; i < 100 && !app::flow().Ending; ++i)
         QCoreApplication::processEvents();
     EXPECT_TRUE(app::flow().Ending);
+    EXPECT_TRUE(form.startFailed());
     ASSERT_EQ(m_notices.size(), 1);
     EXPECT_TRUE(m_notices[0].startsWith(QStringLiteral("Can`t find the file")));
     EXPECT_FALSE(QFile::exists(m_home + QStringLiteral("/Bridge.ini")));
+}
+
+// A program folder made beforehand and left empty is seeded, and the game starts in it.
+TEST_F(MatchTest, AFirstStartIntoAnEmptyFolderSeedsItAndStarts)
+{
+    ASSERT_TRUE(QDir().mkpath(m_home));
+    TForm1 form;
+    form.Timer1->setManual(true);
+    form.show();
+    for (int i = 0; i < 100 && !form.startupDone() && !app::flow().Ending; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(form.startupDone()) << m_notices.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(form.startFailed());
+    EXPECT_TRUE(m_notices.isEmpty());
+    for (const char* name : {"/Bridge.clb", "/Bridge.net", "/Bridge.ini"})
+        EXPECT_TRUE(QFile::exists(m_home + QLatin1String(name))) << name;
 }
 
 TEST_F(MatchTest, TheEightiethDealEndsTheCycleWithoutAResultSound)
