@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "app/installservices.h"
+#include "app/testcontrol.h"
 #include "records/formwait.h"
 
 int main(int argc, char** argv)
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     {
         TForm1 form;
         app::InstallServices(form);
+        app::InstallTestControl(form);
         CreateFormWait();
         form.show();
         result = QApplication::exec();
