@@ -390,6 +390,22 @@ TEST_F(MatchTest, AMissingClubFileEndsTheProgram)
     EXPECT_FALSE(QFile::exists(m_home + QStringLiteral("/Bridge.ini")));
 }
 
+// A name outside Latin-1 comes back from the club file's code page whole, on the own plate.
+TEST_F(MatchTest, ACyrillicNameIsTheOwnPlatesName)
+{
+    TForm1 form;
+    form.Timer1->setManual(true);
+    form.show();
+    for (int i = 0; i < 100 && !form.startupDone(); ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(form.startupDone());
+    form.Image1Click();
+    const QString name = QString::fromUtf8("Иван Петров");
+    startAsNewPlayer(form, name, QStringLiteral("abc"));
+    ASSERT_EQ(app::flow().screen, app::Screen::Table);
+    EXPECT_EQ(shared().SeatNames[3], name);
+}
+
 // A program folder made beforehand and left empty is seeded, and the game starts in it.
 TEST_F(MatchTest, AFirstStartIntoAnEmptyFolderSeedsItAndStarts)
 {
