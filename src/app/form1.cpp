@@ -271,12 +271,11 @@ void TForm1::closeEvent(QCloseEvent* event)
     Timer1->stop();
     Timer2->stop();
     event->accept();
-    // The program ends with its main window. The windows it opened beside it go at once, though
-    // the bidding box refuses a close during the auction; every event loop, a dialog's too, ends
-    // without asking them again.
+    // The windows opened beside the main window go with it, though the bidding box refuses a
+    // close during the auction.
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != this) window->hide();
-    QCoreApplication::exit(0);
+    emit closed();
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event)

@@ -76,6 +76,10 @@ class TForm1 : public QWidget
     // The menu items of a running match.
     void setMatchMenuItems(bool enabled);
 
+  signals:
+    // The window has closed: the program ends.
+    void closed();
+
   protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

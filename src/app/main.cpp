@@ -20,6 +20,9 @@ int main(int argc, char** argv)
         TForm1 form;
         app::InstallServices(form);
         app::InstallTestControl(form);
+        // Every event loop ends with the main window, a dialog's too, without asking the other
+        // windows again.
+        QObject::connect(&form, &TForm1::closed, &app, [] { QCoreApplication::exit(0); });
         CreateFormWait();
         form.show();
         result = QApplication::exec();
