@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <future>
 #include <gtest/gtest.h>
 
 #include "app/cardclicks.h"
@@ -18,6 +20,7 @@
 #include "app/gameflow.h"
 #include "app/gametimer.h"
 #include "app/services.h"
+#include "app/startup.h"
 #include "engine/auction.h"
 #include "engine/dealstate.h"
 #include "engine/trickplay.h"
@@ -34,6 +37,7 @@
 #include "records/seed.h"
 #include "records/statfile.h"
 #include "shared/formlink.h"
+#include "shared/pendingconfigpage.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/services.h"
@@ -404,6 +408,35 @@ TEST_F(MatchTest, ACyrillicNameIsTheOwnPlatesName)
     startAsNewPlayer(form, name, QStringLiteral("abc"));
     ASSERT_EQ(app::flow().screen, app::Screen::Table);
     EXPECT_EQ(shared().SeatNames[3], name);
+}
+
+// The configuration page is awaited only where its news is first used, after the title and the
+// pictures: a page that arrives only once the start-up has reached the pictures is still shown.
+// It is fetched once.
+TEST_F(MatchTest, TheStartUpWaitsForTheConfigurationPageOnlyAtItsNews)
+{
+    std::promise<void> picturesReached;
+    std::shared_future<void> reached = picturesReached.get_future().share();
+    app::services().sound.LoadRadioSettings = [&] { picturesReached.set_value(); };
+    QStringList news;
+    app::services().dialogs.ShowNews = [&](const QString& a, const QString& b, const QString& c) {
+        news = {a, b, c};
+    };
+    std::atomic<int> fetches = 0;
+    TForm1 form;
+    {
+        PendingConfigPage page(
+            [&fetches, reached]() -> std::optional<QString> {
+                ++fetches;
+                if (reached.wait_for(std::chrono::minutes(1)) != std::future_status::ready)
+                    return std::nullopt;
+                return QStringLiteral("NewsBridge5.3=Y#one#two#three#7#");
+            },
+            std::chrono::minutes(1));
+        ASSERT_TRUE(RunDeferredStartup(form, page));
+    }
+    EXPECT_EQ(news, (QStringList{"one", "two", "three"}));
+    EXPECT_EQ(fetches, 1);
 }
 
 // A program folder made beforehand and left empty is seeded, and the game starts in it.
