@@ -89,6 +89,9 @@ class TestControl : public QObject
                    qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             answer(QStringLiteral("accepted"));
             qobject_cast<QDialog*>(QApplication::activeModalWidget())->accept();
+        } else if (verb == QLatin1String("grab")) {
+            const bool ok = m_form.grab().save(words.mid(1).join(QLatin1Char(' ')));
+            answer(ok ? QStringLiteral("grabbed") : QStringLiteral("not grabbed"));
         } else if (verb == QLatin1String("close")) {
             answer(QStringLiteral("closing"));
             QTimer::singleShot(0, &m_form, &QWidget::close);

@@ -7,6 +7,7 @@
 //   click NAME       clicks that visible button or picture: "clicked NAME"
 //   type NAME TEXT   sets the text of that visible line edit: "typed NAME"
 //   accept           accepts the open modal dialog: "accepted"
+//   grab FILE        saves a picture of the main window: "grabbed"
 //   close            closes the main window: "closing"
 class TForm1;
 
