@@ -28,10 +28,9 @@
 #include "platform/resourcepack.h"
 #include "records/recordsstate.h"
 #include "shared/cursors.h"
+#include "shared/pendingconfigpage.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
-#include "shared/remoteconfig.h"
-#include "shared/servicesettings.h"
 #include "shared/sounds.h"
 #include "shared/state.h"
 #include "shared/words.h"
@@ -48,13 +47,6 @@ namespace {
 std::uint64_t clockSeed()
 {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
-
-// The news of the configuration page, fetched once at creation.
-NewsInfo& news()
-{
-    static NewsInfo info;
-    return info;
 }
 
 } // namespace
@@ -96,8 +88,9 @@ void TForm1::FormCreate()
     app::flow().AccountState = app::SignedOut;
     app::flow().TourGame = 0;
 
-    // 3. The news of the configuration page; a failure leaves it empty and says nothing.
-    FetchNewsInfo(serviceSettings().ConfigPageAddress, NewsKeys{}, news());
+    // 3. The configuration page (news and service paths), fetched while the window comes up; a
+    // failure leaves it empty and says nothing.
+    m_configPage = std::make_unique<PendingConfigPage>();
 
     // 5. The program's private temporary folder (the title tune lives there).
     InitTempPath();
@@ -259,7 +252,10 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::PaintMainForm()
 {
-    if (!RunDeferredStartup(*this, news())) return;
+    if (!RunDeferredStartup(*this, *m_configPage)) {
+        m_startFailed = true;
+        return;
+    }
     m_startupDone = true;
     Timer1->start();
 }
@@ -287,6 +283,11 @@ void TForm1::closeEvent(QCloseEvent* event)
     Timer1->stop();
     Timer2->stop();
     event->accept();
+    // The windows opened beside the main window go with it, though the bidding box refuses a
+    // close during the auction.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this) window->hide();
+    emit closed();
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event)

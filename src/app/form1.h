@@ -16,6 +16,7 @@
 class FlightPacer;
 class GameObserver;
 class GameTimer;
+class PendingConfigPage;
 class PictureBox;
 class QAction;
 class QMenu;
@@ -74,10 +75,15 @@ class TForm1 : public QWidget
     engine::CardChooser& chooser() { return *m_chooser; }
     // The table's deal, flow, play mode and seats.
     TableSession& session() { return m_session; }
-    // Whether the deferred start-up has run.
+    // Whether the deferred start-up has run; whether it failed (the program then ends).
     bool startupDone() const { return m_startupDone; }
+    bool startFailed() const { return m_startFailed; }
     // The menu items of a running match.
     void setMatchMenuItems(bool enabled);
+
+  signals:
+    // The window has closed: the program ends.
+    void closed();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -99,6 +105,8 @@ class TForm1 : public QWidget
     std::unique_ptr<FlightPacer> m_pacer;
     std::unique_ptr<GameObserver> m_observer;
     std::unique_ptr<platform::MidiPlayer> m_midi;
+    std::unique_ptr<PendingConfigPage> m_configPage;
     bool m_startupDone = false;
+    bool m_startFailed = false;
     bool m_popupAttached = true;
 };

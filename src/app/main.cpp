@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "app/installservices.h"
+#include "app/testcontrol.h"
 #include "records/formwait.h"
 
 int main(int argc, char** argv)
@@ -18,9 +19,15 @@ int main(int argc, char** argv)
     {
         TForm1 form;
         app::InstallServices(form);
+        app::InstallTestControl(form);
+        // Every event loop ends with the main window, a dialog's too, without asking the other
+        // windows again.
+        QObject::connect(&form, &TForm1::closed, &app, [] { QCoreApplication::exit(0); });
         CreateFormWait();
         form.show();
         result = QApplication::exec();
+        // A start that stopped at a missing or damaged record file is a failure.
+        if (form.startFailed()) result = 1;
         DestroyFormWait();
     }
     return result;

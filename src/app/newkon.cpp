@@ -13,6 +13,7 @@
 #include "engine/dealstate.h"
 #include "engine/seating.h"
 #include "engine/shuffle.h"
+#include "platform/cp1251.h"
 #include "platform/parse.h"
 #include "records/clubfile.h"
 #include "records/recordsstate.h"
@@ -134,7 +135,7 @@ void NewKon(TForm1& form, bool continueMatch)
         s.NetRole = 0;
         for (int p = 0; p < 3; ++p)
             s.SeatNames[static_cast<std::size_t>(p)] = QStringLiteral("PC");
-        s.SeatNames[3] = QString::fromLatin1(s.PlayerName).trimmed();
+        s.SeatNames[3] = platform::fromCp1251(s.PlayerName).trimmed();
         d.LocalPlayer = 1;
     }
 

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <QFileInfo>
+#include <cstdio>
 
 #include "app/applycursors.h"
 #include "app/form1.h"
@@ -14,6 +15,7 @@
 #include "records/statfile.h"
 #include "shared/cardload.h"
 #include "shared/graphics.h"
+#include "shared/pendingconfigpage.h"
 #include "shared/picturebox.h"
 #include "shared/remoteconfig.h"
 #include "shared/sounds.h"
@@ -35,6 +37,17 @@ void checkStatisticsFile()
     if (!records::StatFileCheck(path)) ReportInvalidStatFile();
 }
 
+// With BRIDGE_REPORT_TITLE set the program says on its output when the title is first on the
+// screen, for the start-up benchmark.
+void reportTitleShown()
+{
+    static bool reported = false;
+    if (reported || !qEnvironmentVariableIsSet("BRIDGE_REPORT_TITLE")) return;
+    reported = true;
+    std::fputs("title drawn\n", stdout);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 void ReportInvalidStatFile()
@@ -49,9 +62,10 @@ void DrawTitleFrame(TForm1& form, int mode)
                titlePictures, form.Image1->canvas(), QStringLiteral("V 5.7f"));
     form.Image1->show();
     form.Image1->refresh();
+    reportTitleShown();
 }
 
-bool RunDeferredStartup(TForm1& form, const NewsInfo& news)
+bool RunDeferredStartup(TForm1& form, PendingConfigPage& configPage)
 {
     SharedState& s = shared();
     app::Services& services = app::services();
@@ -62,8 +76,8 @@ bool RunDeferredStartup(TForm1& form, const NewsInfo& news)
     removeStaleSaveTemporaries({s.ClubFileName, s.NetClubFileName, s.SettingsFileName,
                                 QFileInfo(records::statFilePath()).fileName()});
 
-    // 2. The settings.
-    LoadOptions();
+    // 2. The settings; the service paths of a complete file come with the configuration page.
+    const bool settingsComplete = LoadOptions();
 
     // 3. The title screen.
     DrawTitleFrame(form, 0);
@@ -83,6 +97,12 @@ bool RunDeferredStartup(TForm1& form, const NewsInfo& news)
     LoadGraphics(s.InterfaceLook == 1);
     LoadDeck();
     services.sound.LoadRadioSettings();
+
+    // The configuration page, on its way since the window was created, is first needed here.
+    const std::optional<QString>& page = configPage.page();
+    if (settingsComplete) applyRemoteConfiguration(page, s);
+    NewsInfo news;
+    parseNewsInfo(page, NewsKeys{}, news);
 
     // 7. The news of the day.
     if (news.showNews) services.dialogs.ShowNews(news.lines[0], news.lines[1], news.lines[2]);

@@ -29,7 +29,6 @@ QString freshRecordsDir()
 
 bool seedProgramDir(const QString& programDir, const QString& freshDir)
 {
-    if (QFileInfo(programDir).isDir()) return true;
     if (!QDir().mkpath(programDir)) {
         qCWarning(lcRecords) << "cannot create" << programDir;
         return false;
@@ -37,8 +36,9 @@ bool seedProgramDir(const QString& programDir, const QString& freshDir)
     bool ok = true;
     for (const char* name : FreshFiles) {
         const QString file = QString::fromLatin1(name);
-        if (!copyFile(platform::withTrailingSlash(freshDir) + file,
-                      platform::withTrailingSlash(programDir) + file)) {
+        const QString target = platform::withTrailingSlash(programDir) + file;
+        if (QFileInfo::exists(target)) continue;
+        if (!copyFile(platform::withTrailingSlash(freshDir) + file, target)) {
             qCWarning(lcRecords) << "cannot seed" << file << "from" << freshDir;
             ok = false;
         }

@@ -121,8 +121,9 @@ enum class Form {
 };
 
 // One setting of the file. Its default is its variable's initial value in SharedState (or
-// RecordsState): the loader's first step puts back those of lines 2-24 and 33-35, and a file that
-// reaches line 25 those of lines 26-31, the on-line values.
+// RecordsState): the loader's first step puts back those of lines 2-24 and 33-35. The on-line
+// values of lines 26-31 start empty and get the built-in addresses and the passport defaults
+// below only when a file reaches line 25.
 struct Field
 {
     int line;
@@ -135,6 +136,7 @@ struct Field
     bool required = false;    // an empty line ends the parse
     bool resetAtStart = true; // false for the two touch effects, which the loader keeps
     const char* header = nullptr;
+    const char* onlineDefault = nullptr; // a passport line's value once a file reaches line 25
 };
 
 // A header line; a required one must not be empty.
@@ -156,7 +158,8 @@ using enum Form;
 
 // clang-format off
 const Field Fields[] = {
-    // line, position, form, member, second, low, high, written, required, resetAtStart
+    // line, position, form, member, second, low, high, written, required, resetAtStart, header,
+    // onlineDefault
     header(1, "<# General>"),
     {2,  0,  Flags},
     {2,  1,  Language,      of<&S::Language>},
@@ -203,10 +206,10 @@ const Field Fields[] = {
     {24, 0,  Text,          of<&S::LastLoginName>,       {},                       0,  0,    0,   true},
     onlineHeader(25, "<# World Top Ten>"),
     {26, 0,  Address,       of<&S::WorldTopTenAddress>,  of<&S::WorldTopTenUrl>,   0,  0,    0,   true},
-    {27, 0,  Text,          of<&S::Nick>,                {},                       0,  12,   0,   true},
-    {28, 0,  Country,       of<&S::Country>,             {},                       0,  15},
-    {29, 0,  Text,          of<&S::City>,                {},                       0,  15,   0,   true},
-    {30, 0,  Sex,           of<&S::Sex>,                 {},                       0,  1,    0,   true},
+    {27, 0,  Text,          of<&S::Nick>,                {},                       0,  12,   0,   true,  true, nullptr, "Incognito"},
+    {28, 0,  Country,       of<&S::Country>,             {},                       0,  15,   0,   false, true, nullptr, "1-001"},
+    {29, 0,  Text,          of<&S::City>,                {},                       0,  15,   0,   true,  true, nullptr, "Moscow"},
+    {30, 0,  Sex,           of<&S::Sex>,                 {},                       0,  1,    0,   true,  true, nullptr, "M"},
     {31, 0,  Address,       of<&S::StatisticsAddress>,   of<&S::StatisticsUrl>},
     header(32, "<# Save Games as GIF>"),
     {33, 0,  GifByte,       of<&S::SaveGamesAsGif>},
@@ -319,10 +322,9 @@ bool readLine(const Field& f, const QByteArray& line, SharedState& s, RecordsSta
     case Form::OnlineHeader:
         for (const Field& online : Fields) {
             if (!onlineValue(online)) continue;
-            if (online.form == Form::Address)
-                words(online.member(s, r)) = builtInAddress(online);
-            else
-                resetToDefault(online, s, r);
+            words(online.member(s, r)) = online.form == Form::Address
+                                             ? builtInAddress(online)
+                                             : QString::fromLatin1(online.onlineDefault);
         }
         return true;
     case Form::Flags:
@@ -468,7 +470,7 @@ void applyRemoteConfiguration(const std::optional<QString>& page, SharedState& s
     if (webAddress(account)) s.AccountAddress = account;
 }
 
-void LoadOptions()
+bool LoadOptions()
 {
     SharedState& s = shared();
     RecordsState& r = recordsState();
@@ -476,9 +478,7 @@ void LoadOptions()
     const QString path = s.ProgramDir + s.SettingsFileName;
     std::optional<QList<QByteArray>> lines = records::readTextLines(path);
     if (!lines) lines = records::readTextLines(path);
-    if (!lines || !parseSettingsLines(*lines, s, r)) return;
-    // One read of the page serves all three paths: a stalled page holds the start only once.
-    applyRemoteConfiguration(fetchConfigPage(serviceSettings().ConfigPageAddress), s);
+    return lines && parseSettingsLines(*lines, s, r);
 }
 
 bool SaveOptions()

@@ -26,8 +26,9 @@ QList<QByteArray> buildSettingsLines(const SharedState& s, const RecordsState& r
 // taken only when it deciphers to an http or https address.
 void applyRemoteConfiguration(const std::optional<QString>& page, SharedState& s);
 
-// Defaults, then the file in ProgramDir, then the remote configuration.
-void LoadOptions();
+// Defaults, then the file in ProgramDir. True when the file was read completely: only then do the
+// service paths of the configuration page apply (applyRemoteConfiguration).
+bool LoadOptions();
 
 // Writes the file unless a club file failed its start-up check; "Can`t save options!" when the
 // file cannot be written. True when it was written.

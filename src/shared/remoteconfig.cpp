@@ -11,11 +11,11 @@ Q_LOGGING_CATEGORY(lcRemoteConfig, "bridge.remoteconfig")
 
 namespace {
 
-std::optional<QByteArray> fetch(const QString& url)
+std::optional<QByteArray> fetch(const QString& url, const platform::HttpTimeouts& timeouts,
+                                const QByteArray& userAgent)
 {
-    const ServiceSettings& settings = serviceSettings();
-    platform::HttpClient client(settings.Timeouts);
-    client.setUserAgent(settings.UserAgent);
+    platform::HttpClient client(timeouts);
+    client.setUserAgent(userAgent);
     platform::HttpResult r = client.get(url);
     if (!r.ok) {
         qCInfo(lcRemoteConfig) << "request failed:" << r.error;
@@ -26,12 +26,23 @@ std::optional<QByteArray> fetch(const QString& url)
 
 } // namespace
 
-std::optional<QString> fetchConfigPage(const QByteArray& scrambledAddress)
+QString configPageUrl(const QByteArray& scrambledAddress)
 {
-    const QString url = QString::fromLatin1(DecodeText(scrambledAddress, serviceSettings().ConfigPageKey));
-    const std::optional<QByteArray> body = fetch(url);
+    return QString::fromLatin1(DecodeText(scrambledAddress, serviceSettings().ConfigPageKey));
+}
+
+std::optional<QString> fetchConfigPage(const QString& url, const platform::HttpTimeouts& timeouts,
+                                       const QByteArray& userAgent)
+{
+    const std::optional<QByteArray> body = fetch(url, timeouts, userAgent);
     if (!body) return std::nullopt;
     return configPageText(*body);
+}
+
+std::optional<QString> fetchConfigPage(const QByteArray& scrambledAddress)
+{
+    const ServiceSettings& settings = serviceSettings();
+    return fetchConfigPage(configPageUrl(scrambledAddress), settings.Timeouts, settings.UserAgent);
 }
 
 QString configPageText(const QByteArray& body)
@@ -109,7 +120,9 @@ QString FetchAccPath(const QByteArray& scrambledAddress)
 
 QString GetExternalIP()
 {
-    const std::optional<QByteArray> body = fetch(serviceSettings().AddressEchoUrl);
+    const ServiceSettings& settings = serviceSettings();
+    const std::optional<QByteArray> body =
+        fetch(settings.AddressEchoUrl, settings.Timeouts, settings.UserAgent);
     return body ? externalAddressText(*body) : QString();
 }
 

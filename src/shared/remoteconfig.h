@@ -8,6 +8,8 @@
 #include <array>
 #include <optional>
 
+#include "platform/http.h"
+
 // Keys of the news reply.
 struct NewsKeys
 {
@@ -26,6 +28,11 @@ struct NewsInfo
 
 // The page text (UTF-8) of the scrambled configuration address, or nothing on any failure.
 std::optional<QString> fetchConfigPage(const QByteArray& scrambledAddress);
+// The plain address of the page, and its text fetched with the given time-outs; the fetch
+// reads no program-wide state, so that it may run on a worker thread.
+QString configPageUrl(const QByteArray& scrambledAddress);
+std::optional<QString> fetchConfigPage(const QString& url, const platform::HttpTimeouts& timeouts,
+                                       const QByteArray& userAgent);
 // The text of a reply body of the configuration page.
 QString configPageText(const QByteArray& body);
 

@@ -30,6 +30,8 @@ struct ServiceSettings
     QString AddonBaseUrl; // + the add-on's file name
     QString PhotoBaseUrl; // + the nick + ".jpg"
     platform::HttpTimeouts Timeouts;
+    // The requests of the start-up: short, so that a stalled server holds the start only briefly.
+    platform::HttpTimeouts StartupTimeouts{2000, 3000};
     QByteArray UserAgent = QByteArrayLiteral("Mozilla/5.0 (compatible; Bridge 5.3)");
     // Typed while the chat's send button has the focus, it shows or hides the other hands.
     int HiddenHandsCode = 52413;

@@ -104,11 +104,8 @@ struct SharedState
     bool TouchEffectButtons = true; // 1 at program start, not reset by the settings loader
     bool TouchEffectCards = true;
 
-    // Passport.
-    QString Nick = QStringLiteral("Incognito");
-    QString Country = QStringLiteral("1-001");
-    QString City = QStringLiteral("Moscow");
-    QString Sex = QStringLiteral("M");
+    // Passport: empty until a settings file reaches its on-line lines.
+    QString Nick, Country, City, Sex;
 
     // Server addresses of the records and statistics services: stored scrambled, kept plain.
     QString WorldTopTenAddress, StatisticsAddress;

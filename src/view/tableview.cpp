@@ -104,8 +104,10 @@ TableView::TableView(QWidget* window) : QObject(window), m_window(window)
     connect(Edit1, &QLineEdit::returnPressed, this, &TableView::Edit1KeyPress);
     connect(BitBtn1, &QPushButton::clicked, this, &TableView::BitBtn1Click);
     Button7 = new TQorCardsButton(window);
+    Button7->setObjectName(QStringLiteral("Button7"));
     Button7->hide();
     Button8 = new TQorCardsButton(window);
+    Button8->setObjectName(QStringLiteral("Button8"));
     Button8->hide();
     m_overlay = new FlightOverlay(window);
 }

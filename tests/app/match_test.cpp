@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <future>
 #include <gtest/gtest.h>
 
 #include "app/cardclicks.h"
@@ -18,6 +20,7 @@
 #include "app/gameflow.h"
 #include "app/gametimer.h"
 #include "app/services.h"
+#include "app/startup.h"
 #include "engine/auction.h"
 #include "engine/dealstate.h"
 #include "engine/trickplay.h"
@@ -34,6 +37,7 @@
 #include "records/seed.h"
 #include "records/statfile.h"
 #include "shared/formlink.h"
+#include "shared/pendingconfigpage.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/services.h"
@@ -127,6 +131,7 @@ class MatchTest : public ::testing::Test
         app::services() = app::Services{};
         sharedServices() = SharedServices{};
         qunsetenv("BRIDGE_HOME");
+        qunsetenv("BRIDGE_DATA_DIR");
     }
 
     // Lets the blocked card input and posted events through.
@@ -373,16 +378,81 @@ TEST_F(MatchTest, ADamagedClubFileEndsTheProgramAndWritesNothing)
 
 TEST_F(MatchTest, AMissingClubFileEndsTheProgram)
 {
-    QDir().mkpath(m_home); // the folder exists, so nothing is seeded
+    // No shipped files to seed from.
+    const QString nothingShipped = m_dir.path() + QStringLiteral("/nothing-shipped");
+    QDir().mkpath(nothingShipped);
+    qputenv("BRIDGE_DATA_DIR", nothingShipped.toUtf8());
     TForm1 form;
     form.Timer1->setManual(true);
     form.show();
     for (int i = 0; i < 100 && !app::flow().Ending; ++i)
         QCoreApplication::processEvents();
     EXPECT_TRUE(app::flow().Ending);
+    EXPECT_TRUE(form.startFailed());
     ASSERT_EQ(m_notices.size(), 1);
     EXPECT_TRUE(m_notices[0].startsWith(QStringLiteral("Can`t find the file")));
     EXPECT_FALSE(QFile::exists(m_home + QStringLiteral("/Bridge.ini")));
+}
+
+// A name outside Latin-1 comes back from the club file's code page whole, on the own plate.
+TEST_F(MatchTest, ACyrillicNameIsTheOwnPlatesName)
+{
+    TForm1 form;
+    form.Timer1->setManual(true);
+    form.show();
+    for (int i = 0; i < 100 && !form.startupDone(); ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(form.startupDone());
+    form.Image1Click();
+    const QString name = QString::fromUtf8("Иван Петров");
+    startAsNewPlayer(form, name, QStringLiteral("abc"));
+    ASSERT_EQ(app::flow().screen, app::Screen::Table);
+    EXPECT_EQ(shared().SeatNames[3], name);
+}
+
+// The configuration page is awaited only where its news is first used, after the title and the
+// pictures: a page that arrives only once the start-up has reached the pictures is still shown.
+// It is fetched once.
+TEST_F(MatchTest, TheStartUpWaitsForTheConfigurationPageOnlyAtItsNews)
+{
+    std::promise<void> picturesReached;
+    std::shared_future<void> reached = picturesReached.get_future().share();
+    app::services().sound.LoadRadioSettings = [&] { picturesReached.set_value(); };
+    QStringList news;
+    app::services().dialogs.ShowNews = [&](const QString& a, const QString& b, const QString& c) {
+        news = {a, b, c};
+    };
+    std::atomic<int> fetches = 0;
+    TForm1 form;
+    {
+        PendingConfigPage page(
+            [&fetches, reached]() -> std::optional<QString> {
+                ++fetches;
+                if (reached.wait_for(std::chrono::minutes(1)) != std::future_status::ready)
+                    return std::nullopt;
+                return QStringLiteral("NewsBridge5.3=Y#one#two#three#7#");
+            },
+            std::chrono::minutes(1));
+        ASSERT_TRUE(RunDeferredStartup(form, page));
+    }
+    EXPECT_EQ(news, (QStringList{"one", "two", "three"}));
+    EXPECT_EQ(fetches, 1);
+}
+
+// A program folder made beforehand and left empty is seeded, and the game starts in it.
+TEST_F(MatchTest, AFirstStartIntoAnEmptyFolderSeedsItAndStarts)
+{
+    ASSERT_TRUE(QDir().mkpath(m_home));
+    TForm1 form;
+    form.Timer1->setManual(true);
+    form.show();
+    for (int i = 0; i < 100 && !form.startupDone() && !app::flow().Ending; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(form.startupDone()) << m_notices.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(form.startFailed());
+    EXPECT_TRUE(m_notices.isEmpty());
+    for (const char* name : {"/Bridge.clb", "/Bridge.net", "/Bridge.ini"})
+        EXPECT_TRUE(QFile::exists(m_home + QLatin1String(name))) << name;
 }
 
 TEST_F(MatchTest, TheEightiethDealEndsTheCycleWithoutAResultSound)

@@ -496,10 +496,31 @@ TEST_F(ClubFile, FirstRunSeedsTheProgramFolderWithFreshFiles)
         EXPECT_TRUE(CheckClubFile(file, true, nullptr)) << name;
     }
     EXPECT_TRUE(notices.isEmpty());
-    // An existing folder is left as it is.
+}
+
+// A folder made beforehand (empty, or with some files) gets what it lacks; a file that is there
+// stays as it is, even a damaged one.
+TEST_F(ClubFile, AnExistingFolderGetsTheFilesItLacksAndKeepsTheOthers)
+{
+    const QString home = path("home/bridge/");
+    ASSERT_TRUE(QDir().mkpath(home));
+    ASSERT_TRUE(seedProgramDir(home));
+    EXPECT_TRUE(clubFileShapeOk(home + "Bridge.clb"));
+    EXPECT_TRUE(clubFileShapeOk(home + "Bridge.net"));
+
     QFile::remove(home + "Bridge.net");
-    EXPECT_TRUE(seedProgramDir(home));
-    EXPECT_FALSE(QFileInfo::exists(home + "Bridge.net"));
+    writeFile("home/bridge/Bridge.clb", "mine\r\n");
+    ASSERT_TRUE(seedProgramDir(home));
+    EXPECT_TRUE(clubFileShapeOk(home + "Bridge.net"));
+    EXPECT_EQ(readFile("home/bridge/Bridge.clb"), QByteArray("mine\r\n"));
+}
+
+// Without the shipped files nothing can be seeded, and the seed says so.
+TEST_F(ClubFile, ASeedWithoutTheShippedFilesFails)
+{
+    const QString home = path("home/bridge/");
+    EXPECT_FALSE(seedProgramDir(home, path("nothing-shipped/")));
+    EXPECT_FALSE(QFileInfo::exists(home + "Bridge.clb"));
 }
 
 } // namespace

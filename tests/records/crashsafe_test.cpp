@@ -110,6 +110,10 @@ class CrashSafeWrites : public RecordsTest
         applySettingsDefaults(shared(), recordsState());
         shared().WorldTopTenAddress = QString::fromLatin1(serviceSettings().DefaultWorldTopTenAddress);
         shared().StatisticsAddress = QString::fromLatin1(serviceSettings().DefaultStatisticsAddress);
+        shared().Nick = QStringLiteral("Anna");
+        shared().Country = QStringLiteral("1-007");
+        shared().City = QStringLiteral("Lyon");
+        shared().Sex = QStringLiteral("W");
     }
 
     QString recordPath(const QString& name) const { return shared().ProgramDir + name; }

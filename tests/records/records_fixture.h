@@ -22,6 +22,7 @@ class RecordsTest : public ::testing::Test
         m_services = serviceSettings();
         serviceSettings().ConfigPageAddress.clear(); // no test reaches a real page
         serviceSettings().Timeouts = {1000, 400};
+        serviceSettings().StartupTimeouts = {1000, 400};
         resetState();
         sharedServices().ShowNotice = [this](const QString& a, const QString& b, const QString& c) {
             QStringList parts{a};

@@ -3,7 +3,9 @@
 #include <QFileInfo>
 
 #include "platform/cp1251.h"
+#include "records/textfile.h"
 #include "records_fixture.h"
+#include "shared/pendingconfigpage.h"
 #include "shared/scrambler.h"
 #include "standins/http_standin.h"
 
@@ -188,7 +190,7 @@ TEST_F(SettingsFile, ShortFilesAndFailedChecks)
              EXPECT_EQ(s.BackFamily, 0);
              EXPECT_EQ(s.FontSlot[0], QString("Comic Sans MS"));
              EXPECT_EQ(s.LanAddress, QString("127.0.0.1"));
-             EXPECT_EQ(s.Nick, QString("Incognito"));
+             EXPECT_TRUE(s.Nick.isEmpty()) << "the passport waits for line 25";
          }},
         {"an empty line 19 is taken", [](auto& l) { l[18] = ""; },
          [](const SharedState& s) {
@@ -352,8 +354,9 @@ TEST_F(SettingsFile, NoFileGivesTheDefaultsAndNoRemoteRead)
 TEST_F(SettingsFile, TheLoadersDefaultsAreThoseOfAFreshState)
 {
     writeSettings(handMadeLines()); // every value differs from its default
-    LoadOptions();
+    ASSERT_TRUE(LoadOptions());
     SharedState& s = shared();
+    applyRemoteConfiguration(std::nullopt, s);
     ASSERT_TRUE(s.WorldTopTenOpen);
     applySettingsDefaults(s, recordsState());
     EXPECT_TRUE(s.OwnCursor);
@@ -403,10 +406,41 @@ TEST_F(SettingsFile, SaveRemovesTheTuneFile)
     EXPECT_FALSE(QFileInfo::exists(path("temp43_25.mid")));
 }
 
-// The remote configuration read by LoadOptions from a stand-in page.
+// Without a file the passport and the addresses stay empty and the first save writes lines
+// 26-31 empty; the next start sets their defaults on reaching line 25 and stops at line 26; the
+// start after that reads the whole file.
+TEST_F(SettingsFile, AFirstStartWithoutAFileKeepsThePassportEmpty)
+{
+    EXPECT_FALSE(LoadOptions());
+    const SharedState& s = shared();
+    for (const QString* v :
+         {&s.Nick, &s.Country, &s.City, &s.Sex, &s.WorldTopTenAddress, &s.StatisticsAddress})
+        EXPECT_TRUE(v->isEmpty());
+    ASSERT_TRUE(SaveOptions());
+    const QList<QByteArray> first = *records::readTextLines(path("Bridge.ini"));
+    ASSERT_EQ(first.size(), 35);
+    for (int line = 26; line <= 31; ++line)
+        EXPECT_TRUE(first[line - 1].isEmpty()) << "line " << line;
+
+    EXPECT_FALSE(LoadOptions());
+    EXPECT_EQ(s.Nick, QString("Incognito"));
+    EXPECT_EQ(s.Country, QString("1-001"));
+    EXPECT_EQ(s.City, QString("Moscow"));
+    EXPECT_EQ(s.Sex, QString("M"));
+    EXPECT_EQ(s.WorldTopTenAddress, QString(serviceSettings().DefaultWorldTopTenAddress));
+    ASSERT_TRUE(SaveOptions());
+    EXPECT_TRUE(LoadOptions());
+}
+
+// The remote configuration of a complete file, from a stand-in page fetched as the start-up does.
 class SettingsRemote : public SettingsFile
 {
   protected:
+    static void loadWithPage()
+    {
+        PendingConfigPage page;
+        if (LoadOptions()) applyRemoteConfiguration(page.page(), shared());
+    }
     QByteArray scrambledService(const QByteArray& url)
     {
         return EncodeText(url, serviceSettings().ServiceAddressKey);
@@ -428,7 +462,7 @@ TEST_F(SettingsRemote, APageReplacesThePathsInUse)
     });
     usePage(server);
     writeSettings(handMadeLines());
-    LoadOptions();
+    loadWithPage();
     const SharedState& s = shared();
     EXPECT_TRUE(s.WorldTopTenOpen);
     EXPECT_TRUE(s.ChatOpen);
@@ -448,7 +482,7 @@ TEST_F(SettingsRemote, PauseMarkersAndAddressesThatAreNoWebAddresses)
     });
     usePage(server);
     writeSettings(handMadeLines());
-    LoadOptions();
+    loadWithPage();
     const SharedState& s = shared();
     EXPECT_FALSE(s.WorldTopTenOpen);
     EXPECT_FALSE(s.ChatOpen);
@@ -465,7 +499,7 @@ TEST_F(SettingsRemote, AFailingPageKeepsThePathsInUse)
         HttpStandIn server([&](const HttpRequest&) { return reply; });
         usePage(server);
         writeSettings(handMadeLines());
-        LoadOptions();
+        loadWithPage();
         const SharedState& s = shared();
         EXPECT_TRUE(s.WorldTopTenOpen);
         EXPECT_TRUE(s.ChatOpen);
@@ -476,15 +510,16 @@ TEST_F(SettingsRemote, AFailingPageKeepsThePathsInUse)
     }
 }
 
-TEST_F(SettingsRemote, AnIncompleteFileReadsNoPage)
+TEST_F(SettingsRemote, AnIncompleteFileTakesNoPathsFromThePage)
 {
-    HttpStandIn server([](const HttpRequest&) { return HttpReply::text(200, "AccPath=x#"); });
+    const QByteArray acc = scrambledService("https://acc.example/");
+    HttpStandIn server([&](const HttpRequest&) { return HttpReply::text(200, "AccPath=" + acc + "#"); });
     usePage(server);
     QList<QByteArray> lines = handMadeLines();
     lines[25] = "";
     writeSettings(lines);
-    LoadOptions();
-    EXPECT_TRUE(server.requests().empty());
+    loadWithPage();
+    EXPECT_TRUE(shared().AccountAddress.isEmpty());
     EXPECT_EQ(shared().WorldTopTenAddress, QString(serviceSettings().DefaultWorldTopTenAddress));
 }
 

@@ -1,0 +1,40 @@
+#include "shared/pendingconfigpage.h"
+
+#include "shared/remoteconfig.h"
+#include "shared/servicesettings.h"
+
+namespace {
+
+// Everything the worker needs is copied here, on the window thread.
+PendingConfigPage::Fetch startupFetch(const ServiceSettings& settings)
+{
+    return [url = configPageUrl(settings.ConfigPageAddress), timeouts = settings.StartupTimeouts,
+            userAgent = settings.UserAgent] { return fetchConfigPage(url, timeouts, userAgent); };
+}
+
+} // namespace
+
+PendingConfigPage::PendingConfigPage()
+    : PendingConfigPage(startupFetch(serviceSettings()),
+                        std::chrono::milliseconds(serviceSettings().StartupTimeouts.totalMs))
+{
+}
+
+PendingConfigPage::PendingConfigPage(Fetch fetch, std::chrono::milliseconds bound)
+    : m_result(std::async(std::launch::async, std::move(fetch))), m_bound(bound)
+{
+}
+
+PendingConfigPage::~PendingConfigPage()
+{
+    if (m_result.valid()) m_result.wait();
+}
+
+const std::optional<QString>& PendingConfigPage::page()
+{
+    if (!m_taken) {
+        m_taken = true;
+        if (m_result.wait_for(m_bound) == std::future_status::ready) m_page = m_result.get();
+    }
+    return m_page;
+}

@@ -1,0 +1,87 @@
+// The real program in a process of its own, driven through its test control: it ends when its
+// window is closed at any moment of a match, and a start that fails exits non-zero.
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Generous: only a hung program waits this long.
+constexpr int WaitMs = 60000;
+
+class Program : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("BRIDGE_HOME"), m_dir.path() + QStringLiteral("/bridge"));
+        env.insert(QStringLiteral("BRIDGE_SERVER_URL"), QStringLiteral("http://127.0.0.1:9"));
+        env.insert(QStringLiteral("BRIDGE_TEST_CONTROL"), QStringLiteral("1"));
+        m_env = env;
+    }
+    void TearDown() override
+    {
+        if (m_program.state() != QProcess::NotRunning) {
+            m_program.kill();
+            m_program.waitForFinished();
+        }
+    }
+    void start()
+    {
+        m_program.setProcessEnvironment(m_env);
+        m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_program.start(QStringLiteral(BRIDGE_PROGRAM), {});
+        ASSERT_TRUE(m_program.waitForStarted(WaitMs));
+    }
+    // Sends one command and reads its answer.
+    QByteArray command(const QByteArray& line)
+    {
+        m_program.write(line + '\n');
+        while (!m_program.canReadLine())
+            if (!m_program.waitForReadyRead(WaitMs)) return {};
+        return m_program.readLine().trimmed();
+    }
+
+    QTemporaryDir m_dir;
+    QProcessEnvironment m_env;
+    QProcess m_program;
+};
+
+// Title, menu, a new player's login, the table and "To Begin": the bidding box is open.
+TEST_F(Program, ClosingTheWindowDuringTheAuctionEndsTheProgram)
+{
+    start();
+    EXPECT_EQ(command("click Image1"), "clicked Image1");
+    EXPECT_EQ(command("wait Button6"), "shown Button6");
+    EXPECT_EQ(command("click Button6"), "clicked Button6");
+    EXPECT_EQ(command("wait FormPassword"), "shown FormPassword");
+    for (const char* edit : {"Edit1 Tester", "Edit2 abc", "Edit3 abc"})
+        EXPECT_EQ(command(QByteArray("type ") + edit), "typed " + QByteArray(edit).split(' ')[0]);
+    EXPECT_EQ(command("click Button1"), "clicked Button1");
+    EXPECT_EQ(command("wait Button7"), "shown Button7");
+    EXPECT_EQ(command("click Button7"), "clicked Button7");
+    EXPECT_EQ(command("wait FormTorg"), "shown FormTorg");
+    EXPECT_EQ(command("close"), "closing");
+    ASSERT_TRUE(m_program.waitForFinished(WaitMs)) << "the program still runs";
+    EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_program.exitCode(), 0);
+}
+
+// Nothing shipped to seed the program folder from: the missing file's notice, then exit 1.
+TEST_F(Program, AStartWithoutItsRecordFilesExitsNonZero)
+{
+    const QString nothingShipped = m_dir.path() + QStringLiteral("/nothing-shipped");
+    ASSERT_TRUE(QDir().mkpath(nothingShipped));
+    m_env.insert(QStringLiteral("BRIDGE_DATA_DIR"), nothingShipped);
+    start();
+    EXPECT_EQ(command("accept"), "accepted");
+    ASSERT_TRUE(m_program.waitForFinished(WaitMs)) << "the program still runs";
+    EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_program.exitCode(), 1);
+}
+
+} // namespace
