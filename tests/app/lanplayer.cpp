@@ -13,12 +13,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QSocketNotifier>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <optional>
 #include <tuple>
+#include <unistd.h>
 
 #include "app/cardclicks.h"
 #include "app/form1.h"
@@ -327,7 +330,8 @@ void Player::checkRecords()
     SetHistoryPaths(0);
     int rows = 0;
     QString date;
-    const bool historyOk = CheckHistoryFile(1, rows, date);
+    // No history at all is right for a match that did not end.
+    const bool historyOk = !QFileInfo::exists(historyFilePath(1)) || CheckHistoryFile(1, rows, date);
     line(QStringLiteral("records %1 %2 %3 %4 %5")
              .arg(clubOk ? "ok" : "bad", historyOk ? "ok" : "bad")
              .arg(rows)
@@ -355,8 +359,10 @@ bool join(TForm1& form, const Options& o)
         if (host.listen(0, name4, s.GameId) != netplay::ListenResult::Listening) return false;
         s.NetRole = 1;
         line(QStringLiteral("listening %1").arg(host.port()));
-        while (host.guestCount() < o.guests && clock.elapsed() < GiveUpMs)
+        while (host.guestCount() < o.guests && clock.elapsed() < GiveUpMs) {
+            netplay::flushHeldLanWrites();
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
         if (host.guestCount() < o.guests) return false;
         line(QStringLiteral("joined %1").arg(host.guestCount()));
         startMatch();
@@ -371,8 +377,11 @@ bool join(TForm1& form, const Options& o)
                          startMatch();
                      });
     guest.connectTo(QStringLiteral("127.0.0.1"), o.port, name4, s.GameId);
-    while (guest.playerNumber() == 0 && clock.elapsed() < GiveUpMs)
+    while (guest.playerNumber() == 0 && clock.elapsed() < GiveUpMs) {
+        // A held hello goes out while the guest waits for its welcome.
+        netplay::flushHeldLanWrites();
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
     return guest.playerNumber() != 0;
 }
 
@@ -397,15 +406,17 @@ int main(int argc, char** argv)
     for (int i = 0; i < 200 && !form.startupDone(); ++i)
         QCoreApplication::processEvents();
     if (!form.startupDone()) return 3;
-    // Quiet and quick: no sounds, notices into the trace, flights and pauses without waiting.
+    // Quiet and quick: no sounds, notices into the trace, no flights, pauses without waiting, one
+    // search thread of its own.
     app::services().sound.PlaySound = [](const QString&) {};
     app::services().sound.StartMusic = [] {};
     sharedServices().ShowNotice = [](const QString& a, const QString&, const QString&) {
         line(QStringLiteral("notice ") + a);
     };
-    shared().FlightSpeed = 6;
+    shared().FlyCardsOn = false;
     shared().MusicOn = false;
     static_cast<SleepingPacer&>(form.pacer()).setSleeping(false);
+    form.setSearchThreads(1);
     setCardInputGrace(0);
     form.Image1Click();
     form.Timer1->tick();
@@ -436,8 +447,14 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     line(QStringLiteral("end"));
     // Everybody stays connected until the test has seen every player's end, so that nobody's
-    // leaving cuts another's run short.
-    while (std::fgetc(stdin) != EOF) {
-    }
+    // leaving cuts another's run short; the event loop goes on meanwhile, so that what is still
+    // written reaches the others.
+    QEventLoop untilStdinCloses;
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&untilStdinCloses] {
+        char buffer[64];
+        if (::read(0, buffer, sizeof buffer) <= 0) untilStdinCloses.quit();
+    });
+    untilStdinCloses.exec();
     return 0;
 }
