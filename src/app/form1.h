@@ -73,6 +73,8 @@ class TForm1 : public QWidget
     void setRandomSeed(std::uint64_t seed) { m_random = engine::Random(seed); }
     // The computer's card chooser, searching on the machine's cores (at most eight).
     engine::CardChooser& chooser() { return *m_chooser; }
+    // Tests that run several windows at once search on one thread each.
+    void setSearchThreads(int threads) { m_chooser = std::make_unique<engine::CardChooser>(threads); }
     // The table's deal, flow, play mode and seats.
     TableSession& session() { return m_session; }
     // Whether the deferred start-up has run; whether it failed (the program then ends).

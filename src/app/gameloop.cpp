@@ -114,10 +114,24 @@ void OpenBiddingBox(TForm1& form)
     t.Button7->setText(QStringLiteral("Ok"));
     auto* box = new TFormTorg(&form);
     box->setSeating(session.seating());
-    QObject::connect(box, &TFormTorg::auctionClosed,
-                     [&session] { session.send(netplay::CloseAuction{session.sender()}); });
+    QObject::connect(box, &TFormTorg::auctionClosed, [&form, &session] {
+        session.send(netplay::CloseAuction{session.sender()});
+        StartPlay(form);
+    });
     box->show();
     form.Timer1->start();
+}
+
+void StartPlay(TForm1& form)
+{
+    // 6-7.
+    DealState& d = form.session().deal();
+    if (d.Contract == CallCode::None) {
+        passedOut(form, d);
+        return;
+    }
+    FirstLead(d);
+    RefreshSeatPlates(*form.table);
 }
 
 void OfferGather(TForm1& form)
@@ -163,16 +177,6 @@ void GameLoopTick(TForm1& form)
     // 5. One computer call.
     if (form.session().computerCallsNow()) {
         computerCall(form, d);
-        return;
-    }
-    // 6-7. The auction closed.
-    if (d.GamePhase == PhaseAuctionClosed) {
-        if (d.Contract == CallCode::None) {
-            passedOut(form, d);
-            return;
-        }
-        FirstLead(d);
-        RefreshSeatPlates(*form.table);
         return;
     }
     // 8. One computer card.

@@ -8,6 +8,10 @@ void GameLoopTick(TForm1& form);
 void GameButton7(TForm1& form);
 // The bidding box of this deal's auction opens (on a guest at the host's word).
 void OpenBiddingBox(TForm1& form);
+// The auction is closed: the opening lead is due, or the deal was passed out. At once, not at
+// the next tick, so that in network play a lead that follows the close finds the play begun on
+// every machine.
+void StartPlay(TForm1& form);
 // A trick the computer or another machine completed may be gathered: Button7 is enabled, in
 // network play only after the pause in which everybody sees the full trick.
 constexpr int FullTrickPauseMs = 2000;

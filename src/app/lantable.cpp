@@ -66,6 +66,8 @@ void takeCard(TForm1& form, int slot)
 void takeMove(TForm1& form, const Move& move)
 {
     DealState& d = form.session().deal();
+    d.DealStage = 2;
+    form.Timer1->start();
     if (const auto* call = std::get_if<CallMove>(&move))
         takeCall(form, call->call);
     else if (const auto* card = std::get_if<CardMove>(&move))
@@ -75,10 +77,9 @@ void takeMove(TForm1& form, const Move& move)
     else if (std::holds_alternative<CloseAuction>(move)) {
         d.GamePhase = PhaseAuctionClosed;
         closeBiddingBox(form);
+        StartPlay(form);
     } else if (std::holds_alternative<GatherTrick>(move))
         GatherFinishedTrick(form);
-    d.DealStage = 2;
-    form.Timer1->start();
 }
 
 void takeDeal(TForm1& form, const Deal& deal)

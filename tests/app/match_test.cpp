@@ -19,12 +19,15 @@
 #include "app/form1.h"
 #include "app/gameflow.h"
 #include "app/gametimer.h"
+#include "app/installservices.h"
+#include "app/newkon.h"
 #include "app/services.h"
 #include "app/startup.h"
 #include "engine/auction.h"
 #include "engine/dealstate.h"
 #include "engine/trickplay.h"
 #include "engine/ui/formtorg.h"
+#include "netplay/lanlink.h"
 #include "platform/cp1251.h"
 #include "platform/parse.h"
 #include "records/clubfile.h"
@@ -43,6 +46,7 @@
 #include "shared/services.h"
 #include "shared/state.h"
 #include "view/auctiondisplay.h"
+#include "view/mainscreen.h"
 #include "view/tableview.h"
 
 using namespace engine;
@@ -650,4 +654,48 @@ TEST_F(MatchTest, SeededDealsGiveTheSameCallsCardsAndScores)
         EXPECT_EQ(d.SideScore[2], deals[k].scoreTopBottom) << k;
         EXPECT_EQ(hash, deals[k].traceHash) << k << ": " << trace;
     }
+}
+
+// On a guest the host's moves are the whole story: the close of the auction and the opening lead
+// that comes right behind it, both taken before the game timer ticks again, put the lead on the
+// table. A guest whose table waited for its timer to start the play dropped the card.
+TEST_F(MatchTest, AGuestTakesTheOpeningLeadThatFollowsTheCloseOfTheAuctionAtOnce)
+{
+    TForm1 form;
+    app::InstallServices(form);
+    app::services().sound.PlaySound = [](const QString&) {};
+    app::services().sound.StartMusic = [] {};
+    form.Timer1->setManual(true);
+    form.show();
+    for (int i = 0; i < 100 && !form.startupDone(); ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(form.startupDone());
+    form.Image1Click();
+    form.Timer1->tick();
+    SharedState& s = shared();
+    s.NetworkMode = true;
+    s.NetRole = 2;
+    s.GuestCount = 2;
+    s.AwaitFirstDeal = true;
+    deal().LocalPlayer = 2;
+    mainScreen().MenuShown = false;
+    NewKon(form, false);
+
+    netplay::LanGuest& guest = netplay::lanGuest();
+    netplay::Deal dealt;
+    for (int k = 1; k <= DeckSize; ++k)
+        dealt.deck[k] = Card::fromIndex(k);
+    emit guest.dealReceived(dealt);
+    emit guest.moveReceived(netplay::OpenAuction{1});
+    DealState& d = deal();
+    for (const CallCode call : {CallCode(1), CallCode::Pass, CallCode::Pass, CallCode::Pass})
+        emit guest.moveReceived(netplay::CallMove{call, 1});
+    ASSERT_TRUE(d.AuctionOver);
+    emit guest.moveReceived(netplay::CloseAuction{1});
+    const Position leader = nextPosition(d.DeclarerPosition);
+    emit guest.moveReceived(netplay::CardMove{1, 1});
+
+    EXPECT_EQ(d.NextTrickSlot, 2);
+    EXPECT_EQ(d.CardsLeft[leader], 12);
+    EXPECT_TRUE(d.TrickCards[1].isCard());
 }
