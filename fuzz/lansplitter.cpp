@@ -5,6 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzz::checkSplitter<netplay::LanSplitter>(data, size, [](const QByteArray& m) { netplay::parseLan(m); });
+    fuzz::checkSplitter<netplay::LanSplitter>(
+        data, size, [](const QByteArray& m) { netplay::parseLan(m); }, QByteArray(1, netplay::LanLineEnd));
     return 0;
 }
