@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +14,7 @@
 
 #include "app/applycursors.h"
 #include "app/form1.h"
+#include "app/optionscontrols.h"
 #include "app/services.h"
 #include "app/windowsize.h"
 #include "extras/ui/look.h"
@@ -29,6 +31,8 @@
 #include "view/fontscale.h"
 #include "view/mainscreen.h"
 #include "view/tableview.h"
+
+using namespace optionscontrols;
 
 namespace {
 
@@ -51,57 +55,6 @@ constexpr std::array<OptionsLayout, 3> Layouts{{
 int plainStyle()
 {
     return std::clamp<int>(shared().PlainCaptionStyle, 1, 3);
-}
-
-int lang()
-{
-    return shared().Language;
-}
-
-QCheckBox* checkBox(QWidget* parent, const QString& name, QPoint at)
-{
-    auto* box = new QCheckBox(parent);
-    box->setObjectName(name);
-    box->move(at);
-    box->resize(200, 22);
-    return box;
-}
-
-QComboBox* comboBox(QWidget* parent, const QString& name, const QRect& place)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setGeometry(place);
-    return box;
-}
-
-TQorCardsButton* cardsButton(QWidget* parent, const QString& name, const QRect& place)
-{
-    auto* b = new TQorCardsButton(parent);
-    b->setObjectName(name);
-    b->setGeometry(place);
-    b->setColorSB(DRed);
-    b->setColorMouse(Qt::yellow);
-    b->setKontur(true);
-    b->setSmooth(true);
-    return b;
-}
-
-// Items of a list from a word array, its selection kept when it is still there.
-template <std::size_t N> void setItems(QComboBox* box, const WordRow (&rows)[N], int count = int(N))
-{
-    const QSignalBlocker block(box);
-    const int index = box->currentIndex();
-    box->clear();
-    for (int i = 0; i < count; ++i)
-        box->addItem(rows[i][lang()]);
-    box->setCurrentIndex(std::min(index, count - 1));
-}
-
-void select(QComboBox* box, int index)
-{
-    const QSignalBlocker block(box);
-    box->setCurrentIndex(index);
 }
 
 } // namespace
@@ -143,8 +96,10 @@ TFormOptions::TFormOptions(TForm1& main) : QDialog(&main), m_main(main)
     createGeneralTab();
     createCardsTabs();
     createGameTabs();
+    createFontsTab();
+    createDisplayTabs();
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
-        if (page == 4) TabSheet7Show();
+        if (page == SaveGames) TabSheet7Show();
     });
     // The picture look's pictures; without the background the program turns to the plain look.
     m_background = extras::LoadFormBackground(QStringLiteral("GFormOpt"));
@@ -222,7 +177,7 @@ void TFormOptions::createGameTabs()
     CheckBox5 = checkBox(GroupBox2, QStringLiteral("CheckBox5"), {10, 45});
     CheckBox5->resize(315, 22);
     connect(CheckBox5, &QCheckBox::toggled, this, [](bool on) { recordsState().ShowCardsAtEnd = on; });
-    GroupBoxSG = new QGroupBox(TabSheet[4]);
+    GroupBoxSG = new QGroupBox(TabSheet[SaveGames]);
     GroupBoxSG->setObjectName(QStringLiteral("GroupBoxSG"));
     GroupBoxSG->setGeometry(5, 5, 345, 200);
     CheckBoxSG1 = checkBox(GroupBoxSG, QStringLiteral("CheckBoxSG1"), {10, 25});
@@ -263,6 +218,10 @@ void TFormOptions::FormShow()
     buttons.setBold(true);
     for (TQorCardsButton* b : {Button1, Button3, Button4})
         b->setFont(buttons);
+    // The font tab's button is smaller, to hold its longest caption.
+    QFont small(shared().FontSlot[FontDecor]);
+    small.setPixelSize(ScaleFontSize(16, QStringLiteral("decor")));
+    Button2->setFont(small);
     QFont tabs(shared().FontSlot[FontSerif]);
     tabs.setPixelSize(ScaleFontSize(16, QStringLiteral("serif")));
     PageControl1->setFont(tabs);
@@ -270,7 +229,7 @@ void TFormOptions::FormShow()
     refreshSpeedCaption();
     drawPreviewCards();
     ApplyCursors(m_main, true);
-    for (TQorCardsButton* b : {Button1, Button3, Button4})
+    for (TQorCardsButton* b : {Button1, Button2, Button3, Button4})
         b->setNewStyle(shared().NewButtons);
     if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
 }
@@ -299,6 +258,7 @@ void TFormOptions::SettingsToControls()
     SpinEditSG1->setValue(s.GifFrameDelay);
     // 6. The game rule.
     CheckBox5->setChecked(recordsState().ShowCardsAtEnd);
+    displaySettingsToControls();
 }
 
 void TFormOptions::ApplyLanguage()
@@ -325,7 +285,7 @@ void TFormOptions::ApplyLanguage()
         RadioGroup2Items[i]->setText(Qor_1_Options::BackModes[i][l]);
     GroupBox2->setTitle(Qor_1_Options::Minor[l]);
     CheckBox5->setText(Qor_1_Options::ShowCardsAtEnd[l]);
-    GroupBoxSG->setTitle(Qor_1_Options::Tabs[4][l]);
+    GroupBoxSG->setTitle(Qor_1_Options::Tabs[SaveGames][l]);
     CheckBoxSG1->setText(Qor_1_Options::SaveGamesAsGifs[l]);
     LabelSG1->setText(Qor_1_Options::FrameDelay[l]);
     // 3. The lists: only the window sizes the screen holds (they go from the end, so the rest
@@ -343,6 +303,7 @@ void TFormOptions::ApplyLanguage()
     select(ComboBox2, s.BackFamily);
     setItems(ComboBoxSG1, Qor_1_Options::CaptureModes);
     select(ComboBoxSG1, s.GifCaptureMode - 1);
+    displayLanguage();
     ShowLanguageFlag();
     ApplyMainLanguage(m_main);
 }
@@ -354,7 +315,7 @@ void TFormOptions::ApplyOptionsLook()
     Image0->setVisible(!pictureLook);
     Panel1->setVisible(!pictureLook);
     const QColor text = pictureLook ? extras::SkinButtonFontColor : QColor(Qt::white);
-    for (TQorCardsButton* b : {Button1, Button3, Button4}) {
+    for (TQorCardsButton* b : {Button1, Button2, Button3, Button4}) {
         b->setColorSB(pictureLook ? DCards : DRed);
         b->setFontColour(text);
     }
@@ -438,12 +399,17 @@ void TFormOptions::ApplyOptionsCursors()
     SetCursorKind(this, CursorKind::Plain);
     for (QWidget* page : TabSheet)
         SetCursorKind(page, CursorKind::Plain);
-    for (QWidget* w : std::initializer_list<QWidget*>{GroupBox1, GroupBox2, RadioGroup2, GroupBoxSG})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{GroupBox1, GroupBox2, RadioGroup2, GroupBoxSG, GroupBoxBG,
+                                         GroupBoxD1, GroupBoxD2, GroupBoxD3, GroupBoxD4})
         SetCursorKind(w, CursorKind::Plain);
+    SetCursorKind(SpinEdit1, CursorKind::Text);
     const std::initializer_list<QWidget*> clickable{
-        Button1,     Button3,     Button4,     CheckBox1,     CheckBox2,   CheckBox3, CheckBox4,
-        CheckBoxCur, CheckBoxBut, CheckBoxNet, ComboBoxWSize, ComboBoxLan, ComboBox1, ComboBox2,
-        CheckBox5,   CheckBoxSG1, ComboBoxSG1, SpinEditSG1,   PageControl1};
+        Button1,     Button2,      Button3,      Button4,       CheckBox1,   CheckBox2,
+        CheckBox3,   CheckBox4,    CheckBoxCur,  CheckBoxBut,   CheckBoxNet, ComboBoxWSize,
+        ComboBoxLan, ComboBox1,    ComboBox2,    CheckBox5,     CheckBoxSG1, ComboBoxSG1,
+        SpinEditSG1, PageControl1, ComboBoxFont, FontComboBox1, ComboBoxBG1, ComboBoxBG2,
+        ComboBoxD1,  ComboBoxD2,   ComboBoxD3,   CheckBoxD1,    CheckBoxD2};
     for (QWidget* w : clickable)
         SetCursorKind(w, CursorKind::Clickable);
     for (QRadioButton* item : RadioGroup2Items)
@@ -531,7 +497,7 @@ void TFormOptions::CheckBoxButClick(bool on)
     shared().NewButtons = on;
     mainScreenServices().ShowMedals();
     ApplyButtonStyle(m_main);
-    for (TQorCardsButton* b : {Button1, Button3, Button4})
+    for (TQorCardsButton* b : {Button1, Button2, Button3, Button4})
         b->setNewStyle(on);
 }
 

@@ -10,6 +10,7 @@
 class PictureBox;
 class QCheckBox;
 class QComboBox;
+class QFontComboBox;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -29,8 +30,9 @@ class TFormOptions : public QDialog
     PictureBox *Image0 = nullptr, *ImFlag = nullptr, *Image1 = nullptr;
     QWidget* Panel1 = nullptr;
     QTabWidget* PageControl1 = nullptr;
-    std::array<QWidget*, 5> TabSheet{}; // General, Cards, Decks, Game, Save games
-    TQorCardsButton *Button1 = nullptr, *Button3 = nullptr, *Button4 = nullptr;
+    enum Page : int { General, Cards, Decks, Game, Fonts, BG, SaveGames, Design, PageCount };
+    std::array<QWidget*, PageCount> TabSheet{};
+    TQorCardsButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr;
     QTimer* Timer48 = nullptr;
     // General.
     QGroupBox* GroupBox1 = nullptr;
@@ -50,6 +52,18 @@ class TFormOptions : public QDialog
     QComboBox* ComboBoxSG1 = nullptr;
     QLabel* LabelSG1 = nullptr;
     QSpinBox* SpinEditSG1 = nullptr;
+    // Fonts.
+    QComboBox* ComboBoxFont = nullptr;
+    QFontComboBox* FontComboBox1 = nullptr;
+    QSpinBox* SpinEdit1 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr;
+    // BG.
+    QGroupBox* GroupBoxBG = nullptr;
+    QComboBox *ComboBoxBG1 = nullptr, *ComboBoxBG2 = nullptr;
+    // Design.
+    QGroupBox *GroupBoxD1 = nullptr, *GroupBoxD2 = nullptr, *GroupBoxD3 = nullptr, *GroupBoxD4 = nullptr;
+    QComboBox *ComboBoxD1 = nullptr, *ComboBoxD2 = nullptr, *ComboBoxD3 = nullptr;
+    QCheckBox *CheckBoxD1 = nullptr, *CheckBoxD2 = nullptr;
 
     // The settings into the controls (raising the boxes' handlers as they change).
     void SettingsToControls();
@@ -72,6 +86,15 @@ class TFormOptions : public QDialog
     void createGeneralTab();
     void createCardsTabs();
     void createGameTabs();
+    void createFontsTab();
+    void createDisplayTabs();
+    void displaySettingsToControls();
+    void displayLanguage();
+    // The main window redrawn over a new background or design.
+    void redrawMain();
+    // False (the look switched off and the notice shown) when the graphics pack is missing.
+    bool probeGraphicsPack();
+    void enableBackgroundLists();
     void FormShow();
     void drawHeader();
     void drawPreviewCards();
@@ -88,6 +111,15 @@ class TFormOptions : public QDialog
     void ComboBox1Change(int index);
     void ComboBox2Change(int index);
     void CheckBoxSG1Click(bool on);
+    void ComboBoxFontChange(int index);
+    void FontComboBox1Change(const QFont& font);
+    void SpinEdit1Change(int value);
+    void Button2Click();
+    void ComboBoxBG1Change(int index);
+    void ComboBoxBG2Change(int index);
+    void ComboBoxD1Change(int index);
+    void ComboBoxD2Change(int index);
+    void ComboBoxD3Change(int index);
     void Button1Click();
     void Timer48Timer();
 

@@ -35,8 +35,10 @@ int validSize(int size)
     return size >= 1 && size <= WindowSizeCount ? size : 1;
 }
 
+} // namespace
+
 // The fonts of the main window's buttons, the records list and the table's buttons.
-void applyMainFonts(TForm1& form)
+void ApplyMainFonts(TForm1& form)
 {
     MainScreenControls& m = form.menu;
     QList<QWidget*> buttons{m.Button[6], m.Button9, m.Button10, m.Button11, m.BMode, m.BHistory};
@@ -48,8 +50,6 @@ void applyMainFonts(TForm1& form)
     ApplyMenuFonts(buttons, records);
     form.table->ApplyMainFonts();
 }
-
-} // namespace
 
 WindowGeometry WindowSizeGeometry(int size, QSize fullClient, bool wideDeck)
 {
@@ -124,7 +124,7 @@ void ApplyWindowSize(TForm1& form)
     form.setFixedSize(g.width, g.height);
     // 2. Backgrounds, fonts and the menu screen at the new size.
     LoadGraphics(s.InterfaceLook == 1);
-    applyMainFonts(form);
+    ApplyMainFonts(form);
     if (!s.TitleMode) ShowMainScreen(form.menu, 0);
     // 3-4. The card size and the pictures at it.
     s.CardHeight = g.cardHeight;

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include "records/recordsstate.h"
 #include "records/settingsfile.h"
 #include "shared/qorcardsbutton.h"
+#include "shared/services.h"
 #include "shared/state.h"
 
 namespace {
@@ -107,6 +109,42 @@ const ControlCase ControlCases[] = {
      [] { return shared().GifCaptureMode == 2; }, 34, 0, "2"},
     {"Delay", [](TFormOptions& d) { d.SpinEditSG1->setValue(250); },
      [] { return shared().GifFrameDelay == 250; }, 35, 0, "250"},
+    {"FontFace",
+     [](TFormOptions& d) {
+         d.ComboBoxFont->setCurrentIndex(1);
+         d.FontComboBox1->setCurrentFont(QFont(QStringLiteral("DejaVu Sans")));
+     },
+     [] { return shared().FontSlot[1] == QLatin1String("DejaVu Sans"); }, 11, 0, "DejaVu Sans"},
+    {"FontPercent",
+     [](TFormOptions& d) {
+         d.ComboBoxFont->setCurrentIndex(3);
+         d.SpinEdit1->setValue(120);
+     },
+     [] { return shared().FontPercent[3] == 120; }, 17, 0, "120"},
+    {"FontDefault",
+     [](TFormOptions& d) {
+         d.ComboBoxFont->setCurrentIndex(0);
+         d.SpinEdit1->setValue(80);
+         d.Button2->click();
+     },
+     [] { return shared().FontPercent[0] == 100 && shared().FontSlot[1] == QLatin1String("Comic Sans MS"); },
+     14, 0, "100"},
+    {"Background", [](TFormOptions& d) { d.ComboBoxBG1->setCurrentIndex(4); },
+     [] { return shared().BackgroundStyle == 5; }, 22, 0, "050"},
+    {"Colour", [](TFormOptions& d) { d.ComboBoxBG2->setCurrentIndex(3); },
+     [] { return shared().BackgroundColour == 3; }, 22, 0, "053"},
+    {"MenuDesign", [](TFormOptions& d) { d.ComboBoxD1->setCurrentIndex(1); },
+     [] { return shared().InterfaceLook == 1; }, 2, 17, "1"},
+    {"TableDesign", [](TFormOptions& d) { d.ComboBoxD2->setCurrentIndex(1); },
+     [] { return shared().TableLook == 1; }, 2, 18, "1"},
+    {"AuxStyle", [](TFormOptions& d) { d.ComboBoxD3->setCurrentIndex(2); },
+     [] { return shared().PlainCaptionStyle == 3 && !shared().SkinnedDialogs; }, 2, 16, "3"},
+    {"PictureLook", [](TFormOptions& d) { d.ComboBoxD3->setCurrentIndex(3); },
+     [] { return shared().SkinnedDialogs; }, 2, 15, "1"},
+    {"TouchButtons", [](TFormOptions& d) { d.CheckBoxD1->setChecked(false); },
+     [] { return !shared().TouchEffectButtons; }, 2, 19, "0"},
+    {"TouchCards", [](TFormOptions& d) { d.CheckBoxD2->setChecked(false); },
+     [] { return !shared().TouchEffectCards; }, 2, 20, "0"},
 };
 
 } // namespace
@@ -150,7 +188,7 @@ TEST_F(FormOptionsTest, ALargerWindowGreysSavingGamesAndClearsIt)
     m_dialog->ComboBoxWSize->setCurrentIndex(4);
     EXPECT_EQ(m_form->size(), QSize(1520, 1000));
     EXPECT_FALSE(shared().SaveGamesAsGif);
-    m_dialog->PageControl1->setCurrentIndex(4);
+    m_dialog->PageControl1->setCurrentIndex(TFormOptions::SaveGames);
     EXPECT_FALSE(m_dialog->CheckBoxSG1->isEnabled());
 }
 
@@ -181,7 +219,7 @@ QStringList visibleTexts(TFormOptions& d, TForm1& main)
     for (QLabel* l : d.findChildren<QLabel*>())
         texts << l->text();
     for (QComboBox* c : d.findChildren<QComboBox*>())
-        if (c != d.ComboBoxLan)
+        if (c != d.ComboBoxLan && c != d.FontComboBox1) // the names and the system's faces
             for (int i = 0; i < c->count(); ++i)
                 texts << c->itemText(i);
     MainScreenControls& m = main.menu;
@@ -222,4 +260,41 @@ TEST_F(FormOptionsTest, SwitchingTheLanguageChangesEveryText)
         m_dialog->ComboBoxLan->setCurrentIndex(0);
         EXPECT_EQ(visibleTexts(*m_dialog, *m_form), english);
     }
+}
+
+TEST_F(FormOptionsTest, AFontPercentOutsideFiftyToOneHundredFiftyIsHeldAtTheSpinsLimit)
+{
+    m_dialog->ComboBoxFont->setCurrentIndex(2);
+    for (const int value : {49, 151}) {
+        m_dialog->SpinEdit1->setValue(value);
+        EXPECT_EQ(shared().FontPercent[2], value < 100 ? 50 : 150) << value; // the spin holds its limit
+    }
+}
+
+TEST_F(FormOptionsTest, WithThePurpleMenuABackgroundIsOnlyStoredAndBothPurpleGreyTheLists)
+{
+    m_dialog->ComboBoxD1->setCurrentIndex(1);
+    ASSERT_EQ(shared().InterfaceLook, 1);
+    m_dialog->ComboBoxBG1->setCurrentIndex(6);
+    EXPECT_EQ(shared().BackgroundStyle, 7);
+    EXPECT_TRUE(m_dialog->ComboBoxBG1->isEnabled());
+    m_dialog->ComboBoxD2->setCurrentIndex(1);
+    EXPECT_FALSE(m_dialog->ComboBoxBG1->isEnabled());
+    EXPECT_FALSE(m_dialog->ComboBoxBG2->isEnabled());
+}
+
+TEST_F(FormOptionsTest, WithoutTheGraphicsPackThePictureLookFallsBackWithTheNotice)
+{
+    QTemporaryDir empty;
+    qputenv("BRIDGE_DATA_DIR", empty.path().toUtf8());
+    QStringList notices;
+    sharedServices().ShowNotice = [&](const QString& l1, const QString&, const QString&) { notices << l1; };
+    m_dialog->ComboBoxD3->setCurrentIndex(3);
+    qunsetenv("BRIDGE_DATA_DIR");
+    sharedServices() = SharedServices{};
+    EXPECT_FALSE(shared().SkinnedDialogs);
+    EXPECT_EQ(shared().PlainCaptionStyle, 2);
+    EXPECT_EQ(m_dialog->ComboBoxD3->currentIndex(), 0);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].endsWith(QLatin1String("QorCGraph1.dll"))) << notices[0].toStdString();
 }

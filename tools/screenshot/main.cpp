@@ -32,6 +32,7 @@
 #include "extras/ui/formadv.h"
 #include "extras/ui/formradio.h"
 #include "extras/ui/formthank.h"
+#include "optionsshots.h"
 #include "platform/numeric.h"
 #include "records/formpassword.h"
 #include "records/formwait.h"
@@ -435,5 +436,6 @@ int main(int argc, char** argv)
     }
     ok = writeAccountShots(folder, QStringLiteral("760")) && ok;
     ok = writeAccountShots(folder, QStringLiteral("1520")) && ok;
+    ok = writeOptionsShots(folder) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,81 @@
+#include "optionsshots.h"
+
+#include <QDir>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+
+#include "app/form1.h"
+#include "app/formoptions.h"
+#include "app/menustart.h"
+#include "app/windowsize.h"
+#include "shared/cardload.h"
+#include "shared/graphics.h"
+#include "shared/state.h"
+
+namespace {
+
+const char* const LanguageTags[] = {"en", "ru", "de", "fr", "es", "zh"};
+
+bool save(QWidget& w, const QString& path)
+{
+    const bool ok = w.grab().save(path);
+    if (!ok) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    return ok;
+}
+
+// Every tab of the dialog in one look and language.
+bool writeDialog(TForm1& main, const QString& folder, int language, bool pictureLook, int style)
+{
+    SharedState& s = shared();
+    s.Language = static_cast<std::uint8_t>(language);
+    s.SkinnedDialogs = pictureLook;
+    s.PlainCaptionStyle = static_cast<std::uint8_t>(style);
+    TFormOptions dialog(main);
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog.show();
+    const QString look = pictureLook ? QStringLiteral("picture") : QStringLiteral("plain%1").arg(style);
+    bool ok = true;
+    for (int page = 0; page < dialog.PageControl1->count(); ++page) {
+        dialog.PageControl1->setCurrentIndex(page);
+        ok = save(dialog, QDir(folder).filePath(QStringLiteral("options-%1-%2-tab%3.png")
+                                                    .arg(look, QLatin1String(LanguageTags[language]))
+                                                    .arg(page + 1))) &&
+             ok;
+    }
+    dialog.hide();
+    return ok;
+}
+
+} // namespace
+
+bool writeOptionsShots(const QString& folder)
+{
+    QTemporaryDir home;
+    qputenv("BRIDGE_HOME", (home.path() + QStringLiteral("/bridge")).toUtf8());
+    SharedState& s = shared();
+    const SharedState kept = s;
+    screenSize() = [] { return QSize(1920, 1200); };
+    auto main = std::make_unique<TForm1>();
+    QDir().mkpath(s.ProgramDir);
+    s.MusicWasOn = false;
+    s.TitleMode = false;
+    main->show();
+    EnterMainMenu(*main);
+    bool ok = true;
+    for (const int language : {0, 1, 5}) {
+        ok = writeDialog(*main, folder, language, true, 2) && ok;
+        for (const int style : {1, 2, 3})
+            ok = writeDialog(*main, folder, language, false, style) && ok;
+    }
+    for (int size = 1; size <= WindowSizeCount; ++size) {
+        s.Language = 0;
+        s.WindowSizeMode = static_cast<std::uint8_t>(size);
+        ApplyWindowSize(*main);
+        ok = save(*main, QDir(folder).filePath(QStringLiteral("mainwindow-size%1.png").arg(size))) && ok;
+    }
+    main.reset();
+    s = kept;
+    return ok;
+}
