@@ -17,6 +17,7 @@
 #include "app/gameloop.h"
 #include "app/gameobserver.h"
 #include "app/gametimer.h"
+#include "app/mainlook.h"
 #include "app/menustart.h"
 #include "app/services.h"
 #include "app/startup.h"
@@ -161,6 +162,7 @@ void TForm1::createMenuControls()
         auto* b = new TQorCardsButton(this);
         b->setObjectName(name);
         b->setFocusPolicy(Qt::NoFocus);
+        b->setLightFont(true);
         b->hide();
         return b;
     };
@@ -206,6 +208,7 @@ void TForm1::createTimersAndMenu()
     Timer1->setInterval(20);
     Timer2 = new QTimer(this);
     Timer2->setInterval(55);
+    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     PopupMenu1 = new QMenu(this);
     const auto item = [this](const char* name) {
         QAction* a = PopupMenu1->addAction(QString::fromLatin1(name));
@@ -250,6 +253,7 @@ void TForm1::PaintMainForm()
     if (!RunDeferredStartup(*this, news())) return;
     m_startupDone = true;
     Timer1->start();
+    Timer2->start();
 }
 
 void TForm1::paintEvent(QPaintEvent* event)
@@ -292,15 +296,25 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
 void TForm1::Image1Click()
 {
     if (app::flow().screen != app::Screen::Title || !m_startupDone) return;
+    ApplyMainFonts(*this);
     app::services().dialogs.ApplyWindowSize();
     MRadio->setEnabled(true);
-    MChat->setEnabled(false);
+    MChat->setEnabled(true);
     EnterMainMenu(*this);
 }
 
 void TForm1::Timer1Timer()
 {
     GameLoopTick(*this);
+}
+
+// The title tune loops outside play.
+void TForm1::Timer2Timer()
+{
+    const app::Screen screen = app::flow().screen;
+    if (shared().MusicOn && !m_midi->isPlaying() &&
+        (screen == app::Screen::Title || screen == app::Screen::Menu))
+        app::services().sound.PlayTitleTune();
 }
 
 void TForm1::Button7Click()

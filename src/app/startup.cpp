@@ -5,6 +5,7 @@
 #include "app/applycursors.h"
 #include "app/form1.h"
 #include "app/gameflow.h"
+#include "app/mainlook.h"
 #include "app/services.h"
 #include "records/clubfile.h"
 #include "records/notice.h"
@@ -13,6 +14,7 @@
 #include "records/staletemps.h"
 #include "records/statfile.h"
 #include "shared/cardload.h"
+#include "shared/formlink.h"
 #include "shared/graphics.h"
 #include "shared/picturebox.h"
 #include "shared/remoteconfig.h"
@@ -20,6 +22,7 @@
 #include "shared/splash.h"
 #include "shared/state.h"
 #include "shared/words.h"
+#include "view/tableview.h"
 
 namespace {
 
@@ -76,16 +79,21 @@ bool RunDeferredStartup(TForm1& form, const NewsInfo& news)
     }
     app::flow().DistributionReserved = distributionLabelReserved();
 
-    // 5-6. Pictures, fonts, look, radio, language.
+    // 5-6. Colours, pictures, fonts, look, radio, language.
+    s.SkinButtonFontColor = 3321800;
+    s.SkinEditColor = 14811272;
     s.MusicWasOn = s.MusicOn;
     InstallFontSubstitutions();
     ApplyCursors(form, false);
     LoadGraphics(s.InterfaceLook == 1);
     LoadDeck();
+    form.table->ApplyTableColor();
     services.sound.LoadRadioSettings();
+    ApplyButtonStyle(form);
+    ApplyLanguage(form);
 
     // 7. The news of the day.
-    if (news.showNews) services.dialogs.ShowNews(news.lines[0], news.lines[1], news.lines[2]);
+    if (news.showNews) ShowLink(news.lines[0], news.lines[1], news.lines[2]);
 
     // 8. The start report and the settings, except in the maker's own build.
     if (!app::flow().DistributionReserved) {

@@ -19,6 +19,7 @@
 #include "shared/qorcardsbutton.h"
 #include "shared/state.h"
 #include "shared/words.h"
+#include "view/mainfonts.h"
 
 namespace {
 
@@ -162,9 +163,8 @@ void ShowRecords(MainScreenControls& c, int mode, const QString& fileName)
         m.ClubLines[static_cast<std::size_t>(i)] = line;
         m.ClubDisplayLines[static_cast<std::size_t>(i)] = i <= 5 ? QByteArray(line).remove(59, 15) : line;
     }
-    QFont font(shared().FontSlot[2]);
-    font.setPixelSize(11);
-    const QFontMetrics metrics(font);
+    // Fitted in the records font of the base size, whatever the window size.
+    const QFontMetrics metrics(MenuFittingFont());
     const auto width = [&](const QString& t) { return metrics.horizontalAdvance(t); };
     for (int k = 1; k <= 5; ++k) {
         const QString text =
@@ -239,21 +239,13 @@ void ShowMainScreen(MainScreenControls& c, int mode)
 
     // 3. Button schemes by the look: classic navy and red, or the cards look.
     const bool cardsLook = s.InterfaceLook == 1;
-    QFont columns(s.FontSlot[2]);
-    columns.setStyleHint(QFont::TypeWriter);
-    columns.setFamilies(
-        {s.FontSlot[2], QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")});
-    columns.setPixelSize(scaled(15));
-    columns.setBold(true);
     const auto scheme = [&](TQorCardsButton* b, TColorSB classic, const QColor& text) {
         b->setColorSB(cardsLook ? DCards : classic);
         b->setFontColour(cardsLook ? LookTextColour : text);
         b->setColorMouse(Qt::yellow);
     };
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= 6; ++k)
         scheme(c.Button[static_cast<std::size_t>(k)], DNavy, QColor(0, 255, 255));
-        if (k <= 5) c.Button[static_cast<std::size_t>(k)]->setFont(columns);
-    }
     for (TQorCardsButton* b : {c.Button9, c.Button10, c.Button11, c.BHistory, c.BMode})
         scheme(b, DRed, Qt::white);
     scheme(c.Panel[4], DBlue, Qt::white);

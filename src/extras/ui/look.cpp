@@ -3,11 +3,22 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "shared/draw.h"
 #include "shared/piclib.h"
 #include "shared/state.h"
 #include "shared/wordrow.h"
 
 namespace extras {
+
+QColor SkinButtonFontColor()
+{
+    return colorFromTColor(static_cast<quint32>(shared().SkinButtonFontColor));
+}
+
+QColor SkinEditColor()
+{
+    return colorFromTColor(static_cast<quint32>(shared().SkinEditColor));
+}
 
 QImage LoadFormBackground(const QString& name)
 {
