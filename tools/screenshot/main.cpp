@@ -1,7 +1,8 @@
 // bridge-screenshot: builds the card table of a network match in the middle of a seeded deal and
 // writes pictures of it at the base size and at twice the base size, with the bidding box of its
-// auction, the chat line, the login dialog's host and guest pages and the wait window, in
-// English and in Russian; and the advertisement dialog and the radio window in both looks.
+// auction (skinned in Russian, plain in English), the chat line, the login dialog's host and guest pages and
+// the wait window, in English and in Russian; and the advertisement dialog and the radio window in both
+// looks.
 //   bridge-screenshot [output folder] [seed]
 // Run under the offscreen platform: QT_QPA_PLATFORM=offscreen bridge-screenshot shots
 #include <QApplication>
@@ -208,6 +209,8 @@ bool writeScene(const Size& size, const QString& folder, std::uint64_t seed)
     for (int p = 1; p <= 4; ++p)
         table.ShowSay(p, names[p], QLatin1Char(colours[p]));
 
+    // The Russian pictures show the skinned bidding box, the English ones the plain one.
+    s.SkinnedDialogs = russian;
     auto* box = new TFormTorg(&window);
     box->show();
     const bool turnOk =
