@@ -3,11 +3,13 @@
 // the title and the menu pictures.
 #include <QFont>
 #include <QLinearGradient>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
 
+#include "art/gifwriter.h"
 #include "art/suits.h"
 #include "generator/group.h"
 #include "generator/pack.h"
@@ -214,7 +216,7 @@ QImage title(QSize size)
 }
 
 // A small fan of cards for the lower corners of the menu.
-QImage cardFan(bool mirrored)
+QImage cardFan(bool mirrored, double spread = 13.0)
 {
     QImage image = canvas(160, 200);
     QPainter p(&image);
@@ -223,7 +225,7 @@ QImage cardFan(bool mirrored)
     const int suits[5] = {4, 1, 2, 3, 4};
     for (int i = 0; i < 5; ++i) {
         p.save();
-        p.rotate((mirrored ? -1 : 1) * (i - 2) * 13.0);
+        p.rotate((mirrored ? -1 : 1) * (i - 2) * spread);
         const QRectF card(-32, -150, 64, 92);
         p.setPen(QPen(QColor(60, 60, 60), 1.2));
         p.setBrush(QColor(255, 253, 245));
@@ -259,12 +261,30 @@ QImage scroll()
     return image;
 }
 
+// The corner animations of the menu: the fan closes and opens again, 16 frames of 0.1 s.
+QByteArray fanAnimation(bool mirrored)
+{
+    QList<QImage> frames;
+    constexpr int count = 16;
+    for (int k = 0; k < count; ++k)
+        frames << cardFan(mirrored, 13.0 - 7.0 * (1 - std::cos(2 * M_PI * k / count)) / 2);
+    return art::encodeAnimatedGif(frames, 10);
+}
+
 void drawMenuPictures(PackBuilder& pack)
 {
     pack.addPng(QStringLiteral("GTitle"), title({600, 180}));
     pack.addPng(QStringLiteral("PngMenu1"), cardFan(false));
     pack.addPng(QStringLiteral("PngMenu2"), cardFan(true));
     pack.addPng(QStringLiteral("GScroll"), scroll());
+    for (const bool mirrored : {false, true}) {
+        const QString name = mirrored ? QStringLiteral("GifMenu2") : QStringLiteral("GifMenu1");
+        const QByteArray gif = fanAnimation(mirrored);
+        if (gif.isEmpty())
+            pack.addError(name + QStringLiteral(": the GIF could not be written"));
+        else
+            pack.addGif(name, gif);
+    }
 }
 
 } // namespace

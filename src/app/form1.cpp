@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
+#include <QMovie>
 #include <QPainter>
 #include <QTimer>
 #include <chrono>
@@ -28,6 +30,7 @@
 #include "platform/resourcepack.h"
 #include "records/recordsstate.h"
 #include "shared/cursors.h"
+#include "shared/piclib.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/remoteconfig.h"
@@ -200,6 +203,17 @@ void TForm1::createMenuControls()
     menu.ImElite = picture(QStringLiteral("ImElite"));
     menu.ImageSvLeft = picture(QStringLiteral("ImageSvLeft"));
     menu.ImageSvRight = picture(QStringLiteral("ImageSvRight"));
+    const auto animator = [this](const QString& name, const QString& gif) {
+        auto* label = new QLabel(this);
+        label->setObjectName(name);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* movie = new QMovie(label);
+        if (LoadGifFromLib(gif, QString(), *movie)) label->setMovie(movie);
+        label->hide();
+        return label;
+    };
+    menu.RxGIFAn1 = animator(QStringLiteral("RxGIFAn1"), QStringLiteral("GifMenu1"));
+    menu.RxGIFAn2 = animator(QStringLiteral("RxGIFAn2"), QStringLiteral("GifMenu2"));
 }
 
 void TForm1::createTimersAndMenu()

@@ -96,6 +96,7 @@ void NewKon(TForm1& form, bool continueMatch)
         w->hide();
     for (int k = 1; k <= 4; ++k)
         form.menu.Panel[static_cast<std::size_t>(k)]->hide();
+    HideCornerAnimations(form.menu);
     form.TableBackground =
         pictures().TableBackground.scaled(form.size()).convertToFormat(QImage::Format_RGB32);
     t.setTableBackground(form.TableBackground);

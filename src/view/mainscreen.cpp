@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QMovie>
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
@@ -229,9 +231,9 @@ void ShowMainScreen(MainScreenControls& c, int mode)
         QPainter p(&c.Image1->canvas());
         p.drawImage(0, 0, menuBackground(c.window->size()));
         const int yMenu = platform::Round((s.WindowScaleY - 1) * 200 / 2) + sy(290);
-        if (!c.PngMenu1.isNull())
+        if (!c.PngMenu1.isNull() && !CornerMovie(c.RxGIFAn1))
             p.drawImage(platform::Round((s.WindowScaleX - 1) * 160 / 2) + sx(7), yMenu, c.PngMenu1);
-        if (!c.PngMenu2.isNull())
+        if (!c.PngMenu2.isNull() && !CornerMovie(c.RxGIFAn2))
             p.drawImage(platform::Round((s.WindowScaleX - 1) * 160 / 2) + sx(592), yMenu, c.PngMenu2);
     }
     c.Image1->show();
@@ -289,6 +291,21 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     c.Panel[4]->setText(MembersHeader(s.ClubListMode));
     mainScreenServices().DrawBanners();
 
+    // 10. The corner animations: moving with GIF animation on, else on their first frame.
+    const int yCorner = platform::Round((s.WindowScaleY - 1) * 200 / 2) + sy(290);
+    const int xCorner = platform::Round((s.WindowScaleX - 1) * 160 / 2);
+    const std::pair<QLabel*, int> corners[] = {{c.RxGIFAn1, sx(7)}, {c.RxGIFAn2, sx(592)}};
+    for (const auto& [animator, x] : corners) {
+        QMovie* movie = CornerMovie(animator);
+        if (!movie) continue;
+        animator->setGeometry(xCorner + x, yCorner, 160, 200);
+        movie->stop();
+        movie->jumpToFrame(0);
+        if (s.GifAnimationOn) movie->start();
+        animator->show();
+        animator->raise();
+    }
+
     // 11. The scroll pictures at the upper corners.
     const auto placeCentred = [&](PictureBox* box, int w, int h, int x, int y) {
         box->place(QRect(platform::Round((s.WindowScaleX - 1) * w / 2) + sx(x),
@@ -317,6 +334,20 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     c.Image1->refresh();
     mainScreenServices().ShowNewsChatSigns();
     m.MenuShown = true;
+}
+
+QMovie* CornerMovie(QLabel* animator)
+{
+    QMovie* movie = animator ? animator->movie() : nullptr;
+    return movie && movie->isValid() ? movie : nullptr;
+}
+
+void HideCornerAnimations(MainScreenControls& c)
+{
+    for (QLabel* animator : {c.RxGIFAn1, c.RxGIFAn2}) {
+        if (QMovie* movie = CornerMovie(animator)) movie->stop();
+        if (animator) animator->hide();
+    }
 }
 
 void RedrawMainScreen(MainScreenControls& c)

@@ -10,6 +10,8 @@
 #include <optional>
 
 class PictureBox;
+class QLabel;
+class QMovie;
 class QWidget;
 class TQorCardsButton;
 
@@ -24,6 +26,9 @@ struct MainScreenControls
     PictureBox *ImTitle = nullptr, *ImCaption = nullptr, *ImElite = nullptr;
     PictureBox *ImageSvLeft = nullptr, *ImageSvRight = nullptr;
     QImage PngMenu1, PngMenu2;
+    // The animated pictures of the lower corners ("GifMenu1", "GifMenu2"); the stills above stand
+    // in where they are missing.
+    QLabel *RxGIFAn1 = nullptr, *RxGIFAn2 = nullptr;
     // The drawn screen under the moving icons, kept by mode 0 for mode 1.
     QImage UnderTiles;
 };
@@ -58,6 +63,10 @@ struct MainScreenState
 MainScreenState& mainScreen();
 
 // Mode 0 lays out and draws the whole screen; mode 1 moves its icons (every menu tick).
+// The corner animation's movie, when its GIF could be read.
+QMovie* CornerMovie(QLabel* animator);
+// Hides the corner animations and stops them (the table's layout).
+void HideCornerAnimations(MainScreenControls& c);
 void ShowMainScreen(MainScreenControls& c, int mode);
 // Fills the member buttons and the list panels from a club records file; mode 1 shows the games
 // of the cycle and the score, mode 2 all games and the rating.

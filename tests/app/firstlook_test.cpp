@@ -3,7 +3,9 @@
 // end of a match.
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMovie>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -24,6 +26,7 @@
 #include "shared/remoteconfig.h"
 #include "shared/services.h"
 #include "shared/state.h"
+#include "view/mainscreen.h"
 #include "view/tableview.h"
 
 namespace {
@@ -140,6 +143,17 @@ TEST_F(FirstLook, LeavingTheTitleGivesTheMenuItsFontsAndItems)
         EXPECT_FALSE(f.bold());
     }
     EXPECT_EQ(form.menu.Panel[4]->font().pixelSize(), 11);
+
+    // The lower corners animate the program's GIFs, 160 x 200 centred at (7, 290) and (592, 290).
+    const std::pair<QLabel*, QRect> corners[] = {{form.menu.RxGIFAn1, QRect(7, 290, 160, 200)},
+                                                 {form.menu.RxGIFAn2, QRect(592, 290, 160, 200)}};
+    for (const auto& [animator, place] : corners) {
+        ASSERT_NE(CornerMovie(animator), nullptr) << animator->objectName().toStdString();
+        EXPECT_TRUE(animator->isVisible());
+        EXPECT_EQ(animator->geometry(), place);
+        EXPECT_GT(CornerMovie(animator)->frameCount(), 1);
+        EXPECT_EQ(CornerMovie(animator)->state(), QMovie::Running);
+    }
 }
 
 TEST_F(FirstLook, PlatesStartYellowWithoutAStar)
@@ -152,6 +166,7 @@ TEST_F(FirstLook, PlatesStartYellowWithoutAStar)
     ASSERT_EQ(d.DealerPosition, engine::Position::Top);
     const TableView& t = *form.table;
     EXPECT_TRUE(t.Button7->LightFont());
+    EXPECT_FALSE(form.menu.RxGIFAn1->isVisible()) << "the table hides the menu's corners";
     for (int p = 1; p <= 4; ++p) {
         const QImage plate = t.ImageSay[p]->canvas().convertToFormat(QImage::Format_RGB32);
         // Right of the name, inside the plate: the yellow plate, not the blue one.

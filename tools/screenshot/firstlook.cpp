@@ -95,7 +95,13 @@ bool playDeal(TForm1& form)
             TFormTorg* box = biddingBox();
             ok = shot(form, QStringLiteral("auction-over"), box) && ok;
             box->plainSet().ok->click();
-            ok = shot(form, QStringLiteral("dealframe"), nullptr) && ok;
+            // The deal frame as a doubled contract shows it, then as the auction left it.
+            const std::uint8_t level = d.DoubleLevel;
+            d.DoubleLevel = 1;
+            DrawKonFrame(t, true);
+            ok = shot(form, QStringLiteral("dealframe-doubled")) && ok;
+            d.DoubleLevel = level;
+            DrawKonFrame(t, true);
             continue;
         }
         if (d.GamePhase == PhaseTrickComplete && t.Button7->isEnabled()) {
