@@ -2,6 +2,7 @@
 // dealer and role stars, the hand mark, the deal frame, the score boards, the vulnerable mark,
 // the title and the menu pictures.
 #include <QFont>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QList>
 #include <QPainter>
@@ -271,6 +272,52 @@ QByteArray fanAnimation(bool mirrored)
     return art::encodeAnimatedGif(frames, 10);
 }
 
+// The menu's language caption ("Cap") and its banners of single ("Elite") and network play
+// ("Net__"), by picture language code; red, so that the caption colour can recolour them.
+struct MenuCaption
+{
+    const char* code;
+    const char16_t *caption, *single, *network;
+};
+constexpr MenuCaption MenuCaptions[] = {
+    {"Eng", u"Contract bridge", u"Elite club", u"Network game"},
+    {"Rus", u"Контрактный бридж", u"Элитный клуб", u"Сетевая игра"},
+    {"Deu", u"Kontrakt-Bridge", u"Elite-Klub", u"Netzwerkspiel"},
+    {"Fra", u"Bridge contrat", u"Club d'élite", u"Partie en réseau"},
+    {"Spa", u"Bridge de contrato", u"Club de élite", u"Partida en red"},
+    {"Chi", u"合约桥牌", u"精英俱乐部", u"网络对局"},
+    {"Ita", u"Bridge contratto", u"Circolo d'élite", u"Partita in rete"},
+    {"Cze", u"Kontraktový bridž", u"Elitní klub", u"Síťová hra"},
+};
+
+QImage redText(QSize size, const QString& text, int pixels)
+{
+    QImage image = canvas(size.width(), size.height());
+    QPainter p(&image);
+    smooth(p);
+    QFont f = face(pixels);
+    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(text) > size.width() - 8)
+        f.setPixelSize(f.pixelSize() - 1);
+    QPainterPath path;
+    const QFontMetrics m(f);
+    path.addText((size.width() - m.horizontalAdvance(text)) / 2.0,
+                 (size.height() + m.ascent() - m.descent()) / 2.0, f, text);
+    p.setPen(QPen(QColor(90, 0, 0), pixels / 28.0 + 0.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(225, 20, 20));
+    p.drawPath(path);
+    return image;
+}
+
+void drawMenuCaptions(PackBuilder& pack)
+{
+    for (const MenuCaption& c : MenuCaptions) {
+        const QString code = QLatin1String(c.code);
+        pack.addPng(QStringLiteral("Cap") + code, redText({400, 70}, QString::fromUtf16(c.caption), 44));
+        pack.addPng(QStringLiteral("Elite") + code, redText({350, 40}, QString::fromUtf16(c.single), 28));
+        pack.addPng(QStringLiteral("Net__") + code, redText({350, 40}, QString::fromUtf16(c.network), 28));
+    }
+}
+
 void drawMenuPictures(PackBuilder& pack)
 {
     pack.addPng(QStringLiteral("GTitle"), title({600, 180}));
@@ -292,3 +339,4 @@ void drawMenuPictures(PackBuilder& pack)
 BRIDGE_ASSET_GROUP("own", drawMarks)
 BRIDGE_ASSET_GROUP("own", drawBoards)
 BRIDGE_ASSET_GROUP("own", drawMenuPictures)
+BRIDGE_ASSET_GROUP("own", drawMenuCaptions)

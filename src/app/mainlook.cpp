@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "app/form1.h"
+#include "app/gameflow.h"
 #include "records/formwait.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/state.h"
@@ -40,6 +41,10 @@ void ApplyLanguage(TForm1& form)
         {form.MRadio, &Qor_1_WordsAll::Radio},     {form.MChat, &UWords::Chat}};
     for (const auto& [action, row] : items)
         action->setText((*row)[lang]);
+    if (app::flow().screen != app::Screen::Title) {
+        DrawCaption(m);
+        DrawEliteBanner(m, shared().NetworkMode);
+    }
 }
 
 void ApplyMainFonts(TForm1& form)

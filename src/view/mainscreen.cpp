@@ -13,13 +13,17 @@
 #include "platform/parse.h"
 #include "platform/resourcepack.h"
 #include "records/clubfile.h"
+#include "shared/carddraw.h"
 #include "shared/draw.h"
 #include "shared/graphics.h"
 #include "shared/numbertext.h"
+#include "shared/piclib.h"
 #include "shared/picturebox.h"
 #include "shared/pictures.h"
 #include "shared/qorcardsbutton.h"
+#include "shared/scales.h"
 #include "shared/state.h"
+#include "shared/wordrow.h"
 #include "shared/words.h"
 #include "view/mainfonts.h"
 
@@ -201,6 +205,43 @@ void DrawTitle(MainScreenControls& c)
     c.ImTitle->refresh();
 }
 
+namespace {
+
+// A picture of the program's own resources in the caption colour, fitted to a box on the menu
+// background; the box shows only the background when the picture is not drawn.
+void drawCaptionPicture(MainScreenControls& c, PictureBox* box, const QString& name, const QRect& place,
+                        bool withPicture)
+{
+    box->place(place);
+    QImage& canvas = box->canvas();
+    QPainter p(&canvas);
+    p.drawImage(-box->x(), -box->y(), c.Image1->canvas());
+    QImage picture = ownPng(name + PictureLanguageCode[shared().Language]);
+    if (withPicture && !picture.isNull()) {
+        if (shared().CaptionColour != 1) RecolorPng(picture, 1, shared().CaptionColour);
+        ResizePng(picture, canvas.width(), canvas.height());
+        p.drawImage(0, 0, picture);
+    }
+    p.end();
+    box->show();
+    box->refresh();
+}
+
+} // namespace
+
+void DrawCaption(MainScreenControls& c)
+{
+    drawCaptionPicture(c, c.ImCaption, QStringLiteral("Cap"),
+                       QRect(ScaleX(180, 400), ScaleY(12, 70), ScaleSize(400), ScaleSize(70)), true);
+}
+
+void DrawEliteBanner(MainScreenControls& c, bool network)
+{
+    drawCaptionPicture(c, c.ImElite, network ? QStringLiteral("Net__") : QStringLiteral("Elite"),
+                       QRect(ScaleX(205, 350), ScaleY(183, 40), ScaleSize(350), ScaleSize(40)),
+                       !shared().TitleMode);
+}
+
 void ShowMainScreen(MainScreenControls& c, int mode)
 {
     MainScreenState& m = mainScreen();
@@ -261,8 +302,7 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     c.ImTitle->place(QRect(sx(230), sy(90) - scaled(5), sx(300), 3 * row));
     DrawTitle(c);
 
-    // 7-8. Visibility and places.
-    // The caption and the banner show once their drawing service has drawn them.
+    // 7-8. Visibility and places (the caption and the banner show as they are drawn, step 9).
     for (int k = 1; k <= 6; ++k)
         c.Button[static_cast<std::size_t>(k)]->show();
     for (TQorCardsButton* b : {c.Panel[4], c.Button9, c.Button10, c.Button11, c.BMode, c.BHistory})
@@ -287,8 +327,10 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     c.BMode->setText(UWords::Mode[lang]);
     c.Button11->setText(UWords::Exit[lang]);
 
-    // 9. Header and banners.
+    // 9. Header, caption and banners.
     c.Panel[4]->setText(MembersHeader(s.ClubListMode));
+    DrawCaption(c);
+    DrawEliteBanner(c, s.NetworkMode);
     mainScreenServices().DrawBanners();
 
     // 10. The corner animations: moving with GIF animation on, else on their first frame.

@@ -72,6 +72,10 @@ void ShowMainScreen(MainScreenControls& c, int mode);
 // of the cycle and the score, mode 2 all games and the rating.
 void ShowRecords(MainScreenControls& c, int mode, const QString& fileName);
 void DrawTitle(MainScreenControls& c);
+// The language caption above the title, and the banner of single or network play under it, in
+// the caption colour.
+void DrawCaption(MainScreenControls& c);
+void DrawEliteBanner(MainScreenControls& c, bool network);
 // Repaints the screen's pictures after a recorded game (only when games are saved as GIF).
 void RedrawMainScreen(MainScreenControls& c);
 

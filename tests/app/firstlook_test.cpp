@@ -144,6 +144,17 @@ TEST_F(FirstLook, LeavingTheTitleGivesTheMenuItsFontsAndItems)
     }
     EXPECT_EQ(form.menu.Panel[4]->font().pixelSize(), 11);
 
+    // The caption and the banner of single play, drawn over the menu's background.
+    const std::pair<PictureBox*, QRect> captions[] = {{form.menu.ImCaption, QRect(180, 12, 400, 70)},
+                                                      {form.menu.ImElite, QRect(205, 183, 350, 40)}};
+    for (const auto& [box, place] : captions) {
+        EXPECT_TRUE(box->isVisible()) << box->objectName().toStdString();
+        EXPECT_EQ(box->geometry(), place);
+        EXPECT_NE(box->canvas().convertToFormat(QImage::Format_RGB32),
+                  form.Image1->canvas().copy(place).convertToFormat(QImage::Format_RGB32))
+            << box->objectName().toStdString();
+    }
+
     // The lower corners animate the program's GIFs, 160 x 200 centred at (7, 290) and (592, 290).
     const std::pair<QLabel*, QRect> corners[] = {{form.menu.RxGIFAn1, QRect(7, 290, 160, 200)},
                                                  {form.menu.RxGIFAn2, QRect(592, 290, 160, 200)}};
@@ -167,6 +178,7 @@ TEST_F(FirstLook, PlatesStartYellowWithoutAStar)
     const TableView& t = *form.table;
     EXPECT_TRUE(t.Button7->LightFont());
     EXPECT_FALSE(form.menu.RxGIFAn1->isVisible()) << "the table hides the menu's corners";
+    EXPECT_FALSE(form.menu.ImCaption->isVisible());
     for (int p = 1; p <= 4; ++p) {
         const QImage plate = t.ImageSay[p]->canvas().convertToFormat(QImage::Format_RGB32);
         // Right of the name, inside the plate: the yellow plate, not the blue one.
