@@ -54,15 +54,21 @@ void drawIndex(QPainter& p, const DeckStyle& style, int suit, int rank, QSizeF s
     const double h = size.height();
     const double textSize = h * (small ? 0.17 : style.bigPips ? 0.15 : 0.12);
     const double left = size.width() * (small ? 0.02 : 0.035);
-    const double indexWidth = size.width() * (small ? 0.22 : 0.16);
+    // On the small faces the column is what a covered card shows of itself in a side hand of
+    // thirteen cards.
+    const double indexWidth = size.width() * 0.16;
     QFont font(style.font);
     font.setPixelSize(std::max(6, int(textSize)));
     font.setBold(style.bold);
     if (rank == 9) font.setStretch(small ? 70 : 80);
-    // A wide index ("10" in a broad face) shrinks until it fits its column.
-    while (font.pixelSize() > 6 &&
-           QFontMetricsF(font).horizontalAdvance(rankText(style, rank)) > indexWidth * 1.15)
+    // A wide index ("10" in a broad face) is squeezed (on the small faces), then shrinks, until it
+    // fits its column.
+    const double room = small ? indexWidth : indexWidth * 1.15;
+    const auto width = [&] { return QFontMetricsF(font).horizontalAdvance(rankText(style, rank)); };
+    const double minSqueeze = small ? 0.6 : 1.0;
+    while (font.pixelSize() > 6 && width() * minSqueeze > room)
         font.setPixelSize(font.pixelSize() - 1);
+    const double squeeze = std::min(1.0, room / width());
     p.setFont(font);
     p.setPen(colour);
     const QRectF textBox(left, h * 0.02, indexWidth, textSize * 1.1);
@@ -72,7 +78,12 @@ void drawIndex(QPainter& p, const DeckStyle& style, int suit, int rank, QSizeF s
             p.translate(size.width(), size.height());
             p.rotate(180);
         }
-        p.drawText(textBox, Qt::AlignHCenter | Qt::AlignTop, rankText(style, rank));
+        p.save();
+        p.translate(textBox.left(), 0);
+        p.scale(squeeze, 1);
+        p.drawText(QRectF(0, textBox.top(), textBox.width() / squeeze, textBox.height()),
+                   Qt::AlignHCenter | Qt::AlignTop, rankText(style, rank));
+        p.restore();
         const double s = h * (small ? 0.11 : style.bigPips ? 0.1 : 0.075);
         drawSuit(p, suit, left + indexWidth / 2, textBox.bottom() + s * 0.55, s, colour, style.shape);
         p.restore();

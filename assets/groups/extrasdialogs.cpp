@@ -2,8 +2,8 @@
 // "GFormThank" (480 x 500) and "GFormAbout" (440 x 425), the support caption per language
 // "GFormThank" + code and "SupportUs" + code, and the gift icon strip "GIcon48Thank". In the
 // program's own pack: the gift "AdvGiftG", the field plate "AdvBar4", the header ribbons
-// "GCap430" and "GLenta300x100", the program's icon "GIcon48", its caption "Cap" + code, and the
-// two strips of the about box's panel, "AboutAnim1" and "AboutAnim2".
+// "GCap430" and "GLenta300x100", the program's icon "GIcon48", and the two strips of the about box's panel,
+// "AboutAnim1" and "AboutAnim2".
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -21,19 +21,18 @@ constexpr int PanelFrames = 12;
 struct Caption
 {
     const char* code;
-    const char16_t* game;
     const char16_t* support;
     const char16_t* supportUs;
 };
 constexpr Caption Captions[] = {
-    {"Eng", u"Bridge", u"Support", u"Support us!"},
-    {"Rus", u"Бридж", u"Поддержка", u"Поддержите нас!"},
-    {"Deu", u"Bridge", u"Unterstützung", u"Unterstützen Sie uns!"},
-    {"Fra", u"Bridge", u"Soutien", u"Soutenez-nous !"},
-    {"Spa", u"Bridge", u"Apoyo", u"¡Apóyenos!"},
-    {"Chi", u"合約橋牌", u"支持", u"支持我们！"},
-    {"Ita", u"Ponte", u"Sostegno", u"Sostienici!"},
-    {"Cze", u"Bridge", u"Podpora", u"Podpořte nás!"},
+    {"Eng", u"Support", u"Support us!"},
+    {"Rus", u"Поддержка", u"Поддержите нас!"},
+    {"Deu", u"Unterstützung", u"Unterstützen Sie uns!"},
+    {"Fra", u"Soutien", u"Soutenez-nous !"},
+    {"Spa", u"Apoyo", u"¡Apóyenos!"},
+    {"Chi", u"支持", u"支持我们！"},
+    {"Ita", u"Sostegno", u"Sostienici!"},
+    {"Cze", u"Podpora", u"Podpořte nás!"},
 };
 
 QImage blank(QSize size)
@@ -271,15 +270,7 @@ void drawExtrasPictures(PackBuilder& pack)
     pack.addPng(QStringLiteral("GIcon48"), programIcon());
     pack.addPng(QStringLiteral("AboutAnim1"), suitsStrip());
     pack.addPng(QStringLiteral("AboutAnim2"), envelopeStrip());
-    for (const Caption& c : Captions) {
-        QImage caption = blank({400, 70});
-        QPainter p(&caption);
-        p.setRenderHint(QPainter::Antialiasing);
-        goldText(p, QRectF(10, 4, 380, 62), QString::fromUtf16(c.game),
-                 face(QStringLiteral("Comic Sans MS"), 56));
-        p.end();
-        pack.addPng(QStringLiteral("Cap") + QString::fromLatin1(c.code), caption);
-    }
+    // The program's caption "Cap" + code is drawn with the main menu's pictures.
 }
 
 } // namespace

@@ -2,12 +2,15 @@
 // dealer and role stars, the hand mark, the deal frame, the score boards, the vulnerable mark,
 // the title and the menu pictures.
 #include <QFont>
+#include <QFontMetrics>
 #include <QLinearGradient>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
 
+#include "art/gifwriter.h"
 #include "art/suits.h"
 #include "generator/group.h"
 #include "generator/pack.h"
@@ -214,7 +217,7 @@ QImage title(QSize size)
 }
 
 // A small fan of cards for the lower corners of the menu.
-QImage cardFan(bool mirrored)
+QImage cardFan(bool mirrored, double spread = 13.0)
 {
     QImage image = canvas(160, 200);
     QPainter p(&image);
@@ -223,7 +226,7 @@ QImage cardFan(bool mirrored)
     const int suits[5] = {4, 1, 2, 3, 4};
     for (int i = 0; i < 5; ++i) {
         p.save();
-        p.rotate((mirrored ? -1 : 1) * (i - 2) * 13.0);
+        p.rotate((mirrored ? -1 : 1) * (i - 2) * spread);
         const QRectF card(-32, -150, 64, 92);
         p.setPen(QPen(QColor(60, 60, 60), 1.2));
         p.setBrush(QColor(255, 253, 245));
@@ -259,12 +262,76 @@ QImage scroll()
     return image;
 }
 
+// The corner animations of the menu: the fan closes and opens again, 16 frames of 0.1 s.
+QByteArray fanAnimation(bool mirrored)
+{
+    std::vector<QImage> frames;
+    constexpr int count = 16;
+    for (int k = 0; k < count; ++k)
+        frames.push_back(cardFan(mirrored, 13.0 - 7.0 * (1 - std::cos(2 * M_PI * k / count)) / 2));
+    return art::writeGif(frames, 10);
+}
+
+// The menu's language caption ("Cap") and its banners of single ("Elite") and network play
+// ("Net__"), by picture language code; red, so that the caption colour can recolour them.
+struct MenuCaption
+{
+    const char* code;
+    const char16_t *caption, *single, *network;
+};
+constexpr MenuCaption MenuCaptions[] = {
+    {"Eng", u"Contract bridge", u"Elite club", u"Network game"},
+    {"Rus", u"Контрактный бридж", u"Элитный клуб", u"Сетевая игра"},
+    {"Deu", u"Kontrakt-Bridge", u"Elite-Klub", u"Netzwerkspiel"},
+    {"Fra", u"Bridge contrat", u"Club d'élite", u"Partie en réseau"},
+    {"Spa", u"Bridge de contrato", u"Club de élite", u"Partida en red"},
+    {"Chi", u"合约桥牌", u"精英俱乐部", u"网络对局"},
+    {"Ita", u"Bridge contratto", u"Circolo d'élite", u"Partita in rete"},
+    {"Cze", u"Kontraktový bridž", u"Elitní klub", u"Síťová hra"},
+};
+
+QImage redText(QSize size, const QString& text, int pixels)
+{
+    QImage image = canvas(size.width(), size.height());
+    QPainter p(&image);
+    smooth(p);
+    QFont f = face(pixels);
+    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(text) > size.width() - 8)
+        f.setPixelSize(f.pixelSize() - 1);
+    QPainterPath path;
+    const QFontMetrics m(f);
+    path.addText((size.width() - m.horizontalAdvance(text)) / 2.0,
+                 (size.height() + m.ascent() - m.descent()) / 2.0, f, text);
+    p.setPen(QPen(QColor(90, 0, 0), pixels / 28.0 + 0.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(225, 20, 20));
+    p.drawPath(path);
+    return image;
+}
+
+void drawMenuCaptions(PackBuilder& pack)
+{
+    for (const MenuCaption& c : MenuCaptions) {
+        const QString code = QLatin1String(c.code);
+        pack.addPng(QStringLiteral("Cap") + code, redText({400, 70}, QString::fromUtf16(c.caption), 44));
+        pack.addPng(QStringLiteral("Elite") + code, redText({350, 40}, QString::fromUtf16(c.single), 28));
+        pack.addPng(QStringLiteral("Net__") + code, redText({350, 40}, QString::fromUtf16(c.network), 28));
+    }
+}
+
 void drawMenuPictures(PackBuilder& pack)
 {
     pack.addPng(QStringLiteral("GTitle"), title({600, 180}));
     pack.addPng(QStringLiteral("PngMenu1"), cardFan(false));
     pack.addPng(QStringLiteral("PngMenu2"), cardFan(true));
     pack.addPng(QStringLiteral("GScroll"), scroll());
+    for (const bool mirrored : {false, true}) {
+        const QString name = mirrored ? QStringLiteral("GifMenu2") : QStringLiteral("GifMenu1");
+        const QByteArray gif = fanAnimation(mirrored);
+        if (gif.isEmpty())
+            pack.addError(name + QStringLiteral(": the GIF could not be written"));
+        else
+            pack.addGif(name, gif);
+    }
 }
 
 } // namespace
@@ -272,3 +339,4 @@ void drawMenuPictures(PackBuilder& pack)
 BRIDGE_ASSET_GROUP("own", drawMarks)
 BRIDGE_ASSET_GROUP("own", drawBoards)
 BRIDGE_ASSET_GROUP("own", drawMenuPictures)
+BRIDGE_ASSET_GROUP("own", drawMenuCaptions)

@@ -40,10 +40,11 @@ void EndMatch(TForm1& form, int matchScore, int matchDeals, const QString& /*ext
     const bool club = !tour && f.AccountState <= app::SignedIn;
     const bool cycleEnd = d.DealCounter % 80 == 0;
 
-    // 1. The table goes.
+    // 1. The table goes; the banner shows while the result is posted.
     RedrawMainScreen(form.menu);
     form.table->HideTable();
     form.Timer1->setInterval(20);
+    form.table->ShowPleaseWait(true);
 
     // 2-3. The rating.
     services.online.PostGameResult(matchScore, d.CycleScore);
@@ -55,6 +56,7 @@ void EndMatch(TForm1& form, int matchScore, int matchDeals, const QString& /*ext
             s.NewRating = LocalRating(d.DealCounter, matchScore, s.PlayerRating, dealsBefore);
         }
     }
+    form.table->ShowPleaseWait(false);
 
     // 4. The member line.
     const QByteArray memberLine =

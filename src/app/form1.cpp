@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
+#include <QMovie>
 #include <QPainter>
 #include <QTime>
 #include <QTimer>
@@ -18,6 +20,7 @@
 #include "app/gameloop.h"
 #include "app/gameobserver.h"
 #include "app/gametimer.h"
+#include "app/mainlook.h"
 #include "app/menustart.h"
 #include "app/services.h"
 #include "app/startup.h"
@@ -29,6 +32,7 @@
 #include "records/recordsstate.h"
 #include "shared/cursors.h"
 #include "shared/pendingconfigpage.h"
+#include "shared/piclib.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/sounds.h"
@@ -157,6 +161,7 @@ void TForm1::createMenuControls()
         auto* b = new TQorCardsButton(this);
         b->setObjectName(name);
         b->setFocusPolicy(Qt::NoFocus);
+        b->setLightFont(true);
         b->hide();
         return b;
     };
@@ -199,6 +204,17 @@ void TForm1::createMenuControls()
     menu.ImAc = picture(QStringLiteral("ImAc"));
     menu.ImAc->setCursor(Qt::PointingHandCursor);
     connect(menu.ImAc, &PictureBox::clicked, this, [this] { OpenAccount(*this); });
+    const auto animator = [this](const QString& name, const QString& gif) {
+        auto* label = new QLabel(this);
+        label->setObjectName(name);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* movie = new QMovie(label);
+        if (LoadGifFromLib(gif, QString(), *movie)) label->setMovie(movie);
+        label->hide();
+        return label;
+    };
+    menu.RxGIFAn1 = animator(QStringLiteral("RxGIFAn1"), QStringLiteral("GifMenu1"));
+    menu.RxGIFAn2 = animator(QStringLiteral("RxGIFAn2"), QStringLiteral("GifMenu2"));
 }
 
 void TForm1::createTimersAndMenu()
@@ -210,6 +226,7 @@ void TForm1::createTimersAndMenu()
     TimerCal = new QTimer(this);
     menu.TimerCal = TimerCal;
     connect(TimerCal, &QTimer::timeout, this, &TForm1::TimerCalTimer);
+    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     PopupMenu1 = new QMenu(this);
     const auto item = [this](const char* name) {
         QAction* a = PopupMenu1->addAction(QString::fromLatin1(name));
@@ -258,6 +275,7 @@ void TForm1::PaintMainForm()
     }
     m_startupDone = true;
     Timer1->start();
+    Timer2->start();
 }
 
 void TForm1::paintEvent(QPaintEvent* event)
@@ -305,9 +323,10 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
 void TForm1::Image1Click()
 {
     if (app::flow().screen != app::Screen::Title || !m_startupDone) return;
+    ApplyMainFonts(*this);
     app::services().dialogs.ApplyWindowSize();
     MRadio->setEnabled(true);
-    MChat->setEnabled(false);
+    MChat->setEnabled(true);
     EnterMainMenu(*this);
 }
 
@@ -331,6 +350,15 @@ void TForm1::ImageAdvR1Click()
 void TForm1::Timer1Timer()
 {
     GameLoopTick(*this);
+}
+
+// The title tune loops outside play.
+void TForm1::Timer2Timer()
+{
+    const app::Screen screen = app::flow().screen;
+    if (shared().MusicOn && !m_midi->isPlaying() &&
+        (screen == app::Screen::Title || screen == app::Screen::Menu))
+        app::services().sound.PlayTitleTune();
 }
 
 void TForm1::Button7Click()

@@ -54,6 +54,7 @@ class TForm1 : public QWidget
 
     // Handlers.
     void Timer1Timer();
+    void Timer2Timer();
     void Button7Click();
     void Button8Click();
     void Image1Click();

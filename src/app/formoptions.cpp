@@ -14,6 +14,7 @@
 
 #include "app/applycursors.h"
 #include "app/form1.h"
+#include "app/mainlook.h"
 #include "app/optionscontrols.h"
 #include "app/services.h"
 #include "app/windowsize.h"
@@ -305,7 +306,7 @@ void TFormOptions::ApplyLanguage()
     select(ComboBoxSG1, s.GifCaptureMode - 1);
     displayLanguage();
     ShowLanguageFlag();
-    ApplyMainLanguage(m_main);
+    ::ApplyLanguage(m_main);
 }
 
 void TFormOptions::ApplyOptionsLook()
@@ -314,7 +315,7 @@ void TFormOptions::ApplyOptionsLook()
     extras::PaintFormColour(this, pictureLook);
     Image0->setVisible(!pictureLook);
     Panel1->setVisible(!pictureLook);
-    const QColor text = pictureLook ? extras::SkinButtonFontColor : QColor(Qt::white);
+    const QColor text = pictureLook ? extras::SkinButtonFontColor() : QColor(Qt::white);
     for (TQorCardsButton* b : {Button1, Button2, Button3, Button4}) {
         b->setColorSB(pictureLook ? DCards : DRed);
         b->setFontColour(text);
@@ -593,43 +594,4 @@ void OpenOptions(TForm1& main)
     QObject::connect(dialog, &QObject::destroyed,
                      [] { app::services().dialogs.ApplyOptionsCursors = [] {}; });
     dialog->exec();
-}
-
-void ApplyButtonStyle(TForm1& main)
-{
-    const bool on = shared().NewButtons;
-    for (TQorCardsButton* b : main.findChildren<TQorCardsButton*>()) {
-        b->setNewStyle(on);
-        b->update();
-    }
-    if (TFormWait* wait = FormWait())
-        for (TQorCardsButton* b : {wait->Button1, wait->Button2}) {
-            b->setNewStyle(on);
-            b->update();
-        }
-}
-
-void ApplyMainLanguage(TForm1& main)
-{
-    const int l = lang();
-    MainScreenControls& m = main.menu;
-    main.setWindowTitle(UWords::GameNames[l]);
-    m.Button[6]->setText(UWords::NewPlayer[l]);
-    m.Button9->setText(UWords::TopTen[l]);
-    m.Button10->setText(UWords::Options[l]);
-    m.Button11->setText(UWords::Exit[l]);
-    m.BMode->setText(UWords::Mode[l]);
-    m.BHistory->setText(UWords::History[l]);
-    m.Panel[4]->setText(MembersHeader(shared().ClubListMode));
-    main.GenCount->setText(Qor_1_Options::GeneralScore[l]);
-    main.Quit->setText(UWords::ExitToMenu[l]);
-    main.ChangeName->setText(Qor_1_Options::ToChangeAName[l]);
-    main.MSpeed->setText(Qor_1_Options::Speed[l]);
-    main.MConv->setText(Qor_1_Options::ZoningMap[l]);
-    main.Help->setText(Qor_1_Options::Help[l]);
-    main.Book->setText(Qor_1_Options::Statistics[l]);
-    main.About->setText(Qor_1_Options::About[l]);
-    main.MRadio->setText(Qor_1_WordsAll::Radio[l]);
-    main.MChat->setText(Qor_1_Options::Chat[l]);
-    if (!shared().TitleMode) mainScreenServices().DrawBanners();
 }

@@ -132,7 +132,3 @@ class TFormOptions : public QDialog
 
 // Opens the dialog modally over the main window.
 void OpenOptions(TForm1& main);
-// NewStyle := NewButtons on every skinned button of the main window, each repainted.
-void ApplyButtonStyle(TForm1& main);
-// The main window's texts in the interface language.
-void ApplyMainLanguage(TForm1& main);

@@ -1,7 +1,5 @@
 #include "app/gameloop.h"
 
-#include <QApplication>
-
 #include "app/applycursors.h"
 #include "app/endmatch.h"
 #include "app/form1.h"
@@ -19,6 +17,7 @@
 #include "engine/trickplay.h"
 #include "engine/ui/formtorg.h"
 #include "records/recordsstate.h"
+#include "shared/cursors.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/splash.h"
@@ -59,10 +58,12 @@ void computerCall(TForm1& form, DealState& d)
 
 void computerCard(TForm1& form, DealState& d, Position p)
 {
-    // The computer thinks with the wait cursor; its progress bar goes with the frame's redraw.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int slot = form.chooser().ChooseCard(d, p, form.random());
-    QApplication::restoreOverrideCursor();
+    // The computer thinks under the busy cursor of the set; its progress bar goes with the
+    // frame's redraw.
+    const int slot = [&] {
+        const ScreenCursorScope busy(CursorKind::Busy);
+        return form.chooser().ChooseCard(d, p, form.random());
+    }();
     DrawKonFrame(*form.table, true);
     PlayCard(d, p, slot, true);
     if (d.NextTrickSlot == 5) OfferGather(form);

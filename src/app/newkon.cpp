@@ -98,6 +98,7 @@ void NewKon(TForm1& form, bool continueMatch)
         w->hide();
     for (int k = 1; k <= 4; ++k)
         form.menu.Panel[static_cast<std::size_t>(k)]->hide();
+    HideCornerAnimations(form.menu);
     form.TableBackground =
         pictures().TableBackground.scaled(form.size()).convertToFormat(QImage::Format_RGB32);
     t.setTableBackground(form.TableBackground);
@@ -167,8 +168,11 @@ void NewKon(TForm1& form, bool continueMatch)
 
     // 21. The message panel and the chat line of network and tournament play.
     if (s.NetworkMode || f.TourGame) {
+        if (d.MatchDeals == 1) {
+            t.ClearMemoLines();
+            t.Edit1->clear();
+        }
         t.DrawMemoFrame();
-        if (d.MatchDeals == 1) t.Edit1->clear();
         t.Edit1->setEnabled(!s.AwaitFirstDeal);
         t.BitBtn1->setEnabled(!s.AwaitFirstDeal);
     }
@@ -185,9 +189,9 @@ void NewKon(TForm1& form, bool continueMatch)
     for (int p = 1; p <= 4; ++p)
         t.DrawHand(static_cast<Position>(p), p == 4);
     for (int p = 1; p <= 4; ++p)
-        DrawSeatPlate(t, p, s.SeatNames[static_cast<std::size_t>(p - 1)], 'b', toInt(d.PositionSeat[p]),
-                      callingPosition(d.GamePhase) == static_cast<Position>(p),
-                      d.DealerPosition == static_cast<Position>(p), 0);
+        DrawSeatPlate(t, p, s.SeatNames[static_cast<std::size_t>(p - 1)], DealStartPlateColour,
+                      toInt(d.PositionSeat[p]), callingPosition(d.GamePhase) == static_cast<Position>(p),
+                      false, 0);
     app::services().sound.PlaySound(QStringLiteral("WTasoKo"));
     form.Timer1->setInterval(200);
     form.Timer1->stop();

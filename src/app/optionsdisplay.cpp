@@ -8,6 +8,7 @@
 #include "app/form1.h"
 #include "app/formoptions.h"
 #include "app/gameflow.h"
+#include "app/mainlook.h"
 #include "app/optionscontrols.h"
 #include "app/services.h"
 #include "app/windowsize.h"

@@ -79,8 +79,6 @@ struct DialogServices
     std::function<void(QWidget* control)> TouchEffect = [](QWidget*) {};
     std::function<void()> ApplyWindowSize = [] {};
     std::function<void()> CaptureGifFrame = [] {};
-    std::function<void(const QString& line1, const QString& line2, const QString& line3)> ShowNews =
-        [](const QString&, const QString&, const QString&) {};
     // The options dialog's half of ApplyCursors.
     std::function<void()> ApplyOptionsCursors = [] {};
     // The about box and the support dialog, modal over the main window.

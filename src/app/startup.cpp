@@ -6,6 +6,7 @@
 #include "app/applycursors.h"
 #include "app/form1.h"
 #include "app/gameflow.h"
+#include "app/mainlook.h"
 #include "app/services.h"
 #include "records/clubfile.h"
 #include "records/notice.h"
@@ -14,6 +15,7 @@
 #include "records/staletemps.h"
 #include "records/statfile.h"
 #include "shared/cardload.h"
+#include "shared/formlink.h"
 #include "shared/graphics.h"
 #include "shared/pendingconfigpage.h"
 #include "shared/picturebox.h"
@@ -22,6 +24,7 @@
 #include "shared/splash.h"
 #include "shared/state.h"
 #include "shared/words.h"
+#include "view/tableview.h"
 
 namespace {
 
@@ -90,13 +93,18 @@ bool RunDeferredStartup(TForm1& form, PendingConfigPage& configPage)
     }
     app::flow().DistributionReserved = distributionLabelReserved();
 
-    // 5-6. Pictures, fonts, look, radio, language.
+    // 5-6. Colours, pictures, fonts, look, radio, language.
+    s.SkinButtonFontColor = 3321800;
+    s.SkinEditColor = 14811272;
     s.MusicWasOn = s.MusicOn;
     InstallFontSubstitutions();
     ApplyCursors(form, false);
     LoadGraphics(s.InterfaceLook == 1);
     LoadDeck();
+    form.table->ApplyTableColor();
     services.sound.LoadRadioSettings();
+    ApplyButtonStyle(form);
+    ApplyLanguage(form);
 
     // The configuration page, on its way since the window was created, is first needed here.
     const std::optional<QString>& page = configPage.page();
@@ -105,7 +113,7 @@ bool RunDeferredStartup(TForm1& form, PendingConfigPage& configPage)
     parseNewsInfo(page, NewsKeys{}, news);
 
     // 7. The news of the day.
-    if (news.showNews) services.dialogs.ShowNews(news.lines[0], news.lines[1], news.lines[2]);
+    if (news.showNews) ShowLink(news.lines[0], news.lines[1], news.lines[2]);
 
     // 8. The start report and the settings, except in the maker's own build.
     if (!app::flow().DistributionReserved) {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/form1.h"
+#include "app/mainlook.h"
 #include "platform/numeric.h"
 #include "shared/cardload.h"
 #include "shared/cardnames.h"
@@ -38,19 +39,6 @@ int validSize(int size)
 } // namespace
 
 // The fonts of the main window's buttons, the records list and the table's buttons.
-void ApplyMainFonts(TForm1& form)
-{
-    MainScreenControls& m = form.menu;
-    QList<QWidget*> buttons{m.Button[6], m.Button9, m.Button10, m.Button11, m.BMode, m.BHistory};
-    QList<QWidget*> records;
-    for (int k = 1; k <= 5; ++k)
-        records.push_back(m.Button[static_cast<std::size_t>(k)]);
-    for (int k = 1; k <= 4; ++k)
-        records.push_back(m.Panel[static_cast<std::size_t>(k)]);
-    ApplyMenuFonts(buttons, records);
-    form.table->ApplyMainFonts();
-}
-
 WindowGeometry WindowSizeGeometry(int size, QSize fullClient, bool wideDeck)
 {
     WindowGeometry g;

@@ -28,9 +28,6 @@ int FittingWindowSize(int size, QSize screen);
 // a screen of their own here.
 std::function<QSize()>& screenSize();
 
-// The interface fonts on the main window's buttons, its records list and the table's buttons.
-void ApplyMainFonts(TForm1& form);
-
 // Puts WindowSizeMode on the main window: its size, the scales, the backgrounds, the fonts and the
 // card pictures. A size the screen cannot hold falls back to the largest that fits, and says so.
 void ApplyWindowSize(TForm1& form);

@@ -10,6 +10,7 @@
 #include "shared/state.h"
 #include "shared/words.h"
 #include "view/fontscale.h"
+#include "view/mainfonts.h"
 
 namespace {
 std::unique_ptr<TFormWait> g_formWait;
@@ -81,18 +82,10 @@ void TFormWait::FormShow()
     Label4->setText(Qor_1_WordsAll::FourthPlayerConnected[lang]);
     Button1->setText(Qor_1_WordsAll::Ok[lang]);
     Button2->setText(Qor_1_WordsAll::Cancel[lang]);
-    QFont status(shared().FontSlot[FontSerif]);
-    status.setPixelSize(ScaleFontSize(18, QStringLiteral("serif")));
-    Label1->setFont(status);
-    QFont joined(shared().FontSlot[FontSerif]);
-    joined.setPixelSize(ScaleFontSize(15, QStringLiteral("serif")));
-    for (QLabel* l : {Label2, Label3, Label4})
-        l->setFont(joined);
-    QFont buttons(shared().FontSlot[FontDecor]);
-    buttons.setPixelSize(ScaleFontSize(18, QStringLiteral("decor")));
-    buttons.setBold(true);
+    for (QLabel* l : {Label1, Label2, Label3, Label4})
+        l->setFont(WaitLabelFont());
     for (TQorCardsButton* b : {Button1, Button2})
-        b->setFont(buttons);
+        b->setFont(WaitButtonFont());
 }
 
 void TFormWait::prepare(const QString& status)

@@ -1,6 +1,6 @@
 #include "shared/cursors.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QTimer>
@@ -53,6 +53,23 @@ std::optional<AnimatedCursor> LoadAnimatedCursor(const platform::ResourcePack& p
 ScreenCursor CursorOf(CursorKind kind)
 {
     return CursorSets[static_cast<std::size_t>(kind)][shared().OwnCursor ? 1 : 0];
+}
+
+QCursor StillCursorOf(CursorKind kind)
+{
+    const ScreenCursor c = CursorOf(kind);
+    const AnimatedCursor* own = c.own ? ScreenCursors::instance().find(c.own) : nullptr;
+    return own ? own->frames.first() : QCursor(c.standard);
+}
+
+ScreenCursorScope::ScreenCursorScope(CursorKind kind)
+{
+    QApplication::setOverrideCursor(StillCursorOf(kind));
+}
+
+ScreenCursorScope::~ScreenCursorScope()
+{
+    QApplication::restoreOverrideCursor();
 }
 
 ScreenCursors::ScreenCursors(QObject* parent) : QObject(parent) {}

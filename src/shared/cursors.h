@@ -84,3 +84,16 @@ class ScreenCursors : public QObject
 void InstallCursors(const platform::ResourcePack& pack);
 // Gives the widget the cursor of that kind from the current set.
 void SetCursorKind(QWidget* widget, CursorKind kind);
+// The cursor of a kind from the current set as one still cursor (an own cursor's first frame).
+QCursor StillCursorOf(CursorKind kind);
+
+// The screen's cursor while it lives: the cursor of a kind over every window, put back after.
+// For work that holds the event loop (the computer's search), where no frame would advance.
+class ScreenCursorScope
+{
+  public:
+    explicit ScreenCursorScope(CursorKind kind);
+    ~ScreenCursorScope();
+    ScreenCursorScope(const ScreenCursorScope&) = delete;
+    ScreenCursorScope& operator=(const ScreenCursorScope&) = delete;
+};

@@ -1,5 +1,6 @@
 #include "shared/qorcardsbutton.h"
 
+#include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
 #include <QShortcut>
@@ -219,9 +220,10 @@ QImage TQorCardsButton::buildFace(bool& plain) const
 }
 
 // Step 8: the caption, centred or beside the glyph, in the font colour, the hover colour or silver.
+// A button's contents margins (none unless its window sets them) narrow the caption's room.
 void TQorCardsButton::drawCaption(QPainter& painter, bool pressed) const
 {
-    QRect r = rect();
+    QRect r = contentsRect();
     if (pressed) r.translate(1, 1);
     if (FNewStyle) r.translate(0, -1);
     const int H = height(), standard = standardIndex(H);
@@ -241,8 +243,19 @@ void TQorCardsButton::drawCaption(QPainter& painter, bool pressed) const
         if (m_layout == blGlyphRight) r.setRight(r.right() - inset);
     }
     painter.setPen(colour);
-    painter.setFont(font());
+    painter.setFont(fittedFont(r.width() - (contentsMargins().left() ? 0 : capWidth(H)) -
+                               (contentsMargins().right() ? 0 : capWidth(H))));
     painter.drawText(r, flags, text());
+}
+
+// A caption wider than the room between the end caps is drawn smaller rather than cut.
+QFont TQorCardsButton::fittedFont(int room) const
+{
+    QFont f = font();
+    if (f.pixelSize() <= 0) return f;
+    while (f.pixelSize() > 6 && QFontMetrics(f).horizontalAdvance(text()) > room)
+        f.setPixelSize(f.pixelSize() - 1);
+    return f;
 }
 
 // Step 10: the focus outline of the first skin or the two dots of the new style.

@@ -76,6 +76,7 @@ class TQorCardsButton : public QPushButton
   private:
     QImage buildFace(bool& plain) const;
     void drawCaption(QPainter& painter, bool pressed) const;
+    QFont fittedFont(int room) const;
     void drawFocus(QPainter& painter, bool pressed) const;
     void setAndRepaint(auto& field, auto value);
 

@@ -69,6 +69,9 @@ struct SharedState
     bool SoundOn = true;
     bool MusicOn = true;
     bool MusicWasOn = true;
+    // The picture look's caption and edit colours (TColor), set by the first paint.
+    std::int32_t SkinButtonFontColor = 3321800;
+    std::int32_t SkinEditColor = 14811272;
     bool GifAnimationOn = true;
     bool FlyCardsOn = true;
     bool NewButtons = false;

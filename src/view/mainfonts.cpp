@@ -25,16 +25,32 @@ QFont MainButtonFont()
                     Round(ScaleFontSize(20, QStringLiteral("decor")) * s.WindowScale * factor), true);
 }
 
-QFont MenuRecordsFont()
+namespace {
+
+// A fixed-pitch face: the slot's, else the system's monospace faces.
+QFont fixedPitch(QFont f)
 {
-    const SharedState& s = shared();
-    QFont f = s.WindowSizeMode == 1
-                  ? SlotFont(QStringLiteral("fixed"), ScaleFontSize(11, QStringLiteral("fixed")), false)
-                  : SlotFont(QStringLiteral("conew"),
-                             ScaleFontSize(Round(s.WindowScale * 16), QStringLiteral("conew")), true);
+    f.setFamilies({f.family(), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")});
     f.setFixedPitch(true);
     f.setStyleHint(QFont::Monospace);
     return f;
+}
+
+} // namespace
+
+QFont MenuRecordsFont()
+{
+    const SharedState& s = shared();
+    return s.WindowSizeMode == 1
+               ? MenuFittingFont()
+               : fixedPitch(SlotFont(QStringLiteral("conew"),
+                                     ScaleFontSize(Round(s.WindowScale * 16), QStringLiteral("conew")),
+                                     true));
+}
+
+QFont MenuFittingFont()
+{
+    return fixedPitch(SlotFont(QStringLiteral("fixed"), ScaleFontSize(11, QStringLiteral("fixed")), false));
 }
 
 QFont WaitButtonFont()

@@ -13,6 +13,8 @@ QFont SlotFont(const QString& kind, int pixelHeight, bool bold);
 QFont MainButtonFont();
 // Button1..Button5 and Panel1..Panel4 of the main menu's records list, fixed pitch.
 QFont MenuRecordsFont();
+// The records font of the base size, in which the member rows are fitted to their buttons.
+QFont MenuFittingFont();
 // The waiting window's two buttons and its four labels.
 QFont WaitButtonFont();
 QFont WaitLabelFont();

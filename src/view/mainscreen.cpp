@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QMovie>
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
@@ -11,15 +13,20 @@
 #include "platform/parse.h"
 #include "platform/resourcepack.h"
 #include "records/clubfile.h"
+#include "shared/carddraw.h"
 #include "shared/draw.h"
 #include "shared/graphics.h"
 #include "shared/numbertext.h"
+#include "shared/piclib.h"
 #include "shared/picturebox.h"
 #include "shared/pictures.h"
 #include "shared/qorcardsbutton.h"
+#include "shared/scales.h"
 #include "shared/state.h"
+#include "shared/wordrow.h"
 #include "shared/words.h"
 #include "view/calendarsetup.h"
+#include "view/mainfonts.h"
 
 namespace {
 
@@ -200,9 +207,8 @@ void ShowRecords(MainScreenControls& c, int mode, const QString& fileName)
         m.ClubLines[static_cast<std::size_t>(i)] = line;
         m.ClubDisplayLines[static_cast<std::size_t>(i)] = i <= 5 ? QByteArray(line).remove(59, 15) : line;
     }
-    QFont font(shared().FontSlot[2]);
-    font.setPixelSize(11);
-    const QFontMetrics metrics(font);
+    // Fitted in the records font of the base size, whatever the window size.
+    const QFontMetrics metrics(MenuFittingFont());
     const auto width = [&](const QString& t) { return metrics.horizontalAdvance(t); };
     for (int k = 1; k <= 5; ++k) {
         const QString text =
@@ -237,6 +243,43 @@ void DrawTitle(MainScreenControls& c)
     c.ImTitle->refresh();
 }
 
+namespace {
+
+// A picture of the program's own resources in the caption colour, fitted to a box on the menu
+// background; the box shows only the background when the picture is not drawn.
+void drawCaptionPicture(MainScreenControls& c, PictureBox* box, const QString& name, const QRect& place,
+                        bool withPicture)
+{
+    box->place(place);
+    QImage& canvas = box->canvas();
+    QPainter p(&canvas);
+    p.drawImage(-box->x(), -box->y(), c.Image1->canvas());
+    QImage picture = ownPng(name + PictureLanguageCode[shared().Language]);
+    if (withPicture && !picture.isNull()) {
+        if (shared().CaptionColour != 1) RecolorPng(picture, 1, shared().CaptionColour);
+        ResizePng(picture, canvas.width(), canvas.height());
+        p.drawImage(0, 0, picture);
+    }
+    p.end();
+    box->show();
+    box->refresh();
+}
+
+} // namespace
+
+void DrawCaption(MainScreenControls& c)
+{
+    drawCaptionPicture(c, c.ImCaption, QStringLiteral("Cap"),
+                       QRect(ScaleX(180, 400), ScaleY(12, 70), ScaleSize(400), ScaleSize(70)), true);
+}
+
+void DrawEliteBanner(MainScreenControls& c, bool network)
+{
+    drawCaptionPicture(c, c.ImElite, network ? QStringLiteral("Net__") : QStringLiteral("Elite"),
+                       QRect(ScaleX(205, 350), ScaleY(183, 40), ScaleSize(350), ScaleSize(40)),
+                       !shared().TitleMode);
+}
+
 void ShowMainScreen(MainScreenControls& c, int mode)
 {
     MainScreenState& m = mainScreen();
@@ -267,9 +310,9 @@ void ShowMainScreen(MainScreenControls& c, int mode)
         QPainter p(&c.Image1->canvas());
         p.drawImage(0, 0, menuBackground(c.window->size()));
         const int yMenu = platform::Round((s.WindowScaleY - 1) * 200 / 2) + sy(290);
-        if (!c.PngMenu1.isNull())
+        if (!c.PngMenu1.isNull() && !CornerMovie(c.RxGIFAn1))
             p.drawImage(platform::Round((s.WindowScaleX - 1) * 160 / 2) + sx(7), yMenu, c.PngMenu1);
-        if (!c.PngMenu2.isNull())
+        if (!c.PngMenu2.isNull() && !CornerMovie(c.RxGIFAn2))
             p.drawImage(platform::Round((s.WindowScaleX - 1) * 160 / 2) + sx(592), yMenu, c.PngMenu2);
     }
     c.Image1->show();
@@ -277,21 +320,13 @@ void ShowMainScreen(MainScreenControls& c, int mode)
 
     // 3. Button schemes by the look: classic navy and red, or the cards look.
     const bool cardsLook = s.InterfaceLook == 1;
-    QFont columns(s.FontSlot[2]);
-    columns.setStyleHint(QFont::TypeWriter);
-    columns.setFamilies(
-        {s.FontSlot[2], QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")});
-    columns.setPixelSize(scaled(15));
-    columns.setBold(true);
     const auto scheme = [&](TQorCardsButton* b, TColorSB classic, const QColor& text) {
         b->setColorSB(cardsLook ? DCards : classic);
         b->setFontColour(cardsLook ? LookTextColour : text);
         b->setColorMouse(Qt::yellow);
     };
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= 6; ++k)
         scheme(c.Button[static_cast<std::size_t>(k)], DNavy, QColor(0, 255, 255));
-        if (k <= 5) c.Button[static_cast<std::size_t>(k)]->setFont(columns);
-    }
     for (TQorCardsButton* b : {c.Button9, c.Button10, c.Button11, c.BHistory, c.BMode})
         scheme(b, DRed, Qt::white);
     scheme(c.Panel[4], DBlue, Qt::white);
@@ -305,8 +340,7 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     c.ImTitle->place(QRect(sx(230), sy(90) - scaled(5), sx(300), 3 * row));
     DrawTitle(c);
 
-    // 7-8. Visibility and places.
-    // The caption and the banner show once their drawing service has drawn them.
+    // 7-8. Visibility and places (the caption and the banner show as they are drawn, step 9).
     for (int k = 1; k <= 6; ++k)
         c.Button[static_cast<std::size_t>(k)]->show();
     for (TQorCardsButton* b : {c.Panel[4], c.Button9, c.Button10, c.Button11, c.BMode, c.BHistory})
@@ -331,9 +365,26 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     c.BMode->setText(UWords::Mode[lang]);
     c.Button11->setText(UWords::Exit[lang]);
 
-    // 9. Header and banners.
+    // 9. Header, caption and banners.
     c.Panel[4]->setText(MembersHeader(s.ClubListMode));
+    DrawCaption(c);
+    DrawEliteBanner(c, s.NetworkMode);
     mainScreenServices().DrawBanners();
+
+    // 10. The corner animations: moving with GIF animation on, else on their first frame.
+    const int yCorner = platform::Round((s.WindowScaleY - 1) * 200 / 2) + sy(290);
+    const int xCorner = platform::Round((s.WindowScaleX - 1) * 160 / 2);
+    const std::pair<QLabel*, int> corners[] = {{c.RxGIFAn1, sx(7)}, {c.RxGIFAn2, sx(592)}};
+    for (const auto& [animator, x] : corners) {
+        QMovie* movie = CornerMovie(animator);
+        if (!movie) continue;
+        animator->setGeometry(xCorner + x, yCorner, 160, 200);
+        movie->stop();
+        movie->jumpToFrame(0);
+        if (s.GifAnimationOn) movie->start();
+        animator->show();
+        animator->raise();
+    }
 
     // 11. The calendar pages, and the scroll pictures at the upper corners, moved out by 20 to
     // make room for the pages.
@@ -365,6 +416,20 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     c.Image1->refresh();
     mainScreenServices().ShowNewsChatSigns();
     m.MenuShown = true;
+}
+
+QMovie* CornerMovie(QLabel* animator)
+{
+    QMovie* movie = animator ? animator->movie() : nullptr;
+    return movie && movie->isValid() ? movie : nullptr;
+}
+
+void HideCornerAnimations(MainScreenControls& c)
+{
+    for (QLabel* animator : {c.RxGIFAn1, c.RxGIFAn2}) {
+        if (QMovie* movie = CornerMovie(animator)) movie->stop();
+        if (animator) animator->hide();
+    }
 }
 
 void RedrawMainScreen(MainScreenControls& c)

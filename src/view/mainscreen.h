@@ -12,6 +12,8 @@
 #include "view/calendarinfo.h"
 
 class PictureBox;
+class QLabel;
+class QMovie;
 class QTimer;
 class QWidget;
 class TQorCardsButton;
@@ -31,6 +33,9 @@ struct MainScreenControls
     QTimer* TimerCal = nullptr;
     PictureBox* ImAc = nullptr; // the account icon of the right column
     QImage PngMenu1, PngMenu2;
+    // The animated pictures of the lower corners ("GifMenu1", "GifMenu2"); the stills above stand
+    // in where they are missing.
+    QLabel *RxGIFAn1 = nullptr, *RxGIFAn2 = nullptr;
     // The drawn screen under the moving icons, kept by mode 0 for mode 1.
     QImage UnderTiles;
 };
@@ -70,11 +75,19 @@ struct MainScreenState
 MainScreenState& mainScreen();
 
 // Mode 0 lays out and draws the whole screen; mode 1 moves its icons (every menu tick).
+// The corner animation's movie, when its GIF could be read.
+QMovie* CornerMovie(QLabel* animator);
+// Hides the corner animations and stops them (the table's layout).
+void HideCornerAnimations(MainScreenControls& c);
 void ShowMainScreen(MainScreenControls& c, int mode);
 // Fills the member buttons and the list panels from a club records file; mode 1 shows the games
 // of the cycle and the score, mode 2 all games and the rating.
 void ShowRecords(MainScreenControls& c, int mode, const QString& fileName);
 void DrawTitle(MainScreenControls& c);
+// The language caption above the title, and the banner of single or network play under it, in
+// the caption colour.
+void DrawCaption(MainScreenControls& c);
+void DrawEliteBanner(MainScreenControls& c, bool network);
 // Repaints the screen's pictures after a recorded game (only when games are saved as GIF).
 void RedrawMainScreen(MainScreenControls& c);
 

@@ -20,6 +20,8 @@ class MemoLines
     void add(int sender, const QString& message, int maxWidth,
              const std::function<int(const QString&)>& width);
     const std::array<Line, Count>& lines() const { return m_lines; }
+    // Empties the four lines and their colours.
+    void clear() { m_lines = {}; }
 
     // The colour of a sender code 1..4; another code gives an invalid colour.
     static QColor senderColour(int sender);

@@ -10,11 +10,13 @@
 #include "platform/resourcepack.h"
 #include "shared/draw.h"
 #include "shared/picturebox.h"
+#include "shared/pictures.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/scales.h"
 #include "shared/state.h"
 #include "shared/words.h"
 #include "view/fontscale.h"
+#include "view/tablepictures.h"
 #include "view/tableview.h"
 
 using namespace engine;
@@ -58,6 +60,18 @@ const char* compassName(int seat)
     return names[seat >= 1 && seat <= 4 ? seat : 0];
 }
 
+// The trump under the level: the small suit picture at its own size in the small mode, else the
+// large one centred.
+void drawTrumpPicture(QPainter& p, Suit suit, int frameWidth)
+{
+    if (smallMode()) {
+        p.drawImage(50, 70, SuitPicture(suit, 20));
+        return;
+    }
+    const QImage& large = pictures().SuitSymbols[static_cast<std::size_t>(suit) - 1];
+    p.drawImage(frameWidth / 2 - 20, ScaleSize(70), large.isNull() ? SuitPicture(suit, 40) : large);
+}
+
 } // namespace
 
 int SeatPlateFontSize(const QString& name, int maxWidth, int (*widthAt)(const QString&, int))
@@ -65,6 +79,14 @@ int SeatPlateFontSize(const QString& name, int maxWidth, int (*widthAt)(const QS
     if (widthAt(name, 18) <= maxWidth) return 18;
     if (widthAt(name, 16) <= maxWidth) return 16;
     return 14;
+}
+
+int SeatPlateNameLeft(int plateWidth, int nameWidth, int markRight, int circleLeft)
+{
+    const int right = circleLeft > 0 ? circleLeft : plateWidth;
+    int left = (plateWidth - nameWidth) / 2;
+    if (left + nameWidth > right) left = right - nameWidth;
+    return std::max(left, markRight);
 }
 
 void DrawSeatPlate(TableView& t, int position, const QString& name, char colour, int seat, bool handMark,
@@ -85,7 +107,10 @@ void DrawSeatPlate(TableView& t, int position, const QString& name, char colour,
     int index = std::max<qsizetype>(0, codes.indexOf(colour));
     if (d.OverbidMark[position]) index = 2;
     const QRect whole = plate->canvas().rect();
-    const QImage picture = ownPng(QString::fromLatin1(pictures[index]));
+    // The large plates carry a "B" after the name.
+    const QString pictureName =
+        QString::fromLatin1(pictures[index]) + QString::fromLatin1(smallMode() ? "" : "B");
+    const QImage picture = ownPng(pictureName);
     if (!picture.isNull())
         p.drawImage(whole, picture);
     else {
@@ -93,27 +118,39 @@ void DrawSeatPlate(TableView& t, int position, const QString& name, char colour,
         p.setPen(Qt::NoPen);
         p.drawRoundedRect(whole, 8, 8);
     }
-    // The name, smaller while it does not fit.
-    const int size = SeatPlateFontSize(trimmed, ScaleSize(150), serifWidth);
-    p.setFont(serifFont(size));
-    p.setPen(Qt::white);
-    p.drawText(whole, Qt::AlignCenter, trimmed);
     const int icon = ScaleSize(20);
     const QImage compass = ownPng(QString::fromLatin1(compassName(seat)));
     if (!compass.isNull()) p.drawImage(QRect(ScaleSize(7), 0, icon, icon), compass);
+    int markRight = 0;
     if (handMark) {
-        const QImage hand = ownPng(QStringLiteral("Hand_Right"));
-        if (!hand.isNull()) p.drawImage(QRect(ScaleSize(25), 0, ScaleSize(30), icon), hand);
+        if (smallMode()) {
+            const QImage& hand = ImageList3().front();
+            p.drawImage(30, 1, hand);
+            markRight = 30 + hand.width();
+        } else {
+            const QImage hand = ownPng(QStringLiteral("Hand_Right"));
+            if (!hand.isNull()) p.drawImage(QRect(ScaleSize(25), 0, ScaleSize(30), icon), hand);
+            markRight = ScaleSize(55);
+        }
     }
-    if (dealerMark || role != 0) {
+    const bool circle = dealerMark || role != 0;
+    if (circle) {
         const char* stars[] = {"ZvezdaBSm", "ZvezdaRSm", "ZvezdaASm", "ZvezdaVSm"};
-        const QImage circle = ownPng(QStringLiteral("Circle"));
+        const QImage ring = ownPng(QStringLiteral("Circle"));
         const int x = ScaleSize(133);
-        if (!circle.isNull()) p.drawImage(QRect(x, 0, icon, icon), circle);
+        if (!ring.isNull()) p.drawImage(QRect(x, 0, icon, icon), ring);
         const QImage star = ownPng(QString::fromLatin1(stars[role >= 1 && role <= 3 ? role : 0]));
         if (!star.isNull())
             p.drawImage(QRect(x + ScaleSize(3), ScaleSize(3), ScaleSize(13), ScaleSize(13)), star);
     }
+    // The name, smaller while it does not fit, and never under the marks.
+    const int size = SeatPlateFontSize(trimmed, ScaleSize(150), serifWidth);
+    const int width = serifWidth(trimmed, size);
+    const int left = SeatPlateNameLeft(whole.width(), width, markRight, circle ? ScaleSize(133) : 0);
+    p.setFont(serifFont(size));
+    p.setPen(Qt::white);
+    p.drawText(QRect(left, 0, width + 1, whole.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+               trimmed);
     p.end();
     plate->refresh();
 }
@@ -193,25 +230,19 @@ void DrawKonFrame(TableView& t, bool withContract)
     if (withContract && isBid(d.Contract)) {
         const Strain trump = d.TrumpLetter;
         const QColor colour = trump == Strain::NoTrump                                 ? QColor(0, 0, 0x80)
-                              : (trump == Strain::Hearts || trump == Strain::Diamonds) ? QColor(0xD0, 0, 0)
+                              : (trump == Strain::Hearts || trump == Strain::Diamonds) ? QColor(Qt::red)
                                                                                        : Qt::black;
         p.setFont(decorFont(24));
         p.setPen(colour);
         TextOutCenter(QString::number(d.TricksNeeded - 6), 0, w, ScaleSize(45), p);
         if (trump == Strain::NoTrump)
             TextOutCenter(UWords::WT[lang], 0, w, ScaleSize(70), p);
-        else {
-            static const char16_t* symbols[] = {u"", u"♣", u"♦", u"♥", u"♠"};
-            QFont symbolFont(QStringLiteral("DejaVu Sans"));
-            symbolFont.setPixelSize(ScaleSize(26));
-            p.setFont(symbolFont);
-            TextOutCenter(QString::fromUtf16(symbols[static_cast<int>(trump)]), 0, w, ScaleSize(68), p);
-        }
+        else
+            drawTrumpPicture(p, suitOf(trump), w);
         if (d.DoubleLevel > 0) {
-            p.setFont(decorFont(16));
             p.setPen(QColor(0, 0x80, 0));
             TextOutCenter(d.DoubleLevel == 1 ? UWords::Double[lang] : UWords::Redouble[lang], 0, w,
-                          ScaleSize(100), p);
+                          ScaleSize(88), p);
         }
     }
     p.end();

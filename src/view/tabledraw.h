@@ -13,6 +13,9 @@ class TableView;
 // A score-board field that is erased and left blank; engine::ScoreUnchanged leaves a field as it is.
 constexpr int BlankField = -1000000;
 
+// The plates at the start of a deal: yellow (colour 121), without a star.
+inline constexpr char DealStartPlateColour = 'y';
+
 // colour: 'b', 'g', 'r', 'y' or 'o'; role 0 none, 1 declarer, 2 defender, 3 dummy.
 void DrawSeatPlate(TableView& table, int position, const QString& name, char colour, int seat, bool handMark,
                    bool dealerMark, int role);
@@ -31,5 +34,8 @@ void DrawOnePlate(TableView& table, engine::Position p, bool handMark);
 void RefreshSeatPlates(TableView& table);
 // "Expectation of the server..." across the host's hand on a waiting guest.
 void DrawWaitingForServer(TableView& table, engine::Position hostHand);
+// Where a plate's name of that width starts: centred in the plate, but clear of the hand mark
+// (ending at markRight, 0 when none) and of the dealer's circle (from circleLeft, 0 when none).
+int SeatPlateNameLeft(int plateWidth, int nameWidth, int markRight, int circleLeft);
 // The name's font size for the plate: 18, else 16, else 14 (design sizes), by the measure given.
 int SeatPlateFontSize(const QString& name, int maxWidth, int (*widthAt)(const QString&, int));

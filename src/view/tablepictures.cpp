@@ -62,6 +62,19 @@ void PaintTableCard(QPainter& p, const QRect& r, const QByteArray& code)
         DrawCardOnCanvas(r.x(), r.y(), TStr2::fromBytes(code), p);
 }
 
+const std::array<QImage, 1>& ImageList3()
+{
+    static const std::array<QImage, 1> list = [] {
+        QImage hand = LoadTablePng(QStringLiteral("Hand_Right"), QSize(24, 16));
+        if (hand.isNull()) {
+            hand = QImage(24, 16, QImage::Format_ARGB32_Premultiplied);
+            hand.fill(Qt::transparent);
+        }
+        return std::array<QImage, 1>{hand};
+    }();
+    return list;
+}
+
 QImage SuitPicture(engine::Suit suit, int size)
 {
     const QImage& icon = pictures().SuitIcons[static_cast<std::size_t>(suit) - 1];

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <array>
 
 #include "engine/types.h"
 
@@ -19,6 +20,8 @@ QImage LoadTablePng(const QString& name, const QSize& size);
 // for "00", an outline for "No", nothing for "##" and "--" or any text that is no card.
 void PaintTableCard(QPainter& p, const QRect& r, const QByteArray& code);
 
+// The main window's list of small marks; picture 0 is the hand mark of the small plates, 24 x 16.
+const std::array<QImage, 1>& ImageList3();
 // The deck's suit picture at side size; the suit sign in its colour while no deck is loaded.
 QImage SuitPicture(engine::Suit suit, int size);
 // Red for hearts and diamonds, black for clubs and spades.

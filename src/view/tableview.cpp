@@ -122,6 +122,7 @@ void TableView::LayoutTable()
         b->setColorSB(s.InterfaceLook == 0 ? DRed : DCards);
         b->setFontColour(s.InterfaceLook == 0 ? QColor(Qt::white) : LookTextColour);
         b->setColorMouse(Qt::yellow);
+        b->setLightFont(true);
     }
 
     m_layout = computeTableLayout(currentScales(), s.CardHeight);

@@ -58,6 +58,8 @@ class TableView : public QObject
     void Edit1KeyPress();
     void BitBtn1Click();
     void DrawMemoFrame();
+    // Empties the message panel's lines (the frame is drawn again by DrawMemoFrame).
+    void ClearMemoLines() { m_memo.clear(); }
     // colour: 'b', 'g', 'r', 'y' or 'o'; an empty text clears the bubble.
     void ShowSay(int position, const QString& text, QChar colour);
     // Tournament play only; -1 clears the timer.

@@ -422,10 +422,16 @@ TEST_F(MatchTest, TheStartUpWaitsForTheConfigurationPageOnlyAtItsNews)
     std::promise<void> picturesReached;
     std::shared_future<void> reached = picturesReached.get_future().share();
     app::services().sound.LoadRadioSettings = [&] { picturesReached.set_value(); };
+    // The news dialog is read and closed as it opens.
     QStringList news;
-    app::services().dialogs.ShowNews = [&](const QString& a, const QString& b, const QString& c) {
-        news = {a, b, c};
-    };
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&news] {
+        if (!FormLink) return;
+        news = {linkLines().Line1, linkLines().Line2, linkLines().Line3};
+        FormLink->close();
+    });
+    closer.start();
     std::atomic<int> fetches = 0;
     TForm1 form;
     {

@@ -200,6 +200,34 @@ TEST(BiddingBox, SkinnedSetShowsAtThePlainPlaces)
     EXPECT_EQ(f.box->plainSet().bid[5]->text(), QStringLiteral("1 NT"));
 }
 
+TEST(BiddingBox, SkinnedLevelDigitsStandLeftOfTheirSuitPictures)
+{
+    BoxFixture f;
+    shared().SkinnedDialogs = true;
+    f.box->hide();
+    f.box->show();
+    // The digit's pixels: where the button with its caption differs from the one without.
+    for (int code : {1, 2, 3, 4, 16, 34}) {
+        QAbstractButton* b = f.box->skinnedSet().bid[static_cast<std::size_t>(code)];
+        const QImage with = b->grab().toImage();
+        const QString caption = b->text();
+        b->setText(QString());
+        const QImage without = b->grab().toImage();
+        b->setText(caption);
+        int left = with.width(), right = -1;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        // The suit picture starts at 60 - 18 - 14 = 28; the end cap is 9 wide.
+        ASSERT_GE(right, 0) << "code " << code << ": the digit shows";
+        EXPECT_LT(right, 28) << "code " << code;
+        EXPECT_GE(left, 9) << "code " << code;
+    }
+}
+
 TEST(AuctionGrid, ShowsTheLastSixRoundsAndKeepsItsLines)
 {
     DealState d;

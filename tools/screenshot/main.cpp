@@ -1,9 +1,10 @@
 // bridge-screenshot: builds the card table of a network match in the middle of a seeded deal and
 // writes pictures of it at the base size and at twice the base size, with the bidding box of its
-// auction, the chat line, the login dialog's host and guest pages and the wait window, in
-// English and in Russian; the advertisement dialog and the radio window in both looks; the
-// calendar beside the menu at both sizes, the calendar's pages of some days, and the support
-// dialog and the about box in both looks, in English and Russian; and the club account windows.
+// auction (skinned in Russian, plain in English), the chat line, the login dialog's host and
+// guest pages and the wait window, in English and in Russian; the advertisement dialog and the
+// radio window in both looks; the calendar beside the menu at both sizes, the calendar's pages of
+// some days, and the support dialog and the about box in both looks, in English and Russian; and
+// the club account windows.
 //   bridge-screenshot [output folder] [seed]
 // Run under the offscreen platform: QT_QPA_PLATFORM=offscreen bridge-screenshot shots
 #include <QApplication>
@@ -222,6 +223,8 @@ bool writeScene(const Size& size, const QString& folder, std::uint64_t seed)
     for (int p = 1; p <= 4; ++p)
         table.ShowSay(p, names[p], QLatin1Char(colours[p]));
 
+    // The Russian pictures show the skinned bidding box, the English ones the plain one.
+    s.SkinnedDialogs = russian;
     auto* box = new TFormTorg(&window);
     box->show();
     const bool turnOk =

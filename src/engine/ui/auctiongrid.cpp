@@ -31,7 +31,7 @@ QColor digitColour(Strain s)
     switch (s) {
     case Strain::Hearts:
     case Strain::Diamonds:
-        return QColor(200, 0, 0);
+        return QColor(Qt::red);
     case Strain::NoTrump:
         return QColor(0, 0, 128);
     default:

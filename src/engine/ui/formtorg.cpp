@@ -22,13 +22,16 @@ namespace {
 constexpr int ClientWidth = 510;
 constexpr int ClientHeight = 280;
 constexpr int PassCode = 38;
+// The end cap and the glyph's distance from the edge of a 35 pixel high skinned button.
+constexpr int SkinnedCapWidth = 9;
+constexpr int SkinnedGlyphInset = 14;
 
 QColor captionColour(Strain s)
 {
     switch (s) {
     case Strain::Diamonds:
     case Strain::Hearts:
-        return QColor(200, 0, 0);
+        return QColor(Qt::red);
     case Strain::Spades:
         return Qt::black;
     case Strain::NoTrump:
@@ -125,6 +128,7 @@ void TFormTorg::buildSkinnedSet()
         b->setLayout(TQorCardsButton::blGlyphRight);
         return b;
     };
+
     for (int code = 1; code <= BidCount; ++code) {
         auto* b = skinned(QStringLiteral("QorBtn%1").arg(code, 2, 10, QLatin1Char('0')), bidPlace(code));
         connect(b, &QPushButton::clicked, this, [this, code] { MakeCall(static_cast<std::uint8_t>(code)); });
@@ -134,6 +138,9 @@ void TFormTorg::buildSkinnedSet()
     m_skinned.dbl = skinned(QStringLiteral("QorBtnDb"), QRect(150, 245, 150, 35));
     m_skinned.ok = skinned(QStringLiteral("QorBtnOk"), QRect(300, 245, 210, 35));
     m_skinned.ok->setText(QStringLiteral("Ok"));
+    setFace(m_skinned.dbl, 16, {});
+    setFace(m_skinned.pass, 16, {});
+    setFace(m_skinned.ok, 16, {});
     connect(m_skinned.pass, &QAbstractButton::clicked, this, [this] { MakeCall(PassCode); });
     connect(m_skinned.dbl, &QAbstractButton::clicked, this, &TFormTorg::BitBtnDbClick);
     connect(m_skinned.ok, &QAbstractButton::clicked, this, &TFormTorg::BitBtnOkClick);
@@ -155,6 +162,8 @@ void TFormTorg::applyCaptions(ButtonSet& set)
             const QImage glyph = SuitPicture(suitOf(strain), 18);
             if (auto* skinned = qobject_cast<TQorCardsButton*>(b)) {
                 skinned->setGlyph(glyph);
+                // The level is centred between the left end and the suit picture, not under it.
+                skinned->setContentsMargins(SkinnedCapWidth, 0, glyph.width() + SkinnedGlyphInset + 2, 0);
             } else {
                 b->setIcon(QPixmap::fromImage(glyph));
                 b->setIconSize(glyph.size());

@@ -167,7 +167,7 @@ void TFormAdv::applyPictureLook()
     setFixedSize(400, l.clientHeight);
     Image2->place({l.refresh, QSize(51, 51)});
     Button1->setColorSB(DCards);
-    Button1->setFontColour(extras::SkinButtonFontColor);
+    Button1->setFontColour(extras::SkinButtonFontColor());
     for (QWidget* w : {static_cast<QWidget*>(Image0), static_cast<QWidget*>(Image1), Panel1})
         w->hide();
 }

@@ -200,12 +200,12 @@ void TFormRadio::applyPictureLook()
     Image0->hide();
     const QString sheet =
         QStringLiteral("QComboBox, QComboBox QAbstractItemView { background: %1; color: yellow; }")
-            .arg(extras::SkinEditColor.name());
+            .arg(extras::SkinEditColor().name());
     for (QComboBox* c : {ComboBox1, ComboBox2})
         c->setStyleSheet(sheet);
     for (TQorCardsButton* b : {ButtonMinus, ButtonPlus, Button1}) {
         b->setColorSB(DCards);
-        b->setFontColour(extras::SkinButtonFontColor);
+        b->setFontColour(extras::SkinButtonFontColor());
     }
 }
 

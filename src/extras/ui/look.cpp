@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "shared/cursors.h"
+#include "shared/draw.h"
 #include "shared/piclib.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/state.h"
@@ -13,6 +14,16 @@
 #include "view/mainfonts.h"
 
 namespace extras {
+
+QColor SkinButtonFontColor()
+{
+    return colorFromTColor(static_cast<quint32>(shared().SkinButtonFontColor));
+}
+
+QColor SkinEditColor()
+{
+    return colorFromTColor(static_cast<quint32>(shared().SkinEditColor));
+}
 
 QImage LoadFormBackground(const QString& name)
 {
@@ -83,7 +94,7 @@ void ApplyDialogButton(TQorCardsButton* button, const QColor& plainText)
 {
     const bool pictures = PictureLook();
     button->setColorSB(pictures ? DCards : DRed);
-    button->setFontColour(pictures ? SkinButtonFontColor : plainText);
+    button->setFontColour(pictures ? SkinButtonFontColor() : plainText);
     button->setColorMouse(Qt::yellow);
     button->setFont(DialogFont(QStringLiteral("decor"), 20, true));
     button->setNewStyle(shared().NewButtons);

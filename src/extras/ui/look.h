@@ -14,8 +14,8 @@ namespace extras {
 
 inline constexpr char GraphicsPack[] = "QorCGraph1.dll";
 // The skinned buttons' caption colour and the edit colour of the picture look.
-inline const QColor SkinButtonFontColor{200, 175, 50};
-inline const QColor SkinEditColor{136, 0, 226};
+QColor SkinButtonFontColor();
+QColor SkinEditColor();
 
 // The picture-look background JPEG of the graphics pack. When it is missing the program turns to
 // the plain look, header style 2, for this and every later window.

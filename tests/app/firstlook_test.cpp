@@ -1,0 +1,232 @@
+// What the player meets first, through the real main window: the first paint's look, language
+// and news, the menu's fonts, the plates of a deal's start, the busy cursor and the banner at the
+// end of a match.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMovie>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/endmatch.h"
+#include "app/form1.h"
+#include "app/gameflow.h"
+#include "app/gametimer.h"
+#include "app/services.h"
+#include "app/startup.h"
+#include "engine/dealstate.h"
+#include "platform/resourcepack.h"
+#include "records/formpassword.h"
+#include "shared/cursors.h"
+#include "shared/formlink.h"
+#include "shared/pendingconfigpage.h"
+#include "shared/picturebox.h"
+#include "shared/qorcardsbutton.h"
+#include "shared/remoteconfig.h"
+#include "shared/services.h"
+#include "shared/state.h"
+#include "view/mainscreen.h"
+#include "view/tableview.h"
+
+namespace {
+
+class FirstLook : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        qputenv("BRIDGE_HOME", (m_dir.path() + QStringLiteral("/home/bridge")).toUtf8());
+        shared() = SharedState{};
+        engine::deal() = engine::DealState{};
+        app::flow() = app::GameFlow{};
+        // Every notice is recorded and closed.
+        m_closer.setInterval(20);
+        QObject::connect(&m_closer, &QTimer::timeout, [this] {
+            if (!FormLink) return;
+            m_notices << linkLines().Line1 + QLatin1Char('|') + linkLines().Line2 + QLatin1Char('|') +
+                             linkLines().Line3;
+            FormLink->close();
+        });
+        m_closer.start();
+    }
+    void TearDown() override
+    {
+        app::services() = app::Services{};
+        sharedServices() = SharedServices{};
+        qunsetenv("BRIDGE_HOME");
+    }
+
+    // The window shown and its start-up run.
+    static void start(TForm1& form)
+    {
+        form.Timer1->setManual(true);
+        form.show();
+        for (int i = 0; i < 100 && !form.startupDone(); ++i)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(form.startupDone());
+    }
+
+    // "New Player" from the menu with a name and a password.
+    static void startNewPlayer(TForm1& form)
+    {
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* login = static_cast<TFormPassword*>(dialog);
+            login->Edit1->setText(QStringLiteral("Tester"));
+            login->Edit2->setText(QStringLiteral("abc"));
+            login->Edit3->setText(QStringLiteral("abc"));
+            login->Button1->click();
+        });
+        form.menu.Button[6]->click();
+        ASSERT_EQ(app::flow().screen, app::Screen::Table);
+    }
+
+    QTemporaryDir m_dir;
+    QTimer m_closer;
+    QStringList m_notices;
+};
+
+} // namespace
+
+TEST_F(FirstLook, FirstPaintSetsColoursStyleLanguageAndShowsTheNews)
+{
+    TForm1 form;
+    for (TQorCardsButton* b : form.findChildren<TQorCardsButton*>())
+        b->setNewStyle(true);
+    shared().SkinButtonFontColor = shared().SkinEditColor = 0;
+    PendingConfigPage page(
+        [] { return QStringLiteral("NewsBridge5.3=Y#News#of the day#https://example.org/#7#"); },
+        std::chrono::minutes(1));
+    ASSERT_TRUE(RunDeferredStartup(form, page));
+
+    EXPECT_EQ(m_notices, QStringList{QStringLiteral("News|of the day|https://example.org/")});
+    EXPECT_EQ(shared().SkinButtonFontColor, 3321800);
+    EXPECT_EQ(shared().SkinEditColor, 14811272);
+    // No settings file: NewButtons is off, and every button has the first skin.
+    for (TQorCardsButton* b : form.findChildren<TQorCardsButton*>())
+        EXPECT_FALSE(b->NewStyle()) << b->objectName().toStdString();
+    EXPECT_EQ(form.menu.Button9->text(), QStringLiteral("Top Ten"));
+    EXPECT_EQ(form.GenCount->text(), QStringLiteral("General score"));
+    EXPECT_EQ(form.MChat->text(), QStringLiteral("Chat"));
+    // The hover colour shows on the menu's buttons.
+    EXPECT_TRUE(form.menu.Button9->LightFont());
+}
+
+TEST_F(FirstLook, LeavingTheTitleGivesTheMenuItsFontsAndItems)
+{
+    TForm1 form;
+    start(form);
+    EXPECT_TRUE(form.Timer2->isActive()) << "the title tune loops";
+    EXPECT_FALSE(form.MRadio->isEnabled());
+    form.Image1Click();
+    ASSERT_EQ(app::flow().screen, app::Screen::Menu);
+    EXPECT_TRUE(form.MRadio->isEnabled());
+    EXPECT_TRUE(form.MChat->isEnabled());
+
+    // The side buttons and "New Player": the decor face, 20 px bold at the base size.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{form.menu.Button[6], form.menu.Button9, form.menu.Button10,
+                                         form.menu.Button11, form.menu.BMode, form.menu.BHistory}) {
+        EXPECT_EQ(w->font().family(), shared().FontSlot[1]) << w->objectName().toStdString();
+        EXPECT_EQ(w->font().pixelSize(), 20) << w->objectName().toStdString();
+        EXPECT_TRUE(w->font().bold()) << w->objectName().toStdString();
+    }
+    // The members' rows and the list panels: the fixed slot, 11 px plain.
+    for (int k = 1; k <= 5; ++k) {
+        const QFont f = form.menu.Button[static_cast<std::size_t>(k)]->font();
+        EXPECT_EQ(f.family(), shared().FontSlot[2]);
+        EXPECT_EQ(f.pixelSize(), 11);
+        EXPECT_FALSE(f.bold());
+    }
+    EXPECT_EQ(form.menu.Panel[4]->font().pixelSize(), 11);
+
+    // The caption and the banner of single play, drawn over the menu's background.
+    const std::pair<PictureBox*, QRect> captions[] = {{form.menu.ImCaption, QRect(180, 12, 400, 70)},
+                                                      {form.menu.ImElite, QRect(205, 183, 350, 40)}};
+    for (const auto& [box, place] : captions) {
+        EXPECT_TRUE(box->isVisible()) << box->objectName().toStdString();
+        EXPECT_EQ(box->geometry(), place);
+        EXPECT_NE(box->canvas().convertToFormat(QImage::Format_RGB32),
+                  form.Image1->canvas().copy(place).convertToFormat(QImage::Format_RGB32))
+            << box->objectName().toStdString();
+    }
+
+    // The lower corners animate the program's GIFs, 160 x 200 centred at (7, 290) and (592, 290).
+    const std::pair<QLabel*, QRect> corners[] = {{form.menu.RxGIFAn1, QRect(7, 290, 160, 200)},
+                                                 {form.menu.RxGIFAn2, QRect(592, 290, 160, 200)}};
+    for (const auto& [animator, place] : corners) {
+        ASSERT_NE(CornerMovie(animator), nullptr) << animator->objectName().toStdString();
+        EXPECT_TRUE(animator->isVisible());
+        EXPECT_EQ(animator->geometry(), place);
+        EXPECT_GT(CornerMovie(animator)->frameCount(), 1);
+        EXPECT_EQ(CornerMovie(animator)->state(), QMovie::Running);
+    }
+}
+
+TEST_F(FirstLook, PlatesStartYellowWithoutAStar)
+{
+    TForm1 form;
+    start(form);
+    form.Image1Click();
+    startNewPlayer(form);
+    const engine::DealState& d = engine::deal();
+    ASSERT_EQ(d.DealerPosition, engine::Position::Top);
+    const TableView& t = *form.table;
+    EXPECT_TRUE(t.Button7->LightFont());
+    EXPECT_FALSE(form.menu.RxGIFAn1->isVisible()) << "the table hides the menu's corners";
+    EXPECT_FALSE(form.menu.ImCaption->isVisible());
+    for (int p = 1; p <= 4; ++p) {
+        const QImage plate = t.ImageSay[p]->canvas().convertToFormat(QImage::Format_RGB32);
+        // Right of the name, inside the plate: the yellow plate, not the blue one.
+        const QColor c = plate.pixelColor(120, 10);
+        EXPECT_GT(c.red(), c.blue() + 60) << "position " << p;
+    }
+    // The dealer's plate carries no circle and star: its right end is the same as East's.
+    const QImage north = t.ImageSay[2]->canvas().convertToFormat(QImage::Format_RGB32);
+    const QImage east = t.ImageSay[3]->canvas().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(north.copy(128, 4, 20, 12), east.copy(128, 4, 20, 12));
+}
+
+TEST_F(FirstLook, ThePleaseWaitBannerShowsWhileTheResultIsPosted)
+{
+    TForm1 form;
+    start(form);
+    form.Image1Click();
+    startNewPlayer(form);
+    const PictureBox* stol = form.table->ImageStol;
+    bool shown = false;
+    QSize size;
+    app::services().online.PostGameResult = [&](int, int) {
+        shown = stol->isVisible();
+        size = stol->size();
+    };
+    EndMatch(form, 0, 1, {});
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(size, QSize(350, 80));
+    EXPECT_FALSE(stol->isVisible());
+}
+
+TEST_F(FirstLook, TheComputerThinksUnderTheOwnBusyCursor)
+{
+    InstallCursors(platform::ResourcePack::own());
+    const AnimatedCursor* own = ScreenCursors::instance().find(33);
+    ASSERT_NE(own, nullptr);
+    shared().OwnCursor = true;
+    {
+        const ScreenCursorScope busy(CursorKind::Busy);
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BitmapCursor);
+        EXPECT_EQ(QApplication::overrideCursor()->pixmap().toImage(), own->frames.first().pixmap().toImage());
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    shared().OwnCursor = false;
+    {
+        const ScreenCursorScope busy(CursorKind::Busy);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
