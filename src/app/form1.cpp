@@ -19,6 +19,7 @@
 #include "app/gameobserver.h"
 #include "app/gametimer.h"
 #include "app/menustart.h"
+#include "app/newschatcalls.h"
 #include "app/services.h"
 #include "app/startup.h"
 #include "engine/dealstate.h"
@@ -38,6 +39,8 @@
 #include "view/calendarsetup.h"
 #include "view/flightoverlay.h"
 #include "view/flightpacer.h"
+#include "view/gifsign.h"
+#include "view/sideicons.h"
 #include "view/tableview.h"
 #include "view/viewstate.h"
 
@@ -50,14 +53,13 @@ std::uint64_t clockSeed()
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-// The news of the configuration page, fetched once at creation.
+} // namespace
+
 NewsInfo& news()
 {
     static NewsInfo info;
     return info;
 }
-
-} // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), m_session(engine::deal(), app::flow(), shared()), m_random(clockSeed()),
@@ -206,6 +208,37 @@ void TForm1::createMenuControls()
     menu.ImAc = picture(QStringLiteral("ImAc"));
     menu.ImAc->setCursor(Qt::PointingHandCursor);
     connect(menu.ImAc, &PictureBox::clicked, this, [this] { OpenAccount(*this); });
+    createSideIcons();
+}
+
+void TForm1::createSideIcons()
+{
+    const auto picture = [this](PictureBox*& box, const char* name) {
+        box = new PictureBox(this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->hide();
+    };
+    picture(menu.ImageAdvL1, "ImageAdvL1");
+    picture(menu.ImageAdvL2, "ImageAdvL2");
+    picture(menu.ImageAdvL3, "ImageAdvL3");
+    picture(menu.ImageAdvR1, "ImageAdvR1");
+    picture(menu.ImageAdvR2, "ImageAdvR2");
+    picture(menu.ImageAdvR3, "ImageAdvR3");
+    picture(menu.ImHp, "ImHp");
+    picture(menu.ImTR, "ImTR");
+    picture(menu.ImRadio, "ImRadio");
+    picture(menu.ImNews, "ImNews");
+    const auto sign = [this](GifSign*& box, const char* name) {
+        box = new GifSign(this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->hide();
+    };
+    sign(menu.RxGIFAnNews, "RxGIFAnNews");
+    sign(menu.RxGIFAnChat, "RxGIFAnChat");
+    connect(menu.ImageAdvL1, &PictureBox::clicked, this, [this] { app::OpenAdverts(this); });
+    connect(menu.ImageAdvR1, &PictureBox::clicked, this, &TForm1::ImageAdvR1Click);
+    connect(menu.ImRadio, &PictureBox::mousePressed, this, &TForm1::ImRadioMouseDown);
+    connect(menu.RxGIFAnNews, &GifSign::clicked, this, [this] { app::OpenNews(menu); });
 }
 
 void TForm1::createTimersAndMenu()
@@ -313,6 +346,13 @@ void TForm1::Image1Click()
 void TForm1::TimerCalTimer()
 {
     CalendarTick(menu, QTime::currentTime());
+    app::NewsChatPoll();
+}
+
+void TForm1::ImRadioMouseDown(Qt::MouseButton button)
+{
+    app::RadioMouseDown(this, button);
+    ShowRadioIcon(menu);
 }
 
 void TForm1::OpenAbout()
