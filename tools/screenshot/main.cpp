@@ -44,6 +44,7 @@
 #include "shared/state.h"
 #include "shared/wordrow.h"
 #include "shared/words.h"
+#include "sideiconshots.h"
 #include "view/calendarsetup.h"
 #include "view/flightpacer.h"
 #include "view/mainscreen.h"
@@ -435,5 +436,6 @@ int main(int argc, char** argv)
     }
     ok = writeAccountShots(folder, QStringLiteral("760")) && ok;
     ok = writeAccountShots(folder, QStringLiteral("1520")) && ok;
+    ok = writeSideIconShots(folder) && ok;
     return ok ? 0 : 1;
 }
