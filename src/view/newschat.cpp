@@ -8,6 +8,7 @@
 #include "platform/numeric.h"
 #include "platform/parse.h"
 #include "platform/resourcepack.h"
+#include "shared/cursors.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/state.h"
@@ -71,7 +72,7 @@ void showSign(GifSign* sign, const QString& gif, const QRect& place, bool animat
 {
     sign->setGeometry(place);
     sign->loadGif(gif);
-    sign->setCursor(Qt::PointingHandCursor);
+    ScreenCursors::instance().put(sign, CursorOf(CursorKind::Clickable));
     sign->show();
     sign->raise();
     sign->setAnimated(animated);

@@ -4,6 +4,7 @@
 
 #include "platform/numeric.h"
 #include "platform/resourcepack.h"
+#include "shared/cursors.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/state.h"
@@ -37,7 +38,7 @@ void drawIcon(MainScreenControls& c, PictureBox* box, const QRect& place, std::i
         p.drawImage(layer.at, ownPng(layer.picture));
     p.end();
     box->setToolTip(hint);
-    box->setCursor(Qt::PointingHandCursor);
+    ScreenCursors::instance().put(box, CursorOf(CursorKind::Clickable));
     box->show();
     box->refresh();
 }

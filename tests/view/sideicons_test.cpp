@@ -70,6 +70,7 @@ TEST(SideIcons, TwoColumnsAtTheWindowEdgesWithTheirHints)
             EXPECT_TRUE(k.box->isVisible()) << k.hint.toStdString();
             EXPECT_EQ(k.box->geometry(), QRect(k.at, QSize(48, 48))) << k.hint.toStdString();
             EXPECT_EQ(k.box->toolTip(), k.hint);
+            EXPECT_EQ(k.box->cursor().shape(), Qt::PointingHandCursor);
             // The picture is drawn over the background copied under it.
             QImage plain(k.box->canvas().size(), k.box->canvas().format());
             plain.fill(Qt::darkGreen);
