@@ -116,6 +116,9 @@ struct WebServer::Impl
         http->Get("/adverts", [this](const httplib::Request&, httplib::Response& res) {
             send(res, advertList(QDir(options.dataDir).filePath(QStringLiteral("adverts.txt"))));
         });
+        http->Get("/news", [this](const httplib::Request&, httplib::Response& res) {
+            send(res, newsList(QDir(options.dataDir).filePath(QStringLiteral("news.txt"))));
+        });
         http->Get(R"(/addons/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
             send(res, fileReply(options.addonsDir, addonFileName(QString::fromStdString(req.matches[1])),
                                 "application/octet-stream"));

@@ -22,6 +22,7 @@
 #include "app/gametimer.h"
 #include "app/mainlook.h"
 #include "app/menustart.h"
+#include "app/newschatcalls.h"
 #include "app/services.h"
 #include "app/startup.h"
 #include "engine/dealstate.h"
@@ -35,12 +36,15 @@
 #include "shared/piclib.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
+#include "shared/remoteconfig.h"
 #include "shared/sounds.h"
 #include "shared/state.h"
 #include "shared/words.h"
 #include "view/calendarsetup.h"
 #include "view/flightoverlay.h"
 #include "view/flightpacer.h"
+#include "view/gifsign.h"
+#include "view/sideicons.h"
 #include "view/tableview.h"
 #include "view/viewstate.h"
 
@@ -54,6 +58,12 @@ std::uint64_t clockSeed()
 }
 
 } // namespace
+
+NewsInfo& news()
+{
+    static NewsInfo info;
+    return info;
+}
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), m_session(engine::deal(), app::flow(), shared()), m_random(clockSeed()),
@@ -215,6 +225,37 @@ void TForm1::createMenuControls()
     };
     menu.RxGIFAn1 = animator(QStringLiteral("RxGIFAn1"), QStringLiteral("GifMenu1"));
     menu.RxGIFAn2 = animator(QStringLiteral("RxGIFAn2"), QStringLiteral("GifMenu2"));
+    createSideIcons();
+}
+
+void TForm1::createSideIcons()
+{
+    const auto picture = [this](PictureBox*& box, const char* name) {
+        box = new PictureBox(this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->hide();
+    };
+    picture(menu.ImageAdvL1, "ImageAdvL1");
+    picture(menu.ImageAdvL2, "ImageAdvL2");
+    picture(menu.ImageAdvL3, "ImageAdvL3");
+    picture(menu.ImageAdvR1, "ImageAdvR1");
+    picture(menu.ImageAdvR2, "ImageAdvR2");
+    picture(menu.ImageAdvR3, "ImageAdvR3");
+    picture(menu.ImHp, "ImHp");
+    picture(menu.ImTR, "ImTR");
+    picture(menu.ImRadio, "ImRadio");
+    picture(menu.ImNews, "ImNews");
+    const auto sign = [this](GifSign*& box, const char* name) {
+        box = new GifSign(this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->hide();
+    };
+    sign(menu.RxGIFAnNews, "RxGIFAnNews");
+    sign(menu.RxGIFAnChat, "RxGIFAnChat");
+    connect(menu.ImageAdvL1, &PictureBox::clicked, this, [this] { app::OpenAdverts(this); });
+    connect(menu.ImageAdvR1, &PictureBox::clicked, this, &TForm1::ImageAdvR1Click);
+    connect(menu.ImRadio, &PictureBox::mousePressed, this, &TForm1::ImRadioMouseDown);
+    connect(menu.RxGIFAnNews, &GifSign::clicked, this, [this] { app::OpenNews(menu); });
 }
 
 void TForm1::createTimersAndMenu()
@@ -333,6 +374,13 @@ void TForm1::Image1Click()
 void TForm1::TimerCalTimer()
 {
     CalendarTick(menu, QTime::currentTime());
+    app::NewsChatPoll();
+}
+
+void TForm1::ImRadioMouseDown(Qt::MouseButton button)
+{
+    app::RadioMouseDown(this, button);
+    ShowRadioIcon(menu);
 }
 
 void TForm1::OpenAbout()

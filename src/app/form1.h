@@ -27,6 +27,10 @@ namespace platform {
 class MidiPlayer;
 }
 
+struct NewsInfo;
+// The news of the configuration page, read once by the start-up.
+NewsInfo& news();
+
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -68,6 +72,8 @@ class TForm1 : public QWidget
     // The About menu item, and the main screen's support picture.
     void OpenAbout();
     void ImageAdvR1Click();
+    // The radio set: left starts or stops the radio, right opens its window.
+    void ImRadioMouseDown(Qt::MouseButton button);
 
     // The game's random source (seeded from the clock; a test seeds it).
     engine::Random& random() { return m_random; }
@@ -99,6 +105,7 @@ class TForm1 : public QWidget
   private:
     void FormCreate();
     void createMenuControls();
+    void createSideIcons();
     void createTimersAndMenu();
     void PaintMainForm();
 

@@ -7,6 +7,7 @@
 #include "app/gameflow.h"
 #include "app/lanlogin.h"
 #include "app/lantable.h"
+#include "app/newschatcalls.h"
 #include "app/services.h"
 #include "app/windowsize.h"
 #include "extras/calendarpages.h"
@@ -22,10 +23,13 @@
 #include "shared/cardcode.h"
 #include "shared/formlink.h"
 #include "shared/qorcardsbutton.h"
+#include "shared/remoteconfig.h"
 #include "shared/services.h"
 #include "shared/sounds.h"
 #include "shared/state.h"
 #include "view/mainscreen.h"
+#include "view/newschat.h"
+#include "view/sideicons.h"
 
 namespace app {
 
@@ -74,7 +78,18 @@ void InstallServices(TForm1& form)
     account.TouchEffect = [](QWidget* control) { services().dialogs.TouchEffect(control); };
     account.PlaySound = [](const QString& name) { services().sound.PlaySound(name); };
     account.OpenProfileEditor = [](QWidget* parent) { ShowProfileEditor(parent, flow().AccountState); };
-    mainScreenServices().ShowSideIcons = [&form] { ShowAccountLamp(form.menu, flow().AccountState); };
+    // The side icons with the account lamp, the radio set, and the news and chat signs with
+    // their checks against the club's server.
+    MainScreenServices& screen = mainScreenServices();
+    screen.ShowSideIcons = [&form] {
+        ShowSideIcons(form.menu, flow().AccountState, !news().storeLink.isEmpty());
+    };
+    screen.ShowRadioAndMusic = [&form] { ShowRadioIcon(form.menu); };
+    screen.ShowNewsChatSigns = [&form] {
+        ShowNewsChatSigns(form.menu, newsChat().NewsPending, newsChat().ChatPending);
+    };
+    screen.CheckNews = CheckNewsOnServer;
+    screen.CheckChat = CheckChatOnServer;
     mainScreenServices().OwnAccountLine = [](int mode) -> std::optional<QString> {
         if (flow().AccountState < SignedIn || shared().NetworkMode) return std::nullopt;
         online::AccountData& a = online::account();

@@ -109,7 +109,7 @@ bool RunDeferredStartup(TForm1& form, PendingConfigPage& configPage)
     // The configuration page, on its way since the window was created, is first needed here.
     const std::optional<QString>& page = configPage.page();
     if (settingsComplete) applyRemoteConfiguration(page, s);
-    NewsInfo news;
+    NewsInfo& news = ::news();
     parseNewsInfo(page, NewsKeys{}, news);
 
     // 7. The news of the day.

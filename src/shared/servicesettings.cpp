@@ -30,6 +30,8 @@ ServiceSettings::ServiceSettings()
     DefaultWorldTopTenAddress = scrambled("/records", ServiceAddressKey);
     DefaultStatisticsAddress = scrambled("/stat", ServiceAddressKey);
     DefaultAccountAddress = scrambled("/account", ServiceAddressKey);
+    NewsListAddress = scrambled("/news", ServiceAddressKey);
+    NewsPageAddress = scrambled("/news", ServiceAddressKey);
     LobbyUrl = host + QStringLiteral("/lobby");
     DealStatisticsUrl = host + QStringLiteral("/dealstat");
     AdvertListUrl = host + QStringLiteral("/adverts");

@@ -23,6 +23,10 @@ struct ServiceSettings
     QByteArray DefaultWorldTopTenAddress;
     QByteArray DefaultStatisticsAddress;
     QByteArray DefaultAccountAddress;
+    // The news list that carries the latest news number, and the news page the browser opens,
+    // scrambled under ServiceAddressKey.
+    QByteArray NewsListAddress;
+    QByteArray NewsPageAddress;
     // The services no settings file keeps, in plain text.
     QString LobbyUrl;
     QString DealStatisticsUrl;

@@ -27,6 +27,7 @@
 #include "shared/words.h"
 #include "view/calendarsetup.h"
 #include "view/mainfonts.h"
+#include "view/newschat.h"
 
 namespace {
 
@@ -123,24 +124,6 @@ QString AccountLampHint(int accountState)
     if (accountState == 2) return AccountWords::LoggedIn[lang];
     if (accountState == 3) return AccountWords::RatingGameOn[lang];
     return AccountWords::NotLoggedIn[lang];
-}
-
-void ShowAccountLamp(MainScreenControls& c, int accountState)
-{
-    if (!c.ImAc) return;
-    static const char* const lamps[] = {"LampR24", "LampY24", "LampG24"};
-    const int state = accountState >= 1 && accountState <= 3 ? accountState : 1;
-    c.ImAc->place(QRect(c.window->width() - 53, 164, 48, 48));
-    QImage& canvas = c.ImAc->canvas();
-    canvas.fill(Qt::transparent);
-    QPainter p(&canvas);
-    p.drawImage(QPoint(0, 0), c.Image1->canvas(), QRect(c.ImAc->pos(), canvas.size()));
-    p.drawImage(0, 0, ownPng(QStringLiteral("Account48")));
-    p.drawImage(24, 0, ownPng(QString::fromLatin1(lamps[state - 1])));
-    p.end();
-    c.ImAc->setToolTip(AccountLampHint(state));
-    c.ImAc->show();
-    c.ImAc->refresh();
 }
 
 QString OwnAccountButtonText(const QString& nick, int cycleDeals, int score, int deals, double rating,
@@ -414,6 +397,12 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     mainScreenServices().ShowRadioAndMusic();
     c.UnderTiles = c.Image1->canvas().copy();
     c.Image1->refresh();
+    // News and chat are checked once after each match; a re-layout of the menu keeps the signs.
+    if (!m.MenuShown) {
+        NewsChatState& n = newsChat();
+        n.NewsPending = mainScreenServices().CheckNews();
+        n.ChatPending = mainScreenServices().CheckChat();
+    }
     mainScreenServices().ShowNewsChatSigns();
     m.MenuShown = true;
 }

@@ -11,6 +11,7 @@
 
 #include "view/calendarinfo.h"
 
+class GifSign;
 class PictureBox;
 class QLabel;
 class QMovie;
@@ -32,6 +33,12 @@ struct MainScreenControls
     PictureBox *ImCalL = nullptr, *ImCalR = nullptr;
     QTimer* TimerCal = nullptr;
     PictureBox* ImAc = nullptr; // the account icon of the right column
+    // The other side icons, the radio set, the news shelf and its two signs (view/sideicons.h,
+    // view/newschat.h).
+    PictureBox *ImageAdvL1 = nullptr, *ImageAdvL2 = nullptr, *ImageAdvL3 = nullptr;
+    PictureBox *ImageAdvR1 = nullptr, *ImageAdvR2 = nullptr, *ImageAdvR3 = nullptr;
+    PictureBox *ImHp = nullptr, *ImTR = nullptr, *ImRadio = nullptr, *ImNews = nullptr;
+    GifSign *RxGIFAnNews = nullptr, *RxGIFAnChat = nullptr;
     QImage PngMenu1, PngMenu2;
     // The animated pictures of the lower corners ("GifMenu1", "GifMenu2"); the stills above stand
     // in where they are missing.
@@ -49,6 +56,9 @@ struct MainScreenServices
     std::function<void()> ShowSideIcons = [] {};
     std::function<void()> ShowClocks = [] {};
     std::function<void()> ShowNewsChatSigns = [] {};
+    // The news and chat checks against the club's server; true when something new is waiting.
+    std::function<bool()> CheckNews = [] { return false; };
+    std::function<bool()> CheckChat = [] { return false; };
     std::function<void()> ShowRadioAndMusic = [] {};
     std::function<void()> DrawBanners = [] {};
     // Draws today's calendar pages over the backgrounds in info (font face, day and month sizes
@@ -92,7 +102,7 @@ void DrawEliteBanner(MainScreenControls& c, bool network);
 void RedrawMainScreen(MainScreenControls& c);
 
 // The account icon with the red, yellow or green lamp of the account state (other values count
-// as 1) and its hint, at the right edge of the window.
+// as 1) and its hint, at the right edge of the window (drawn in view/sideicons.cpp).
 void ShowAccountLamp(MainScreenControls& c, int accountState);
 QString AccountLampHint(int accountState);
 // The caption of the member button of a signed-in account: nick (20 places), then mode 1 the

@@ -56,6 +56,8 @@ TEST(DefaultAddresses, EachReachesItsServiceOnTheServerNamed)
         {"lobby", s.LobbyUrl, {{"serverinforead", "0"}, {"gid", "7"}}, "$"},
         {"deal statistics", s.DealStatisticsUrl, {{"gid", "7"}}, "$0"},
         {"adverts", s.AdvertListUrl, {}, "SecAdv"},
+        {"news list", scrambled(s.NewsListAddress), {}, "QorNews"},
+        {"news page", scrambled(s.NewsPageAddress), {}, "QorNews"},
         {"add-on", s.addonUrl("pack.dat"), {}, "pack bytes"},
         {"photo", s.photoUrl(QString::fromUtf8("Анна")), {}, "jpeg of Anna"},
     };

@@ -29,7 +29,9 @@ TEST(ServerPages, ServesAdvertsAddonsAndPhotosFromTheDataFolder)
 {
     ServerProcess server;
     EXPECT_EQ(server.get("/adverts").body, "SecAdv0000=000##\n");
+    EXPECT_EQ(server.get("/news").body, "QorNews00000\n");
     server.putFile("adverts.txt", "SecAdv0000=004##");
+    server.putFile("news.txt", "<p>QorNews00013 The autumn cup</p>");
     server.putFile("addons/QorCards06A.dll", "pack bytes");
     server.putFile("photos/%C0%ED%ED%E0.jpg", "jpeg of Анна");
     server.putFile("photos/ann.jpg", "jpeg of ann");
@@ -42,6 +44,7 @@ TEST(ServerPages, ServesAdvertsAddonsAndPhotosFromTheDataFolder)
     };
     const Case cases[] = {
         {"/adverts", 200, "SecAdv0000=004##"},
+        {"/news", 200, "<p>QorNews00013 The autumn cup</p>"},
         {"/addons/QorCards06A.dll", 200, "pack bytes"},
         {"/addons/QorCards06B.dll", 404, "no: no such file"},
         {"/addons/..%2Fphotos%2Fann.jpg", 404, "no"},

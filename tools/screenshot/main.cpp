@@ -46,6 +46,7 @@
 #include "shared/state.h"
 #include "shared/wordrow.h"
 #include "shared/words.h"
+#include "sideiconshots.h"
 #include "view/calendarsetup.h"
 #include "view/flightpacer.h"
 #include "view/mainscreen.h"
@@ -440,5 +441,6 @@ int main(int argc, char** argv)
     ok = writeAccountShots(folder, QStringLiteral("760")) && ok;
     ok = writeAccountShots(folder, QStringLiteral("1520")) && ok;
     ok = writeOptionsShots(folder) && ok;
+    ok = writeSideIconShots(folder) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,51 @@
+#include "view/gifsign.h"
+
+#include <QMouseEvent>
+#include <QMovie>
+
+#include "shared/piclib.h"
+
+GifSign::GifSign(QWidget* parent) : QLabel(parent), m_movie(std::make_unique<QMovie>()) {}
+
+GifSign::~GifSign() = default;
+
+bool GifSign::loadGif(const QString& name)
+{
+    if (name == m_name && m_movie->isValid()) return true;
+    clearGif();
+    if (!LoadGifFromLib(name, QString(), *m_movie)) return false;
+    m_name = name;
+    setMovie(m_movie.get());
+    m_movie->jumpToFrame(0);
+    return true;
+}
+
+void GifSign::setAnimated(bool on)
+{
+    if (!m_movie->isValid()) return;
+    if (on) {
+        if (m_movie->state() != QMovie::Running) m_movie->start();
+        return;
+    }
+    m_movie->stop();
+    m_movie->jumpToFrame(0);
+}
+
+bool GifSign::animated() const
+{
+    return m_movie->state() == QMovie::Running;
+}
+
+void GifSign::clearGif()
+{
+    m_movie->stop();
+    setMovie(nullptr);
+    clear();
+    m_name.clear();
+}
+
+void GifSign::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A small animated picture of the main screen: a GIF of the program's own pack that runs or
+// stands still on its first frame, and reports a click.
+#include <QLabel>
+#include <memory>
+
+class QMovie;
+
+class GifSign : public QLabel
+{
+    Q_OBJECT
+  public:
+    explicit GifSign(QWidget* parent = nullptr);
+    ~GifSign() override;
+
+    // Loads the GIF of that name; false, with the sign cleared, when the pack has none.
+    bool loadGif(const QString& name);
+    // Runs the animation, or stops it on its first frame.
+    void setAnimated(bool on);
+    bool animated() const;
+    // Drops the picture.
+    void clearGif();
+
+  signals:
+    void clicked();
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    std::unique_ptr<QMovie> m_movie;
+    QString m_name;
+};

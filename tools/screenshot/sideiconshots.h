@@ -1,0 +1,7 @@
+#pragma once
+// Pictures of the main screen with its side icons, the account lamp, the radio set and the news
+// sign, at 760 x 500 and 1520 x 1000, in English and in Russian.
+#include <QString>
+
+// Writes them into the folder; false when one was not written.
+bool writeSideIconShots(const QString& folder);
