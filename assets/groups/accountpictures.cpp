@@ -9,38 +9,18 @@
 #include <array>
 #include <cmath>
 
+#include "art/canvas.h"
 #include "art/gifwriter.h"
 #include "generator/group.h"
 #include "generator/pack.h"
 
 namespace {
 
-QImage canvas(int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-void smooth(QPainter& p)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-}
-
-QFont face(int pixels, bool bold = true)
-{
-    QFont f(QStringLiteral("Comic Neue"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
 QImage lamp(const QColor& colour)
 {
-    QImage image = canvas(24, 24);
+    QImage image = art::canvas(24, 24);
     QPainter p(&image);
-    smooth(p);
+    art::smooth(p);
     QRadialGradient g(9, 8, 14);
     g.setColorAt(0, colour.lighter(190));
     g.setColorAt(0.5, colour);
@@ -68,18 +48,18 @@ void person(QPainter& p, const QRectF& box, const QColor& colour)
 
 QImage accountIcon()
 {
-    QImage image = canvas(48, 48);
+    QImage image = art::canvas(48, 48);
     QPainter p(&image);
-    smooth(p);
+    art::smooth(p);
     person(p, QRectF(2, 4, 40, 42), QColor(70, 120, 210));
     return image;
 }
 
 QImage earthIcon()
 {
-    QImage image = canvas(48, 48);
+    QImage image = art::canvas(48, 48);
     QPainter p(&image);
-    smooth(p);
+    art::smooth(p);
     QRadialGradient sea(18, 16, 30);
     sea.setColorAt(0, QColor(120, 190, 255));
     sea.setColorAt(1, QColor(20, 70, 170));
@@ -97,9 +77,9 @@ QImage earthIcon()
 // A red ribbon with rolled ends, the header band of the plain look.
 QImage ribbon(int w, int h)
 {
-    QImage image = canvas(w, h);
+    QImage image = art::canvas(w, h);
     QPainter p(&image);
-    smooth(p);
+    art::smooth(p);
     QLinearGradient g(0, 0, 0, h);
     g.setColorAt(0, QColor(200, 40, 40));
     g.setColorAt(0.5, QColor(150, 10, 20));
@@ -120,16 +100,16 @@ QImage ribbon(int w, int h)
 // A round badge with a short sign: the icons of the profile fields.
 QImage badge(int size, const QColor& colour, const QString& sign)
 {
-    QImage image = canvas(size, size);
+    QImage image = art::canvas(size, size);
     QPainter p(&image);
-    smooth(p);
+    art::smooth(p);
     QRadialGradient g(size * 0.35, size * 0.3, size * 0.8);
     g.setColorAt(0, colour.lighter(150));
     g.setColorAt(1, colour.darker(140));
     p.setPen(QPen(colour.darker(200), 1));
     p.setBrush(g);
     p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
-    p.setFont(face(sign.size() > 1 ? size * 2 / 5 : size * 3 / 5));
+    p.setFont(art::comicFace(sign.size() > 1 ? size * 2 / 5 : size * 3 / 5));
     p.setPen(Qt::white);
     p.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, sign);
     return image;
@@ -143,7 +123,7 @@ QImage photoPlaceholder(const QColor& colour, bool woman)
     g.setColorAt(1, QColor(180, 185, 205));
     QPainter p(&image);
     p.fillRect(image.rect(), g);
-    smooth(p);
+    art::smooth(p);
     if (woman) {
         p.setPen(Qt::NoPen);
         p.setBrush(colour.darker(150));
@@ -155,9 +135,9 @@ QImage photoPlaceholder(const QColor& colour, bool woman)
 
 QImage photoFrame()
 {
-    QImage image = canvas(240, 290);
+    QImage image = art::canvas(240, 290);
     QPainter p(&image);
-    smooth(p);
+    art::smooth(p);
     QPainterPath frame;
     frame.addRoundedRect(QRectF(1, 1, 238, 288), 10, 10);
     frame.addRect(QRectF(20, 20, 200, 250));
@@ -173,9 +153,9 @@ QImage photoFrame()
 
 QImage starFrame()
 {
-    QImage image = canvas(62, 62);
+    QImage image = art::canvas(62, 62);
     QPainter p(&image);
-    smooth(p);
+    art::smooth(p);
     p.setPen(QPen(QColor(250, 210, 80), 4));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(3, 3, 56, 56), 10, 10);
@@ -187,9 +167,9 @@ QImage starFrame()
 // The window of a desktop computer.
 QImage desktopIcon()
 {
-    QImage image = canvas(48, 48);
+    QImage image = art::canvas(48, 48);
     QPainter p(&image);
-    smooth(p);
+    art::smooth(p);
     const QColor tiles[4] = {QColor(240, 80, 40), QColor(120, 190, 30), QColor(0, 160, 240),
                              QColor(255, 190, 0)};
     for (int i = 0; i < 4; ++i)
@@ -200,9 +180,9 @@ QImage desktopIcon()
 // A telephone with a little robot head.
 QImage phoneIcon()
 {
-    QImage image = canvas(48, 48);
+    QImage image = art::canvas(48, 48);
     QPainter p(&image);
-    smooth(p);
+    art::smooth(p);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(120, 190, 60));
     p.drawPie(QRectF(10, 8, 28, 24), 0, 180 * 16);
@@ -216,9 +196,9 @@ QImage phoneIcon()
 // A gold coin with the currency's letter.
 QImage coin(int size, bool stack)
 {
-    QImage image = canvas(size, size);
+    QImage image = art::canvas(size, size);
     QPainter p(&image);
-    smooth(p);
+    art::smooth(p);
     const int count = stack ? 3 : 1;
     for (int i = 0; i < count; ++i) {
         const double d = size * (stack ? 0.7 : 0.9);
@@ -229,7 +209,7 @@ QImage coin(int size, bool stack)
         p.setPen(QPen(QColor(120, 70, 0), size / 40.0));
         p.setBrush(g);
         p.drawEllipse(r);
-        p.setFont(face(static_cast<int>(d * 0.55)));
+        p.setFont(art::comicFace(static_cast<int>(d * 0.55)));
         p.setPen(QColor(130, 70, 0));
         p.drawText(r, Qt::AlignCenter, QStringLiteral("Q"));
     }
@@ -238,9 +218,9 @@ QImage coin(int size, bool stack)
 
 QImage sexFace(bool woman)
 {
-    QImage image = canvas(16, 16);
+    QImage image = art::canvas(16, 16);
     QPainter p(&image);
-    smooth(p);
+    art::smooth(p);
     const QColor colour = woman ? QColor(230, 90, 160) : QColor(50, 110, 220);
     p.setPen(QPen(colour.darker(160), 1));
     p.setBrush(QColor(255, 220, 180));
@@ -364,7 +344,7 @@ QImage flag(const QString& spec)
     default:
         p.fillRect(image.rect(), QColor(200, 200, 200));
         p.setPen(QColor(90, 90, 90));
-        p.setFont(face(10));
+        p.setFont(art::comicFace(10));
         p.drawText(QRectF(0, 0, 14, 12), Qt::AlignCenter, QStringLiteral("?"));
         break;
     }
@@ -416,7 +396,7 @@ QByteArray stateStar(const QColor& colour)
 {
     std::vector<QImage> frames;
     for (int f = 0; f < 12; ++f) {
-        QImage frame = canvas(48, 48);
+        QImage frame = art::canvas(48, 48);
         QPainter p(&frame);
         QPainterPath path;
         const double turn = f * M_PI / 30, outer = 21 - (f % 6 < 3 ? f % 6 : 6 - f % 6), inner = outer * 0.45;
@@ -443,7 +423,7 @@ QByteArray spinningCoin()
 {
     std::vector<QImage> frames;
     for (int f = 0; f < 16; ++f) {
-        QImage frame = canvas(128, 128);
+        QImage frame = art::canvas(128, 128);
         QPainter p(&frame);
         const double half = 56 * std::abs(std::cos(f * M_PI / 16));
         p.setPen(QPen(QColor(120, 70, 0), 3));
@@ -451,7 +431,7 @@ QByteArray spinningCoin()
         p.drawEllipse(QRectF(64 - half, 8, 2 * half + 1, 112));
         if (half > 20) {
             p.setPen(QColor(150, 90, 0));
-            QFont font = face(64);
+            QFont font = art::comicFace(64);
             font.setStretch(std::max(1, static_cast<int>(100 * half / 56)));
             p.setFont(font);
             p.drawText(QRectF(64 - half, 8, 2 * half, 112), Qt::AlignCenter, QStringLiteral("Q"));
@@ -463,7 +443,7 @@ QByteArray spinningCoin()
 
 template <std::size_t N> QImage flagStrip(const char* const (&rows)[N])
 {
-    QImage strip = canvas(static_cast<int>(N) * 14, 12);
+    QImage strip = art::canvas(static_cast<int>(N) * 14, 12);
     QPainter p(&strip);
     for (std::size_t i = 0; i < N; ++i)
         p.drawImage(static_cast<int>(i) * 14, 0, flag(QString::fromLatin1(rows[i])));

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <functional>
 
+#include "art/canvas.h"
 #include "generator/group.h"
 #include "generator/pack.h"
 
@@ -13,17 +14,10 @@ namespace {
 
 constexpr QSize PictureSize(54, 70);
 
-QImage blank(QSize size)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 // A torn-off page of a wall calendar: two rings over a cream sheet with a red band at the top.
 QImage page()
 {
-    QImage image = blank({60, 100});
+    QImage image = art::canvas({60, 100});
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(120, 90, 60), 1));
@@ -57,7 +51,7 @@ QFont face(const QString& family, int pixels, bool bold = false)
 // A sign drawn as one glyph, centred in the picture.
 QImage glyph(QSize size, const QString& text, const QFont& font, const QColor& colour)
 {
-    QImage image = blank(size);
+    QImage image = art::canvas(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -70,7 +64,7 @@ QImage glyph(QSize size, const QString& text, const QFont& font, const QColor& c
 // A disc with a glyph on it.
 QImage medal(const QString& text, const QFont& font, const QColor& disc, const QColor& ink)
 {
-    QImage image = blank(PictureSize);
+    QImage image = art::canvas(PictureSize);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(disc.darker(150), 2));
@@ -88,7 +82,7 @@ QImage medal(const QString& text, const QFont& font, const QColor& disc, const Q
 // A flag on a pole: the painter draws the cloth into a 44 x 30 rectangle.
 QImage flag(const std::function<void(QPainter&, const QRectF&)>& cloth)
 {
-    QImage image = blank(PictureSize);
+    QImage image = art::canvas(PictureSize);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(QRectF(5, 8, 3, 58), QColor(110, 80, 50));
@@ -135,7 +129,7 @@ QImage usaFlag(const QColor& blue)
 // A pumpkin lantern.
 QImage pumpkin()
 {
-    QImage image = blank(PictureSize);
+    QImage image = art::canvas(PictureSize);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(150, 70, 0), 1.5));
@@ -154,7 +148,7 @@ QImage pumpkin()
 // A painted egg.
 QImage egg()
 {
-    QImage image = blank(PictureSize);
+    QImage image = art::canvas(PictureSize);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
@@ -174,7 +168,7 @@ QImage egg()
 // A fir tree with a star.
 QImage tree()
 {
-    QImage image = blank(PictureSize);
+    QImage image = art::canvas(PictureSize);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(QRectF(24, 56, 6, 10), QColor(110, 70, 30));
@@ -198,7 +192,7 @@ QImage tree()
 // A screen with a line of code.
 QImage screen()
 {
-    QImage image = blank(PictureSize);
+    QImage image = art::canvas(PictureSize);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(70, 70, 80), 2));
@@ -215,7 +209,7 @@ QImage screen()
 // The black and orange ribbon of the Russian military days, folded into a loop.
 QImage ribbon()
 {
-    QImage image = blank(PictureSize);
+    QImage image = art::canvas(PictureSize);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     for (const double angle : {-22.0, 22.0}) {

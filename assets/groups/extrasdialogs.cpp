@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "art/canvas.h"
 #include "generator/group.h"
 #include "generator/pack.h"
 
@@ -34,13 +35,6 @@ constexpr Caption Captions[] = {
     {"Ita", u"Sostegno", u"Sostienici!"},
     {"Cze", u"Podpora", u"Podpořte nás!"},
 };
-
-QImage blank(QSize size)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    return image;
-}
 
 QFont face(const QString& family, int pixels, bool bold = true)
 {
@@ -116,7 +110,7 @@ void drawGift(QPainter& p, double lift)
 
 QImage gift()
 {
-    QImage image = blank({48, 48});
+    QImage image = art::canvas({48, 48});
     QPainter p(&image);
     drawGift(p, 0);
     return image;
@@ -124,7 +118,7 @@ QImage gift()
 
 QImage giftStrip()
 {
-    QImage strip = blank({48 * IconFrames, 48});
+    QImage strip = art::canvas({48 * IconFrames, 48});
     QPainter p(&strip);
     for (int f = 0; f < IconFrames; ++f) {
         p.save();
@@ -138,7 +132,7 @@ QImage giftStrip()
 // A glossy plate with rounded ends in a colour.
 QImage plate(QSize size, const QColor& colour, double radius)
 {
-    QImage image = blank(size);
+    QImage image = art::canvas(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, size.height());
@@ -154,7 +148,7 @@ QImage plate(QSize size, const QColor& colour, double radius)
 // A ribbon banner with folded ends.
 QImage banner(QSize size, const QColor& colour)
 {
-    QImage image = blank(size);
+    QImage image = art::canvas(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height(), fold = h * 0.25;
@@ -175,7 +169,7 @@ QImage banner(QSize size, const QColor& colour)
 // The program's icon: a spade over a fan of two cards.
 QImage programIcon()
 {
-    QImage image = blank({48, 48});
+    QImage image = art::canvas({48, 48});
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     for (const double angle : {-14.0, 10.0}) {
@@ -197,7 +191,7 @@ QImage programIcon()
 QImage suitsStrip()
 {
     const QSize frame(130, 28);
-    QImage strip = blank({frame.width() * PanelFrames, frame.height()});
+    QImage strip = art::canvas({frame.width() * PanelFrames, frame.height()});
     QPainter p(&strip);
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(face(QStringLiteral("DejaVu Sans"), 20, false));
@@ -217,7 +211,7 @@ QImage suitsStrip()
 QImage envelopeStrip()
 {
     const int side = 35;
-    QImage strip = blank({side * PanelFrames, side});
+    QImage strip = art::canvas({side * PanelFrames, side});
     QPainter p(&strip);
     p.setRenderHint(QPainter::Antialiasing);
     for (int f = 0; f < PanelFrames; ++f) {
@@ -242,7 +236,7 @@ void drawExtrasGraphics(PackBuilder& pack)
     for (const Caption& c : Captions) {
         const QString code = QString::fromLatin1(c.code);
         // The picture look's caption over the top of the support dialog's background.
-        QImage caption = blank({480, 140});
+        QImage caption = art::canvas({480, 140});
         {
             QPainter p(&caption);
             p.setRenderHint(QPainter::Antialiasing);
@@ -250,7 +244,7 @@ void drawExtrasGraphics(PackBuilder& pack)
                      face(QStringLiteral("Comic Sans MS"), 56));
         }
         pack.addPng(QStringLiteral("GFormThank") + code, caption);
-        QImage supportUs = blank({420, 48});
+        QImage supportUs = art::canvas({420, 48});
         {
             QPainter p(&supportUs);
             p.setRenderHint(QPainter::Antialiasing);

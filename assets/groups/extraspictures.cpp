@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "art/canvas.h"
 #include "generator/group.h"
 #include "generator/pack.h"
 
@@ -25,21 +26,6 @@ constexpr Caption Captions[] = {
     {"Ita", u"Pubblicità", u"I nostri giochi"}, {"Cze", u"Reklama", u"Naše hry"},
 };
 
-QImage blank(QSize size)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-QFont face(int pixels, bool bold = true)
-{
-    QFont font(QStringLiteral("Comic Neue"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 void shadowText(QPainter& p, const QRect& box, const QString& text, const QColor& colour)
 {
     p.setPen(QColor(0, 0, 0, 160));
@@ -51,7 +37,7 @@ void shadowText(QPainter& p, const QRect& box, const QString& text, const QColor
 // A rounded glossy plate, the face of bars and buttons.
 QImage plate(QSize size, const QColor& colour, int radius)
 {
-    QImage image = blank(size);
+    QImage image = art::canvas(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, size.height());
@@ -78,7 +64,7 @@ QImage refreshButton(const QColor& colour)
 
 QImage gift(QSize size, const QColor& colour, int frame = 0)
 {
-    QImage image = blank(size);
+    QImage image = art::canvas(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const int lift = frame < 8 ? frame / 2 : (15 - frame) / 2;
@@ -126,11 +112,11 @@ void drawGraphicsPictures(PackBuilder& pack)
     QImage radioBackground = backdrop({340, 320}, QColor(10, 40, 80), QColor(0, 5, 20));
     {
         QPainter p(&radioBackground);
-        p.setFont(face(40));
+        p.setFont(art::comicFace(40));
         shadowText(p, QRect(0, 10, 340, 85), QStringLiteral("RADIO"), QColor(255, 215, 60));
     }
     pack.addJpeg(QStringLiteral("GFormRadio"), radioBackground);
-    QImage strip = blank({48 * 15, 48});
+    QImage strip = art::canvas({48 * 15, 48});
     {
         QPainter p(&strip);
         for (int frame = 0; frame < 15; ++frame)
@@ -138,30 +124,30 @@ void drawGraphicsPictures(PackBuilder& pack)
     }
     pack.addPng(QStringLiteral("GIcon48Adv"), strip);
     for (const Caption& c : Captions) {
-        QImage caption = blank({400, 110});
+        QImage caption = art::canvas({400, 110});
         QPainter p(&caption);
-        p.setFont(face(34));
+        p.setFont(art::comicFace(34));
         shadowText(p, QRect(60, 10, 280, 90), QString::fromUtf16(c.advertising), QColor(255, 215, 60));
         p.end();
         pack.addPng(QStringLiteral("GFormAdv") + QLatin1String(c.code), caption);
-        QImage ours = blank({280, 48});
+        QImage ours = art::canvas({280, 48});
         QPainter q(&ours);
-        q.setFont(face(30));
+        q.setFont(art::comicFace(30));
         shadowText(q, ours.rect(), QString::fromUtf16(c.ourGames).toUpper(), QColor(200, 20, 20));
         q.end();
         pack.addPng(QStringLiteral("OurGames") + QLatin1String(c.code), ours);
     }
-    QImage radio = blank({300, 48});
+    QImage radio = art::canvas({300, 48});
     {
         QPainter p(&radio);
-        p.setFont(face(32));
+        p.setFont(art::comicFace(32));
         shadowText(p, radio.rect(), QStringLiteral("RADIO"), QColor(200, 20, 20));
     }
     pack.addPng(QStringLiteral("Radio"), radio);
-    QImage header = blank({280, 80});
+    QImage header = art::canvas({280, 80});
     {
         QPainter p(&header);
-        p.setFont(face(36));
+        p.setFont(art::comicFace(36));
         shadowText(p, header.rect(), QStringLiteral("RADIO"), Qt::yellow);
     }
     pack.addPng(QStringLiteral("GFormRadioL"), header);
@@ -183,7 +169,7 @@ QImage powerButton(const QColor& lamp)
 
 QImage volume(int level)
 {
-    QImage image = blank({78, 30});
+    QImage image = art::canvas({78, 30});
     QPainter p(&image);
     for (int i = 0; i < 10; ++i) {
         const QColor on = QColor::fromHsv(120 - i * 12, 220, 230);
@@ -194,13 +180,13 @@ QImage volume(int level)
 
 QImage logo(const QString& name, int hue)
 {
-    QImage image = blank({150, 150});
+    QImage image = art::canvas({150, 150});
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(QColor::fromHsv(hue, 160, 200));
     p.setPen(QPen(Qt::white, 4));
     p.drawEllipse(QRect(5, 5, 140, 140));
-    p.setFont(face(name.size() > 12 ? 16 : 20));
+    p.setFont(art::comicFace(name.size() > 12 ? 16 : 20));
     p.setPen(Qt::white);
     p.drawText(QRect(15, 15, 120, 120), Qt::AlignCenter | Qt::TextWordWrap, name);
     return image;

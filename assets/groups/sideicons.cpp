@@ -9,18 +9,12 @@
 #include <cmath>
 #include <vector>
 
+#include "art/canvas.h"
 #include "art/gifwriter.h"
 #include "generator/group.h"
 #include "generator/pack.h"
 
 namespace {
-
-QImage canvas(int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
 
 QFont face(int pixels)
 {
@@ -33,7 +27,7 @@ QFont face(int pixels)
 // A round 48 x 48 badge with a sign on it, the look of the other side icons.
 QImage badge(const QColor& colour, const QString& sign, int signPixels)
 {
-    QImage image = canvas(48, 48);
+    QImage image = art::canvas(48, 48);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient g(QPointF(18, 16), 30);
@@ -53,7 +47,7 @@ QImage badge(const QColor& colour, const QString& sign, int signPixels)
 // The store: a coloured play triangle.
 QImage storeIcon()
 {
-    QImage image = canvas(48, 48);
+    QImage image = art::canvas(48, 48);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF tip[3] = {{10, 5}, {42, 24}, {10, 43}};
@@ -74,7 +68,7 @@ QImage storeIcon()
 // Statistics: three bars on a light card.
 QImage statsIcon()
 {
-    QImage image = canvas(48, 48);
+    QImage image = art::canvas(48, 48);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(QColor(245, 245, 235));
@@ -93,7 +87,7 @@ QImage statsIcon()
 // The shelf under the news and chat pictures.
 QImage shelf()
 {
-    QImage image = canvas(220, 54);
+    QImage image = art::canvas(220, 54);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, 22);
@@ -112,7 +106,7 @@ QImage shelf()
 // the sign stands in front of it.
 QImage shelfPicture(const QColor& colour, const QString& word)
 {
-    QImage image = canvas(72, 55);
+    QImage image = art::canvas(72, 55);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(QColor(250, 248, 235));
@@ -152,7 +146,7 @@ QByteArray siren(const QColor& colour)
 // The radio set; the state lamps are drawn over it at the same place.
 QImage radioSet()
 {
-    QImage image = canvas(146, 70);
+    QImage image = art::canvas(146, 70);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, 70);
@@ -176,7 +170,7 @@ QImage radioSet()
 
 QImage radioLamp(const QColor& colour)
 {
-    QImage image = canvas(146, 70);
+    QImage image = art::canvas(146, 70);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient g(QPointF(125, 23), 7);

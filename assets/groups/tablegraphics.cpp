@@ -10,6 +10,7 @@
 #include <QRadialGradient>
 #include <cmath>
 
+#include "art/canvas.h"
 #include "art/gifwriter.h"
 #include "art/suits.h"
 #include "generator/group.h"
@@ -17,40 +18,19 @@
 
 namespace {
 
-QImage canvas(int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-void smooth(QPainter& p)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-}
-
-QFont face(int pixels, bool bold = true)
-{
-    QFont f(QStringLiteral("Comic Neue"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
 // A round badge with a compass letter.
 QImage compass(QChar letter, const QColor& colour)
 {
-    QImage image = canvas(40, 40);
+    QImage image = art::canvas(40, 40);
     QPainter p(&image);
-    smooth(p);
+    art::smooth(p);
     QRadialGradient g(14, 12, 28);
     g.setColorAt(0, colour.lighter(160));
     g.setColorAt(1, colour.darker(130));
     p.setPen(QPen(QColor(250, 230, 140), 2.5));
     p.setBrush(g);
     p.drawEllipse(QRectF(2, 2, 36, 36));
-    p.setFont(face(26));
+    p.setFont(art::comicFace(26));
     p.setPen(Qt::white);
     p.drawText(QRectF(0, 1, 40, 40), Qt::AlignCenter, QString(letter));
     return image;
@@ -58,9 +38,9 @@ QImage compass(QChar letter, const QColor& colour)
 
 QImage star(const QColor& colour, int size)
 {
-    QImage image = canvas(size, size);
+    QImage image = art::canvas(size, size);
     QPainter p(&image);
-    smooth(p);
+    art::smooth(p);
     QPainterPath path;
     const double c = size / 2.0, outer = size / 2.0 - 0.5, inner = outer * 0.45;
     for (int i = 0; i < 10; ++i) {
@@ -83,10 +63,10 @@ void drawMarks(PackBuilder& pack)
     pack.addPng(QStringLiteral("GEast"), compass(QLatin1Char('E'), QColor(40, 110, 60)));
     pack.addPng(QStringLiteral("GSouth"), compass(QLatin1Char('S'), QColor(40, 70, 160)));
 
-    QImage circle = canvas(20, 20);
+    QImage circle = art::canvas(20, 20);
     {
         QPainter p(&circle);
-        smooth(p);
+        art::smooth(p);
         QRadialGradient g(8, 7, 12);
         g.setColorAt(0, QColor(255, 255, 255));
         g.setColorAt(1, QColor(200, 200, 210));
@@ -101,10 +81,10 @@ void drawMarks(PackBuilder& pack)
     pack.addPng(QStringLiteral("ZvezdaVSm"), star(QColor(30, 160, 60), 13));  // dummy
 
     // The hand mark: a pointing arrow.
-    QImage hand = canvas(60, 40);
+    QImage hand = art::canvas(60, 40);
     {
         QPainter p(&hand);
-        smooth(p);
+        art::smooth(p);
         QPainterPath arrow;
         arrow.moveTo(4, 14);
         arrow.lineTo(34, 14);
@@ -124,17 +104,17 @@ void drawMarks(PackBuilder& pack)
     pack.addPng(QStringLiteral("Hand_Right"), hand);
 
     // The vulnerable mark: a red seal.
-    QImage zone = canvas(30, 30);
+    QImage zone = art::canvas(30, 30);
     {
         QPainter p(&zone);
-        smooth(p);
+        art::smooth(p);
         QRadialGradient g(11, 10, 18);
         g.setColorAt(0, QColor(255, 110, 100));
         g.setColorAt(1, QColor(170, 10, 20));
         p.setPen(QPen(QColor(110, 0, 0), 1.5));
         p.setBrush(g);
         p.drawEllipse(QRectF(1.5, 1.5, 27, 27));
-        p.setFont(face(18));
+        p.setFont(art::comicFace(18));
         p.setPen(Qt::white);
         p.drawText(QRectF(0, 0, 30, 30), Qt::AlignCenter, QStringLiteral("V"));
     }
@@ -144,9 +124,9 @@ void drawMarks(PackBuilder& pack)
 // A framed panel of parchment.
 QImage parchment(QSize size, double scale)
 {
-    QImage image = canvas(size.width(), size.height());
+    QImage image = art::canvas(size.width(), size.height());
     QPainter p(&image);
-    smooth(p);
+    art::smooth(p);
     const QRectF outer(1, 1, size.width() - 2, size.height() - 2);
     QLinearGradient wood(0, 0, size.width(), size.height());
     wood.setColorAt(0, QColor(150, 95, 40));
@@ -172,7 +152,7 @@ void drawBoards(PackBuilder& pack)
     for (const auto& [name, scale] : {std::pair{"TabloSm", 1}, std::pair{"TabloBg", 2}}) {
         QImage board = parchment({155 * scale, 95 * scale}, scale);
         QPainter p(&board);
-        smooth(p);
+        art::smooth(p);
         // The fields of the score, the tricks still needed and the tricks taken.
         p.setPen(QPen(QColor(190, 150, 80), scale));
         p.setBrush(QColor(255, 252, 240, 160));
@@ -187,10 +167,10 @@ void drawBoards(PackBuilder& pack)
 // The game's name in gold with the four suits.
 QImage title(QSize size)
 {
-    QImage image = canvas(size.width(), size.height());
+    QImage image = art::canvas(size.width(), size.height());
     QPainter p(&image);
-    smooth(p);
-    QFont f = face(size.height() * 62 / 100);
+    art::smooth(p);
+    QFont f = art::comicFace(size.height() * 62 / 100);
     f.setLetterSpacing(QFont::PercentageSpacing, 108);
     QPainterPath text;
     text.addText(0, 0, f, QStringLiteral("BRIDGE"));
@@ -219,9 +199,9 @@ QImage title(QSize size)
 // A small fan of cards for the lower corners of the menu.
 QImage cardFan(bool mirrored, double spread = 13.0)
 {
-    QImage image = canvas(160, 200);
+    QImage image = art::canvas(160, 200);
     QPainter p(&image);
-    smooth(p);
+    art::smooth(p);
     p.translate(80, 185);
     const int suits[5] = {4, 1, 2, 3, 4};
     for (int i = 0; i < 5; ++i) {
@@ -233,7 +213,7 @@ QImage cardFan(bool mirrored, double spread = 13.0)
         p.drawRoundedRect(card, 6, 6);
         const QColor ink = suits[i] <= 2 ? QColor(200, 20, 30) : QColor(20, 20, 20);
         art::drawSuit(p, suits[i], 0, -104, 30, ink);
-        p.setFont(face(14));
+        p.setFont(art::comicFace(14));
         p.setPen(ink);
         p.drawText(QRectF(-28, -148, 20, 18), Qt::AlignCenter, QStringLiteral("A"));
         p.restore();
@@ -244,9 +224,9 @@ QImage cardFan(bool mirrored, double spread = 13.0)
 // The scroll behind the moving icons of the upper corners.
 QImage scroll()
 {
-    QImage image = canvas(100, 200);
+    QImage image = art::canvas(100, 200);
     QPainter p(&image);
-    smooth(p);
+    art::smooth(p);
     QLinearGradient paper(0, 0, 100, 0);
     paper.setColorAt(0, QColor(220, 200, 150));
     paper.setColorAt(0.5, QColor(250, 240, 210));
@@ -292,10 +272,10 @@ constexpr MenuCaption MenuCaptions[] = {
 
 QImage redText(QSize size, const QString& text, int pixels)
 {
-    QImage image = canvas(size.width(), size.height());
+    QImage image = art::canvas(size.width(), size.height());
     QPainter p(&image);
-    smooth(p);
-    QFont f = face(pixels);
+    art::smooth(p);
+    QFont f = art::comicFace(pixels);
     while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(text) > size.width() - 8)
         f.setPixelSize(f.pixelSize() - 1);
     QPainterPath path;

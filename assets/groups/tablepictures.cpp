@@ -8,22 +8,16 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include "art/canvas.h"
 #include "generator/group.h"
 #include "generator/pack.h"
 
 namespace {
 
-QImage blank(int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 // A glossy rounded bar: light on top, the colour below, a thin light rim.
 QImage glossyBar(const QSize& size, const QColor& colour)
 {
-    QImage image = blank(size.width(), size.height());
+    QImage image = art::canvas(size.width(), size.height());
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -60,7 +54,7 @@ void drawBubbles(PackBuilder& pack)
 // A cream panel in a gilded frame, for texts in dark colours.
 QImage framedPanel(const QSize& size, qreal scale)
 {
-    QImage image = blank(size.width(), size.height());
+    QImage image = art::canvas(size.width(), size.height());
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF outer = QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -92,7 +86,7 @@ void drawPanels(PackBuilder& pack)
 QImage dial(const QColor& face)
 {
     constexpr int size = 80;
-    QImage image = blank(size, size);
+    QImage image = art::canvas(size, size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient g(size * 0.4, size * 0.35, size * 0.6);
@@ -118,7 +112,7 @@ void drawTimers(PackBuilder& pack)
 
 void drawBanner(PackBuilder& pack)
 {
-    QImage image = blank(350, 80);
+    QImage image = art::canvas(350, 80);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, 80);
