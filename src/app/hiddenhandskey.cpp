@@ -44,6 +44,6 @@ void HiddenHandsKey::type(const QString& text)
     m_typed.clear();
     SharedState& s = shared();
     s.ShowHiddenHands = !s.ShowHiddenHands;
-    m_table.DrawHand(engine::Position::Left, s.ShowHiddenHands);
-    m_table.DrawHand(engine::Position::Top, s.ShowHiddenHands);
+    for (const auto p : {engine::Position::Left, engine::Position::Top, engine::Position::Right})
+        m_table.DrawHand(p, false);
 }

@@ -230,7 +230,8 @@ void TableView::DrawHand(Position position, bool faceUp)
 
     PictureBox* image = ImageCards[p];
     paintBackground(image);
-    const bool faces = faceUp || (position != Position::Bottom && s.OpenCards);
+    // The other hands show their faces while the table is open, and for the hidden-hands code.
+    const bool faces = faceUp || (position != Position::Bottom && (s.OpenCards || s.ShowHiddenHands));
     QPainter painter(&image->canvas());
     for (int i = 1; i <= count; ++i) {
         const engine::Card card = d.Hands[position][i];

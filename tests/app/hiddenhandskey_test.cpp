@@ -43,7 +43,10 @@ TEST_F(HiddenHandsKeyTest, TheCodeTurnsTheHiddenHandsUpAndDownAgain)
     const QImage hidden = leftHand();
     type(code);
     EXPECT_TRUE(shared().ShowHiddenHands);
-    EXPECT_NE(leftHand(), hidden) << "the left hand is drawn face up";
+    const QImage shown = leftHand();
+    EXPECT_NE(shown, hidden) << "the left hand is drawn face up";
+    fixture.table->DrawHand(Position::Left, false);
+    EXPECT_EQ(leftHand(), shown) << "a later redraw keeps it face up";
     type(code);
     EXPECT_FALSE(shared().ShowHiddenHands);
     EXPECT_EQ(leftHand(), hidden);
