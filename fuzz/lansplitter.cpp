@@ -5,6 +5,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzz::checkSplitter<netplay::LanSplitter>(data, size, [](const QByteArray& m) { netplay::parseLan(m); });
+    fuzz::checkSplitter<netplay::LanSplitter>(
+        data, size, [](const QByteArray& m) { netplay::parseLan(m); },
+        [](const QByteArray& m) { return netplay::lanLine(m); });
     return 0;
 }

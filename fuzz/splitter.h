@@ -1,6 +1,7 @@
 #pragma once
 // What both stream splitters must keep, however the reads cut the stream: the first input byte
-// sets the read size, the rest is the stream. The messages and the pending bytes together are
+// sets the read size, the rest is the stream. The messages as they came on the wire (`wire`
+// gives back what the splitter cut off, such as a line end) and the pending bytes together are
 // the stream, in order, none of them empty; each message goes to the parser.
 #include "support.h"
 
@@ -10,8 +11,8 @@
 
 namespace fuzz {
 
-template <class Splitter, class Parse>
-void checkSplitter(const std::uint8_t* data, std::size_t size, Parse parse)
+template <class Splitter, class Parse, class Wire>
+void checkSplitter(const std::uint8_t* data, std::size_t size, Parse parse, Wire wire)
 {
     if (size < 1) return;
     const qsizetype readSize = data[0] % 64 + 1;
@@ -21,8 +22,9 @@ void checkSplitter(const std::uint8_t* data, std::size_t size, Parse parse)
     for (qsizetype at = 0; at < stream.size(); at += readSize) {
         for (const QByteArray& message :
              splitter.feed(QByteArrayView(stream).sliced(at, std::min(readSize, stream.size() - at)))) {
-            require(!message.isEmpty(), "no empty message");
-            given += message;
+            const QByteArray onWire = wire(message);
+            require(!onWire.isEmpty(), "no empty message");
+            given += onWire;
             parse(message);
         }
     }

@@ -5,7 +5,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzz::checkSplitter<netplay::TourSplitter>(data, size,
-                                               [](const QByteArray& m) { netplay::parseTourFrame(m); });
+    fuzz::checkSplitter<netplay::TourSplitter>(
+        data, size, [](const QByteArray& m) { netplay::parseTourFrame(m); },
+        [](const QByteArray& m) { return m; });
     return 0;
 }

@@ -62,8 +62,9 @@ void takeCard(TForm1& form, int slot)
     RefreshSeatPlates(*form.table);
 }
 
-// A move from another machine, once the host has let it through.
-void takeMove(TForm1& form, const Move& move)
+} // namespace
+
+void TakeTableMove(TForm1& form, const Move& move)
 {
     DealState& d = form.session().deal();
     if (const auto* call = std::get_if<CallMove>(&move))
@@ -80,6 +81,8 @@ void takeMove(TForm1& form, const Move& move)
     d.DealStage = 2;
     form.Timer1->start();
 }
+
+namespace {
 
 void takeDeal(TForm1& form, const Deal& deal)
 {
@@ -136,7 +139,7 @@ void installHost(TForm1& form)
         seatNames(names, 1);
     });
     QObject::connect(&host, &LanHost::moveReceived, &form,
-                     [&form](int, const Move& m) { takeMove(form, m); });
+                     [&form](int, const Move& m) { TakeTableMove(form, m); });
     QObject::connect(&host, &LanHost::chatReceived, &form,
                      [&form](int player, const QString& text) { showChat(form, player, text); });
     QObject::connect(&host, &LanHost::guestLeft, &form, [&form](int) {
@@ -162,7 +165,8 @@ void installGuest(TForm1& form)
     });
     QObject::connect(&guest, &LanGuest::dealReceived, &form,
                      [&form](const Deal& deal) { takeDeal(form, deal); });
-    QObject::connect(&guest, &LanGuest::moveReceived, &form, [&form](const Move& m) { takeMove(form, m); });
+    QObject::connect(&guest, &LanGuest::moveReceived, &form,
+                     [&form](const Move& m) { TakeTableMove(form, m); });
     QObject::connect(&guest, &LanGuest::chatReceived, &form,
                      [&form](int player, const QString& text) { showChat(form, player, text); });
     const auto broken = [&form] {
