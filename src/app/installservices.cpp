@@ -9,6 +9,7 @@
 #include "app/lantable.h"
 #include "app/newschatcalls.h"
 #include "app/services.h"
+#include "app/tourtable.h"
 #include "app/windowsize.h"
 #include "extras/calendarpages.h"
 #include "extras/extrassettings.h"
@@ -49,6 +50,8 @@ void InstallServices(TForm1& form)
     sound.StopTitleTune = [&form] { PlayMidi(false, form.MediaPlayer1()); };
     // The sockets of the local-network game.
     InstallLanTable(form);
+    // The connection of a tournament table.
+    InstallTourTable(form);
     // The radio's settings at start; at exit its stream ends before the settings are written.
     sound.LoadRadioSettings = [] { extras::LoadRadioSettings(); };
     sound.ShutdownAudio = [] {

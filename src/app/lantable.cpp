@@ -62,8 +62,9 @@ void takeCard(TForm1& form, int slot)
     RefreshSeatPlates(*form.table);
 }
 
-// A move from another machine, once the host has let it through.
-void takeMove(TForm1& form, const Move& move)
+} // namespace
+
+void TakeTableMove(TForm1& form, const Move& move)
 {
     DealState& d = form.session().deal();
     d.DealStage = 2;
@@ -81,6 +82,8 @@ void takeMove(TForm1& form, const Move& move)
     } else if (std::holds_alternative<GatherTrick>(move))
         GatherFinishedTrick(form);
 }
+
+namespace {
 
 void takeDeal(TForm1& form, const Deal& deal)
 {
@@ -137,7 +140,7 @@ void installHost(TForm1& form)
         seatNames(names, 1);
     });
     QObject::connect(&host, &LanHost::moveReceived, &form,
-                     [&form](int, const Move& m) { takeMove(form, m); });
+                     [&form](int, const Move& m) { TakeTableMove(form, m); });
     QObject::connect(&host, &LanHost::chatReceived, &form,
                      [&form](int player, const QString& text) { showChat(form, player, text); });
     QObject::connect(&host, &LanHost::guestLeft, &form, [&form](int) {
@@ -163,7 +166,8 @@ void installGuest(TForm1& form)
     });
     QObject::connect(&guest, &LanGuest::dealReceived, &form,
                      [&form](const Deal& deal) { takeDeal(form, deal); });
-    QObject::connect(&guest, &LanGuest::moveReceived, &form, [&form](const Move& m) { takeMove(form, m); });
+    QObject::connect(&guest, &LanGuest::moveReceived, &form,
+                     [&form](const Move& m) { TakeTableMove(form, m); });
     QObject::connect(&guest, &LanGuest::chatReceived, &form,
                      [&form](int player, const QString& text) { showChat(form, player, text); });
     const auto broken = [&form] {

@@ -17,6 +17,10 @@ engine::Position PositionOfPlayer(int player, int localPlayer);
 // player's turn (the declarer plays the dummy's cards) and a move the rules allow.
 bool MoveDueFrom(const engine::DealState& d, int player, const netplay::Move& move);
 
+// A move from another machine (at a local-network table once the host has let it through, at a
+// tournament table as the table server sent it) played into the window's deal.
+void TakeTableMove(TForm1& form, const netplay::Move& move);
+
 // Connects the program's host and guest links to the window's table and fills the network
 // hooks of app::services(). Once, from InstallServices.
 void InstallLanTable(TForm1& form);

@@ -1,0 +1,228 @@
+// A tournament table through the real main window against the real bridge-server: the window's
+// player at one seat, the other three played by scripted clients of their own sockets. The game's
+// state is program-wide, so one window is all a process can hold.
+#include "app/tourtable.h"
+
+#include <QCoreApplication>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/form1.h"
+#include "app/gameflow.h"
+#include "app/gametimer.h"
+#include "app/services.h"
+#include "netplay/messagesplitter.h"
+#include "netplay/tourlink.h"
+#include "online/lobbyclient.h"
+#include "shared/formlink.h"
+#include "shared/qorcardsbutton.h"
+#include "shared/services.h"
+#include "shared/servicesettings.h"
+#include "shared/state.h"
+#include "support/serverprocess.h"
+#include "tableplay/tourseat.h"
+#include "view/tableview.h"
+
+using namespace engine;
+using namespace netplay;
+
+namespace {
+
+// Waits for a condition of the event loop's work, with a generous bound.
+constexpr int WaitBoundMs = 60000;
+
+// A seat played from its own socket by the plain player of the table tools.
+class ScriptedSeat : public QObject
+{
+  public:
+    ScriptedSeat(int port, int seat) : m_player(seat)
+    {
+        connect(&m_socket, &QTcpSocket::connected, this, [this] { send(m_player.connect()); });
+        connect(&m_socket, &QTcpSocket::readyRead, this, [this] {
+            for (const QByteArray& bytes : m_splitter.feed(m_socket.readAll())) {
+                const auto frame = parseTourFrame(bytes);
+                if (!frame) continue;
+                received.push_back(*frame);
+                for (const TourMessage& m : m_player.receive(*frame))
+                    send(m);
+            }
+        });
+        m_socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(port));
+    }
+    bool connected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
+    // The player walks away from the table.
+    void leave() { m_socket.abort(); }
+    bool got(const TourMessage& m) const
+    {
+        return std::any_of(received.begin(), received.end(),
+                           [&m](const TourFrame& f) { return f.message == m; });
+    }
+
+    std::vector<TourFrame> received;
+
+  private:
+    void send(const TourMessage& m) { m_socket.write(buildTourFrame({m, m_player.seat()})); }
+
+    tableplay::TourSeat m_player;
+    QTcpSocket m_socket;
+    TourSplitter m_splitter;
+};
+
+class TourTableTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        qputenv("BRIDGE_HOME", (m_dir.path() + QStringLiteral("/home/bridge")).toUtf8());
+        shared() = SharedState{};
+        deal() = DealState{};
+        app::flow() = app::GameFlow{};
+        serviceSettings().LobbyUrl = server.url("/lobby");
+        sharedServices().ShowNotice = [this](const QString& a, const QString& b, const QString&) {
+            notices << a + QLatin1Char('|') + b;
+        };
+        form = std::make_unique<TForm1>();
+        app::InstallTourTable(*form);
+        app::services().sound.PlaySound = [this](const QString& name) { sounds << name; };
+        form->Timer1->setManual(true);
+        form->show();
+        for (int i = 0; i < 100 && !form->startupDone(); ++i)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(form->startupDone());
+        tour().countdownTimer().setManual(true);
+        shared().FlightSpeed = 6;
+        form->Image1Click();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        app::services() = app::Services{};
+        sharedServices() = SharedServices{};
+        qunsetenv("BRIDGE_HOME");
+    }
+
+    app::TourTable& tour() { return app::tourTable(*form); }
+
+    // Takes the four seats of a free table in the lobby, the window's player at `own`, and
+    // connects the three scripted seats and the window.
+    void seatEveryone(int own)
+    {
+        online::WebClient& client = online::sharedWebClient();
+        const QString lobby = online::lobbyAddress();
+        const online::TablesResult tables = online::ReadTables(client, lobby, shared().GameId);
+        ASSERT_TRUE(tables.ok);
+        for (table = 1; table <= online::LobbyTableCount; ++table)
+            if (std::all_of(tables.tables[table - 1].seats.begin(), tables.tables[table - 1].seats.end(),
+                            [](const online::TQorClient& c) { return c.free(); }))
+                break;
+        ASSERT_LE(table, online::LobbyTableCount);
+        const int port = tables.tables[0].Port - 1 + table;
+        for (int seat = 1; seat <= 4; ++seat) {
+            nicks[seat] = servertest::uniqueNick("tt");
+            online::TQorClient player;
+            player.Nick = nicks[seat];
+            ASSERT_EQ(online::ClientOn(client, lobby, shared().GameId, 4, online::SeatCan::Take, seat, player,
+                                       table)
+                          .reply,
+                      online::SeatReply::Done);
+        }
+        for (int seat = 1; seat <= 4; ++seat)
+            if (seat != own) {
+                seats[seat] = std::make_unique<ScriptedSeat>(port, seat);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return seats[seat]->connected(); }, WaitBoundMs));
+            }
+        tour().open(tables.tables[0].IP, port, own, table);
+        EXPECT_EQ(tour().state(), app::TourState::Connecting);
+    }
+
+    // The server deals once the fourth seat has sat down.
+    void waitForTheDeal()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([] { return app::flow().TourGame != 0; }, WaitBoundMs));
+        EXPECT_EQ(tour().state(), app::TourState::Connected);
+        EXPECT_EQ(app::flow().screen, app::Screen::Table);
+    }
+
+    QTemporaryDir m_dir;
+    servertest::ServerProcess server{{}, {"--table-seed", "11"}};
+    std::unique_ptr<TForm1> form;
+    int table = 0;
+    std::array<QString, 5> nicks;
+    std::array<std::unique_ptr<ScriptedSeat>, 5> seats;
+    QStringList notices, sounds;
+};
+
+TEST(CountdownPosition, FollowsTheMoveDue)
+{
+    DealState d;
+    d.GamePhase = phaseToCall(Position::Left);
+    EXPECT_EQ(app::CountdownPositionFor(d, 1), Position::Left) << "the caller";
+    d.AuctionOver = true;
+    EXPECT_EQ(app::CountdownPositionFor(d, 2), Position::Top) << "seat 1 closes the auction";
+    d.GamePhase = PhaseAuctionClosed;
+    d.Contract = makeBid(1, Strain::Clubs);
+    d.DeclarerPosition = Position::Right;
+    EXPECT_EQ(app::CountdownPositionFor(d, 1), Position::Bottom) << "the opening leader";
+    d.DummyPosition = Position::Left;
+    d.GamePhase = phaseToPlay(Position::Left);
+    EXPECT_EQ(app::CountdownPositionFor(d, 1), Position::Right) << "the declarer plays the dummy's card";
+    d.GamePhase = PhaseTrickComplete;
+    EXPECT_EQ(app::CountdownPositionFor(d, 3), Position::Right) << "seat 1 gathers";
+}
+
+// A scripted player walks away after the deal: the window says who left and that its player won.
+TEST_F(TourTableTest, APlayerLeavingEndsTheMatchWithTheWin)
+{
+    seatEveryone(1);
+    waitForTheDeal();
+    seats[3]->leave();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tour().state() == app::TourState::Over; }, WaitBoundMs));
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0], QStringLiteral("Player %1 interrupted the game!|You won!").arg(nicks[3]));
+    EXPECT_TRUE(sounds.contains(QStringLiteral("WWrongs")));
+    EXPECT_FALSE(tour().link().isOpen());
+    EXPECT_TRUE(form->table->Button8->isEnabled());
+    EXPECT_FALSE(form->table->Button7->isEnabled());
+    EXPECT_TRUE(seats[2]->got(TourPlayerLeft{3}));
+}
+
+// The window's player, dealer of board 1 at seat 2, lets the countdown run out: "TOut" goes out,
+// the others hear "T" for seat 2, and the window says its player lost.
+TEST_F(TourTableTest, TheOwnTimeRunningOutLosesTheMatch)
+{
+    constexpr int own = 2;
+    seatEveryone(own);
+    waitForTheDeal();
+    DealState& d = deal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d.DealStage == 2; }, WaitBoundMs)) << "seat 1 opens the auction";
+    ASSERT_EQ(callingPosition(d.GamePhase), Position::Bottom);
+    ASSERT_EQ(tour().countdownPosition(), Position::Bottom);
+    GameTimer& clock = tour().countdownTimer();
+    for (int s = app::MoveSeconds - 1; s >= 1; --s) {
+        clock.tick();
+        ASSERT_EQ(tour().moveCountdown(), s);
+        ASSERT_EQ(sounds.last(), s >= 8 ? QStringLiteral("STimerA") : QStringLiteral("STimerB"));
+    }
+    EXPECT_EQ(tour().state(), app::TourState::Connected);
+    clock.tick();
+    EXPECT_EQ(tour().state(), app::TourState::Over);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0], QStringLiteral("Your time is up!|You lose!"));
+    EXPECT_FALSE(clock.isActive());
+    for (int seat : {1, 3, 4})
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return std::any_of(seats[seat]->received.begin(), seats[seat]->received.end(),
+                                   [](const TourFrame& f) {
+                                       return std::holds_alternative<TourTimeUp>(f.message) && f.seat == own;
+                                   });
+            },
+            WaitBoundMs))
+            << "seat " << seat;
+}
+
+} // namespace
