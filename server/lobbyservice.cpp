@@ -94,8 +94,9 @@ Reply LobbyService::readTables(const Form& form)
 {
     const auto gid = form.integer("gid", 0, Int32Max);
     if (!gid) return reply::refused(QStringLiteral("gid is no game id"));
+    // No player's address leaves the server: the tables check it themselves.
     const auto seats = m_storage.select("SELECT num, seat, nick, score, kon, rating, country, city, sex, "
-                                        "address FROM lobby_seats WHERE gid = ?",
+                                        "'X' FROM lobby_seats WHERE gid = ?",
                                         {*gid});
     if (!seats) return reply::word("no", 500);
     QList<QStringList> tables;
@@ -157,7 +158,7 @@ Reply LobbyService::readSeatClient(const Form& form, int seat)
     const auto num = form.integer("num", 1, Tables);
     if (!gid || !num) return reply::refused(QStringLiteral("gid or num out of range"));
     const auto rows =
-        m_storage.select("SELECT nick, score, kon, rating, country, city, sex, address FROM lobby_seats "
+        m_storage.select("SELECT nick, score, kon, rating, country, city, sex, 'X' FROM lobby_seats "
                          "WHERE gid = ? AND num = ? AND seat = ?",
                          {*gid, *num, seat});
     if (!rows) return reply::word("no", 500);

@@ -35,8 +35,8 @@ TEST(LobbyService, SeatsAPlayerOnceAndGivesTheSeatBack)
     EXPECT_EQ(server.post("/lobby", clientOn(gid, 3, 2, 1, bob)).body, "is"); // the seat is taken
     EXPECT_EQ(server.post("/lobby", clientOn(gid, 4, 1, 1, ann)).body, "is"); // she sits already
 
-    // The seat shows the address the request came from, not the one the form claimed.
-    const QByteArray seated = ann.toLatin1() + " 120 16 7 1-016 Bonn W 127.0.0.1";
+    // The seat shows no player's address, neither the claimed one nor the real one.
+    const QByteArray seated = ann.toLatin1() + " 120 16 7 1-016 Bonn W X";
     EXPECT_EQ(server.post("/lobby", {{"readclient2", "0"}, {"gid", g}, {"num", "3"}}).body,
               "$" + seated + "$");
     EXPECT_EQ(server.post("/lobby", {{"readclient1", "0"}, {"gid", g}, {"num", "3"}}).body,
