@@ -277,13 +277,13 @@ void stripes(QPainter& p, const QString& colours, bool horizontal)
     }
 }
 
-QImage flag(const QString& spec)
+QImage flag(const QString& design)
 {
     QImage image(14, 12, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    const QChar kind = spec.isEmpty() ? QLatin1Char('Q') : spec[0];
-    const QString body = spec.mid(2);
+    const QChar kind = design.isEmpty() ? QLatin1Char('Q') : design[0];
+    const QString body = design.mid(2);
     const QString main = body.section(QLatin1Char('+'), 0, 0);
     const QStringList parts = main.split(QLatin1Char(','));
     const auto colourAt = [&](int part) {
