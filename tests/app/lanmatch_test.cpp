@@ -1,6 +1,7 @@
 // Local-network matches of real main windows, one process per player (the game's state is
 // program-wide), on 127.0.0.1: each player plays by itself and writes a trace of the deals, calls,
 // cards, trick winners, scores and chat lines it saw (see lanplayer.cpp); the traces must agree.
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -13,7 +14,7 @@ namespace {
 
 // Bounds on the waits for the players; a run takes a few seconds.
 constexpr int StartMs = 20000;
-constexpr int RunMs = 60000;
+constexpr int RunMs = 120000;
 constexpr int Deals = 3;
 constexpr int Seed = 7;
 
@@ -23,11 +24,17 @@ struct PlayerRun
     std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
     QByteArray out;
 
-    // Reads until a line starting with `prefix` has come, the process ended, or the bound.
+    // Reads until a line starting with `prefix` has come, the process ended, or the bound. The
+    // bound is on the clock: a busy player answers every read at once.
     bool waitFor(const QByteArray& prefix, int ms)
     {
-        for (int waited = 0; !hasLine(prefix); waited += 100) {
-            if (waited > ms || process->state() == QProcess::NotRunning) return hasLine(prefix);
+        QElapsedTimer clock;
+        clock.start();
+        while (!hasLine(prefix)) {
+            if (clock.elapsed() > ms || process->state() == QProcess::NotRunning) {
+                out += process->readAllStandardOutput();
+                return hasLine(prefix);
+            }
             process->waitForReadyRead(100);
             out += process->readAllStandardOutput();
         }
@@ -153,9 +160,7 @@ TEST_F(LanMatchTest, FourPlayersPlayTheSameDealsHoweverTheBytesAreSplit)
 
 // A whole match: the same scores everywhere, and at its end every player writes its row of the
 // network club file and of the history, each passing its own check.
-// Disabled: the host's process ends without its end line in deal 9 while the guests play on
-// (found, not yet understood); the three-deal runs above pass.
-TEST_F(LanMatchTest, DISABLED_FourPlayersPlayAWholeMatchAndEachWritesItsRecords)
+TEST_F(LanMatchTest, FourPlayersPlayAWholeMatchAndEachWritesItsRecords)
 {
     constexpr int MatchDeals = 16;
     start(3, QStringLiteral("whole"), {}, MatchDeals);

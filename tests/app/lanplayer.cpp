@@ -56,7 +56,7 @@ using namespace engine;
 namespace {
 
 // A match that has not ended by then has hung; the player gives up.
-constexpr qint64 GiveUpMs = 50000;
+constexpr qint64 GiveUpMs = 100000;
 
 void line(const QString& text)
 {
