@@ -252,9 +252,14 @@ void TQorCardsButton::drawCaption(QPainter& painter, bool pressed) const
 QFont TQorCardsButton::fittedFont(int room) const
 {
     QFont f = font();
-    if (f.pixelSize() <= 0) return f;
-    while (f.pixelSize() > 6 && QFontMetrics(f).horizontalAdvance(text()) > room)
-        f.setPixelSize(f.pixelSize() - 1);
+    const auto tooWide = [&] { return QFontMetrics(f).horizontalAdvance(text()) > room; };
+    if (f.pixelSize() > 0) {
+        while (f.pixelSize() > 6 && tooWide())
+            f.setPixelSize(f.pixelSize() - 1);
+    } else {
+        while (f.pointSizeF() > 4.5 && tooWide())
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+    }
     return f;
 }
 

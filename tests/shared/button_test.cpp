@@ -345,3 +345,30 @@ TEST_F(SkinnedButton, FreeHeightCapsAreResampledOrStretched)
     EXPECT_TRUE(blended) << "bilinear resampling mixes the two halves";
     EXPECT_TRUE(sharp) << "a plain stretch keeps pure colours";
 }
+
+// A caption wider than its button is drawn smaller, whether its font is sized in pixels or in
+// points: no caption pixel lies on the end caps.
+TEST_F(SkinnedButton, AWideCaptionShrinksInsideTheCaps)
+{
+    for (const bool inPoints : {false, true}) {
+        SCOPED_TRACE(inPoints ? "points" : "pixels");
+        TQorCardsButton button(QStringLiteral("WWWWWWWW"));
+        QFont font = button.font();
+        if (inPoints)
+            font.setPointSize(16);
+        else
+            font.setPixelSize(22);
+        button.setFont(font);
+        button.resize(100, 29);
+        button.setFontColour(Qt::black);
+        const QImage face = render(button);
+        const int cap = 8;
+        int inside = 0, onCaps = 0;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                if (const QColor c = face.pixelColor(x, y); c.red() < 90 && c.green() < 90 && c.blue() < 90)
+                    ++(x < cap || x >= face.width() - cap ? onCaps : inside);
+        EXPECT_GT(inside, 10);
+        EXPECT_EQ(onCaps, 0);
+    }
+}
