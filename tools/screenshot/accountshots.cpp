@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QPainter>
 #include <QTabWidget>
-#include <cstdio>
 
 #include "online/accountrecords.h"
 #include "online/ui/accountrules.h"
@@ -11,6 +10,7 @@
 #include "online/ui/facc2.h"
 #include "online/ui/formserverinfo.h"
 #include "shared/state.h"
+#include "shotfile.h"
 
 using namespace online;
 
@@ -100,10 +100,7 @@ void markReadsDone()
 
 bool save(QWidget& widget, const QString& folder, const QString& name)
 {
-    const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
-    const bool ok = widget.grab().save(file);
-    std::printf("%s %s\n", qPrintable(file), ok ? "written" : "FAILED");
-    return ok;
+    return saveShot(widget, QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 bool shootAccount(const QString& folder, const QString& tag, std::uint8_t state)

@@ -26,6 +26,7 @@
 #include "records/formpassword.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/state.h"
+#include "shotfile.h"
 #include "view/auctiondisplay.h"
 #include "view/tabledraw.h"
 #include "view/tableview.h"
@@ -44,10 +45,7 @@ bool shot(QWidget& form, const QString& stem, QWidget* over = nullptr)
         QPainter p(&picture);
         p.drawImage(over->geometry().topLeft() - form.geometry().topLeft(), over->grab().toImage());
     }
-    const QString file = QDir(g_folder).filePath(stem + g_tag + QStringLiteral(".png"));
-    const bool ok = picture.save(file);
-    std::printf("%s %s\n", qPrintable(file), ok ? "written" : "FAILED");
-    return ok;
+    return saveShot(picture, QDir(g_folder).filePath(stem + g_tag + QStringLiteral(".png")));
 }
 
 TFormTorg* biddingBox()

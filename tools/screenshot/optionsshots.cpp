@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <memory>
 
 #include "app/form1.h"
@@ -13,17 +12,11 @@
 #include "shared/cardload.h"
 #include "shared/graphics.h"
 #include "shared/state.h"
+#include "shotfile.h"
 
 namespace {
 
 const char* const LanguageTags[] = {"en", "ru", "de", "fr", "es", "zh"};
-
-bool save(QWidget& w, const QString& path)
-{
-    const bool ok = w.grab().save(path);
-    if (!ok) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-    return ok;
-}
 
 // Every tab of the dialog in one look and language.
 bool writeDialog(TForm1& main, const QString& folder, int language, bool pictureLook, int style)
@@ -39,9 +32,9 @@ bool writeDialog(TForm1& main, const QString& folder, int language, bool picture
     bool ok = true;
     for (int page = 0; page < dialog.PageControl1->count(); ++page) {
         dialog.PageControl1->setCurrentIndex(page);
-        ok = save(dialog, QDir(folder).filePath(QStringLiteral("options-%1-%2-tab%3.png")
-                                                    .arg(look, QLatin1String(LanguageTags[language]))
-                                                    .arg(page + 1))) &&
+        ok = saveShot(dialog, QDir(folder).filePath(QStringLiteral("options-%1-%2-tab%3.png")
+                                                        .arg(look, QLatin1String(LanguageTags[language]))
+                                                        .arg(page + 1))) &&
              ok;
     }
     dialog.hide();
@@ -73,7 +66,7 @@ bool writeOptionsShots(const QString& folder)
         s.Language = 0;
         s.WindowSizeMode = static_cast<std::uint8_t>(size);
         ApplyWindowSize(*main);
-        ok = save(*main, QDir(folder).filePath(QStringLiteral("mainwindow-size%1.png").arg(size))) && ok;
+        ok = saveShot(*main, QDir(folder).filePath(QStringLiteral("mainwindow-size%1.png").arg(size))) && ok;
     }
     main.reset();
     s = kept;

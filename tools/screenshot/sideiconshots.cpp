@@ -3,13 +3,13 @@
 #include <QDir>
 #include <QTimer>
 #include <QWidget>
-#include <cstdio>
 
 #include "shared/graphics.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/state.h"
 #include "shared/wordrow.h"
+#include "shotfile.h"
 #include "view/gifsign.h"
 #include "view/mainscreen.h"
 #include "view/newschat.h"
@@ -69,8 +69,7 @@ bool writeShot(const QString& folder, int width, int height, double scale, int l
     ShowMainScreen(c, 0);
     const QString file = QDir(folder).filePath(
         QStringLiteral("sideicons-%1x%2-%3.png").arg(width).arg(height).arg(PictureLanguageCode[language]));
-    const bool ok = window.grab().save(file);
-    std::printf("%s %s\n", qPrintable(file), ok ? "written" : "FAILED");
+    const bool ok = saveShot(window, file);
     mainScreenServices() = {};
     newsChat() = {};
     s.Radio = TRadio{};
