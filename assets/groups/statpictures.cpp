@@ -77,7 +77,7 @@ QImage goldCaption(QSize size, const QString& text, int pixels)
 
 void drawOwn(PackBuilder& pack)
 {
-    pack.addJpeg(QStringLiteral("GFormLStat"), backdrop({420, 520}, QRect(4, 58, 412, 360)));
+    pack.addJpeg(QStringLiteral("GFormLStat"), backdrop({420, 520}, QRect(4, 57, 412, 358)));
     // "GLenta360x100", the ribbon of the plain look's third caption style, is drawn with the
     // extras dialogs' ribbons.
 }

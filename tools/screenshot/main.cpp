@@ -47,6 +47,7 @@
 #include "shared/wordrow.h"
 #include "shared/words.h"
 #include "sideiconshots.h"
+#include "statshots.h"
 #include "view/calendarsetup.h"
 #include "view/flightpacer.h"
 #include "view/mainscreen.h"
@@ -442,5 +443,6 @@ int main(int argc, char** argv)
     ok = writeAccountShots(folder, QStringLiteral("1520")) && ok;
     ok = writeOptionsShots(folder) && ok;
     ok = writeSideIconShots(folder) && ok;
+    ok = writeStatShots(folder) && ok;
     return ok ? 0 : 1;
 }

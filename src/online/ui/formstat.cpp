@@ -54,8 +54,6 @@ void SGDrawCell(const StatGrid& grid, QPainter& canvas, int column, int row, con
     canvas.drawRect(r.adjusted(0, 0, -1, -1));
     canvas.setPen(Qt::black);
     const QString text = grid.cell(column, row);
-    QFont font = canvas.font();
-    canvas.setFont(extras::FittedFont(font, font.pixelSize(), text, r.size() - QSize(6, 5), false));
     if (column == 0)
         canvas.drawText(QRect(r.left() + 3, r.top() + 5, r.width() - 3, r.height() - 5),
                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
@@ -116,10 +114,10 @@ TFormStat::TFormStat(QWidget* parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setGeometry(10, 413, 400, 24);
+    Label1->setGeometry(10, 417, 400, 24);
     Button2 = new TQorCardsButton(this);
     Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(10, 443, 400, 30);
+    Button2->setGeometry(10, 446, 400, 30);
     Button1 = new TQorCardsButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setText(QStringLiteral("Ok"));

@@ -33,6 +33,7 @@ constexpr int IconFrames = 19;
 constexpr QPoint IconAt(78, 30);
 constexpr int RowHeight = 24;
 constexpr int LikesRow = 2, LastLikeRow = 3;
+constexpr int PictureNamesLeft = 40, PictureValuesRight = 375;
 
 const WordRow* const FigureNames[TFStat::Figures] = {
     &StatWords::NumberOfStarts, &StatWords::UniqueStarts, &StatWords::Likes,      &StatWords::LastLike,
@@ -73,9 +74,6 @@ void SGDrawCell(const StatGrid& grid, QPainter& canvas, int column, int row, con
     GradientFill(bandOf(row), Qt::white, left - 4, top, right - 1, bottom, canvas);
     canvas.setPen(QColor(0, 0, 128));
     const QString text = grid.cell(column, row);
-    const QFont font = canvas.font();
-    canvas.setFont(
-        extras::FittedFont(font, font.pixelSize(), text, QSize(right - left - 8, bottom - top - 4), false));
     if (column == 0)
         canvas.drawText(QRect(left + 1, top + 5, right - left - 1, bottom - top - 5),
                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
@@ -277,8 +275,8 @@ void TFStat::showPictureLook()
     for (int k = 0; k < Figures; ++k) {
         QLabel* name = NameLabels[std::size_t(k)];
         QLabel* value = ValueLabels[std::size_t(k)];
-        name->setGeometry(40, pictureRowTop(k), 190, 24);
-        value->setGeometry(230, pictureRowTop(k), 145, 24);
+        name->setGeometry(PictureNamesLeft, pictureRowTop(k), 190, 24);
+        value->setGeometry(230, pictureRowTop(k), PictureValuesRight - 230, 24);
         for (QLabel* l : {name, value}) {
             l->setFont(figures);
             setTextColour(l, text);
@@ -297,8 +295,8 @@ void TFStat::setShownValue(int k, const QString& text)
 {
     if (extras::PictureLook()) {
         QLabel* value = ValueLabels[std::size_t(k)];
-        value->setFont(
-            extras::FittedFont(value->font(), value->font().pixelSize(), text, value->size(), false));
+        const QFont base = extras::DialogFont(QStringLiteral("decor"), 18, false);
+        value->setFont(extras::FittedFont(base, base.pixelSize(), text, value->size(), false));
         value->setText(text);
     } else {
         SG->setCell(1, k, text);
@@ -321,7 +319,26 @@ void TFStat::readFigures()
         for (int k = 0; k < Figures; ++k)
             setShownValue(k, k == LastLikeRow ? lastLikeText(s.Stat4) : QString::number(numbers[k]));
     }
-    if (!extras::PictureLook()) SG->redraw();
+    if (extras::PictureLook())
+        fitPictureNames();
+    else
+        SG->redraw();
+}
+
+void TFStat::fitPictureNames()
+{
+    // The names share one font, small enough for the longest to end before the widest value.
+    int widestValue = 0;
+    for (const QLabel* value : ValueLabels)
+        widestValue = std::max(widestValue, QFontMetrics(value->font()).horizontalAdvance(value->text()));
+    const int room = std::min(250, PictureValuesRight - PictureNamesLeft - widestValue - 10);
+    QFont font = extras::DialogFont(QStringLiteral("decor"), 18, false);
+    for (const QLabel* name : NameLabels)
+        font = extras::FittedFont(font, font.pixelSize(), name->text(), QSize(room, 24), false);
+    for (QLabel* name : NameLabels) {
+        name->setFont(font);
+        name->resize(room, 24);
+    }
 }
 
 bool TFStat::askNick()
@@ -359,7 +376,10 @@ void TFStat::Button2Click()
     const int likes = shownValue(LikesRow).toInt(&isNumber);
     if (isNumber) setShownValue(LikesRow, QString::number(likes + 1));
     setShownValue(LastLikeRow, shared().Nick);
-    if (!extras::PictureLook()) SG->redraw();
+    if (extras::PictureLook())
+        fitPictureNames();
+    else
+        SG->redraw();
     shared().GameLiked = true;
     SaveOptions();
 }
@@ -385,7 +405,10 @@ void TFStat::drawSurface()
 {
     m_surface = QImage(size(), QImage::Format_RGB32);
     m_surface.fill(palette().color(QPalette::Window));
-    if (extras::PictureLook()) QPainter(&m_surface).drawImage(0, 0, m_background);
+    if (!extras::PictureLook()) return;
+    QPainter p(&m_surface);
+    p.drawImage(0, 0, m_background);
+    p.drawImage(IconAt, extras::StripFrame(m_icons, std::max(m_iconFrame, 1), 48));
 }
 
 void TFStat::paintEvent(QPaintEvent*)

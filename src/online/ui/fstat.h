@@ -54,6 +54,7 @@ class TFStat : public QDialog
     void drawPlainCaption(int style);
     void readFigures();
     void setShownValue(int k, const QString& text);
+    void fitPictureNames();
     // Asks for a nick while the passport has the default one; false when the player cancels.
     bool askNick();
     void drawSurface();

@@ -10,7 +10,8 @@
 class StatGrid : public PictureBox
 {
   public:
-    // The routine that paints one cell; rect is the cell without its grid line.
+    // The routine that paints one cell; rect is the cell without its grid line. The painter holds
+    // the column's font: the grid's font, made smaller where a text of the column needs it.
     using CellPainter = std::function<void(QPainter& canvas, int column, int row, const QRect& rect)>;
 
     StatGrid(QWidget* parent, int rowCount, int rowHeight, CellPainter painter);
@@ -25,6 +26,8 @@ class StatGrid : public PictureBox
     QRect cellRect(int column, int row) const;
 
   private:
+    QFont columnFont(int column) const;
+
     int m_rows;
     int m_rowHeight;
     std::array<int, 2> m_widths{64, 64};
