@@ -424,7 +424,6 @@ void TFStat::closeEvent(QCloseEvent* event)
 
 void ShowGlobalStatistics(QWidget* parent)
 {
-    if (shared().SoundOn) ui::uiServices().PlaySound(QStringLiteral("WOpenFo"));
     TFStat form(parent);
     form.exec();
 }

@@ -63,5 +63,5 @@ class TFStat : public QDialog
     int m_iconFrame = 0;
 };
 
-// The main window's statistics command: the sound, then the window, modally.
+// The window, modally (the main window's statistics command plays its sound first).
 void ShowGlobalStatistics(QWidget* parent);
