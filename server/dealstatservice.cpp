@@ -2,14 +2,11 @@
 
 #include "counters.h"
 
-#include <limits>
-
 namespace server {
 namespace {
 
 constexpr const char* Scope = "deal";
 constexpr int Counters = 40;
-constexpr qint64 MaxGid = std::numeric_limits<qint32>::max();
 // One deal scores a few thousand points at most.
 constexpr qint64 MaxIncrement = 100000;
 
@@ -29,21 +26,12 @@ QList<FormRoute> DealStatService::routes()
 // Counters the sender leaves out count 0; a negative or oversized one refuses the whole deal.
 Reply DealStatService::statSend(const Form& form)
 {
-    const auto gid = form.integer("gid", 0, MaxGid);
-    if (!gid) return reply::refused(QStringLiteral("gid is no game id"));
-    QList<qint64> increments;
-    for (int i = 1; i <= Counters; ++i) {
-        const QByteArray name = QByteArray("R") + QByteArray::number(i);
-        const auto v = form.has(name) ? form.integer(name, 0, MaxIncrement) : std::optional<qint64>(0);
-        if (!v) return reply::refused(QStringLiteral("R%1 out of range").arg(i));
-        increments.append(*v);
-    }
-    return addCounters(m_storage, Scope, *gid, increments) ? reply::acknowledged() : reply::notAcknowledged();
+    return addFormCounters(m_storage, Scope, form, {"R", Counters, 0, MaxIncrement, true});
 }
 
 Reply DealStatService::statGetGlobal(const Form& form)
 {
-    const auto gid = form.integer("gid", 0, MaxGid);
+    const auto gid = gameIdOf(form);
     if (!gid) return reply::refused(QStringLiteral("gid is no game id"));
     const QList<qint64> values = readCounters(m_storage, Scope, *gid, Counters);
     if (values.isEmpty()) return reply::word("no", 500);

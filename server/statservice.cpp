@@ -3,8 +3,6 @@
 #include "counters.h"
 #include "storage.h"
 
-#include <limits>
-
 namespace server {
 namespace {
 
@@ -12,7 +10,6 @@ namespace {
 // counted from their own table, one per nick.
 constexpr const char* Scope = "stat";
 constexpr int GameCounters = 12;
-constexpr qint64 MaxGid = std::numeric_limits<qint32>::max();
 // No match can add more than this to one counter.
 constexpr qint64 MaxIncrement = 1000000;
 
@@ -34,15 +31,18 @@ QList<FormRoute> StatService::routes()
     };
 }
 
+// Token 4 names the latest like ("#" before the first), made fit to stand as one token.
 Reply StatService::statRead(const Form& form)
 {
-    const auto gid = form.integer("gid", 0, MaxGid);
+    const auto gid = gameIdOf(form);
     if (!gid) return reply::refused(QStringLiteral("gid is no game id"));
     const QList<qint64> counters = readCounters(m_storage, Scope, *gid, 2 + GameCounters);
     const auto likes = m_storage.select("SELECT COUNT(*) FROM likes WHERE gid = ?", {*gid});
-    if (counters.isEmpty() || !likes) return reply::word("no", 500);
+    const auto last = m_storage.select("SELECT nick FROM last_like WHERE gid = ?", {*gid});
+    if (counters.isEmpty() || !likes || !last) return reply::word("no", 500);
+    const QString lastNick = last->isEmpty() ? QString() : token(last->first().at(0).toString());
     QStringList row{QString::number(counters[0]), QString::number(counters[1]),
-                    likes->first().at(0).toString(), QStringLiteral("#")};
+                    likes->first().at(0).toString(), lastNick.isEmpty() ? QStringLiteral("#") : lastNick};
     for (int i = 0; i < GameCounters; ++i)
         row.append(QString::number(counters[2 + i]));
     row << QStringLiteral("0") << QStringLiteral("#");
@@ -51,36 +51,30 @@ Reply StatService::statRead(const Form& form)
 
 Reply StatService::sendStarts(const Form& form)
 {
-    const auto gid = form.integer("gid", 0, MaxGid);
-    const auto starts = form.integer("stat1", 0, 1);
-    const auto first = form.integer("stat2", 0, 1);
-    if (!gid || !starts || !first) return reply::refused(QStringLiteral("gid, stat1 or stat2 out of range"));
-    return addCounters(m_storage, Scope, *gid, {*starts, *first}) ? reply::acknowledged()
-                                                                  : reply::notAcknowledged();
+    return addFormCounters(m_storage, Scope, form, {"stat", 2, 0, 1, false});
 }
 
+// A nick likes a game once; the latest like names the game's last like either way.
 Reply StatService::sendLike(const Form& form)
 {
-    const auto gid = form.integer("gid", 0, MaxGid);
+    const auto gid = gameIdOf(form);
     const QString nick = form.value("stat4").left(12);
     if (!gid || form.integer("stat3", 1, 1) != 1 || nick.isEmpty())
         return reply::refused(QStringLiteral("gid, stat3 or stat4 out of range"));
-    const auto added =
-        m_storage.change("INSERT INTO likes (gid, nick) VALUES (?, ?) ON CONFLICT DO NOTHING", {*gid, nick});
-    return added ? reply::acknowledged() : reply::notAcknowledged();
+    const bool done = m_storage.transaction([&] {
+        return m_storage.change("INSERT INTO likes (gid, nick) VALUES (?, ?) ON CONFLICT DO NOTHING",
+                                {*gid, nick}) &&
+               m_storage.change("INSERT INTO last_like (gid, nick) VALUES (?, ?) "
+                                "ON CONFLICT (gid) DO UPDATE SET nick = excluded.nick",
+                                {*gid, nick});
+    });
+    return done ? reply::acknowledged() : reply::notAcknowledged();
 }
 
 Reply StatService::sendCounters(const Form& form)
 {
-    const auto gid = form.integer("gid", 0, MaxGid);
-    if (!gid) return reply::refused(QStringLiteral("gid is no game id"));
-    QList<qint64> increments{0, 0};
-    for (int i = 1; i <= GameCounters; ++i) {
-        const auto v = form.integer(QByteArray("R") + QByteArray::number(i), -MaxIncrement, MaxIncrement);
-        if (!v) return reply::refused(QStringLiteral("R%1 out of range").arg(i));
-        increments.append(*v);
-    }
-    return addCounters(m_storage, Scope, *gid, increments) ? reply::acknowledged() : reply::notAcknowledged();
+    return addFormCounters(m_storage, Scope, form,
+                           {"R", GameCounters, -MaxIncrement, MaxIncrement, false, 3});
 }
 
 } // namespace server

@@ -261,6 +261,7 @@ void drawExtrasPictures(PackBuilder& pack)
     pack.addPng(QStringLiteral("AdvBar4"), plate({180, 70}, QColor(60, 120, 200), 16));
     pack.addPng(QStringLiteral("GCap430"), plate({430, 64}, QColor(150, 20, 30), 12));
     pack.addPng(QStringLiteral("GLenta300x100"), banner({300, 100}, QColor(170, 25, 35)));
+    pack.addPng(QStringLiteral("GLenta360x100"), banner({360, 100}, QColor(170, 25, 35)));
     pack.addPng(QStringLiteral("GIcon48"), programIcon());
     pack.addPng(QStringLiteral("AboutAnim1"), suitsStrip());
     pack.addPng(QStringLiteral("AboutAnim2"), envelopeStrip());

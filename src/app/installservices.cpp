@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "app/dealstatcalls.h"
 #include "app/form1.h"
 #include "app/formoptions.h"
 #include "app/gameflow.h"
@@ -60,6 +61,7 @@ void InstallServices(TForm1& form)
     };
     extras::services().TouchEffect = [](QWidget* control) { services().dialogs.TouchEffect(control); };
     InstallLanLogin(form);
+    InstallDealStatistics();
     // The club account's sign-in at start from the account file.
     services().online.LoginFromUserFile = [] {
         return online::LoginFromUserFile(online::sharedWebClient(), online::accountAddress(),

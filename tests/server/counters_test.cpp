@@ -29,7 +29,11 @@ TEST(StatService, SumsStartsLikesAndGameCounters)
         EXPECT_EQ(server.post("/stat", {{"gid", g}, {"stat3", "1"}, {"stat4", nick}}).body, "$ok#");
     for (int round = 0; round < 2; ++round)
         EXPECT_EQ(server.post("/stat", numbered(gid, "R", 12, [](int i) { return i; })).body, "$ok#");
-    EXPECT_EQ(server.post("/stat", {{"gid", g}}).body, "$2 1 2 # 2 4 6 8 10 12 14 16 18 20 22 24 0 #*");
+    // Two nicks liked; the last like is named, fit to stand as one token.
+    EXPECT_EQ(server.post("/stat", {{"gid", g}}).body, "$2 1 2 ann 2 4 6 8 10 12 14 16 18 20 22 24 0 #*");
+    EXPECT_EQ(server.post("/stat", {{"gid", g}, {"stat3", "1"}, {"stat4", "O'Neil $x*"}}).body, "$ok#");
+    EXPECT_EQ(server.post("/stat", {{"gid", g}}).body,
+              "$2 1 3 O'Neil__x_ 2 4 6 8 10 12 14 16 18 20 22 24 0 #*");
 
     const Fields refused[] = {
         {{"gid", g}, {"stat1", "5"}, {"stat2", "0"}},

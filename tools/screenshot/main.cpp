@@ -1,6 +1,6 @@
 // bridge-screenshot: pictures of the windows, for looking at them: the table, the network login
 // and the wait window, the extras and the calendar, the club account windows, the options dialog
-// and the main window's sizes, and the main screen's side icons.
+// and the main window's sizes, the main screen's side icons, and the statistics windows.
 //   bridge-screenshot [output folder] [seed]
 // Run under the offscreen platform: QT_QPA_PLATFORM=offscreen bridge-screenshot shots
 #include <QApplication>
@@ -12,6 +12,7 @@
 #include "optionsshots.h"
 #include "shared/graphics.h"
 #include "sideiconshots.h"
+#include "statshots.h"
 #include "tableshots.h"
 
 int main(int argc, char** argv)
@@ -27,5 +28,6 @@ int main(int argc, char** argv)
     ok = writeAccountShots(folder, QStringLiteral("1520")) && ok;
     ok = writeOptionsShots(folder) && ok;
     ok = writeSideIconShots(folder) && ok;
+    ok = writeStatShots(folder) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,23 @@
+#include "app/dealstatcalls.h"
+
+#include "online/dealstatclient.h"
+#include "records/services.h"
+#include "shared/cursors.h"
+#include "shared/servicesettings.h"
+#include "shared/state.h"
+
+namespace app {
+
+void InstallDealStatistics()
+{
+    records::services().StatSend = [](const records::StatRecord& record) {
+        online::DealStatCounters counters{};
+        for (int k = 1; k <= int(counters.size()); ++k)
+            counters[std::size_t(k - 1)] = record[k];
+        const ScreenCursorScope busy(CursorKind::Busy);
+        online::StatSend(online::sharedWebClient(), serviceSettings().DealStatisticsUrl, shared().GameCode,
+                         counters);
+    };
+}
+
+} // namespace app

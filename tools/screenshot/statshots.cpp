@@ -1,0 +1,75 @@
+#include "statshots.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "online/ui/formstat.h"
+#include "online/ui/fstat.h"
+#include "records/statfile.h"
+#include "shared/servicesettings.h"
+#include "shared/state.h"
+#include "shotfile.h"
+
+namespace {
+
+bool save(QWidget& form, const QString& file)
+{
+    form.show();
+    return saveShot(form, file);
+}
+
+// A statistics file of a player who has played for a while.
+void writeLocalFile()
+{
+    records::StatCounters c{};
+    const int lines[9] = {48210, 31770, 212, 26930, 19880, 143, 35120, 12460, 201};
+    for (int k = 1; k <= 9; ++k)
+        c[k] = lines[k - 1];
+    records::writeStatFile(records::statFilePath(), c);
+}
+
+} // namespace
+
+bool writeStatShots(const QString& folder)
+{
+    SharedState& s = shared();
+    const SharedState saved = s;
+    QTemporaryDir home;
+    qputenv("BRIDGE_HOME", home.path().toUtf8());
+    writeLocalFile();
+    s.StatisticsUrl = serviceSettings().DealStatisticsUrl.chopped(QStringLiteral("dealstat").size()) +
+                      QStringLiteral("stat");
+    s.GameLiked = false;
+    bool ok = true;
+    for (const double scale : {1.0, 2.0})
+        for (const int language : {0, 1})
+            for (const int look : {0, 1, 2, 3}) {
+                s.WindowScaleX = s.WindowScaleY = s.WindowScale = scale;
+                s.Language = static_cast<std::uint8_t>(language);
+                s.SkinnedDialogs = look == 0;
+                s.PlainCaptionStyle = static_cast<std::uint8_t>(look == 0 ? 2 : look);
+                const QString tag =
+                    QStringLiteral("%1-%2-%3")
+                        .arg(look == 0 ? QStringLiteral("picture") : QStringLiteral("plain%1").arg(look))
+                        .arg(language == 0 ? QStringLiteral("en") : QStringLiteral("ru"))
+                        .arg(scale == 1.0 ? 760 : 1520);
+                const QDir out(folder);
+                for (const int view : {0, 1}) {
+                    // The window has one plain look; its caption styles are the world window's.
+                    if (look > 1) break;
+                    StatGlobalView = static_cast<std::uint8_t>(view);
+                    TFormStat local;
+                    const QString name =
+                        view == 0 ? QStringLiteral("statlocal-") : QStringLiteral("statglobal-");
+                    ok = save(local, out.filePath(name + tag + QStringLiteral(".png"))) && ok;
+                }
+                TFStat world;
+                ok = save(world, out.filePath(QStringLiteral("statworld-") + tag + QStringLiteral(".png"))) &&
+                     ok;
+            }
+    StatGlobalView = 0;
+    s = saved;
+    qunsetenv("BRIDGE_HOME");
+    return ok;
+}
