@@ -3,7 +3,6 @@
 #include <QPushButton>
 
 #include "app/form1.h"
-#include "app/formoptions.h"
 #include "app/gameflow.h"
 #include "app/lanlogin.h"
 #include "app/lantable.h"
@@ -54,6 +53,7 @@ void InstallServices(TForm1& form)
     InstallTourTable(form);
     // The radio's settings at start; at exit its stream ends before the settings are written.
     sound.LoadRadioSettings = [] { extras::LoadRadioSettings(); };
+    sound.StartRadio = [] { extras::StartRadio(shared().Radio); };
     sound.ShutdownAudio = [] {
         extras::StopRadio();
         extras::SaveRadioSettings();
@@ -74,8 +74,6 @@ void InstallServices(TForm1& form)
     services().dialogs.ShowAbout = ShowFormAbout;
     services().dialogs.ShowThank = ShowFormThank;
     services().dialogs.ApplyWindowSize = [&form] { ApplyWindowSize(form); };
-    // The main menu's Options button.
-    QObject::connect(form.menu.Button10, &QPushButton::clicked, &form, [&form] { OpenOptions(form); });
     // The account windows, the account lamp and the own account's member button.
     online::ui::UiServices& account = online::ui::uiServices();
     account.TouchEffect = [](QWidget* control) { services().dialogs.TouchEffect(control); };
