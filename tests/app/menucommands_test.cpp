@@ -42,6 +42,7 @@
 #include "shared/services.h"
 #include "shared/servicesettings.h"
 #include "shared/state.h"
+#include "support/serverprocess.h"
 #include "view/gifsign.h"
 #include "view/mainscreen.h"
 #include "view/newschat.h"
@@ -309,6 +310,25 @@ TEST_F(MenuCommands, OnlyWebLinksOpen)
         EXPECT_EQ(sounds, (QStringList{"WOpenFo", "WWrongs"}));
         EXPECT_FALSE(QFile::exists(target));
     }
+}
+
+// The mobile version from the club's server is saved whole where the player chose; a cancelled
+// choice downloads nothing.
+TEST_F(MenuCommands, TheMobileVersionIsSavedWhereChosen)
+{
+    toMenu();
+    servertest::ServerProcess server;
+    const QByteArray apk(300000, 'k');
+    server.putFile(QStringLiteral("addons/Bridge.apk"), apk);
+    news().downloadLink = server.url(QStringLiteral("/addons/Bridge.apk"));
+    const QString target = m_dir.path() + QStringLiteral("/saved.apk");
+    app::DownloadApp(form(), [](const QString&, const QString&, const QString&) { return QString(); });
+    EXPECT_EQ(sounds, QStringList{"WOpenFo"});
+    EXPECT_FALSE(QFile::exists(target));
+    sounds.clear();
+    app::DownloadApp(form(), [&](const QString&, const QString&, const QString&) { return target; });
+    EXPECT_EQ(sounds, (QStringList{"WOpenFo", "WToMenK"}));
+    EXPECT_EQ(fileBytes(target), apk);
 }
 
 // The help page of the interface language, installed beside the program; a language without
