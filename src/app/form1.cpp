@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMovie>
@@ -16,11 +17,16 @@
 
 #include "app/cardclicks.h"
 #include "app/chatline.h"
+#include "app/formoptions.h"
 #include "app/gameflow.h"
 #include "app/gameloop.h"
 #include "app/gameobserver.h"
 #include "app/gametimer.h"
+#include "app/helppage.h"
+#include "app/leavegame.h"
+#include "app/mainhints.h"
 #include "app/mainlook.h"
+#include "app/menucommands.h"
 #include "app/menustart.h"
 #include "app/newschatcalls.h"
 #include "app/services.h"
@@ -44,6 +50,7 @@
 #include "view/flightoverlay.h"
 #include "view/flightpacer.h"
 #include "view/gifsign.h"
+#include "view/newschat.h"
 #include "view/sideicons.h"
 #include "view/tableview.h"
 #include "view/viewstate.h"
@@ -158,6 +165,7 @@ void TForm1::FormCreate()
     menu.PngMenu2 =
         platform::ResourcePack::own().readImage(platform::ResourceKind::Png, QStringLiteral("PngMenu2"));
 
+    new app::MainHints(*this);
     m_pacer = std::make_unique<SleepingPacer>(table->overlay());
     m_observer = std::make_unique<GameObserver>(*this);
     engine::setObserver(m_observer.get());
@@ -197,13 +205,11 @@ void TForm1::createMenuControls()
     menu.Button11 = button(QStringLiteral("Button11"));
     menu.BHistory = button(QStringLiteral("BHistory"));
     menu.BMode = button(QStringLiteral("BMode"));
+    connect(menu.Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+    connect(menu.Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
     connect(menu.Button11, &QPushButton::clicked, this, &QWidget::close);
-    connect(menu.BMode, &QPushButton::clicked, this, [this] {
-        SharedState& s = shared();
-        s.ClubListMode = s.ClubListMode == 1 ? 2 : 1;
-        ShowRecords(menu, s.ClubListMode,
-                    s.ProgramDir + (s.NetworkMode ? s.NetClubFileName : s.ClubFileName));
-    });
+    connect(menu.BHistory, &QPushButton::clicked, this, &TForm1::BHistoryClick);
+    connect(menu.BMode, &QPushButton::clicked, this, &TForm1::BModeClick);
     menu.ImTitle = picture(QStringLiteral("ImTitle"));
     menu.ImCaption = picture(QStringLiteral("ImCaption"));
     menu.ImElite = picture(QStringLiteral("ImElite"));
@@ -213,7 +219,6 @@ void TForm1::createMenuControls()
     menu.ImCalR = picture(QStringLiteral("ImCalR"));
     menu.ImAc = picture(QStringLiteral("ImAc"));
     menu.ImAc->setCursor(Qt::PointingHandCursor);
-    connect(menu.ImAc, &PictureBox::clicked, this, [this] { OpenAccount(*this); });
     const auto animator = [this](const QString& name, const QString& gif) {
         auto* label = new QLabel(this);
         label->setObjectName(name);
@@ -252,10 +257,30 @@ void TForm1::createSideIcons()
     };
     sign(menu.RxGIFAnNews, "RxGIFAnNews");
     sign(menu.RxGIFAnChat, "RxGIFAnChat");
-    connect(menu.ImageAdvL1, &PictureBox::clicked, this, [this] { app::OpenAdverts(this); });
-    connect(menu.ImageAdvR1, &PictureBox::clicked, this, &TForm1::ImageAdvR1Click);
+    connectSideIcons();
+}
+
+void TForm1::connectSideIcons()
+{
+    const auto onClick = [this](PictureBox* box, auto handler) {
+        connect(box, &PictureBox::clicked, this, handler);
+    };
+    onClick(menu.ImageAdvL1, [this] { app::OpenAdverts(this); });
+    onClick(menu.ImageAdvL2, [this] { ImageAdvL2Click(); });
+    onClick(menu.ImageAdvL3, [this] { app::OpenStoreLink(*this); });
+    onClick(menu.ImageAdvR1, [this] { ImageAdvR1Click(); });
+    onClick(menu.ImageAdvR2, [this] { app::OpenWorldTopTen(*this); });
+    onClick(menu.ImageAdvR3, [this] { app::OpenStatistics(*this); });
+    onClick(menu.ImAc, [this] { OpenAccount(*this); });
+    onClick(menu.ImHp, [this] { app::OpenOnlineHelp(*this); });
+    onClick(menu.ImTR, [this] { app::OpenTournament(*this); });
+    onClick(menu.ImCaption, [this] { app::NextCaptionStyle(*this); });
     connect(menu.ImRadio, &PictureBox::mousePressed, this, &TForm1::ImRadioMouseDown);
     connect(menu.RxGIFAnNews, &GifSign::clicked, this, [this] { app::OpenNews(menu); });
+    connect(menu.RxGIFAnChat, &GifSign::clicked, this, [this] { app::OpenChat(*this); });
+    for (PictureBox* box : {menu.ImageAdvL1, menu.ImageAdvL2, menu.ImageAdvL3, menu.ImageAdvR1,
+                            menu.ImageAdvR2, menu.ImageAdvR3, menu.ImHp, menu.ImTR})
+        box->setCursor(Qt::PointingHandCursor);
 }
 
 void TForm1::createTimersAndMenu()
@@ -284,11 +309,27 @@ void TForm1::createTimersAndMenu()
     Book = item("Book");
     MRadio = item("MRadio");
     MChat = item("MChat");
-    connect(MRadio, &QAction::triggered, this, [this] { app::OpenRadio(this); });
-    // Items of later parts stay off until their services exist.
-    for (QAction* a : {GenCount, Quit, ChangeName, MConv, MSpeed, Help, Book, MRadio, MChat})
+    // The match's items wait for a match, the radio and the chat for the end of the title.
+    for (QAction* a : {GenCount, Quit, ChangeName, MConv, MRadio, MChat})
         a->setEnabled(false);
-    connect(About, &QAction::triggered, this, &TForm1::OpenAbout);
+    connectMenuItems();
+}
+
+void TForm1::connectMenuItems()
+{
+    const auto onTrigger = [this](QAction* a, auto handler) {
+        connect(a, &QAction::triggered, this, handler);
+    };
+    onTrigger(GenCount, [this] { GenCountClick(); });
+    onTrigger(Quit, [this] { QuitClick(); });
+    onTrigger(ChangeName, [this] { app::ChangeName(*this); });
+    onTrigger(MConv, [this] { app::OpenZoneMap(*this); });
+    onTrigger(MSpeed, [this] { app::OpenSpeed(*this); });
+    onTrigger(Help, [this] { HelpClick(); });
+    onTrigger(About, [this] { OpenAbout(); });
+    onTrigger(Book, [this] { app::OpenLocalStatistics(*this); });
+    onTrigger(MRadio, [this] { app::OpenRadio(this); });
+    onTrigger(MChat, [this] { app::OpenChat(*this); });
 }
 
 void TForm1::setMatchMenuItems(bool enabled)
@@ -310,6 +351,7 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::PaintMainForm()
 {
+    app::SetHintStyle();
     if (!RunDeferredStartup(*this, *m_configPage)) {
         m_startFailed = true;
         return;
@@ -339,11 +381,12 @@ void TForm1::keyReleaseEvent(QKeyEvent* event)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    Timer1->stop();
-    Timer2->stop();
+    if (!app::FormCloseQuery(*this)) {
+        event->ignore();
+        return;
+    }
     event->accept();
-    // The windows opened beside the main window go with it, though the bidding box refuses a
-    // close during the auction.
+    // The windows opened beside the main window go with it.
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != this) window->hide();
     emit closed();
@@ -367,14 +410,32 @@ void TForm1::Image1Click()
     ApplyMainFonts(*this);
     app::services().dialogs.ApplyWindowSize();
     MRadio->setEnabled(true);
+    startRadioWithProgram();
     MChat->setEnabled(true);
     EnterMainMenu(*this);
+}
+
+void TForm1::startRadioWithProgram()
+{
+    SharedState& s = shared();
+    if (!s.Radio.CanUse || !s.Radio.Enabled) return;
+    // The radio and the title tune do not play together.
+    if (s.MusicOn) {
+        s.MusicOn = false;
+        app::services().sound.StopTitleTune();
+    }
+    app::services().sound.StartRadio();
 }
 
 void TForm1::TimerCalTimer()
 {
     CalendarTick(menu, QTime::currentTime());
+    const bool chatBefore = newsChat().ChatPending;
     app::NewsChatPoll();
+    // A new chat message during a match opens the chat when the player asked for it.
+    const bool newChat = newsChat().ChatPending && !chatBefore;
+    if (newChat && app::GameOn() && newsChat().ChatOpenOnNew && !app::services().windows.ChatWindowShown())
+        app::OpenChat(*this);
 }
 
 void TForm1::ImRadioMouseDown(Qt::MouseButton button)
@@ -393,6 +454,49 @@ void TForm1::ImageAdvR1Click()
 {
     app::services().sound.PlaySound(QStringLiteral("WOpenFo"));
     app::services().dialogs.ShowThank(this);
+}
+
+void TForm1::Button9Click()
+{
+    app::OpenTopTen(*this);
+}
+
+void TForm1::Button10Click()
+{
+    OpenOptions(*this);
+    Book->setEnabled(!shared().NetworkMode);
+}
+
+void TForm1::BHistoryClick()
+{
+    app::OpenHistory(*this);
+}
+
+void TForm1::BModeClick()
+{
+    app::ToggleMode(*this);
+}
+
+void TForm1::QuitClick()
+{
+    app::QuitClick(*this);
+}
+
+void TForm1::GenCountClick()
+{
+    app::OpenGeneralScore(*this);
+}
+
+void TForm1::HelpClick()
+{
+    app::HelpClick(*this);
+}
+
+void TForm1::ImageAdvL2Click()
+{
+    app::DownloadApp(*this, [this](const QString& name, const QString& filter, const QString& folder) {
+        return QFileDialog::getSaveFileName(this, QString(), folder + name, filter);
+    });
 }
 
 void TForm1::Timer1Timer()

@@ -74,6 +74,14 @@ class TForm1 : public QWidget
     void ImageAdvR1Click();
     // The radio set: left starts or stops the radio, right opens its window.
     void ImRadioMouseDown(Qt::MouseButton button);
+    void Button9Click();
+    void Button10Click();
+    void BHistoryClick();
+    void BModeClick();
+    void QuitClick();
+    void GenCountClick();
+    void HelpClick();
+    void ImageAdvL2Click();
 
     // The game's random source (seeded from the clock; a test seeds it).
     engine::Random& random() { return m_random; }
@@ -107,6 +115,10 @@ class TForm1 : public QWidget
     void createMenuControls();
     void createSideIcons();
     void createTimersAndMenu();
+    void connectMenuItems();
+    void connectSideIcons();
+    // The radio starts with the program when it was playing at the last exit.
+    void startRadioWithProgram();
     void PaintMainForm();
 
     TableSession m_session;

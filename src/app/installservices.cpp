@@ -4,7 +4,6 @@
 
 #include "app/dealstatcalls.h"
 #include "app/form1.h"
-#include "app/formoptions.h"
 #include "app/gameflow.h"
 #include "app/lanlogin.h"
 #include "app/lantable.h"
@@ -55,6 +54,7 @@ void InstallServices(TForm1& form)
     InstallTourTable(form);
     // The radio's settings at start; at exit its stream ends before the settings are written.
     sound.LoadRadioSettings = [] { extras::LoadRadioSettings(); };
+    sound.StartRadio = [] { extras::StartRadio(shared().Radio); };
     sound.ShutdownAudio = [] {
         extras::StopRadio();
         extras::SaveRadioSettings();
@@ -76,8 +76,6 @@ void InstallServices(TForm1& form)
     services().dialogs.ShowAbout = ShowFormAbout;
     services().dialogs.ShowThank = ShowFormThank;
     services().dialogs.ApplyWindowSize = [&form] { ApplyWindowSize(form); };
-    // The main menu's Options button.
-    QObject::connect(form.menu.Button10, &QPushButton::clicked, &form, [&form] { OpenOptions(form); });
     // The account windows, the account lamp and the own account's member button.
     online::ui::UiServices& account = online::ui::uiServices();
     account.TouchEffect = [](QWidget* control) { services().dialogs.TouchEffect(control); };

@@ -21,6 +21,8 @@
 #include <functional>
 #include <optional>
 
+#include "app/commandwindows.h"
+
 class QWidget;
 
 namespace app {
@@ -64,6 +66,8 @@ struct SoundServices
     std::function<void()> StopTitleTune = [] {};
     std::function<void()> StartMusic = [] {};
     std::function<void()> LoadRadioSettings = [] {};
+    // The current station's stream starts.
+    std::function<void()> StartRadio = [] {};
     std::function<void()> ShutdownAudio = [] {};
 };
 
@@ -92,6 +96,8 @@ struct Services
     NetplayServices net;
     SoundServices sound;
     DialogServices dialogs;
+    // The windows of the main window's commands (app/commandwindows.h).
+    CommandWindows windows;
 };
 
 // The program's one set of the groups above.

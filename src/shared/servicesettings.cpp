@@ -37,6 +37,8 @@ ServiceSettings::ServiceSettings()
     AdvertListUrl = host + QStringLiteral("/adverts");
     AddonBaseUrl = host + QStringLiteral("/addons/");
     PhotoBaseUrl = host + QStringLiteral("/photos/");
+    OnlineHelpUrls = {host + QStringLiteral("/games/bridge.html"),
+                      host + QStringLiteral("/games/cards.html")};
 }
 
 QString ServiceSettings::addonUrl(const QString& name) const

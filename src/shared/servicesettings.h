@@ -4,6 +4,7 @@
 // the key named beside it.
 #include <QByteArray>
 #include <QString>
+#include <array>
 
 #include "platform/http.h"
 
@@ -33,6 +34,8 @@ struct ServiceSettings
     QString AdvertListUrl;
     QString AddonBaseUrl; // + the add-on's file name
     QString PhotoBaseUrl; // + the nick + ".jpg"
+    // The two pages of the game's section on the club's site; the help picture opens either.
+    std::array<QString, 2> OnlineHelpUrls;
     platform::HttpTimeouts Timeouts;
     // The requests of the start-up: short, so that a stalled server holds the start only briefly.
     platform::HttpTimeouts StartupTimeouts{2000, 3000};

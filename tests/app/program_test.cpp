@@ -51,7 +51,8 @@ class Program : public ::testing::Test
     QProcess m_program;
 };
 
-// Title, menu, a new player's login, the table and "To Begin": the bidding box is open.
+// Title, menu, a new player's login, the table and "To Begin": the bidding box is open, and the
+// close is asked and answered Yes.
 TEST_F(Program, ClosingTheWindowDuringTheAuctionEndsTheProgram)
 {
     start();
@@ -66,6 +67,9 @@ TEST_F(Program, ClosingTheWindowDuringTheAuctionEndsTheProgram)
     EXPECT_EQ(command("click Button7"), "clicked Button7");
     EXPECT_EQ(command("wait FormTorg"), "shown FormTorg");
     EXPECT_EQ(command("close"), "closing");
+    // A game is on: the player is asked first.
+    EXPECT_EQ(command("wait FormLeave"), "shown FormLeave");
+    EXPECT_EQ(command("click ButtonYes"), "clicked ButtonYes");
     ASSERT_TRUE(m_program.waitForFinished(WaitMs)) << "the program still runs";
     EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_program.exitCode(), 0);

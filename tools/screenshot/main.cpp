@@ -1,6 +1,5 @@
-// bridge-screenshot: pictures of the windows, for looking at them: the table, the network login
-// and the wait window, the extras and the calendar, the club account windows, the options dialog
-// and the main window's sizes, the main screen's side icons, and the statistics windows.
+// bridge-screenshot: pictures of the windows, for looking at them; each group of windows is
+// written by its own *shots.cpp.
 //   bridge-screenshot [output folder] [seed]
 // Run under the offscreen platform: QT_QPA_PLATFORM=offscreen bridge-screenshot shots
 #include <QApplication>
@@ -9,6 +8,7 @@
 
 #include "accountshots.h"
 #include "extrasshots.h"
+#include "menushots.h"
 #include "optionsshots.h"
 #include "shared/graphics.h"
 #include "sideiconshots.h"
@@ -29,5 +29,6 @@ int main(int argc, char** argv)
     ok = writeOptionsShots(folder) && ok;
     ok = writeSideIconShots(folder) && ok;
     ok = writeStatShots(folder) && ok;
+    ok = writeMenuShots(folder) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,141 @@
+#include "app/leavegame.h"
+
+#include <QTimer>
+
+#include "app/form1.h"
+#include "app/gameflow.h"
+#include "app/gametimer.h"
+#include "app/leavequestion.h"
+#include "app/menustart.h"
+#include "app/services.h"
+#include "app/tourtable.h"
+#include "engine/dealstate.h"
+#include "engine/ui/formtorg.h"
+#include "netplay/tourlink.h"
+#include "platform/midiplayer.h"
+#include "records/clubfile.h"
+#include "records/recordsstate.h"
+#include "records/settingsfile.h"
+#include "shared/pictures.h"
+#include "shared/state.h"
+#include "shared/words.h"
+#include "view/calendarsetup.h"
+#include "view/mainscreen.h"
+#include "view/tableview.h"
+
+namespace app {
+namespace {
+
+void openSound()
+{
+    services().sound.PlaySound(QStringLiteral("WOpenFo"));
+}
+
+void saveGifOfMatch()
+{
+    if (engine::deal().GameRunning && shared().SaveGamesAsGif) callIfSet(services().windows.SaveGameGif);
+}
+
+// Club play forgets the player who left: the member line goes from the file of the mode.
+void removeMemberLine()
+{
+    if (flow().TourGame) return;
+    const SharedState& s = shared();
+    const int slot = recordsState().PlayerSlot;
+    DeleteClubMember(s.ProgramDir + (s.NetworkMode ? s.NetClubFileName : s.ClubFileName), slot, s.PlayerName);
+}
+
+// The bidding box is allowed to close, and closes.
+void closeBiddingBox(TForm1& form)
+{
+    engine::deal().CanClose = true;
+    if (auto* box = form.findChild<TFormTorg*>()) box->close();
+}
+
+void leaveTournamentTable(TForm1& form)
+{
+    if (auto* table = form.findChild<TourTable*>(QString(), Qt::FindDirectChildrenOnly)) {
+        table->countdownTimer().stop();
+        table->link().close();
+    }
+    flow().TourGame = 0;
+}
+
+void freePictures(TForm1& form)
+{
+    PictureCaches& p = pictures();
+    p = PictureCaches{};
+    form.TableBackground = QImage();
+    for (QImage& page : calendar().CalendarInfo.TB)
+        page = QImage();
+    form.menu.PngMenu1 = QImage();
+    form.menu.PngMenu2 = QImage();
+}
+
+} // namespace
+
+bool GameOn()
+{
+    return flow().screen == Screen::Table;
+}
+
+void QuitClick(TForm1& form)
+{
+    // 1-2. Only a game is left, and only when the player says so.
+    openSound();
+    if (!GameOn()) return;
+    const int lang = shared().Language;
+    if (!AskLeave(&form, UWords::LeaveToMainMenu[lang] + QLatin1Char('\n') + UWords::DataWillBeLost[lang]))
+        return;
+    engine::DealState& d = engine::deal();
+    const bool auction = d.GamePhase >= 1 && d.GamePhase <= 4;
+
+    // 3-4. The GIF of the match, the menu pictures, the member line; a rated game is abandoned.
+    saveGifOfMatch();
+    RedrawMainScreen(form.menu);
+    removeMemberLine();
+    if (flow().AccountState == RatedGame) flow().AccountState = SignedIn;
+
+    // 5. The table goes and the connections close.
+    form.table->HideTable();
+    d.GameRunning = false;
+    if (shared().NetworkMode) services().net.CloseSockets();
+    if (flow().TourGame) leaveTournamentTable(form);
+
+    // 6-7. The menu with its tune; the bidding box of a running auction goes.
+    EnterMainMenu(form);
+    if (shared().MusicOn) services().sound.PlayTitleTune();
+    if (auction) closeBiddingBox(form);
+    form.MConv->setEnabled(false);
+}
+
+bool FormCloseQuery(TForm1& form)
+{
+    const bool game = GameOn();
+    const int lang = shared().Language;
+    if (game) {
+        openSound();
+        if (!AskLeave(&form, UWords::LeaveGame[lang] + QLatin1Char(' ') + UWords::DataWillBeLost[lang]))
+            return false;
+    }
+    StopWindowTimers(form);
+    closeBiddingBox(form);
+    saveGifOfMatch();
+    form.MediaPlayer1().stop();
+    // A run that never read the settings does not replace them with the defaults.
+    if (form.startupDone()) SaveOptions();
+    if (game) removeMemberLine();
+    freePictures(form);
+    return true;
+}
+
+void StopWindowTimers(TForm1& form)
+{
+    form.Timer1->stop();
+    for (GameTimer* timer : form.findChildren<GameTimer*>())
+        timer->stop();
+    for (QTimer* timer : form.findChildren<QTimer*>())
+        timer->stop();
+}
+
+} // namespace app

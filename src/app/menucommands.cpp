@@ -1,0 +1,259 @@
+#include "app/menucommands.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QProxyStyle>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QStyleFactory>
+#include <QToolTip>
+
+#include "app/form1.h"
+#include "app/gameflow.h"
+#include "app/services.h"
+#include "engine/dealstate.h"
+#include "online/accountrecords.h"
+#include "platform/http.h"
+#include "platform/linkopener.h"
+#include "platform/paths.h"
+#include "shared/qorcardsbutton.h"
+#include "shared/remoteconfig.h"
+#include "shared/services.h"
+#include "shared/servicesettings.h"
+#include "shared/state.h"
+#include "shared/words.h"
+#include "view/mainscreen.h"
+#include "view/newschat.h"
+#include "view/ratingrow.h"
+
+namespace app {
+namespace {
+
+// A downloaded program is data the player keeps: capped, and written whole or not at all.
+constexpr qint64 MaxDownloadBytes = 256LL * 1024 * 1024;
+
+// The hint pauses of the application, over whatever style it has.
+class HintPauseStyle : public QProxyStyle
+{
+  public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay) return 250;
+        if (hint == SH_ToolTip_FallAsleepDelay) return 5000;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+void openSound()
+{
+    services().sound.PlaySound(QStringLiteral("WOpenFo"));
+}
+
+void touch(QWidget* control)
+{
+    if (shared().TouchEffectButtons) services().dialogs.TouchEffect(control);
+}
+
+void notice(const QString& line1, const QString& line2 = {})
+{
+    sharedServices().ShowNotice(line1, line2, QString());
+}
+
+QString quotedGameName()
+{
+    return QLatin1Char('"') + UWords::GameNames[shared().Language] + QLatin1Char('"');
+}
+
+QString currentClubFile()
+{
+    const SharedState& s = shared();
+    return s.ProgramDir + (s.NetworkMode ? s.NetClubFileName : s.ClubFileName);
+}
+
+// The text after the last `mark`, or the whole text without one.
+QString afterLast(const QString& text, QChar mark)
+{
+    return text.mid(text.lastIndexOf(mark) + 1);
+}
+
+bool saveDownload(const QString& link, const QString& path)
+{
+    platform::HttpClient http(serviceSettings().Timeouts);
+    http.setMaxBodyBytes(MaxDownloadBytes);
+    const platform::HttpResult reply = http.get(link);
+    if (!reply.ok || reply.body.isEmpty()) return false;
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(reply.body) == reply.body.size() && file.commit();
+}
+
+} // namespace
+
+void SetHintStyle()
+{
+    QPalette hints = QToolTip::palette();
+    hints.setColor(QPalette::ToolTipBase, Qt::red);
+    QToolTip::setPalette(hints);
+    if (!dynamic_cast<HintPauseStyle*>(QApplication::style()))
+        QApplication::setStyle(new HintPauseStyle(QStyleFactory::create(QApplication::style()->name())));
+}
+
+std::uint8_t& ServerReadMode()
+{
+    static std::uint8_t mode = 3;
+    return mode;
+}
+
+void OpenWorldTopTen(TForm1& form)
+{
+    openSound();
+    if (!shared().WorldTopTenOpen) return notice(UWords::WorldTopTenUnavailable[shared().Language]);
+    std::uint8_t& mode = ServerReadMode();
+    if (mode < 2 || mode > 4) mode = 3;
+    callIfSet(services().windows.OpenServerRead, &form, mode);
+}
+
+void DownloadApp(TForm1& form, const SaveFileChooser& choose)
+{
+    (void)form;
+    openSound();
+    const QString link = news().downloadLink;
+    if (link.isEmpty())
+        return notice(quotedGameName() + QLatin1Char(' ') + UWords::InApkUnavailable[shared().Language]);
+    const QString type = afterLast(link, QLatin1Char('.'));
+    const QString path = choose(afterLast(link, QLatin1Char('/')),
+                                type + QStringLiteral(" (*.") + type + u')', shared().ProgramDir);
+    if (path.isEmpty()) return;
+    services().sound.PlaySound(saveDownload(link, path) ? QStringLiteral("WToMenK")
+                                                        : QStringLiteral("WWrongs"));
+}
+
+void OpenStoreLink(TForm1& form)
+{
+    (void)form;
+    openSound();
+    const int lang = shared().Language;
+    if (news().storeLink.isEmpty())
+        return notice(quotedGameName() + QLatin1Char(' ') + UWords::OnGooglePlay[lang],
+                      UWords::IsTemporarilyUnavailable[lang]);
+    platform::openWebLink(news().storeLink);
+}
+
+void OpenStatistics(TForm1& form)
+{
+    openSound();
+    callIfSet(services().windows.OpenWorldStatistics, &form);
+}
+
+void OpenOnlineHelp(TForm1& form)
+{
+    (void)form;
+    openSound();
+    const auto& pages = serviceSettings().OnlineHelpUrls;
+    platform::openWebLink(pages[QRandomGenerator::global()->bounded(static_cast<int>(pages.size()))]);
+}
+
+void OpenChat(TForm1& form)
+{
+    openSound();
+    if (!shared().ChatOpen) return notice(UWords::ChatUnavailable[shared().Language]);
+    NewsChatState& n = newsChat();
+    SaveChatSeen(n, platform::parentDir());
+    n.ChatPending = false;
+    if (mainScreen().MenuShown) ShowNewsChatSigns(form.menu, n.NewsPending, false);
+    callIfSet(services().windows.OpenChatWindow, &form);
+}
+
+void NextCaptionStyle(TForm1& form)
+{
+    SharedState& s = shared();
+    s.CaptionColour = s.CaptionColour >= 7 ? 1 : s.CaptionColour + 1;
+    DrawCaption(form.menu);
+    DrawEliteBanner(form.menu, s.NetworkMode);
+}
+
+void OpenTopTen(TForm1& form)
+{
+    openSound();
+    touch(form.menu.Button9);
+    CommandWindows& w = services().windows;
+    if (!shared().SkinnedDialogs) return callIfSet(w.OpenLocalTopTen, &form);
+    ServerReadMode() = shared().NetworkMode ? 7 : 6;
+    callIfSet(w.OpenServerRead, &form, ServerReadMode());
+}
+
+void ToggleMode(TForm1& form)
+{
+    openSound();
+    touch(form.menu.BMode);
+    SharedState& s = shared();
+    s.ClubListMode = s.ClubListMode == 1 ? 2 : 1;
+    ShowRecords(form.menu, s.ClubListMode, currentClubFile());
+}
+
+void OpenHistory(TForm1& form)
+{
+    touch(form.menu.BHistory);
+    openSound();
+    callIfSet(services().windows.OpenHistory, &form);
+}
+
+void OpenSpeed(TForm1& form)
+{
+    callIfSet(services().windows.OpenSpeed, &form);
+}
+
+void OpenTournament(TForm1& form)
+{
+    openSound();
+    if (flow().AccountState < SignedIn) return notice(UWords::LogInToYourAccount[shared().Language]);
+    callIfSet(services().windows.OpenTourLobby, &form);
+}
+
+void OpenLocalStatistics(TForm1& form)
+{
+    callIfSet(services().windows.OpenLocalStatistics, &form);
+}
+
+void OpenZoneMap(TForm1& form)
+{
+    callIfSet(services().windows.OpenZoneMap, &form);
+}
+
+void OpenGeneralScore(TForm1& form)
+{
+    const engine::DealState& d = engine::deal();
+    SharedState& s = shared();
+    if (flow().TourGame) {
+        const auto [score, rating] = services().windows.OwnTourScoreRating();
+        s.Count = {QString::number(d.DealCounter),
+                   QStringLiteral("-"),
+                   QString::number(score),
+                   QString::number(d.MatchBalance),
+                   QString::number(score + d.MatchBalance),
+                   QString::number(rating),
+                   QStringLiteral("?")};
+    } else {
+        const online::TQorGame& game = online::account().Game;
+        RatingRowFigures f;
+        f.games = d.DealCounter;
+        f.ratedCycleGames = game.KonL + d.MatchDeals;
+        f.rating = s.PlayerRating;
+        f.currentScore = d.MatchBalance;
+        f.scoreAtStart = d.CycleScoreBase;
+        f.dealsAtStart = d.DealCounter - d.MatchDeals;
+        f.accountState = flow().AccountState;
+        f.accountRating = game.Rating;
+        s.Count = FormatRatingRow(f);
+    }
+    openSound();
+    callIfSet(services().windows.OpenGeneralScore, &form);
+}
+
+void ChangeName(TForm1& form)
+{
+    callIfSet(services().windows.ChangeNameAndPassword, &form);
+}
+
+} // namespace app
