@@ -5,6 +5,7 @@
 #include "app/dealstatcalls.h"
 #include "app/form1.h"
 #include "app/gameflow.h"
+#include "app/installwindows.h"
 #include "app/lanlogin.h"
 #include "app/lantable.h"
 #include "app/newschatcalls.h"
@@ -62,6 +63,7 @@ void InstallServices(TForm1& form)
     extras::services().TouchEffect = [](QWidget* control) { services().dialogs.TouchEffect(control); };
     InstallLanLogin(form);
     InstallDealStatistics();
+    InstallCommandWindows(form);
     // The club account's sign-in at start from the account file.
     services().online.LoginFromUserFile = [] {
         return online::LoginFromUserFile(online::sharedWebClient(), online::accountAddress(),
