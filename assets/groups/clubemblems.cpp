@@ -35,7 +35,7 @@ const Emblem Emblems[] = {
 QImage emblemFrame(QSize size, const Emblem& e, int frame)
 {
     QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::black);
+    image.fill(Qt::transparent);
     QPainter p(&image);
     art::smooth(p);
     const double r = std::min(size.width(), size.height()) / 2.0 - 3;

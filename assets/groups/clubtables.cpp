@@ -2,7 +2,7 @@
 // backgrounds "GFormTopTen" (820 x 660) and "GFormChat" (710 x 725), the icon strips
 // "GIcon48WT" (20 frames) and "GIcon48Chat" (10), the plain-look headers "WorldTopTen1",
 // "GFormServerWL", "GFormChatL" and "QorGamesChat" + language code. In the program's own pack:
-// the cup animation "GTopTen" and the chat icon "GChat048".
+// the cup animation "GTopTen", the chat icon "GChat048" and the unseen mark "GNew".
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -132,7 +132,7 @@ QByteArray cupAnimation()
     std::vector<QImage> frames;
     for (int f = 0; f < 12; ++f) {
         QImage frame(240, 120, QImage::Format_ARGB32);
-        frame.fill(Qt::black);
+        frame.fill(Qt::transparent);
         QPainter p(&frame);
         art::smooth(p);
         QLinearGradient g(90, 0, 150, 0);
@@ -177,6 +177,22 @@ QImage chatIcon()
     return bubbleStrip(1);
 }
 
+// The mark of a message not seen yet: a small red "NEW" plate.
+QImage newMark()
+{
+    QImage image = art::canvas(40, 16);
+    QPainter p(&image);
+    art::smooth(p);
+    p.setBrush(QColor(230, 30, 40));
+    p.setPen(QPen(QColor(120, 0, 0), 1));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 39, 15), 6, 6);
+    QFont font = art::comicFace(12);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, 40, 16), Qt::AlignCenter, QStringLiteral("NEW"));
+    return image;
+}
+
 void drawClubTablesGraphics(PackBuilder& pack)
 {
     pack.addJpeg(QStringLiteral("GFormTopTen"), background(820, 660, QColor(20, 40, 110)));
@@ -198,6 +214,7 @@ void drawClubTablesPictures(PackBuilder& pack)
 {
     pack.addGif(QStringLiteral("GTopTen"), cupAnimation());
     pack.addPng(QStringLiteral("GChat048"), chatIcon());
+    pack.addPng(QStringLiteral("GNew"), newMark());
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "accountshots.h"
+#include "clubtableshots.h"
 #include "engine/auction.h"
 #include "engine/dealstate.h"
 #include "engine/seating.h"
@@ -442,5 +443,6 @@ int main(int argc, char** argv)
     ok = writeAccountShots(folder, QStringLiteral("1520")) && ok;
     ok = writeOptionsShots(folder) && ok;
     ok = writeSideIconShots(folder) && ok;
+    ok = writeClubTableShots(folder) && ok;
     return ok ? 0 : 1;
 }

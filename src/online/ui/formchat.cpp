@@ -67,6 +67,20 @@ std::optional<ChatRowShown> shownRow(const TQorRecord& r, int seen)
     return row;
 }
 
+// The send button's glyph: an arrow pointing right.
+QImage sendGlyph()
+{
+    QImage glyph(20, 20, QImage::Format_ARGB32_Premultiplied);
+    glyph.fill(Qt::transparent);
+    QPainter p(&glyph);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::yellow);
+    p.drawPolygon(QPolygonF({QPointF(2, 7), QPointF(11, 7), QPointF(11, 2), QPointF(19, 10), QPointF(11, 18),
+                             QPointF(11, 13), QPointF(2, 13)}));
+    return glyph;
+}
+
 } // namespace
 
 void FillGradientRows(const QColor& from, const QColor& to, int left, int top, int right, int bottom,
@@ -101,6 +115,9 @@ TFormChat::TFormChat(QWidget* parent) : QDialog(parent)
     Button3 = new TQorCardsButton(this);
     Button3->setObjectName(QStringLiteral("Button3"));
     Button3->setGeometry(675, 639, 30, 30);
+    Button3->setGlyph(sendGlyph());
+    // Glyph only: the bottom layout centres it across.
+    Button3->setLayout(TQorCardsButton::blGlyphBottom);
     CheckBox1 = new QCheckBox(this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(5, 670, 340, 17);
@@ -481,6 +498,7 @@ void TFormChat::paintEvent(QPaintEvent* event)
     p.drawImage(0, 0, m_background);
     FillGradientRows(Qt::black, Lilac, 0, 500, 710, 690, p);
     FillGradientRows(Lilac, Qt::black, 0, 690, 710, 800, p);
+    drawBandTitle(p, ClubTableWords::GamesChat[shared().Language], width(), 130);
     if (!m_iconStrip.isNull()) p.drawImage(QPoint(75, 27), m_iconStrip, QRect(m_iconFrame * 48, 0, 48, 48));
 }
 

@@ -676,6 +676,7 @@ void TFormServerRead::paintEvent(QPaintEvent* event)
     if (!pictureLook()) return;
     QPainter p(this);
     p.drawImage(0, 0, m_background);
+    drawBandTitle(p, ClubTableWords::WorldTopTen[shared().Language], width(), 90);
     if (!m_iconStrip.isNull()) p.drawImage(QPoint(45, 32), m_iconStrip, QRect(m_iconFrame * 48, 0, 48, 48));
 }
 
