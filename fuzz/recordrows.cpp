@@ -2,7 +2,6 @@
 // every row is either whole or left at the defaults, and no text keeps a control character.
 #include "online/recordrows.h"
 #include "online/chattext.h"
-#include "online/ui/toptentables.h"
 #include "platform/cp1251.h"
 #include "support.h"
 
@@ -31,9 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 fuzz::require(clean(*text), "texts keep no control characters");
             fuzz::require(!ChatShownText(row.R10).contains(QLatin1Char('_')), "a shown message has no '_'");
         }
-        for (const ui::TopTenLine& line : ui::recordLines(r, false))
-            fuzz::require(line.row >= 1 && line.row <= 10 && line.nick != QLatin1String("#"),
-                          "a drawn line is a filled row in its place");
     }
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "online/ui/formchat.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -476,11 +476,12 @@ void TFormChat::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void TFormChat::closeEvent(QCloseEvent* event)
+// Closing (the close box, Escape or "Close") marks every message read as seen.
+void TFormChat::hideEvent(QHideEvent* event)
 {
     newsChat().ChatSeenCount = newsChat().ChatServerCount;
     Timer48->stop();
-    QDialog::closeEvent(event);
+    QDialog::hideEvent(event);
 }
 
 void TFormChat::Timer48Timer()

@@ -118,7 +118,7 @@ TEST_F(GamesChat, AnotherPlayersMessageRaisesTheSignAndIsMarkedUntilSeen)
         auto* shownWindow = dynamic_cast<TFormChat*>(QApplication::activeModalWidget());
         ASSERT_NE(shownWindow, nullptr);
         newest = shownWindow->shownSlots()[0];
-        shownWindow->close();
+        QTest::keyClick(shownWindow, Qt::Key_Escape);
     });
     ShowGamesChat(nullptr, [&] { signTakenDown = true; });
     EXPECT_TRUE(signTakenDown);
