@@ -1,5 +1,6 @@
 #include "online/lobbyclient.h"
 
+#include "online/recordrows.h"
 #include "online/replyrules.h"
 #include "shared/servicesettings.h"
 
@@ -168,23 +169,7 @@ RecordsResult ReadTourTopTen(WebClient& client, const QString& address, int gid,
         clubRequest(client, address, WebForm::List,
                     {{"top10" + QByteArray(1, char(kind)) + QByteArray::number(gid), QStringLiteral("0")},
                      {"nick", QStringLiteral("z")}});
-    RecordsResult result;
-    for (TQorRecord& row : result.rows)
-        row.GID = gid;
-    if (!reply) return result;
-    result.ok = true;
-    const QStringList found = rows(*reply, int(result.rows.size()));
-    for (qsizetype i = 0; i < found.size(); ++i) {
-        const QStringList t = tokens(found[i]);
-        TQorRecord& row = result.rows[std::size_t(i)];
-        takeInteger(t, 1, row.Place);
-        takeText(t, 2, row.Nick);
-        takeText(t, 3, row.City);
-        takeText(t, 4, row.Country);
-        takeText(t, 5, row.R07);
-        takeInteger(t, 6, row.Score);
-    }
-    return result;
+    return recordsOf(reply, gid, TourRankingColumns);
 }
 
 PlaceResult ReadPlace(WebClient& client, const QString& address, int gid, int value, RankingKind kind)

@@ -9,12 +9,13 @@ GifSign::GifSign(QWidget* parent) : QLabel(parent), m_movie(std::make_unique<QMo
 
 GifSign::~GifSign() = default;
 
-bool GifSign::loadGif(const QString& name)
+bool GifSign::loadGif(const QString& name, const QString& library)
 {
-    if (name == m_name && m_movie->isValid()) return true;
+    if (name == m_name && library == m_library && m_movie->isValid()) return true;
     clearGif();
-    if (!LoadGifFromLib(name, QString(), *m_movie)) return false;
+    if (!LoadGifFromLib(name, library, *m_movie)) return false;
     m_name = name;
+    m_library = library;
     setMovie(m_movie.get());
     m_movie->jumpToFrame(0);
     return true;
@@ -42,6 +43,7 @@ void GifSign::clearGif()
     setMovie(nullptr);
     clear();
     m_name.clear();
+    m_library.clear();
 }
 
 void GifSign::mouseReleaseEvent(QMouseEvent* event)

@@ -13,8 +13,9 @@ class GifSign : public QLabel
     explicit GifSign(QWidget* parent = nullptr);
     ~GifSign() override;
 
-    // Loads the GIF of that name; false, with the sign cleared, when the pack has none.
-    bool loadGif(const QString& name);
+    // Loads the GIF of that name from the program's own pack or the named library; false, with
+    // the sign cleared, when the pack has none.
+    bool loadGif(const QString& name, const QString& library = QString());
     // Runs the animation, or stops it on its first frame.
     void setAnimated(bool on);
     bool animated() const;
@@ -29,5 +30,5 @@ class GifSign : public QLabel
 
   private:
     std::unique_ptr<QMovie> m_movie;
-    QString m_name;
+    QString m_name, m_library;
 };

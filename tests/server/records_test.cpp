@@ -61,6 +61,21 @@ TEST(RecordsService, ChatGivesTheNewestMessageFirst)
     EXPECT_TRUE(parts[1].endsWith(QString::fromUtf8(" Привет,_всем!*"))) << parts[1].toStdString();
 }
 
+// Whatever a poster sends, each field comes back as one token of its row: blanks, control
+// characters and the reply's own marks become '_', so the next row is never cut into.
+TEST(RecordsService, AMessageCannotBreakItsRow)
+{
+    ServerProcess server;
+    Fields message = submission(100, "x y", 1, QString::fromUtf8("a b\tc$d*e~f\x01g"));
+    message[7].second = "10:00 31.12";
+    const auto posted = server.post("/records", message);
+    ASSERT_TRUE(posted.body.startsWith('$'));
+    const QString rows = platform::fromCp1251(server.post("/records", {{"gid", "100"}}).body);
+    const QString first = rows.section(u'*', 0, 0);
+    EXPECT_TRUE(first.startsWith("$1 100 ")) << rows.toStdString();
+    EXPECT_TRUE(first.endsWith(" x_y 1-035 Oslo M 5.7f 10:00_31.12 a_b_c_d_e_f_g")) << rows.toStdString();
+}
+
 TEST(RecordsService, RefusesRowsItCannotRead)
 {
     ServerProcess server;

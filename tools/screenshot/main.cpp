@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "accountshots.h"
+#include "clubtableshots.h"
 #include "extrasshots.h"
 #include "menushots.h"
 #include "optionsshots.h"
@@ -30,5 +31,6 @@ int main(int argc, char** argv)
     ok = writeSideIconShots(folder) && ok;
     ok = writeStatShots(folder) && ok;
     ok = writeMenuShots(folder) && ok;
+    ok = writeClubTableShots(folder) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,190 @@
+// The games chat against the real bridge-server: a message typed and sent, read back by a
+// second client, the main screen's sign of an unseen message, the locks and their timer, and
+// the same with the server stopped.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+#include "clubtables_fixture.h"
+#include "online/recordsclient.h"
+#include "online/ui/formchat.h"
+#include "platform/paths.h"
+#include "shared/picturebox.h"
+#include "shared/qorcardsbutton.h"
+#include "shared/words.h"
+
+using namespace online;
+using namespace online::ui;
+
+namespace {
+
+class GamesChat : public ClubTables
+{
+  protected:
+    void TearDown() override
+    {
+        delete window.data();
+        ClubTables::TearDown();
+    }
+    TFormChat& open(bool pictures = true)
+    {
+        shared().SkinnedDialogs = pictures;
+        shared().PlainCaptionStyle = 2;
+        delete window.data();
+        window = new TFormChat(nullptr);
+        window->show();
+        return *window;
+    }
+    // The newest message as another client reads it.
+    static TQorRecord newestRead()
+    {
+        WebClient other;
+        const RecordsResult r = ReadRecords(other, shared().WorldTopTenUrl, ChatTable);
+        EXPECT_TRUE(r.ok);
+        return r.rows[0];
+    }
+    // The main screen's chat check, as the main window's poll runs it.
+    static bool chatSignUp()
+    {
+        WebClient poll;
+        const RecordsResult r = ReadRecords(poll, shared().WorldTopTenUrl, ChatTable);
+        return CheckChat(newsChat(), platform::parentDir(),
+                         r.ok ? std::optional<int>(r.rows[0].Score) : std::nullopt);
+    }
+
+    QPointer<TFormChat> window;
+};
+
+TEST_F(GamesChat, AMessageTypedIsPostedAndReadBackByASecondClient)
+{
+    TFormChat& w = open();
+    ASSERT_TRUE(w.Edit1->isEnabled());
+    const int before = newestRead().Score;
+    QTest::keyClicks(w.Edit1, QStringLiteral("Hi all, why? <b>x</b>"));
+    QTest::keyClick(w.Edit1, Qt::Key_Return);
+    EXPECT_TRUE(messageBoxes.empty());
+    EXPECT_TRUE(w.Edit1->text().isEmpty());
+    EXPECT_FALSE(w.Edit1->isEnabled());
+    EXPECT_FALSE(w.Image3->isVisible());
+
+    const TQorRecord read = newestRead();
+    EXPECT_EQ(read.Score, before + 1);
+    EXPECT_EQ(read.Nick, shared().Nick);
+    EXPECT_EQ(read.City, shared().City);
+    EXPECT_EQ(read.Country, shared().Country);
+    EXPECT_EQ(read.R07, shared().Sex);
+    EXPECT_EQ(read.R08, QString("5.7f"));
+    EXPECT_EQ(read.R10, QString("Hi_all,_why___b_x__b_"));
+    // The stamp stays one token: time, date and game name.
+    EXPECT_TRUE(read.R09.endsWith("_Bridge")) << read.R09.toStdString();
+    EXPECT_EQ(read.R09.count('_'), 2);
+
+    const std::optional<ChatRowShown>& first = w.shownSlots()[0];
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->number, before + 1);
+    EXPECT_EQ(first->text, QString("Hi all, why   b x  b "));
+    EXPECT_TRUE(first->header.startsWith("Oslo : ")) << first->header.toStdString();
+    EXPECT_TRUE(first->header.endsWith(" Bridge 5.7f : " + shared().Nick)) << first->header.toStdString();
+    EXPECT_EQ(newsChat().ChatSeenCount, before + 1);
+
+    // The lock ends at the next tick while the passport still qualifies.
+    w.Timer1Timer();
+    EXPECT_TRUE(w.Edit1->isEnabled());
+    EXPECT_TRUE(w.Image3->isVisible());
+}
+
+TEST_F(GamesChat, AnotherPlayersMessageRaisesTheSignAndIsMarkedUntilSeen)
+{
+    TFormChat& w = open();
+    QTest::keyClicks(w.Edit1, QStringLiteral("mine"));
+    QTest::mouseClick(w.Button3, Qt::LeftButton);
+    const int mine = newestRead().Score;
+    w.close();
+    EXPECT_FALSE(chatSignUp());
+
+    // A second client posts.
+    WebClient other;
+    ASSERT_TRUE(SubmitRecord(other, shared().WorldTopTenUrl, servertest::uniqueNick("ot"), "Roma", "1-024",
+                             "M", mine + 1, ChatTable, "10:00:00_01.01.2027_Bridge", "ciao")
+                    .ok);
+    ASSERT_TRUE(chatSignUp());
+    newsChat().ChatPending = true;
+
+    // The chat command takes the sign down and shows the new message marked.
+    bool signTakenDown = false;
+    std::optional<ChatRowShown> newest;
+    QTimer::singleShot(0, [&] {
+        auto* shownWindow = dynamic_cast<TFormChat*>(QApplication::activeModalWidget());
+        ASSERT_NE(shownWindow, nullptr);
+        newest = shownWindow->shownSlots()[0];
+        QTest::keyClick(shownWindow, Qt::Key_Escape);
+    });
+    ShowGamesChat(nullptr, [&] { signTakenDown = true; });
+    EXPECT_TRUE(signTakenDown);
+    EXPECT_FALSE(newsChat().ChatPending);
+    ASSERT_TRUE(newest.has_value());
+    EXPECT_EQ(newest->text, QString("ciao"));
+    EXPECT_TRUE(newest->unseen);
+    // Closing marked it seen.
+    EXPECT_EQ(newsChat().ChatSeenCount, newest->number);
+    TFormChat& again = open();
+    ASSERT_TRUE(again.shownSlots()[0].has_value());
+    EXPECT_FALSE(again.shownSlots()[0]->unseen);
+}
+
+TEST_F(GamesChat, TheNewestAtTheBottomOptionTurnsTheSlotsAndIsKept)
+{
+    WebClient other;
+    ASSERT_TRUE(
+        SubmitRecord(other, shared().WorldTopTenUrl, "Ann", "Oslo", "1-035", "W", 1, ChatTable, "x", "hi")
+            .ok);
+    TFormChat& w = open(false);
+    ASSERT_TRUE(w.shownSlots()[0].has_value());
+    const int newest = w.shownSlots()[0]->number;
+    QTest::mouseClick(w.CheckBox1, Qt::LeftButton);
+    EXPECT_TRUE(newsChat().ChatLastAtBottom);
+    EXPECT_FALSE(w.CheckBox1->isEnabled());
+    ASSERT_TRUE(w.shownSlots()[9].has_value());
+    EXPECT_EQ(w.shownSlots()[9]->number, newest);
+    w.Timer1Timer();
+    EXPECT_TRUE(w.CheckBox1->isEnabled());
+    // The marker file holds the options.
+    NewsChatState read;
+    CheckChat(read, platform::parentDir(), std::nullopt);
+    EXPECT_TRUE(read.ChatLastAtBottom);
+    EXPECT_FALSE(read.ChatOpenOnNew);
+}
+
+TEST_F(GamesChat, APassportThatDoesNotQualifyKeepsTheEditLocked)
+{
+    shared().City = QStringLiteral("X");
+    TFormChat& w = open();
+    EXPECT_FALSE(w.Edit1->isEnabled());
+    w.Timer1Timer();
+    EXPECT_FALSE(w.Edit1->isEnabled());
+}
+
+TEST_F(GamesChat, AStoppedServerShowsNoConnectAndKeepsTheText)
+{
+    server.kill();
+    TFormChat& w = open();
+    EXPECT_TRUE(w.noConnect());
+    for (const auto& slot : w.shownSlots())
+        EXPECT_FALSE(slot.has_value());
+    w.Edit1->setText(QStringLiteral("lost?"));
+    answerNextMessageBox();
+    QTest::keyClick(w.Edit1, Qt::Key_Return);
+    EXPECT_EQ(messageBoxes, std::vector<QString>{ClubTableWords::SendFailed[0]});
+    EXPECT_EQ(w.Edit1->text(), QString("lost?"));
+    EXPECT_TRUE(w.Edit1->isEnabled());
+}
+
+TEST_F(GamesChat, APausedChatShowsTheNotice)
+{
+    shared().ChatOpen = false;
+    ShowGamesChat(nullptr, [] {});
+    EXPECT_EQ(notices, std::vector<QString>{ClubTableWords::ChatPaused[0]});
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+#include "clubtableshots.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "online/accountclient.h"
+#include "online/chattext.h"
+#include "online/recordsclient.h"
+#include "online/ui/formchat.h"
+#include "online/ui/formserverread.h"
+#include "records/seed.h"
+#include "shared/scrambler.h"
+#include "shared/servicesettings.h"
+#include "shared/state.h"
+#include "shotfile.h"
+#include "view/newschat.h"
+
+using namespace online;
+using namespace online::ui;
+
+namespace {
+
+// A bridge-server of its own on loopback with a fresh data folder, stopped at the end.
+class LocalServer
+{
+  public:
+    LocalServer()
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral(BRIDGE_SERVER_BINARY), {"--data", m_data.path(), "--http-port", "0",
+                                                               "--table-port", "0", "--listen", "127.0.0.1"});
+        static const QRegularExpression listening(QStringLiteral("listening http=(\\d+)"));
+        QByteArray out;
+        while (m_port == 0 && m_process.waitForReadyRead(60000)) {
+            out += m_process.readAllStandardOutput();
+            const auto m = listening.match(QString::fromLatin1(out));
+            if (m.hasMatch()) m_port = m.captured(1).toInt();
+        }
+    }
+    ~LocalServer()
+    {
+        m_process.terminate();
+        m_process.waitForFinished(10000);
+    }
+    bool running() const { return m_port != 0; }
+    QString url(const char* path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(QString::fromLatin1(path));
+    }
+
+  private:
+    QTemporaryDir m_data;
+    QProcess m_process;
+    int m_port = 0;
+};
+
+struct Player
+{
+    const char* nick;
+    const char* city;
+    const char* country;
+    const char* sex;
+};
+const Player Players[] = {
+    {"Grandmaster", "Moscow", "1-001", "M"}, {"Ivan_Petrov", "Казань", "1-001", "M"},
+    {"Lucie", "Praha", "1-010", "W"},        {"Ann_Solberg", "Tromso", "1-035", "W"},
+    {"Kenji", "Osaka", "2-020", "M"},        {"Maria.G", "Sevilla", "1-043", "W"},
+    {"Pierre", "Lyon", "1-015", "M"},        {"Ольга", "Новосибирск", "1-001", "W"},
+    {"Hans-Peter", "Hamburg", "1-016", "M"}, {"Zhang_Wei", "Shanghai", "2-010", "M"},
+};
+
+const char* const Messages[] = {
+    "Hello_everybody!",
+    "Привет,_кто_сыграет_роббер?",
+    "Good_game,_partner!",
+    "3NT_made_with_an_overtrick",
+    "Danke_für_das_Spiel",
+    "Bonne_chance_à_tous",
+    "Кто_в_турнир_вечером?",
+    "See_you_tomorrow",
+    "A_long_message_of_eighty_characters_to_see_how_the_row_holds_a_full_line_of_text",
+    "Ciao!"};
+
+void fillServer(const LocalServer& server)
+{
+    WebClient client;
+    const QString records = server.url("/records");
+    int i = 0;
+    for (const Player& p : Players) {
+        const QString nick = QString::fromUtf8(p.nick), city = QString::fromUtf8(p.city);
+        for (int gid : {ScoreTable, AndroidScoreTable, RatedTable})
+            SubmitRecord(client, records, nick, city, QString::fromLatin1(p.country),
+                         QString::fromLatin1(p.sex), 9000 - 700 * i - 37 * (gid % 7), gid,
+                         QStringLiteral("#"), QStringLiteral("#"));
+        SubmitRecord(client, records, nick, city, QString::fromLatin1(p.country), QString::fromLatin1(p.sex),
+                     i + 1, ChatTable, QStringLiteral("1%1:0%2:15_31.12.2026_Bridge").arg(i % 10).arg(i % 10),
+                     ChatWireText(QString::fromUtf8(Messages[i])));
+        TQorUser u;
+        u.Nick = nick;
+        u.Pw = QStringLiteral("secret1");
+        u.City = city;
+        u.Country1 = QStringLiteral("Country");
+        u.Country2 = QString::fromLatin1(p.country);
+        u.Sex = QLatin1Char(p.sex[0]);
+        u.EMail = QStringLiteral("a@b.c");
+        UserCreate(client, server.url("/account"), u);
+        TQorGame g;
+        g.Kon = 16 * (i + 1);
+        g.Rating = 7.5 - 0.8315 * i;
+        SaveGame(client, server.url("/account"), nick, u.Pw, account().AccountGameKey, g);
+        ++i;
+    }
+    // Two of the passport's own rows.
+    SubmitRecord(client, records, shared().Nick, shared().City, shared().Country, shared().Sex, 5120,
+                 ScoreTable, QStringLiteral("#"), QStringLiteral("#"));
+    SubmitRecord(client, records, shared().Nick, shared().City, shared().Country, shared().Sex, 2210,
+                 ScoreTable, QStringLiteral("#"), QStringLiteral("#"));
+}
+
+bool save(QWidget& widget, const QString& folder, const QString& name)
+{
+    const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
+    return saveShot(widget, file);
+}
+
+bool shootTopTen(const QString& folder, const QString& tag, int category)
+{
+    topTenState().TopTenCategory = std::uint8_t(category);
+    topTenState().PlainTopCategory = 1;
+    auto* window = new TFormServerRead(nullptr);
+    window->show();
+    const QString name = shared().SkinnedDialogs ? QStringLiteral("worldtopten%1-").arg(category)
+                                                 : QStringLiteral("worldtopten-");
+    const bool ok = save(*window, folder, name + tag);
+    delete window;
+    return ok;
+}
+
+bool shootChat(const QString& folder, const QString& tag)
+{
+    newsChat() = NewsChatState{};
+    newsChat().ChatSeenCount = 7;
+    auto* window = new TFormChat(nullptr);
+    window->show();
+    const bool ok = save(*window, folder, QStringLiteral("chat-") + tag);
+    delete window;
+    return ok;
+}
+
+} // namespace
+
+bool writeClubTableShots(const QString& folder)
+{
+    SharedState& s = shared();
+    const SharedState saved = s;
+    const ServiceSettings savedSettings = serviceSettings();
+    QTemporaryDir home;
+    qputenv("BRIDGE_HOME", (home.path() + QStringLiteral("/bridge")).toUtf8());
+    seedProgramDir(home.path() + QStringLiteral("/bridge/"));
+    s.Nick = QStringLiteral("Alex_77");
+    s.City = QStringLiteral("Oslo");
+    s.Country = QStringLiteral("1-035");
+    s.Sex = QStringLiteral("M");
+    s.TouchEffectButtons = false;
+    LocalServer server;
+    if (!server.running()) {
+        std::printf("bridge-server did not start\n");
+        return false;
+    }
+    s.WorldTopTenUrl = server.url("/records");
+    s.AccountAddress = QString::fromLatin1(
+        EncodeText(server.url("/account").toLatin1(), serviceSettings().ServiceAddressKey));
+    serviceSettings().LobbyUrl = server.url("/lobby");
+    fillServer(server);
+    struct Look
+    {
+        const char* name;
+        bool picture;
+        std::uint8_t style;
+    };
+    const Look looks[] = {
+        {"picture", true, 2}, {"plain1", false, 1}, {"plain2", false, 2}, {"plain3", false, 3}};
+    bool ok = true;
+    for (const auto& [code, language] : {std::pair{"en", 0}, std::pair{"ru", 1}})
+        for (const char* size : {"760", "1520"})
+            for (const Look& look : looks) {
+                s.Language = std::uint8_t(language);
+                s.SkinnedDialogs = look.picture;
+                s.PlainCaptionStyle = look.style;
+                const QString tag = QStringLiteral("%1-%2-%3").arg(look.name, code, size);
+                for (int category : look.picture ? std::vector<int>{1, 3, 6} : std::vector<int>{3})
+                    ok = shootTopTen(folder, tag, category) && ok;
+                ok = shootChat(folder, tag) && ok;
+            }
+    qunsetenv("BRIDGE_HOME");
+    serviceSettings() = savedSettings;
+    s = saved;
+    return ok;
+}
