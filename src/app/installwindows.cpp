@@ -3,6 +3,8 @@
 #include "app/commandwindows.h"
 #include "app/form1.h"
 #include "app/services.h"
+#include "online/ui/formchat.h"
+#include "online/ui/formserverread.h"
 #include "online/ui/formstat.h"
 #include "online/ui/fstat.h"
 
@@ -13,6 +15,9 @@ void InstallCommandWindows(TForm1&)
     CommandWindows& w = services().windows;
     w.OpenWorldStatistics = ShowGlobalStatistics;
     w.OpenLocalStatistics = ShowStatistics;
+    w.OpenServerRead = online::ui::ShowServerReadOn;
+    w.OpenChatWindow = online::ui::ShowChatWindow;
+    w.ChatWindowShown = online::ui::ChatWindowShown;
 }
 
 } // namespace app

@@ -13,6 +13,7 @@
 #include "app/services.h"
 #include "engine/dealstate.h"
 #include "online/accountrecords.h"
+#include "online/ui/formserverread.h"
 #include "platform/http.h"
 #include "platform/linkopener.h"
 #include "platform/paths.h"
@@ -99,17 +100,13 @@ void SetHintStyle()
         QApplication::setStyle(new HintPauseStyle(QStyleFactory::create(QApplication::style()->name())));
 }
 
-std::uint8_t& ServerReadMode()
-{
-    static std::uint8_t mode = 3;
-    return mode;
-}
-
 void OpenWorldTopTen(TForm1& form)
 {
     openSound();
     if (!shared().WorldTopTenOpen) return notice(UWords::WorldTopTenUnavailable[shared().Language]);
-    std::uint8_t& mode = ServerReadMode();
+    // The reader's category is kept between openings, also when chosen in the window: 2, 3 or 4
+    // an on-line table, else the score table of this program.
+    std::uint8_t mode = online::ui::topTenState().TopTenCategory;
     if (mode < 2 || mode > 4) mode = 3;
     callIfSet(services().windows.OpenServerRead, &form, mode);
 }
@@ -179,8 +176,7 @@ void OpenTopTen(TForm1& form)
     touch(form.menu.Button9);
     CommandWindows& w = services().windows;
     if (!shared().SkinnedDialogs) return callIfSet(w.OpenLocalTopTen, &form);
-    ServerReadMode() = shared().NetworkMode ? 7 : 6;
-    callIfSet(w.OpenServerRead, &form, ServerReadMode());
+    callIfSet(w.OpenServerRead, &form, static_cast<std::uint8_t>(shared().NetworkMode ? 7 : 6));
 }
 
 void ToggleMode(TForm1& form)

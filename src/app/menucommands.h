@@ -13,10 +13,6 @@ namespace app {
 // The application's hints: red, after 250 ms, for 5000 ms.
 void SetHintStyle();
 
-// The World Top Ten reader's mode byte, kept between openings: 2, 3 or 4 the on-line tables,
-// 6 and 7 the local lists.
-std::uint8_t& ServerReadMode();
-
 void OpenWorldTopTen(TForm1& form);
 // Asks where to save: the proposed file name, the filter and the start folder; empty: cancelled.
 using SaveFileChooser =

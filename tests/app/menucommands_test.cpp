@@ -30,6 +30,7 @@
 #include "engine/dealstate.h"
 #include "engine/ui/formtorg.h"
 #include "online/accountrecords.h"
+#include "online/ui/formserverread.h"
 #include "platform/services.h"
 #include "records/clubfile.h"
 #include "records/clubpassword.h"
@@ -42,6 +43,7 @@
 #include "shared/services.h"
 #include "shared/servicesettings.h"
 #include "shared/state.h"
+#include "shared/words.h"
 #include "support/serverprocess.h"
 #include "view/gifsign.h"
 #include "view/mainscreen.h"
@@ -69,6 +71,7 @@ class MenuCommands : public ::testing::Test
         app::flow() = app::GameFlow{};
         newsChat() = {};
         news() = {};
+        online::ui::topTenState() = {};
         recordsState().PlayerSlot = 0;
         // A club with one member, Anna, in slot 1.
         ASSERT_TRUE(seedProgramDir(m_home + QLatin1Char('/')));
@@ -216,6 +219,29 @@ TEST_F(MenuCommands, EachMenuCommandReachesItsWindow)
         EXPECT_EQ(sounds.contains(QStringLiteral("WOpenFo")), c.sound);
         EXPECT_TRUE(notices.isEmpty()) << notices.join(u',').toStdString();
     }
+}
+
+// The World Top Ten opens on the on-line table shown last, else on this program's score table;
+// paused, it says so and opens nothing.
+TEST_F(MenuCommands, TheWorldTopTenOpensOnAScoreTable)
+{
+    toMenu();
+    shared().WorldTopTenOpen = true;
+    const struct
+    {
+        int before, shown;
+    } cases[] = {{0, 3}, {1, 3}, {2, 2}, {3, 3}, {4, 4}, {5, 3}, {6, 3}, {7, 3}};
+    for (const auto& c : cases) {
+        opened.clear();
+        online::ui::topTenState().TopTenCategory = static_cast<std::uint8_t>(c.before);
+        QTest::mouseClick(form().menu.ImageAdvR2, Qt::LeftButton);
+        EXPECT_EQ(opened, QStringList{QStringLiteral("reader %1").arg(c.shown)}) << c.before;
+    }
+    opened.clear();
+    shared().WorldTopTenOpen = false;
+    QTest::mouseClick(form().menu.ImageAdvR2, Qt::LeftButton);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(notices, QStringList{UWords::WorldTopTenUnavailable[0]});
 }
 
 // The items of a running match: the general score gets the match's figures.

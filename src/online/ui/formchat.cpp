@@ -503,24 +503,21 @@ void TFormChat::paintEvent(QPaintEvent* event)
     if (!m_iconStrip.isNull()) p.drawImage(QPoint(75, 27), m_iconStrip, QRect(m_iconFrame * 48, 0, 48, 48));
 }
 
+namespace {
+bool g_chatShown = false;
+}
+
 void ShowChatWindow(QWidget* parent)
 {
     auto* window = new TFormChat(parent);
+    g_chatShown = true;
     window->exec();
+    g_chatShown = false;
 }
 
-void ShowGamesChat(QWidget* parent, const std::function<void()>& hideSign)
+bool ChatWindowShown()
 {
-    uiServices().PlaySound(QStringLiteral("WOpenFo"));
-    if (!shared().ChatOpen) {
-        sharedServices().ShowNotice(ClubTableWords::ChatPaused[shared().Language], QString(), QString());
-        return;
-    }
-    NewsChatState& n = newsChat();
-    SaveChatSeen(n, platform::parentDir());
-    if (n.ChatPending && hideSign) hideSign();
-    ShowChatWindow(parent);
-    n.ChatPending = false;
+    return g_chatShown;
 }
 
 } // namespace online::ui

@@ -84,9 +84,7 @@ void FillGradientRows(const QColor& from, const QColor& to, int left, int top, i
 
 // Creates the window, shows it modally and frees it.
 void ShowChatWindow(QWidget* parent);
-// The main window's chat command: the notice when the chat is paused, else the marker file
-// written, the main screen's chat sign taken down (hideSign) and the window shown; afterwards
-// no new message is waiting.
-void ShowGamesChat(QWidget* parent, const std::function<void()>& hideSign);
+// Whether the window is open now (a new message then opens no second one).
+bool ChatWindowShown();
 
 } // namespace online::ui

@@ -700,23 +700,9 @@ void ShowServerRead(QWidget* parent)
     window->exec();
 }
 
-void ShowWorldTopTen(QWidget* parent)
+void ShowServerReadOn(QWidget* parent, std::uint8_t category)
 {
-    uiServices().PlaySound(QStringLiteral("WOpenFo"));
-    if (!shared().WorldTopTenOpen) {
-        sharedServices().ShowNotice(ClubTableWords::WorldTopTenPaused[shared().Language], QString(),
-                                    QString());
-        return;
-    }
-    std::uint8_t& c = topTenState().TopTenCategory;
-    if (c != AccountScoreCategory && c != WindowsScoreCategory && c != AndroidScoreCategory)
-        c = WindowsScoreCategory;
-    ShowServerRead(parent);
-}
-
-void ShowLocalTopTenOfClub(QWidget* parent, bool networkGame)
-{
-    topTenState().TopTenCategory = networkGame ? NetGamesCategory : LocalGamesCategory;
+    topTenState().TopTenCategory = category;
     ShowServerRead(parent);
 }
 

@@ -90,11 +90,8 @@ class TFormServerRead : public QDialog
 // Creates the window, shows it modally and frees it (the window's own commands: the menu's
 // World Top Ten, the local Top Ten of the picture look, the lobby's Top 10).
 void ShowServerRead(QWidget* parent);
-// The main window's "World Top Ten": the notice when it is paused, else the window on category 3
-// unless an account or score table (2, 3, 4) was shown last.
-void ShowWorldTopTen(QWidget* parent);
-// The local Top Ten of the picture look: the club file of the chosen play.
-void ShowLocalTopTenOfClub(QWidget* parent, bool networkGame);
+// The window on a category (the menu's command chooses it).
+void ShowServerReadOn(QWidget* parent, std::uint8_t category);
 // The lobby's Top 10 in the picture look.
 void ShowTournamentTopTen(QWidget* parent);
 

@@ -202,24 +202,6 @@ TEST_F(WorldTopTen, TheRefreshButtonComesBackOnTheNextTick)
     EXPECT_TRUE(w.refreshShown());
 }
 
-TEST_F(WorldTopTen, OpeningFromTheMenuShowsAScoreTable)
-{
-    const struct
-    {
-        int before, shown;
-    } cases[] = {{0, 3}, {1, 3}, {2, 2}, {3, 3}, {4, 4}, {5, 3}, {6, 3}, {7, 3}};
-    shared().SkinnedDialogs = true;
-    for (const auto& c : cases) {
-        topTenState().TopTenCategory = std::uint8_t(c.before);
-        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
-        ShowWorldTopTen(nullptr);
-        EXPECT_EQ(topTenState().TopTenCategory, c.shown) << c.before;
-    }
-    shared().WorldTopTenOpen = false;
-    ShowWorldTopTen(nullptr);
-    EXPECT_EQ(notices, std::vector<QString>{ClubTableWords::WorldTopTenPaused[0]});
-}
-
 TEST_F(WorldTopTen, AStoppedServerShowsNoConnectAndTheClubFilesStillShow)
 {
     server.kill();
