@@ -38,6 +38,7 @@
 #include "records/formpassword.h"
 #include "records/formwait.h"
 #include "records/recordsstate.h"
+#include "serverwriteshots.h"
 #include "shared/cardload.h"
 #include "shared/graphics.h"
 #include "shared/picturebox.h"
@@ -442,5 +443,6 @@ int main(int argc, char** argv)
     ok = writeAccountShots(folder, QStringLiteral("1520")) && ok;
     ok = writeOptionsShots(folder) && ok;
     ok = writeSideIconShots(folder) && ok;
+    ok = writeServerWriteShots(folder) && ok;
     return ok ? 0 : 1;
 }
