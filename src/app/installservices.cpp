@@ -8,6 +8,7 @@
 #include "app/lanlogin.h"
 #include "app/lantable.h"
 #include "app/newschatcalls.h"
+#include "app/ratedcalls.h"
 #include "app/services.h"
 #include "app/tourtable.h"
 #include "app/windowsize.h"
@@ -65,6 +66,8 @@ void InstallServices(TForm1& form)
         return online::LoginFromUserFile(online::sharedWebClient(), online::accountAddress(),
                                          online::userFilePath());
     };
+    // Rated play, the statistics service and the World Top Ten submission.
+    InstallRatedServices(form);
     // The calendar pages of today, the about box and the support dialog.
     mainScreenServices().MakeCalendarPages = [](const QString& font, int daySize, int monthSize, int language,
                                                 TInfoCal& info, int& pageCount) {
