@@ -32,6 +32,8 @@ constexpr int CardWidth = 315, SkinnedCardHeight = 300, PlainCardHeight = 400;
 // The icon strip of the picture look: 20 frames of 48 x 48, drawn at 32, 28.
 constexpr int IconFrames = 20;
 const QPoint IconAt(32, 28);
+// Where the background holds the caption band.
+const QRect TitleBand(95, 25, 380, 60);
 
 const QColor Maroon(128, 0, 0);
 
@@ -373,7 +375,11 @@ void TFormServerWrite::paintEvent(QPaintEvent* event)
     if (!pictureLook()) return;
     QPainter p(this);
     p.drawImage(0, 0, m_background);
-    drawBandTitle(p, RatedWords::WorldTopTen[shared().Language], SkinnedWidth, 130);
+    // The title over the caption band of the background.
+    p.save();
+    p.translate(TitleBand.topLeft());
+    drawBandTitle(p, RatedWords::WorldTopTen[shared().Language], TitleBand.width(), TitleBand.height());
+    p.restore();
     if (!m_iconStrip.isNull()) p.drawImage(IconAt, m_iconStrip, QRect(m_iconFrame * 48, 0, 48, 48));
 }
 
