@@ -257,6 +257,23 @@ TEST_F(RatedMatch, AnEightyDealCycleOfSinglePlayIsSubmittedAndItsPlaceShown)
     EXPECT_TRUE(notices.isEmpty());
 }
 
+// The start report of the first paint and the counters of a match's end reach the service.
+TEST_F(RatedMatch, TheStartReportAndTheCountersAreSummed)
+{
+    app::OnlineServices& hooks = app::services().online;
+    EXPECT_TRUE(hooks.StatSendStarts(true));
+    EXPECT_TRUE(hooks.StatSendStarts(false));
+    hooks.StatSendCounters({16, 1, 0, 250, 0, 0, 0, 0, 0, 0, 0, 0});
+    const online::StatResult stats =
+        online::StatRead(online::sharedWebClient(), shared().StatisticsUrl, online::StatGameCode);
+    ASSERT_TRUE(stats.ok);
+    EXPECT_EQ(stats.stat.Stat1, 2);
+    EXPECT_EQ(stats.stat.Stat2, 1);
+    EXPECT_EQ(stats.stat.StatX[0], 16);
+    EXPECT_EQ(stats.stat.StatX[1], 1);
+    EXPECT_EQ(stats.stat.StatX[3], 250);
+}
+
 TEST_F(RatedMatch, WithTheServerStoppedTheWindowsSayItAndNothingChanges)
 {
     online::TQorGame game;
