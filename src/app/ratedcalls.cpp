@@ -7,7 +7,7 @@
 #include "app/services.h"
 #include "online/accountrecords.h"
 #include "online/ratedgame.h"
-#include "online/statclient.h"
+#include "online/statsends.h"
 #include "online/ui/accountlook.h"
 #include "online/ui/facc1.h"
 #include "online/ui/formserverwrite.h"

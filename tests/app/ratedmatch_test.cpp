@@ -22,7 +22,7 @@
 #include "online/accountclient.h"
 #include "online/ratedgame.h"
 #include "online/recordsclient.h"
-#include "online/statclient.h"
+#include "online/statsends.h"
 #include "online/ui/accountlook.h"
 #include "online/ui/facc1.h"
 #include "online/ui/formserverwrite.h"
@@ -171,7 +171,7 @@ TEST_F(RatedMatch, SlotFiveBooksTheMatchAndItsEndSettlesIt)
     game.KonL = 32;
     game.Score = 450;
     signedInWith(game);
-    const online::StatResult statsBefore =
+    const online::StatReadResult statsBefore =
         online::StatRead(online::sharedWebClient(), shared().StatisticsUrl, online::StatGameCode);
 
     clickSlotFiveChoosingRatedPlay();
@@ -194,7 +194,7 @@ TEST_F(RatedMatch, SlotFiveBooksTheMatchAndItsEndSettlesIt)
     EXPECT_NEAR(shared().NewRating, settled.Rating, 1e-9) << "the account's rating is the new one";
     EXPECT_EQ(app::flow().AccountState, app::SignedIn);
     EXPECT_EQ(endGameShown, 0);
-    const online::StatResult stats =
+    const online::StatReadResult stats =
         online::StatRead(online::sharedWebClient(), shared().StatisticsUrl, online::StatGameCode);
     EXPECT_EQ(stats.stat.StatX[0], statsBefore.stat.StatX[0] + 16);
     EXPECT_EQ(stats.stat.StatX[2], statsBefore.stat.StatX[2] + 600);
@@ -264,7 +264,7 @@ TEST_F(RatedMatch, TheStartReportAndTheCountersAreSummed)
     EXPECT_TRUE(hooks.StatSendStarts(true));
     EXPECT_TRUE(hooks.StatSendStarts(false));
     hooks.StatSendCounters({16, 1, 0, 250, 0, 0, 0, 0, 0, 0, 0, 0});
-    const online::StatResult stats =
+    const online::StatReadResult stats =
         online::StatRead(online::sharedWebClient(), shared().StatisticsUrl, online::StatGameCode);
     ASSERT_TRUE(stats.ok);
     EXPECT_EQ(stats.stat.Stat1, 2);

@@ -4,7 +4,7 @@
 #include "online/accountclient.h"
 #include "online/ratedgame.h"
 #include "online/recordsclient.h"
-#include "online/statclient.h"
+#include "online/statsends.h"
 #include "shared/scrambler.h"
 #include "shared/servicesettings.h"
 #include "shared/state.h"
@@ -215,7 +215,7 @@ TEST_F(RatedPlay, WithTheServerStoppedNothingIsBookedAndNothingChanges)
     // The statistics sends fail quietly.
     EXPECT_FALSE(StatSendStarts(sharedWebClient(), shared().StatisticsUrl, StatGameCode, true));
     EXPECT_FALSE(StatSendCounters(sharedWebClient(), shared().StatisticsUrl, StatGameCode, LongInt12{}));
-    const StatResult read = StatRead(sharedWebClient(), shared().StatisticsUrl, StatGameCode);
+    const StatReadResult read = StatRead(sharedWebClient(), shared().StatisticsUrl, StatGameCode);
     EXPECT_FALSE(read.ok);
     EXPECT_EQ(read.stat.GID, StatGameCode);
 }
@@ -224,17 +224,17 @@ TEST_F(RatedPlay, TheStatisticsSendsAreSummed)
 {
     WebClient& c = sharedWebClient();
     const QString at = shared().StatisticsUrl;
-    const StatResult before = StatRead(c, at, StatGameCode);
+    const StatReadResult before = StatRead(c, at, StatGameCode);
     ASSERT_TRUE(before.ok);
     EXPECT_TRUE(StatSendStarts(c, at, StatGameCode, true));
     EXPECT_TRUE(StatSendStarts(c, at, StatGameCode, false));
-    EXPECT_TRUE(StatSendLike(c, at, StatGameCode, account().User.Nick));
+    EXPECT_TRUE(StatSendLike(c, at, StatGameCode, 1, account().User.Nick));
     LongInt12 counters{};
     counters[0] = 16;
     counters[2] = 420;
     EXPECT_TRUE(StatSendCounters(c, at, StatGameCode, counters));
     EXPECT_TRUE(StatSendCounters(c, at, StatGameCode, counters));
-    const StatResult after = StatRead(c, at, StatGameCode);
+    const StatReadResult after = StatRead(c, at, StatGameCode);
     ASSERT_TRUE(after.ok);
     EXPECT_EQ(after.stat.Stat1, before.stat.Stat1 + 2);
     EXPECT_EQ(after.stat.Stat2, before.stat.Stat2 + 1);

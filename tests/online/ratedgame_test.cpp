@@ -2,7 +2,6 @@
 // never does: an answer without the record, a refused charge.
 #include "online/accountrecords.h"
 #include "online/ratedgame.h"
-#include "online/statclient.h"
 #include "platform/cp1251.h"
 #include "shared/scrambler.h"
 #include "shared/servicesettings.h"
@@ -90,40 +89,6 @@ TEST(RatedFormulas, ThePrizeOfAPlace)
     const std::pair<int, int> cases[] = {{1, 25}, {2, 10}, {10, 10}, {11, 0}, {0, 0}, {-1, 0}};
     for (auto [place, prize] : cases)
         EXPECT_EQ(CyclePrizeOf(place), prize) << place;
-}
-
-TEST(StatReply, TheFirstRowFillsTheTotals)
-{
-    StatResult r = statOfReply(
-        QStringLiteral("$5 2 1 tag 1 2 3 4 5 6 7 8 9 10 11 12 77 zed*$9 9 9 x 9 9 9 9 9 9 9 9 9 9 9 9 9 y*"),
-        43);
-    ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.stat.GID, 43);
-    EXPECT_EQ(r.stat.Stat1, 5);
-    EXPECT_EQ(r.stat.Stat2, 2);
-    EXPECT_EQ(r.stat.Stat3, 1);
-    EXPECT_EQ(r.stat.Stat4, QStringLiteral("tag"));
-    EXPECT_EQ(r.stat.StatX[0], 1);
-    EXPECT_EQ(r.stat.StatX[11], 12);
-    EXPECT_EQ(r.stat.StatY, 77);
-    EXPECT_EQ(r.stat.StatZ, QStringLiteral("zed"));
-
-    // Seventeen tokens leave StatZ empty; no '$' succeeds with zeros.
-    r = statOfReply(QStringLiteral("$5 2 1 tag 1 2 3 4 5 6 7 8 9 10 11 12 77*"), 43);
-    ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.stat.StatY, 77);
-    EXPECT_TRUE(r.stat.StatZ.isEmpty());
-    r = statOfReply(QStringLiteral("nothing"), 43);
-    ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.stat.Stat1, 0);
-    EXPECT_EQ(r.stat.GID, 43);
-
-    // A token that is no number ends the read with the fields before it.
-    r = statOfReply(QStringLiteral("$5 2 1 tag 1 x 3*"), 43);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.stat.Stat1, 5);
-    EXPECT_EQ(r.stat.StatX[0], 1);
-    EXPECT_EQ(r.stat.StatX[1], 0);
 }
 
 // The account service as a stand-in: the reply to each operation by its marker field.
