@@ -101,8 +101,9 @@ void InstallServices(TForm1& form)
         online::AccountData& a = online::account();
         const online::GameResult r = online::ReadGame(online::sharedWebClient(), online::accountAddress(),
                                                       a.User.Nick, a.User.Pw, a.AccountGameKey, a.Game);
-        a.Game = r.game;
+        // A failed read leaves the record as it was: its reset values are nobody's record.
         if (!r.ok) return std::nullopt;
+        a.Game = r.game;
         return OwnAccountButtonText(a.User.Nick, a.Game.KonL, a.Game.Score, a.Game.Kon, a.Game.Rating, mode);
     };
 }
