@@ -212,7 +212,8 @@ Reply AccountService::readBalance(const Form& form)
 
 // Only a transfer of a positive amount from the signed-in account to another one: a change of
 // one's own balance is refused, so that no client can credit itself. The two rows are always
-// changed in the order of their nicks, so that crossing transfers cannot deadlock.
+// changed in the order of their nicks, so that crossing transfers cannot deadlock. A change that
+// names a place is the claim of a cycle prize instead.
 Reply AccountService::changeBalance(const Form& form)
 {
     const QString from = form.value("ownnick");
@@ -220,6 +221,7 @@ Reply AccountService::changeBalance(const Form& form)
     const auto amount = form.integer("R04", Int32Min, Int32Max);
     if (!amount) return reply::refused(QStringLiteral("R04 is no number"));
     if (!signedIn(from, form.value("ownpw"))) return reply::notSignedIn();
+    if (form.has("place")) return claimCyclePrize(form, from, *amount);
     if (*amount <= 0 || from == to) return reply::word("no");
     const auto debit = [&] {
         return m_storage.change("UPDATE accounts SET balance = balance - ? WHERE nick = ? AND balance >= ?",
@@ -232,6 +234,48 @@ Reply AccountService::changeBalance(const Form& form)
     const bool done =
         m_storage.transaction([&] { return from < to ? debit() && credit() : credit() && debit(); });
     return reply::word(done ? "ok" : "no");
+}
+
+// The prize is the service's to confirm: the claimed place must be held now by the account's
+// newest row of the rated table, the amount must be that place's prize, each row is paid once,
+// and an account gets no more prizes than it has completed cycles.
+Reply AccountService::claimCyclePrize(const Form& form, const QString& nick, qint64 amount)
+{
+    const auto place = form.integer("place", 1, 10);
+    const auto gid = form.integer("gid", 0, Int32Max);
+    // Rated tables are the game ids of 0 to 99 plus the offset.
+    if (form.value("nick") != nick || !place || !gid || *gid < RatedTableOffset ||
+        *gid >= RatedTableOffset + 100 || amount != cyclePrizeOf(int(*place)))
+        return reply::word("no");
+    bool paid = false;
+    const bool done = m_storage.transaction([&] {
+        const auto row = m_storage.select("SELECT id, score FROM records WHERE gid = ? AND nick = ? "
+                                          "ORDER BY id DESC LIMIT 1",
+                                          {*gid, nick});
+        if (!row || row->isEmpty()) return false;
+        const qint64 id = row->first().at(0).toLongLong();
+        const auto better = m_storage.select("SELECT COUNT(*) + 1 FROM records WHERE gid = ? AND score > ?",
+                                             {*gid, row->first().at(1)});
+        const auto cycles =
+            m_storage.select("SELECT (SELECT COALESCE(SUM(sessions), 0) FROM game_records WHERE nick = ?), "
+                             "(SELECT COUNT(*) FROM cycle_prizes WHERE nick = ?)",
+                             {nick, nick});
+        if (!better || !cycles || better->first().at(0).toLongLong() > *place) return false;
+        if (cycles->first().at(0).toLongLong() <= cycles->first().at(1).toLongLong()) return false;
+        if (m_storage.change("INSERT INTO cycle_prizes (record_id, nick, place, amount) VALUES (?, ?, ?, ?) "
+                             "ON CONFLICT DO NOTHING",
+                             {id, nick, *place, amount}) != 1)
+            return false;
+        paid = m_storage.change("UPDATE accounts SET balance = balance + ? WHERE nick = ? AND balance <= ?",
+                                {amount, nick, Int32Max - amount}) == 1;
+        return paid;
+    });
+    return reply::word(done && paid ? "ok" : "no");
+}
+
+int cyclePrizeOf(int place)
+{
+    return place == 1 ? 25 : place >= 2 && place <= 10 ? 10 : 0;
 }
 
 Reply AccountService::readProfile(const Form& form)

@@ -25,6 +25,7 @@ class AccountService
     Reply saveProfile(const Form& form);
     Reply readGame(const Form& form, const QString& key);
     Reply saveGame(const Form& form, const QString& key);
+    Reply claimCyclePrize(const Form& form, const QString& nick, qint64 amount);
 
     // True when the nick names an account and the password is its own.
     bool signedIn(const QString& nick, const QString& password);
@@ -37,6 +38,11 @@ class AccountService
 // The game's key in front of a field name ("crdbr4" of "crdbr4best"): the field that ends in
 // the suffix with a key of 1 to 16 lower-case letters and digits before it, or nothing.
 std::optional<QString> gameKeyOf(const Form& form, QByteArrayView suffix);
+
+// The rated tables of the records service: the game's table id plus this (343 for 43).
+inline constexpr int RatedTableOffset = 300;
+// The Qors a place of a rated table earns at a cycle's end: 25 the first, 10 the next nine.
+int cyclePrizeOf(int place);
 
 // The club's rule for a nick (2 to 12 characters) or a city (up to 15): Latin letters, digits,
 // ! ( ) , - . @ _ and the Cyrillic letters of code page 1251.

@@ -9,6 +9,7 @@
 #include "app/lanlogin.h"
 #include "app/lantable.h"
 #include "app/newschatcalls.h"
+#include "app/ratedcalls.h"
 #include "app/services.h"
 #include "app/tourtable.h"
 #include "app/windowsize.h"
@@ -69,6 +70,8 @@ void InstallServices(TForm1& form)
         return online::LoginFromUserFile(online::sharedWebClient(), online::accountAddress(),
                                          online::userFilePath());
     };
+    // Rated play, the statistics service and the World Top Ten submission.
+    InstallRatedServices(form);
     // The calendar pages of today, the about box and the support dialog.
     mainScreenServices().MakeCalendarPages = [](const QString& font, int daySize, int monthSize, int language,
                                                 TInfoCal& info, int& pageCount) {
@@ -100,8 +103,9 @@ void InstallServices(TForm1& form)
         online::AccountData& a = online::account();
         const online::GameResult r = online::ReadGame(online::sharedWebClient(), online::accountAddress(),
                                                       a.User.Nick, a.User.Pw, a.AccountGameKey, a.Game);
-        a.Game = r.game;
+        // A failed read leaves the record as it was: its reset values are nobody's record.
         if (!r.ok) return std::nullopt;
+        a.Game = r.game;
         return OwnAccountButtonText(a.User.Nick, a.Game.KonL, a.Game.Score, a.Game.Kon, a.Game.Rating, mode);
     };
 }

@@ -13,6 +13,7 @@
 #include "engine/dealstate.h"
 #include "engine/seating.h"
 #include "engine/shuffle.h"
+#include "online/accountrecords.h"
 #include "platform/cp1251.h"
 #include "platform/parse.h"
 #include "records/clubfile.h"
@@ -49,7 +50,15 @@ void loadStanding(DealState& d)
         d.CycleScoreBase = m.cycleScoreBase;
         return;
     }
-    // A new player, and the standings of rated and tournament play until their services land.
+    // A rated match goes on in the account's cycle, from the record as it was before the charge.
+    if (slot == 7) {
+        const online::TQorGame& g = online::account().Game;
+        d.DealCounter = g.KonL;
+        d.CycleScoreBase = g.Score;
+        s.PlayerRating = g.Rating;
+        return;
+    }
+    // A new player, and the standing of tournament play until its service lands.
     d.CycleScoreBase = 0;
     d.DealCounter = 0;
     s.PlayerRating = 0;

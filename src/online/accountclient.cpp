@@ -199,8 +199,11 @@ GameResult ReadGame(WebClient& client, const QString& address, const QString& ni
     const auto reply =
         clubRequest(client, address, WebForm::List,
                     {{"nick", nick}, {"pw", password}, {key.toLatin1() + "best", QStringLiteral("0")}});
-    if (!reply) return result;
-    if (const auto body = payload(*reply)) {
+    // A reply without the record is no record: its reset values must never be taken for the
+    // account's and sent back.
+    const auto body = reply ? payload(*reply) : std::nullopt;
+    if (!body) return result;
+    {
         const QStringList t = tokens(*body);
         std::int32_t* before[] = {&g.Kon, &g.Best};
         std::int32_t* after[] = {&g.Sessions, &g.KonL, &g.Score, &g.R1};

@@ -52,7 +52,7 @@ std::optional<TInfo14> ReadProfile(WebClient& client, const QString& address, co
                                    const TInfo14& previous);
 bool SaveProfile(WebClient& client, const QString& address, const QString& nick, const QString& password,
                  const TInfo14& info);
-// `previous` gives the fields a read leaves alone.
+// `previous` gives the fields a read leaves alone. A reply without the record's payload fails.
 GameResult ReadGame(WebClient& client, const QString& address, const QString& nick, const QString& password,
                     const QString& key, const TQorGame& previous = {});
 bool SaveGame(WebClient& client, const QString& address, const QString& nick, const QString& password,

@@ -174,10 +174,11 @@ TEST_F(CannedReplies, GameRecord)
     EXPECT_EQ(read.game.Place, 9);
     EXPECT_EQ(lastBody(), QByteArray("nick=Ann&pw=pw&crdbr4best=0"));
 
+    // A reply without the record fails, with the reset values that must not be used.
     reply("nothing here");
     previous.Kon = 5;
     read = ReadGame(client, address, "Ann", "pw", "crdbr4", previous);
-    EXPECT_TRUE(read.ok);
+    EXPECT_FALSE(read.ok);
     EXPECT_EQ(read.game.Kon, 0);
     EXPECT_EQ(read.game.R2, QString("#"));
     EXPECT_EQ(read.game.PlayNow, QLatin1Char('N'));

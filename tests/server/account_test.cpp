@@ -208,3 +208,68 @@ TEST_F(AccountService, CountsTheMembers)
 }
 
 } // namespace
+
+// A cycle prize is paid only for the place the account's newest row of a rated table holds, at
+// that place's amount, once per row and no more often than the account completed cycles.
+TEST_F(AccountService, PaysACyclePrizeOnlyForAConfirmedPlace)
+{
+    const QString ann = uniqueNick("pa"), bob = uniqueNick("pb"), cy = uniqueNick("pc");
+    const QString key = uniqueKey();
+    const auto k = key.toLatin1();
+    for (const QString& nick : {ann, bob, cy}) {
+        ASSERT_EQ(create(nick), "ok");
+        const QString sessions = nick == bob ? "0" : "1";
+        const Fields game{{"nick", nick},      {"pw", "secret"},      {k + "kon", "80"}, {k + "best", "0"},
+                          {k + "rating", "1"}, {k + "ses", sessions}, {k + "konl", "0"}, {k + "score", "0"},
+                          {k + "R1", "0"},     {k + "R2", "#"}};
+        ASSERT_EQ(server.post("/account", game).body, "ok");
+    }
+    const auto claim = [&](const QString& nick, const QString& place, const QString& amount,
+                           const QString& password = "secret") {
+        return server.post("/account", {{"nick", nick},
+                                        {"labelqorsave", "0"},
+                                        {"R04", amount},
+                                        {"ownnick", nick},
+                                        {"ownpw", password},
+                                        {"gid", "343"},
+                                        {"place", place}});
+    };
+    const auto submit = [&](const QString& nick, const QString& score) {
+        const Fields row{{"gid", "343"},       {"nick", nick},   {"city", "Oslo"},
+                         {"country", "1-035"}, {"score", score}, {"R7", "M"},
+                         {"R8", "5.7f"},       {"R9", "#"},      {"R10", "#*"}};
+        return server.post("/records", row).body;
+    };
+    EXPECT_EQ(claim(ann, "1", "25").body, "no") << "no row yet";
+    // The highest score a row can hold: nothing stands above it, whatever ran before.
+    EXPECT_EQ(submit(ann, "2147483647"), "$1");
+    EXPECT_EQ(submit(bob, "2147483647"), "$1");
+    EXPECT_EQ(submit(cy, "-2147483647").left(1), "$");
+
+    struct Case
+    {
+        const char* name;
+        QString nick, place, amount, password;
+        int status;
+    };
+    const Case refused[] = {
+        {"a wrong password", ann, "1", "25", "wrong", 403},
+        {"the amount of another place", ann, "1", "10", "secret", 200},
+        {"a place beyond the ten", ann, "11", "0", "secret", 200},
+        {"a place the row does not hold", cy, "2", "10", "secret", 200},
+        {"no completed cycle", bob, "1", "25", "secret", 200},
+    };
+    for (const Case& c : refused) {
+        const auto r = claim(c.nick, c.place, c.amount, c.password);
+        EXPECT_EQ(r.status, c.status) << c.name;
+        EXPECT_EQ(r.body, "no") << c.name;
+    }
+    EXPECT_EQ(balance(ann), "$100$");
+    // A lower place than the row holds is paid at its own amount; the same row never twice.
+    EXPECT_EQ(claim(ann, "2", "10").body, "ok");
+    EXPECT_EQ(balance(ann), "$110$");
+    EXPECT_EQ(claim(ann, "1", "25").body, "no");
+    EXPECT_EQ(balance(ann), "$110$");
+    EXPECT_EQ(balance(bob), "$100$");
+    EXPECT_EQ(balance(cy), "$100$");
+}

@@ -11,6 +11,7 @@
 #include "extrasshots.h"
 #include "menushots.h"
 #include "optionsshots.h"
+#include "serverwriteshots.h"
 #include "shared/graphics.h"
 #include "sideiconshots.h"
 #include "statshots.h"
@@ -32,5 +33,6 @@ int main(int argc, char** argv)
     ok = writeStatShots(folder) && ok;
     ok = writeMenuShots(folder) && ok;
     ok = writeClubTableShots(folder) && ok;
+    ok = writeServerWriteShots(folder) && ok;
     return ok ? 0 : 1;
 }

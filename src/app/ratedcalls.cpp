@@ -1,0 +1,69 @@
+#include "app/ratedcalls.h"
+
+#include <QThread>
+
+#include "app/form1.h"
+#include "app/gameflow.h"
+#include "app/services.h"
+#include "online/accountrecords.h"
+#include "online/ratedgame.h"
+#include "online/statsends.h"
+#include "online/ui/accountlook.h"
+#include "online/ui/facc1.h"
+#include "online/ui/formserverwrite.h"
+#include "shared/services.h"
+#include "shared/state.h"
+#include "view/mainscreen.h"
+
+namespace app {
+namespace {
+
+online::RatedSteps ratedSteps(TForm1& form)
+{
+    online::RatedSteps steps;
+    steps.OpenAccountDialog = [&form](std::uint8_t& state) {
+        ShowAccountDialog(&form, {state, true, false});
+    };
+    steps.PlaySound = [](const QString& name) { services().sound.PlaySound(name); };
+    steps.Wait = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
+    steps.Notice = [](const QString& text) { sharedServices().ShowNotice(text, QString(), QString()); };
+    steps.Confirm = [&form](const QString& question) {
+        return online::ui::uiServices().Confirm(&form, question);
+    };
+    steps.RedrawAccount = [&form](std::uint8_t state) {
+        ShowAccountLamp(form.menu, state);
+        if (mainScreen().MenuShown) ShowMainScreen(form.menu, 0);
+    };
+    return steps;
+}
+
+} // namespace
+
+void InstallRatedServices(TForm1& form)
+{
+    OnlineServices& online = services().online;
+    online.StatSendStarts = [](bool first) {
+        return online::StatSendStarts(online::sharedWebClient(), shared().StatisticsUrl, online::StatGameCode,
+                                      first);
+    };
+    online.StatSendCounters = [](const std::array<int, 12>& counters) {
+        online::LongInt12 values{};
+        std::copy(counters.begin(), counters.end(), values.begin());
+        online::StatSendCounters(online::sharedWebClient(), shared().StatisticsUrl, online::StatGameCode,
+                                 values);
+    };
+    online.BeginRatedGame = [&form] { return online::BeginRatedGame(flow().AccountState, ratedSteps(form)); };
+    online.PostGameResult = [&form](int score, int cycleScore) {
+        online::PostGameResult(flow().AccountState, score, cycleScore, ratedSteps(form));
+    };
+    online.RatedRating = []() -> std::optional<double> {
+        if (flow().AccountState != RatedGame) return std::nullopt;
+        return online::account().Game.Rating;
+    };
+    online.FinishRatedCycle = [&form] {
+        if (online::FinishRatedCycle(ratedSteps(form))) services().dialogs.ShowEndGame();
+    };
+    online.ShowServerWrite = [&form](int cycleScore) { ShowServerWrite(&form, cycleScore); };
+}
+
+} // namespace app

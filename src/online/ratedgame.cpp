@@ -1,0 +1,216 @@
+#include "online/ratedgame.h"
+
+#include "online/accountclient.h"
+#include "online/recordsclient.h"
+#include "online/replyrules.h"
+#include "shared/state.h"
+#include "shared/words.h"
+
+#include <algorithm>
+
+namespace online {
+namespace {
+
+constexpr std::uint8_t SignedOutState = 1, RatedState3 = 3;
+
+bool saveGame(const TQorGame& game)
+{
+    const AccountData& a = account();
+    return SaveGame(sharedWebClient(), accountAddress(), a.User.Nick, a.User.Pw, a.AccountGameKey, game);
+}
+
+// The account's record as the service holds it now; the program-wide record changes only when the
+// read succeeds, so that a failed read never leaves reset values to be sent back.
+bool readGame()
+{
+    AccountData& a = account();
+    const GameResult r =
+        ReadGame(sharedWebClient(), accountAddress(), a.User.Nick, a.User.Pw, a.AccountGameKey, a.Game);
+    rated().GameRecordOk = r.ok;
+    if (r.ok) a.Game = r.game;
+    return r.ok;
+}
+
+// The booking: the charged record is sent and the record before it kept. When the charge does not
+// go, the record before it is sent twice more, after 2 and 3 seconds, in case the charge arrived
+// unanswered; the booking has failed whatever these report.
+bool book(const RatedSteps& steps)
+{
+    if (!readGame()) return false;
+    const TQorGame before = account().Game;
+    if (saveGame(ChargedGame(before))) return true;
+    steps.PlaySound(QStringLiteral("WWrongs"));
+    steps.Wait(2000);
+    if (saveGame(before)) return false;
+    steps.PlaySound(QStringLiteral("WWrongs"));
+    steps.Wait(3000);
+    if (!saveGame(before)) steps.PlaySound(QStringLiteral("WWrongs"));
+    return false;
+}
+
+int language()
+{
+    return shared().Language;
+}
+
+} // namespace
+
+double RatingAtStart(double a, double b, double c, double x, double d)
+{
+    const double product = (a - b) * (x - (a - b) / d);
+    return (product - c) / a + a / d;
+}
+
+double RatingAtEnd(double a, double b, double c, double x, double d)
+{
+    const double product = a * (x - a / d);
+    return a / d + (c + product + b) / a;
+}
+
+RatedState& rated()
+{
+    static RatedState state;
+    return state;
+}
+
+TQorGame ChargedGame(const TQorGame& before)
+{
+    TQorGame g = before;
+    g.Kon = before.Kon + RatedMatchDeals;
+    g.Rating = RatingAtStart(g.Kon, RatedMatchDeals, RatedCharge, before.Rating, RatedCycleDeals);
+    g.KonL = 0;
+    g.Score = 0;
+    return g;
+}
+
+TQorGame SettledGame(const TQorGame& read, int konL, int matchScore, int cycleScore)
+{
+    TQorGame g = read;
+    if (g.Kon > 0) {
+        g.Rating = RatingAtEnd(g.Kon, matchScore, RatedCharge, g.Rating, RatedCycleDeals);
+    } else {
+        g.Kon = RatedMatchDeals;
+        g.Rating = double(matchScore) / RatedMatchDeals + double(RatedMatchDeals) / RatedCycleDeals;
+    }
+    if (konL + RatedMatchDeals >= RatedCycleDeals) {
+        g.Best = std::max(g.Best, cycleScore);
+        g.Sessions += 1;
+        g.KonL = 0;
+        g.Score = 0;
+    } else {
+        g.KonL = konL + RatedMatchDeals;
+        g.Score = cycleScore;
+    }
+    return g;
+}
+
+bool BeginRatedGame(std::uint8_t& accountState, const RatedSteps& steps)
+{
+    // 1-2. The account dialog, where the player may choose rated play.
+    RatedState& r = rated();
+    r.RatedBooked = false;
+    r.RatedChoiceAllowed = true;
+    r.RatedGameOn = false;
+    r.CycleSettled = false;
+    const std::uint8_t stateBefore = accountState;
+    const QString nickBefore = account().User.Nick;
+    steps.OpenAccountDialog(accountState);
+    r.RatedChoiceAllowed = false;
+
+    // 3-4. The booking.
+    r.RatedBooked = accountState == RatedState3 && book(steps);
+
+    // 5-7.
+    if (accountState == RatedState3 && !r.RatedBooked) {
+        steps.Notice(RatedWords::CouldNotConnect[language()]);
+        accountState = SignedOutState;
+        steps.RedrawAccount(accountState);
+        return false;
+    }
+    if (accountState == RatedState3) {
+        r.RatedGameOn = true;
+        return true;
+    }
+    if (accountState != stateBefore || account().User.Nick != nickBefore) steps.RedrawAccount(accountState);
+    return false;
+}
+
+void PostGameResult(std::uint8_t accountState, int matchScore, int cycleScore, const RatedSteps& steps)
+{
+    RatedState& r = rated();
+    r.CycleSettled = false;
+    if (accountState == RatedState3) {
+        AccountData& a = account();
+        const int konL = a.Game.KonL;
+        for (;;) {
+            if (readGame()) {
+                const TQorGame copy = a.Game;
+                const TQorGame settled = SettledGame(copy, konL, matchScore, cycleScore);
+                if (saveGame(settled)) {
+                    a.Game = settled;
+                    r.CycleSettled = settled.KonL == 0;
+                    r.SettledCycleScore = cycleScore;
+                    break;
+                }
+                a.Game = copy;
+                a.Game.KonL = konL;
+            }
+            const int l = language();
+            if (!steps.Confirm(RatedWords::CouldNotConnect[l] + QLatin1Char('\n') + UWords::Repeat[l])) break;
+            a.Game.KonL = konL;
+        }
+        r.RatedBooked = false;
+    }
+    r.RatedGameOn = false;
+}
+
+int CyclePrizeOf(int place)
+{
+    return place == 1 ? 25 : place >= 2 && place <= 10 ? 10 : 0;
+}
+
+bool ClaimCyclePrize(const QString& nick, const QString& password, int gid, int place, int amount)
+{
+    const auto reply = clubRequest(sharedWebClient(), accountAddress(), WebForm::Raw,
+                                   {{"nick", nick},
+                                    {"labelqorsave", QStringLiteral("0")},
+                                    {"R04", QString::number(amount)},
+                                    {"ownnick", nick},
+                                    {"ownpw", password},
+                                    {"gid", QString::number(gid)},
+                                    {"place", QString::number(place)}});
+    return reply && statusWord(*reply) == Status::Ok;
+}
+
+bool FinishRatedCycle(const RatedSteps& steps)
+{
+    RatedState& r = rated();
+    if (!r.CycleSettled) return false;
+    r.CycleSettled = false;
+    SharedState& s = shared();
+    TQorUser& u = account().User;
+    for (;;) {
+        const PlaceResult place =
+            SubmitRecord(sharedWebClient(), s.WorldTopTenUrl, u.Nick, u.City, u.Country2, QString(u.Sex),
+                         r.SettledCycleScore, RatedTable, QStringLiteral("#"), QStringLiteral("#"));
+        if (place.ok) {
+            s.WorldPlace = static_cast<std::uint8_t>(std::clamp(place.value, 0, 255));
+            s.WorldScore = r.SettledCycleScore;
+            s.CyclePrize = CyclePrizeOf(place.value);
+            if (s.CyclePrize > 0) {
+                if (ClaimCyclePrize(u.Nick, u.Pw, RatedTable, place.value, s.CyclePrize)) {
+                    const NumberResult balance = ReadBalance(sharedWebClient(), accountAddress(), u.Nick);
+                    if (balance.ok) u.R04 = balance.value;
+                } else {
+                    s.CyclePrize = -1;
+                }
+            }
+            return true;
+        }
+        const int l = language();
+        if (!steps.Confirm(UWords::UnableToWriteResult[l] + QLatin1Char(' ') + UWords::Repeat[l]))
+            return false;
+    }
+}
+
+} // namespace online

@@ -1,0 +1,315 @@
+// Rated play and the end of a cycle through the real main window against the real bridge-server:
+// member slot 5 books a rated match through the account dialog, the end of the match settles it
+// and sends the counters, a rated cycle's end submits its score and pays the place, and an 80-deal
+// cycle of single play opens the World Top Ten submission window; then the same with the server
+// stopped.
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+
+#include "app/endmatch.h"
+#include "app/form1.h"
+#include "app/gameflow.h"
+#include "app/gametimer.h"
+#include "app/ratedcalls.h"
+#include "app/services.h"
+#include "engine/dealstate.h"
+#include "online/accountclient.h"
+#include "online/ratedgame.h"
+#include "online/recordsclient.h"
+#include "online/statsends.h"
+#include "online/ui/accountlook.h"
+#include "online/ui/facc1.h"
+#include "online/ui/formserverwrite.h"
+#include "records/clubpassword.h"
+#include "records/recordsstate.h"
+#include "shared/qorcardsbutton.h"
+#include "shared/scrambler.h"
+#include "shared/services.h"
+#include "shared/servicesettings.h"
+#include "shared/state.h"
+#include "shared/words.h"
+#include "support/envguard.h"
+#include "support/serverprocess.h"
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class RatedMatch : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        shared() = SharedState{};
+        engine::deal() = engine::DealState{};
+        app::flow() = app::GameFlow{};
+        online::account() = online::AccountData{};
+        online::rated() = online::RatedState{};
+        sharedServices().ShowNotice = [this](const QString& line1, const QString&, const QString&) {
+            notices << line1;
+        };
+        online::ui::uiServices().Confirm = [this](QWidget*, const QString& question) {
+            questions << question;
+            return false;
+        };
+        app::services().dialogs.ShowEndGame = [this] { ++endGameShown; };
+        form = std::make_unique<TForm1>();
+        form->Timer1->setManual(true);
+        form->show();
+        for (int i = 0; i < 100 && !form->startupDone(); ++i)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(form->startupDone()) << notices.join(QLatin1Char('|')).toStdString();
+        SharedState& s = shared();
+        s.AccountAddress = QString::fromLatin1(
+            EncodeText(server.url("/account").toLatin1(), serviceSettings().ServiceAddressKey));
+        s.WorldTopTenUrl = server.url("/records");
+        s.StatisticsUrl = server.url("/stat");
+        s.TouchEffectButtons = false;
+        s.Language = 0;
+        app::InstallRatedServices(*form);
+        form->Image1Click();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        app::services() = app::Services{};
+        sharedServices() = SharedServices{};
+        online::ui::uiServices() = online::ui::UiServices{};
+        online::account() = online::AccountData{};
+        online::rated() = online::RatedState{};
+    }
+
+    // A signed-in account with this game record on the service.
+    void signedInWith(const online::TQorGame& game)
+    {
+        online::TQorUser u;
+        u.Nick = servertest::uniqueNick("rm");
+        u.Pw = QStringLiteral("secret1");
+        u.City = QStringLiteral("Oslo");
+        u.Country2 = QStringLiteral("1-035");
+        u.Sex = QLatin1Char('M');
+        ASSERT_EQ(online::UserCreate(online::sharedWebClient(), online::accountAddress(), u),
+                  online::CreateResult::Created);
+        const online::LoginResult login =
+            online::UserLogin(online::sharedWebClient(), online::accountAddress(), u.Nick, u.Pw);
+        ASSERT_TRUE(login.ok);
+        online::account().User = login.user;
+        ASSERT_TRUE(online::SaveGame(online::sharedWebClient(), online::accountAddress(), u.Nick, u.Pw,
+                                     online::account().AccountGameKey, game));
+        online::account().Game = game;
+        app::flow().AccountState = app::SignedIn;
+    }
+    online::TQorGame onServer()
+    {
+        const online::AccountData& a = online::account();
+        return online::ReadGame(online::sharedWebClient(), online::accountAddress(), a.User.Nick, a.User.Pw,
+                                a.AccountGameKey)
+            .game;
+    }
+    // Runs act on the first modal window of type T once it opens.
+    template <typename T> void whenModal(std::function<void(T&)> act)
+    {
+        auto* poll = new QTimer(form.get());
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, [poll, act] {
+            if (auto* window = dynamic_cast<T*>(QApplication::activeModalWidget())) {
+                poll->deleteLater();
+                poll->stop();
+                act(*window);
+            }
+        });
+        poll->start();
+    }
+    // Slot 5 with the account dialog answered as a player choosing rated play would.
+    void clickSlotFiveChoosingRatedPlay()
+    {
+        whenModal<TFAcc1>([this](TFAcc1& dialog) {
+            ratedBoxEnabled = dialog.CheckBox2->isEnabled();
+            dialog.CheckBox2->click();
+            dialog.ButtonOk->click();
+        });
+        form->menu.Button[5]->click();
+    }
+    // The submission window, driven when it opens: Send, then Close.
+    void sendFromTheSubmissionWindow()
+    {
+        whenModal<TFormServerWrite>([this](TFormServerWrite& window) {
+            windowScore = online::ui::submitValues().SubmitScore;
+            window.Button1->click();
+            placeShown = online::ui::submitValues().SubmitPlace;
+            sendStillEnabled = window.Button1->isEnabled();
+            window.Button3->click();
+        });
+    }
+
+    servertest::ServerProcess server;
+    QTemporaryDir home;
+    EnvGuard programDir{"BRIDGE_HOME", (home.path() + QStringLiteral("/bridge")).toUtf8()};
+    EnvGuard noBus{"DBUS_SESSION_BUS_ADDRESS", QByteArray()};
+    std::unique_ptr<TForm1> form;
+    QStringList notices, questions;
+    int endGameShown = 0;
+    bool ratedBoxEnabled = false, sendStillEnabled = true;
+    int windowScore = 0, placeShown = -1;
+};
+
+TEST_F(RatedMatch, SlotFiveBooksTheMatchAndItsEndSettlesIt)
+{
+    online::TQorGame game;
+    game.Kon = 100;
+    game.Rating = 12.5;
+    game.KonL = 32;
+    game.Score = 450;
+    signedInWith(game);
+    const online::StatReadResult statsBefore =
+        online::StatRead(online::sharedWebClient(), shared().StatisticsUrl, online::StatGameCode);
+
+    clickSlotFiveChoosingRatedPlay();
+    EXPECT_TRUE(ratedBoxEnabled) << "the dialog offers rated play";
+    ASSERT_EQ(app::flow().AccountState, app::RatedGame) << notices.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(recordsState().PlayerSlot, 7);
+    EXPECT_EQ(onServer().Kon, 116) << "charged before the first deal";
+    engine::DealState& d = engine::deal();
+    EXPECT_EQ(d.DealCounter, 33) << "the account's cycle goes on";
+    EXPECT_EQ(d.CycleScoreBase, 450);
+
+    d.DealCounter = 48;
+    d.CycleScore = 450 + 600;
+    EndMatch(*form, 600, 16, QString());
+    const online::TQorGame settled = onServer();
+    EXPECT_EQ(settled.Kon, 116);
+    EXPECT_NEAR(settled.Rating, 1725.0 / 116 + 1.45, 1e-6);
+    EXPECT_EQ(settled.KonL, 48);
+    EXPECT_EQ(settled.Score, 1050);
+    EXPECT_NEAR(shared().NewRating, settled.Rating, 1e-9) << "the account's rating is the new one";
+    EXPECT_EQ(app::flow().AccountState, app::SignedIn);
+    EXPECT_EQ(endGameShown, 0);
+    const online::StatReadResult stats =
+        online::StatRead(online::sharedWebClient(), shared().StatisticsUrl, online::StatGameCode);
+    EXPECT_EQ(stats.stat.StatX[0], statsBefore.stat.StatX[0] + 16);
+    EXPECT_EQ(stats.stat.StatX[2], statsBefore.stat.StatX[2] + 600);
+    EXPECT_TRUE(questions.isEmpty());
+}
+
+TEST_F(RatedMatch, TheEndOfARatedCycleIsSubmittedAndItsPlacePaid)
+{
+    online::TQorGame game;
+    game.Kon = 64;
+    game.Rating = 20.0;
+    game.KonL = 64;
+    game.Score = 1500;
+    signedInWith(game);
+    const int balance = online::account().User.R04;
+
+    clickSlotFiveChoosingRatedPlay();
+    ASSERT_EQ(app::flow().AccountState, app::RatedGame);
+    engine::DealState& d = engine::deal();
+    d.DealCounter = 80;
+    // The highest cycle score a row can hold, so that the place is 1 whatever ran before.
+    const int score = std::numeric_limits<std::int32_t>::max() - 1500;
+    d.CycleScore = 1500 + score;
+    EndMatch(*form, score, 16, QString());
+
+    EXPECT_EQ(onServer().Sessions, 1);
+    EXPECT_EQ(endGameShown, 1);
+    EXPECT_EQ(shared().WorldPlace, 1);
+    EXPECT_EQ(shared().WorldScore, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(shared().CyclePrize, 25);
+    EXPECT_EQ(online::account().User.R04, balance + 25);
+    EXPECT_TRUE(notices.isEmpty());
+}
+
+TEST_F(RatedMatch, AnEightyDealCycleOfSinglePlayIsSubmittedAndItsPlaceShown)
+{
+    SharedState& s = shared();
+    s.Nick = servertest::uniqueNick("wt");
+    s.City = QStringLiteral("Oslo");
+    s.Country = QStringLiteral("1-035");
+    s.Sex = QStringLiteral("W");
+    s.PlayerName = QByteArray("Anna").leftJustified(20, ' ');
+    s.PlayerPasswordField = EncodeClubPassword("pw   ");
+    recordsState().PlayerSlot = 6;
+    engine::DealState& d = engine::deal();
+    d.DealCounter = 80;
+    d.CycleScore = 2300;
+    sendFromTheSubmissionWindow();
+    EndMatch(*form, 500, 16, QString());
+
+    EXPECT_EQ(endGameShown, 1);
+    EXPECT_EQ(windowScore, 2300);
+    EXPECT_GE(placeShown, 1);
+    EXPECT_FALSE(sendStillEnabled);
+    const online::RecordsResult own = online::ReadOwnRecords(online::sharedWebClient(), s.WorldTopTenUrl,
+                                                             s.Nick, s.City, online::ScoreTable);
+    ASSERT_TRUE(own.ok);
+    EXPECT_EQ(own.rows[0].Score, 2300);
+    EXPECT_EQ(own.rows[0].Place, 1) << "the player's own first row";
+    EXPECT_TRUE(notices.isEmpty());
+}
+
+// The start report of the first paint and the counters of a match's end reach the service.
+TEST_F(RatedMatch, TheStartReportAndTheCountersAreSummed)
+{
+    app::OnlineServices& hooks = app::services().online;
+    EXPECT_TRUE(hooks.StatSendStarts(true));
+    EXPECT_TRUE(hooks.StatSendStarts(false));
+    hooks.StatSendCounters({16, 1, 0, 250, 0, 0, 0, 0, 0, 0, 0, 0});
+    const online::StatReadResult stats =
+        online::StatRead(online::sharedWebClient(), shared().StatisticsUrl, online::StatGameCode);
+    ASSERT_TRUE(stats.ok);
+    EXPECT_EQ(stats.stat.Stat1, 2);
+    EXPECT_EQ(stats.stat.Stat2, 1);
+    EXPECT_EQ(stats.stat.StatX[0], 16);
+    EXPECT_EQ(stats.stat.StatX[1], 1);
+    EXPECT_EQ(stats.stat.StatX[3], 250);
+}
+
+TEST_F(RatedMatch, WithTheServerStoppedTheWindowsSayItAndNothingChanges)
+{
+    online::TQorGame game;
+    game.Kon = 16;
+    game.Rating = -499.8;
+    signedInWith(game);
+    const QString clb = shared().ProgramDir + shared().ClubFileName;
+    const QByteArray clubBefore = fileBytes(clb);
+    server.kill();
+
+    // Slot 5: the account dialog, then the failed booking signs the player out.
+    clickSlotFiveChoosingRatedPlay();
+    EXPECT_EQ(notices, QStringList{RatedWords::CouldNotConnect[0]});
+    EXPECT_EQ(app::flow().AccountState, app::SignedOut);
+    EXPECT_NE(recordsState().PlayerSlot, 7);
+    EXPECT_EQ(app::flow().screen, app::Screen::Menu) << "no match starts";
+    EXPECT_EQ(online::account().Game.Kon, 16);
+    EXPECT_DOUBLE_EQ(online::account().Game.Rating, -499.8);
+    EXPECT_EQ(fileBytes(clb), clubBefore);
+
+    // The end of a single-play cycle: the submission window says it could not write.
+    notices.clear();
+    SharedState& s = shared();
+    s.Nick = QStringLiteral("Alex_77");
+    s.City = QStringLiteral("Oslo");
+    s.PlayerName = QByteArray("Anna").leftJustified(20, ' ');
+    s.PlayerPasswordField = EncodeClubPassword("pw   ");
+    recordsState().PlayerSlot = 6;
+    engine::deal().DealCounter = 80;
+    engine::deal().CycleScore = 2300;
+    sendFromTheSubmissionWindow();
+    EndMatch(*form, 500, 16, QString());
+    EXPECT_EQ(notices, QStringList{UWords::UnableToWriteResult[0]});
+    EXPECT_EQ(placeShown, -1);
+    EXPECT_TRUE(sendStillEnabled) << "the player may try again";
+    EXPECT_TRUE(questions.isEmpty());
+}
+
+} // namespace

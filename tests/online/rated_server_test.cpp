@@ -1,0 +1,248 @@
+// Rated play and the statistics client against the real bridge-server: a match booked, abandoned
+// (it stays charged), booked again and settled; the end of a rated cycle with its submission and
+// prize; the statistics sends summed; and all of it with the server stopped.
+#include "online/accountclient.h"
+#include "online/ratedgame.h"
+#include "online/recordsclient.h"
+#include "online/statsends.h"
+#include "shared/scrambler.h"
+#include "shared/servicesettings.h"
+#include "shared/state.h"
+#include "shared/words.h"
+#include "support/serverprocess.h"
+
+#include <gtest/gtest.h>
+
+using namespace online;
+
+namespace {
+
+class RatedPlay : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        m_saved = shared();
+        SharedState& s = shared();
+        s.AccountAddress = QString::fromLatin1(
+            EncodeText(server.url("/account").toLatin1(), serviceSettings().ServiceAddressKey));
+        s.WorldTopTenUrl = server.url("/records");
+        s.StatisticsUrl = server.url("/stat");
+        s.Language = 0;
+        account() = AccountData{};
+        rated() = RatedState{};
+        steps.OpenAccountDialog = [](std::uint8_t& state) { state = 3; }; // the player chooses rated play
+        steps.PlaySound = [this](const QString& name) { log.push_back("sound " + name); };
+        steps.Wait = [this](int ms) { log.push_back("wait " + QString::number(ms)); };
+        steps.Notice = [this](const QString& text) { log.push_back("notice " + text); };
+        steps.Confirm = [this](const QString& q) {
+            log.push_back("ask " + q);
+            return false;
+        };
+        steps.RedrawAccount = [this](std::uint8_t state) { log.push_back("lamp " + QString::number(state)); };
+        signIn();
+    }
+    void TearDown() override
+    {
+        account() = AccountData{};
+        rated() = RatedState{};
+        shared() = m_saved;
+    }
+    void signIn()
+    {
+        TQorUser u;
+        u.Nick = servertest::uniqueNick("rt");
+        u.Pw = QStringLiteral("secret1");
+        u.City = QStringLiteral("Oslo");
+        u.Country1 = QStringLiteral("Norway");
+        u.Country2 = QStringLiteral("1-035");
+        u.Sex = QLatin1Char('W');
+        ASSERT_EQ(UserCreate(sharedWebClient(), accountAddress(), u), CreateResult::Created);
+        const LoginResult login = UserLogin(sharedWebClient(), accountAddress(), u.Nick, u.Pw);
+        ASSERT_TRUE(login.ok);
+        account().User = login.user;
+        state = 2;
+    }
+    // The record as the service holds it.
+    TQorGame onServer()
+    {
+        const AccountData& a = account();
+        const GameResult r =
+            ReadGame(sharedWebClient(), accountAddress(), a.User.Nick, a.User.Pw, a.AccountGameKey);
+        EXPECT_TRUE(r.ok);
+        return r.game;
+    }
+    void putOnServer(const TQorGame& g)
+    {
+        const AccountData& a = account();
+        ASSERT_TRUE(
+            SaveGame(sharedWebClient(), accountAddress(), a.User.Nick, a.User.Pw, a.AccountGameKey, g));
+    }
+    int balance() { return ReadBalance(sharedWebClient(), accountAddress(), account().User.Nick).value; }
+
+    servertest::ServerProcess server;
+    RatedSteps steps;
+    std::vector<QString> log;
+    std::uint8_t state = 1;
+
+  private:
+    SharedState m_saved;
+};
+
+TEST_F(RatedPlay, AnAbandonedMatchStaysChargedAndTheNextOneIsSettled)
+{
+    TQorGame start;
+    start.Kon = 100;
+    start.Rating = 12.5;
+    start.KonL = 32;
+    start.Score = 450;
+    start.Best = 900;
+    start.Sessions = 1;
+    putOnServer(start);
+
+    // Booked, then abandoned: the charge stays on the service.
+    ASSERT_TRUE(BeginRatedGame(state, steps));
+    EXPECT_EQ(state, 3);
+    EXPECT_TRUE(rated().RatedBooked);
+    EXPECT_TRUE(rated().RatedGameOn);
+    EXPECT_EQ(account().Game.Kon, 100) << "the record before the charge is kept";
+    EXPECT_EQ(account().Game.KonL, 32);
+    TQorGame charged = onServer();
+    EXPECT_EQ(charged.Kon, 116);
+    EXPECT_NEAR(charged.Rating, -57.817241, 1e-6);
+    EXPECT_EQ(charged.KonL, 0);
+    EXPECT_EQ(charged.Score, 0);
+    state = 2; // the player quit the match
+
+    // Booked again from the charged record, then settled with 600 in a cycle now at 0 deals.
+    ASSERT_TRUE(BeginRatedGame(state, steps));
+    charged = onServer();
+    EXPECT_EQ(charged.Kon, 132);
+    EXPECT_EQ(account().Game.KonL, 0) << "the cycle was set back by the abandoned booking";
+    PostGameResult(state, 600, 600, steps);
+    const TQorGame settled = onServer();
+    EXPECT_EQ(settled.Kon, 132);
+    // The old total 1125, minus 8000 for the abandoned match, plus 600.
+    EXPECT_NEAR(settled.Rating, (1125.0 - 8000.0 + 600.0) / 132 + 132.0 / 80, 1e-6);
+    EXPECT_EQ(settled.KonL, 16);
+    EXPECT_EQ(settled.Score, 600);
+    EXPECT_EQ(settled.Sessions, 1);
+    EXPECT_FALSE(rated().RatedBooked);
+    EXPECT_FALSE(rated().RatedGameOn);
+    EXPECT_FALSE(rated().CycleSettled);
+    EXPECT_FALSE(FinishRatedCycle(steps)) << "no cycle ended";
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(RatedPlay, TheEndOfARatedCycleIsSubmittedAndItsPlacePaidOnce)
+{
+    TQorGame start;
+    start.Kon = 64;
+    start.Rating = 20.0;
+    start.KonL = 64;
+    start.Score = 1500;
+    start.Best = 900;
+    putOnServer(start);
+    const int before = balance();
+
+    ASSERT_TRUE(BeginRatedGame(state, steps));
+    PostGameResult(state, 300, 1800, steps);
+    const TQorGame settled = onServer();
+    EXPECT_EQ(settled.Sessions, 1);
+    EXPECT_EQ(settled.KonL, 0);
+    EXPECT_EQ(settled.Best, 1800);
+    ASSERT_TRUE(rated().CycleSettled);
+
+    ASSERT_TRUE(FinishRatedCycle(steps));
+    const SharedState& s = shared();
+    EXPECT_EQ(s.WorldPlace, 1);
+    EXPECT_EQ(s.WorldScore, 1800);
+    EXPECT_EQ(s.CyclePrize, 25);
+    EXPECT_EQ(balance(), before + 25);
+    EXPECT_EQ(account().User.R04, before + 25);
+    const RecordsResult table = ReadRecords(sharedWebClient(), s.WorldTopTenUrl, RatedTable);
+    ASSERT_TRUE(table.ok);
+    EXPECT_EQ(table.rows[0].Nick, account().User.Nick);
+    EXPECT_EQ(table.rows[0].Score, 1800);
+    EXPECT_EQ(table.rows[0].Country, QStringLiteral("1-035"));
+    EXPECT_EQ(table.rows[0].R07, QStringLiteral("W"));
+
+    // The same place claimed again is not paid, nor is a bigger prize.
+    const TQorUser& u = account().User;
+    EXPECT_FALSE(ClaimCyclePrize(u.Nick, u.Pw, RatedTable, 1, 25));
+    EXPECT_FALSE(FinishRatedCycle(steps)) << "only once per settled cycle";
+    EXPECT_EQ(balance(), before + 25);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(RatedPlay, WithTheServerStoppedNothingIsBookedAndNothingChanges)
+{
+    TQorGame start;
+    start.Kon = 16;
+    start.Rating = -499.8;
+    putOnServer(start);
+    account().Game = start;
+    const TQorUser user = account().User;
+    server.kill();
+
+    EXPECT_FALSE(BeginRatedGame(state, steps));
+    EXPECT_EQ(state, 1);
+    EXPECT_EQ(log, (std::vector<QString>{"notice " + RatedWords::CouldNotConnect[0], "lamp 1"}));
+    EXPECT_EQ(account().Game.Kon, 16);
+    EXPECT_DOUBLE_EQ(account().Game.Rating, -499.8);
+
+    // A settlement that cannot reach the service asks once and keeps the record.
+    log.clear();
+    rated().RatedGameOn = true;
+    PostGameResult(3, 500, 500, steps);
+    EXPECT_EQ(log,
+              (std::vector<QString>{"ask " + RatedWords::CouldNotConnect[0] + "\n" + UWords::Repeat[0]}));
+    EXPECT_EQ(account().Game.Kon, 16);
+    EXPECT_FALSE(rated().RatedGameOn);
+
+    // A cycle's submission likewise, with no place and no prize.
+    log.clear();
+    rated().CycleSettled = true;
+    rated().SettledCycleScore = 700;
+    shared().WorldPlace = 0;
+    shared().CyclePrize = 0;
+    EXPECT_FALSE(FinishRatedCycle(steps));
+    EXPECT_EQ(log, (std::vector<QString>{"ask " + UWords::UnableToWriteResult[0] + " " + UWords::Repeat[0]}));
+    EXPECT_EQ(shared().WorldPlace, 0);
+    EXPECT_EQ(shared().CyclePrize, 0);
+    EXPECT_EQ(account().User.R04, user.R04);
+
+    // The statistics sends fail quietly.
+    EXPECT_FALSE(StatSendStarts(sharedWebClient(), shared().StatisticsUrl, StatGameCode, true));
+    EXPECT_FALSE(StatSendCounters(sharedWebClient(), shared().StatisticsUrl, StatGameCode, LongInt12{}));
+    const StatReadResult read = StatRead(sharedWebClient(), shared().StatisticsUrl, StatGameCode);
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.stat.GID, StatGameCode);
+}
+
+TEST_F(RatedPlay, TheStatisticsSendsAreSummed)
+{
+    WebClient& c = sharedWebClient();
+    const QString at = shared().StatisticsUrl;
+    const StatReadResult before = StatRead(c, at, StatGameCode);
+    ASSERT_TRUE(before.ok);
+    EXPECT_TRUE(StatSendStarts(c, at, StatGameCode, true));
+    EXPECT_TRUE(StatSendStarts(c, at, StatGameCode, false));
+    EXPECT_TRUE(StatSendLike(c, at, StatGameCode, 1, account().User.Nick));
+    LongInt12 counters{};
+    counters[0] = 16;
+    counters[2] = 420;
+    EXPECT_TRUE(StatSendCounters(c, at, StatGameCode, counters));
+    EXPECT_TRUE(StatSendCounters(c, at, StatGameCode, counters));
+    const StatReadResult after = StatRead(c, at, StatGameCode);
+    ASSERT_TRUE(after.ok);
+    EXPECT_EQ(after.stat.Stat1, before.stat.Stat1 + 2);
+    EXPECT_EQ(after.stat.Stat2, before.stat.Stat2 + 1);
+    EXPECT_EQ(after.stat.Stat3, before.stat.Stat3 + 1);
+    EXPECT_EQ(after.stat.StatX[0], before.stat.StatX[0] + 32);
+    EXPECT_EQ(after.stat.StatX[2], before.stat.StatX[2] + 840);
+    EXPECT_EQ(after.stat.StatX[1], before.stat.StatX[1]);
+    EXPECT_EQ(c.readTimeout(), WebClient::ShortReadMs);
+}
+
+} // namespace
