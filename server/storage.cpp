@@ -3,6 +3,7 @@
 #include "groupcommit.h"
 
 #include <QDir>
+#include <QSet>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -162,8 +163,15 @@ bool Storage::migrate(QString* error)
         *error = QStringLiteral("cannot create the migration table");
         return false;
     }
+    // Migrations run by number, so two files of one number would leave one of them never run.
+    QSet<int> numbers;
     for (const QString& file : migrationFiles()) {
         const int number = file.left(3).toInt();
+        if (numbers.contains(number)) {
+            *error = QStringLiteral("two migrations are numbered %1").arg(number);
+            return false;
+        }
+        numbers.insert(number);
         if (!run(q, "SELECT number FROM schema_migrations WHERE number = ?", {number})) {
             *error = QStringLiteral("cannot read the migration table");
             return false;
