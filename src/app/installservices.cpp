@@ -10,6 +10,7 @@
 #include "app/newschatcalls.h"
 #include "app/services.h"
 #include "app/tourtable.h"
+#include "app/ui/formendgame.h"
 #include "app/windowsize.h"
 #include "extras/calendarpages.h"
 #include "extras/extrassettings.h"
@@ -73,6 +74,7 @@ void InstallServices(TForm1& form)
     };
     services().dialogs.ShowAbout = ShowFormAbout;
     services().dialogs.ShowThank = ShowFormThank;
+    services().dialogs.ShowEndGame = [&form] { ShowEndGame(&form); };
     services().dialogs.ApplyWindowSize = [&form] { ApplyWindowSize(form); };
     // The main menu's Options button.
     QObject::connect(form.menu.Button10, &QPushButton::clicked, &form, [&form] { OpenOptions(form); });
