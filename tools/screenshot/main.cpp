@@ -33,6 +33,7 @@
 #include "extras/ui/formadv.h"
 #include "extras/ui/formradio.h"
 #include "extras/ui/formthank.h"
+#include "gamedialogshots.h"
 #include "optionsshots.h"
 #include "platform/numeric.h"
 #include "records/formpassword.h"
@@ -442,5 +443,6 @@ int main(int argc, char** argv)
     ok = writeAccountShots(folder, QStringLiteral("1520")) && ok;
     ok = writeOptionsShots(folder) && ok;
     ok = writeSideIconShots(folder) && ok;
+    ok = writeGameDialogShots(folder) && ok;
     return ok ? 0 : 1;
 }
