@@ -44,16 +44,9 @@ QImage scroll(int w, int h)
 
 constexpr QSize MedalSize(104, 120);
 
-QImage medal()
+// The gold face of the medal, under its ribbons.
+void medalFace(QPainter& p)
 {
-    QImage image = art::canvas(MedalSize);
-    QPainter p(&image);
-    art::smooth(p);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(200, 20, 30));
-    p.drawPolygon(QPolygonF({{22, 0}, {46, 0}, {60, 40}, {40, 46}}));
-    p.setBrush(QColor(30, 60, 170));
-    p.drawPolygon(QPolygonF({{82, 0}, {58, 0}, {44, 40}, {64, 46}}));
     QRadialGradient gold(42, 62, 50);
     gold.setColorAt(0, QColor(255, 240, 140));
     gold.setColorAt(0.7, QColor(230, 175, 30));
@@ -64,15 +57,29 @@ QImage medal()
     p.setPen(QPen(QColor(255, 245, 190), 2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QRectF(20, 42, 64, 64));
+}
+
+QImage medal()
+{
+    QImage image = art::canvas(MedalSize);
+    QPainter p(&image);
+    art::smooth(p);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 20, 30));
+    p.drawPolygon(QPolygonF({{22, 0}, {46, 0}, {60, 40}, {40, 46}}));
+    p.setBrush(QColor(30, 60, 170));
+    p.drawPolygon(QPolygonF({{82, 0}, {58, 0}, {44, 40}, {64, 46}}));
+    medalFace(p);
     return image;
 }
 
-// The place number that stands on the medal's face.
+// The medal's face with the place number: over the medal it covers the face, alone it is a coin.
 QImage placeNumber(int place)
 {
     QImage image = art::canvas(MedalSize);
     QPainter p(&image);
     art::smooth(p);
+    medalFace(p);
     p.setFont(art::comicFace(place == 10 ? 30 : 36));
     const QRect face(12, 34, 80, 80);
     p.setPen(QColor(120, 70, 0));

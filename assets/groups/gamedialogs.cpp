@@ -39,18 +39,23 @@ void shadowText(QPainter& p, const QRect& box, const QString& text, const QColor
     p.drawText(box, Qt::AlignCenter, text);
 }
 
-// A caption fitted into its box: the largest face up to `pixels` at which the text fits.
-QImage captionPicture(QSize size, const QString& text, int pixels, const QColor& colour)
+// A caption fitted into a box of the picture: the largest face up to `pixels` at which it fits.
+QImage captionPicture(QSize size, const QRect& box, const QString& text, int pixels, const QColor& colour)
 {
     QImage image = art::canvas(size);
     QPainter p(&image);
     art::smooth(p);
     QFont face = art::comicFace(pixels);
-    while (pixels > 10 && QFontMetrics(face).horizontalAdvance(text) > size.width() - 16)
+    while (pixels > 10 && QFontMetrics(face).horizontalAdvance(text) > box.width() - 16)
         face = art::comicFace(--pixels);
     p.setFont(face);
-    shadowText(p, image.rect(), text, colour);
+    shadowText(p, box, text, colour);
     return image;
+}
+
+QImage captionPicture(QSize size, const QString& text, int pixels, const QColor& colour)
+{
+    return captionPicture(size, QRect(QPoint(0, 0), size), text, pixels, colour);
 }
 
 // A dark backdrop with a soft light and a card-table weave.
@@ -222,9 +227,10 @@ QImage abacusFrame(int frame, int frames)
     art::smooth(p);
     p.setPen(QPen(QColor(110, 60, 20), 5));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(6, 6, 88, 78));
+    // The frame keeps to the lower part: labels may stand over the picture's top.
+    p.drawRect(QRectF(6, 30, 88, 56));
     for (int row = 0; row < 4; ++row) {
-        const double y = 20 + row * 17;
+        const double y = 40 + row * 12;
         p.setPen(QPen(QColor(90, 90, 90), 2));
         p.drawLine(QPointF(9, y), QPointF(91, y));
         const int moved = (frame + row * 3) % frames * 5 / frames;
@@ -232,7 +238,7 @@ QImage abacusFrame(int frame, int frames)
         p.setBrush(QColor::fromHsv(row * 80, 200, 220));
         for (int bead = 0; bead < 5; ++bead) {
             const double x = bead < moved ? 76 - bead * 11 : 14 + (bead - moved) * 11;
-            p.drawEllipse(QRectF(x, y - 6, 10, 12));
+            p.drawEllipse(QRectF(x, y - 5, 10, 10));
         }
     }
     return image;
@@ -366,7 +372,8 @@ void drawGraphicsDialogPictures(PackBuilder& pack)
         pack.addPng(QStringLiteral("GFormSpeed") + code, captionPicture({320, 60}, speedText, 36, gold));
         pack.addPng(QStringLiteral("EndGame") + code,
                     captionPicture({550, 48}, endText.toUpper(), 32, QColor(200, 20, 20)));
-        pack.addPng(QStringLiteral("GFormEndG") + code, captionPicture({620, 140}, endText, 44, gold));
+        pack.addPng(QStringLiteral("GFormEndG") + code,
+                    captionPicture({620, 140}, QRect(90, 10, 420, 110), endText, 44, gold));
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/form1.h"
 #include "app/gameflow.h"
+#include "app/mainlook.h"
 #include "app/menustart.h"
 #include "app/ui/formconv.h"
 #include "app/ui/formcount.h"
@@ -22,15 +23,17 @@
 
 namespace {
 
-// The dialog drawn over the middle of the main window, as the player sees it.
+// The dialog drawn over the middle of the main window, as the player sees it; a dialog taller
+// than the window stands out over its edges.
 bool save(QWidget& main, QWidget& dialog, const QString& path)
 {
-    QImage shot = main.grab().toImage();
+    const QImage back = main.grab().toImage(), front = dialog.grab().toImage();
+    QImage shot(back.size().expandedTo(front.size() + QSize(20, 20)), QImage::Format_RGB32);
+    shot.fill(Qt::darkGray);
     {
         QPainter p(&shot);
-        const QImage front = dialog.grab().toImage();
-        p.drawImage(std::max(0, (shot.width() - front.width()) / 2),
-                    std::max(0, (shot.height() - front.height()) / 2), front);
+        p.drawImage((shot.width() - back.width()) / 2, (shot.height() - back.height()) / 2, back);
+        p.drawImage((shot.width() - front.width()) / 2, (shot.height() - front.height()) / 2, front);
     }
     const bool ok = shot.save(path);
     if (!ok) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
@@ -98,6 +101,7 @@ bool writeGameDialogShots(const QString& folder)
     s.MusicWasOn = false;
     s.TitleMode = false;
     s.GifAnimationOn = false; // the pictures stand on their known frames
+    s.NetworkMode = false;
     s.PlayerName = platform::toCp1251(QStringLiteral("Анна")).leftJustified(20, ' ');
     main->show();
     EnterMainMenu(*main);
@@ -107,6 +111,7 @@ bool writeGameDialogShots(const QString& folder)
         ApplyWindowSize(*main);
         for (const int language : {0, 1}) {
             s.Language = static_cast<std::uint8_t>(language);
+            ApplyLanguage(*main);
             const QString lang = QLatin1String(language ? "ru" : "en");
             s.SkinnedDialogs = true;
             ok =

@@ -191,10 +191,25 @@ void TFormCount::applyFonts()
     for (int k = 0; k < 7; ++k) {
         QFont face = SlotFont(serif, captionHeight, false);
         if (k == 2) face.setFamily(QStringLiteral("Comic Sans MS"));
-        QLabel* caption = Captions[static_cast<std::size_t>(k)];
-        // A long translation is drawn smaller rather than run under its value.
-        caption->setFont(extras::FittedFont(face, captionHeight, caption->text(), caption->size(), false));
+        Captions[static_cast<std::size_t>(k)]->setFont(face);
         Values[static_cast<std::size_t>(k)]->setFont(SlotFont(serif, ScaleFontSize(24, serif), false));
+    }
+}
+
+void TFormCount::fitCaptions()
+{
+    const int captionHeight = ScaleFontSize(16, QStringLiteral("serif"));
+    for (int k = 0; k < 7; ++k) {
+        QLabel* caption = Captions[static_cast<std::size_t>(k)];
+        const QLabel* value = Values[static_cast<std::size_t>(k)];
+        // A caption may run on under its value's box up to the figure itself; a longer
+        // translation is drawn smaller rather than cut.
+        const int figure = value->fontMetrics().horizontalAdvance(value->text().trimmed());
+        const int width =
+            std::max(CaptionSize.width(), value->geometry().right() - figure - 6 - caption->x());
+        caption->resize(width, CaptionSize.height());
+        caption->setFont(
+            extras::FittedFont(caption->font(), captionHeight, caption->text(), caption->size(), false));
     }
 }
 
@@ -221,6 +236,7 @@ void TFormCount::FormShow()
         showSkinned();
     else
         showPlain(std::clamp<int>(s.PlainCaptionStyle, 1, 3));
+    fitCaptions();
     RxGIFAn1->show();
     ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
     setWindowTitle(AccountWords::Player[lang()] + QStringLiteral(":  ") +

@@ -43,6 +43,7 @@ class TFormCount : public QDialog
     void FormCreate();
     void FormShow();
     void applyFonts();
+    void fitCaptions();
     void showPlain(int style);
     void showSkinned();
     void playEmblems(bool pictures, int top);

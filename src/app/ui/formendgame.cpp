@@ -285,7 +285,9 @@ void TFormEndGame::drawPrize(int rowT)
              pictures ? rowT : 360, x1, 400, true);
     QImage& on = pictures ? Image2->canvas() : Image1->canvas();
     QPainter p(&on);
-    p.drawImage(pictures ? QPoint(80, 45) : QPoint(80, 405), extras::OwnPng(QStringLiteral("GQors128")));
+    const QImage coin = extras::OwnPng(QStringLiteral("GQors128"));
+    // The lower band is lower than the coin at its place: the coin is raised to stand whole.
+    p.drawImage(pictures ? QPoint(80, std::min(45, on.height() - coin.height())) : QPoint(80, 405), coin);
     const int coinLeft = pictures ? 430 : 161;
     p.drawImage(pictures ? QPoint(430, 20) : QPoint(161, 380), extras::OwnPng(QStringLiteral("GQorsT128")));
     p.setFont(SlotFont(QStringLiteral("serif"), 44, true));
