@@ -14,6 +14,7 @@
 
 #include "app/gameflow.h"
 #include "app/services.h"
+#include "app/ui/dialoglook.h"
 #include "app/ui/endgameverdict.h"
 #include "app/ui/formconv.h"
 #include "app/ui/formcount.h"
@@ -351,8 +352,33 @@ TEST_F(GameDialogWindows, WithoutThePicturePackTheWindowsGoPlainInStyleTwo)
         EXPECT_EQ(shared().PlainCaptionStyle, 2);
         EXPECT_EQ(dialog->findChild<PictureBox*>(QStringLiteral("Image0"))->isVisible(), true);
     }
+    EXPECT_TRUE(notices.isEmpty()) << "style 2 needs only the program's own pictures";
+    // Even the plain look's first style, whose caption is a picture of the pack, turns to style
+    // 2 before it draws: no notice of a missing picture.
+    for (const auto& make : makers) {
+        shared().PlainCaptionStyle = 1;
+        auto dialog = make();
+        dialog->show();
+        EXPECT_EQ(shared().PlainCaptionStyle, 2);
+    }
+    EXPECT_TRUE(notices.isEmpty());
     qunsetenv("BRIDGE_DATA_DIR");
     qunsetenv("BRIDGE_HOME");
+}
+
+TEST_F(GameDialogWindows, AMissingCaptionPictureIsReportedOnceAndTurnsTheLookPlain)
+{
+    shared().SkinnedDialogs = true;
+    shared().PlainCaptionStyle = 1;
+    QImage band(300, 48, QImage::Format_RGB32);
+    QPainter p(&band);
+    EXPECT_TRUE(app::DrawFromGraphDll(QStringLiteral("SpeedEng"), p, {0, 0}));
+    EXPECT_TRUE(notices.isEmpty());
+    EXPECT_FALSE(app::DrawFromGraphDll(QStringLiteral("NoSuchCaption"), p, {0, 0}));
+    EXPECT_FALSE(app::DrawFromGraphDll(QStringLiteral("NoSuchCaption"), p, {0, 0}));
+    EXPECT_EQ(notices, QStringList{word(UWords::CantFindTheFile) + QStringLiteral(" QorCGraph1.dll")});
+    EXPECT_FALSE(shared().SkinnedDialogs);
+    EXPECT_EQ(shared().PlainCaptionStyle, 2);
 }
 
 // --- The general score ------------------------------------------------------------------------
