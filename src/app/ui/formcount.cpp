@@ -91,6 +91,13 @@ const std::array<const WordRow*, 7> CaptionWords{&UWords::GeneralNumberOfGame, &
                                                  &GameDialogs::TotalScore,     &GameDialogs::InitialRating,
                                                  &GameDialogs::CurrentRating};
 
+void setTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
 QString lampName()
 {
     switch (app::flow().AccountState) {
@@ -175,13 +182,6 @@ void TFormCount::showEvent(QShowEvent* event)
     if (!event->spontaneous()) FormShow();
 }
 
-void TFormCount::setLabelColour(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
 void TFormCount::applyFonts()
 {
     const QString serif = QStringLiteral("serif");
@@ -252,11 +252,7 @@ void TFormCount::showPlain(int style)
     const StylePlace& s = StylePlaces[style - 1];
     setFixedSize(ClientWidth, s.clientHeight);
     Timer48->stop();
-    setLabelColour(Label1, QColor(128, 0, 0));
-    for (QLabel* l : Captions)
-        setLabelColour(l, Qt::black);
-    for (QLabel* l : Values)
-        setLabelColour(l, Qt::black);
+    setTextColour(Label1, QColor(128, 0, 0));
     Label1->move(10, s.label1Top);
     for (int k = 0; k < 7; ++k) {
         Captions[static_cast<std::size_t>(k)]->move(63, s.captionTops[static_cast<std::size_t>(k)]);
@@ -309,10 +305,10 @@ void TFormCount::showSkinned()
     setFixedSize(ClientWidth, SkinnedHeight);
     Timer48->start();
     for (QLabel* l : Captions)
-        setLabelColour(l, Qt::yellow);
+        setTextColour(l, Qt::yellow);
     for (QLabel* l : Values)
-        setLabelColour(l, Qt::yellow);
-    setLabelColour(Label1, Qt::yellow);
+        setTextColour(l, Qt::yellow);
+    setTextColour(Label1, Qt::yellow);
     Label1->move(5, SkinnedLabel1Top);
     for (int k = 0; k < 7; ++k) {
         Captions[static_cast<std::size_t>(k)]->move(55, SkinnedCaptionTops[static_cast<std::size_t>(k)]);

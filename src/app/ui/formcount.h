@@ -47,7 +47,6 @@ class TFormCount : public QDialog
     void showPlain(int style);
     void showSkinned();
     void playEmblems(bool pictures, int top);
-    void setLabelColour(QLabel* label, const QColor& colour);
 
     QImage m_background, m_icons, m_surface;
     int m_iconFrame = 0;

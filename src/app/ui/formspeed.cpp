@@ -62,7 +62,6 @@ TFormSpeed::TFormSpeed(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormSpeed"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     Image0 = new PictureBox(this);
     Image0->setObjectName(QStringLiteral("Image0"));
     Panel1 = new QFrame(this);
@@ -175,9 +174,6 @@ void TFormSpeed::showPlain(int style)
     Image1->canvas().fill(face);
     QPainter(&Image1->canvas()).drawImage(0, 0, extras::OwnPng(QStringLiteral("GSpeedDial")));
     Image1->refresh();
-    for (QLabel* l : Labels)
-        l->setStyleSheet(QString());
-    Label0->setStyleSheet(QString());
 }
 
 void TFormSpeed::showSkinned()
