@@ -12,6 +12,7 @@
 #include "app/ratedcalls.h"
 #include "app/services.h"
 #include "app/tourtable.h"
+#include "app/ui/formendgame.h"
 #include "app/windowsize.h"
 #include "extras/calendarpages.h"
 #include "extras/extrassettings.h"
@@ -80,6 +81,7 @@ void InstallServices(TForm1& form)
     };
     services().dialogs.ShowAbout = ShowFormAbout;
     services().dialogs.ShowThank = ShowFormThank;
+    services().dialogs.ShowEndGame = [&form] { ShowEndGame(&form); };
     services().dialogs.ApplyWindowSize = [&form] { ApplyWindowSize(form); };
     // The account windows, the account lamp and the own account's member button.
     online::ui::UiServices& account = online::ui::uiServices();

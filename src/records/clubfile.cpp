@@ -102,8 +102,8 @@ bool enterAndWrite(const QString& path, ClubLines lines, const QByteArray& membe
         return false;
     }
     if (s.CycleComplete) {
-        s.WorldPlace = static_cast<std::uint8_t>(place->place);
-        s.WorldScore = place->score;
+        s.EndPlace = place->place;
+        s.EndScore = place->score;
     }
     return writeClubLines(path, std::move(lines));
 }

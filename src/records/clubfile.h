@@ -98,7 +98,7 @@ std::optional<CyclePlace> enterClubResult(ClubLines& lines, QByteArray memberLin
 bool DeleteClubMember(const QString& path, int slot, const QByteArray& memberName = {});
 
 // Enters a member line into the file; at a cycle end (CycleComplete) also its cycle score into
-// the list, with the place and score in WorldPlace and WorldScore.
+// the list, with the place and score in EndPlace and EndScore.
 bool AddClubResult(const QByteArray& memberLine, const QString& path);
 
 // The end of a match in one write: the player's old line (slot, found again by name) gives way

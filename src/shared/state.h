@@ -140,8 +140,13 @@ struct SharedState
     QByteArray PlayerDealsText, PlayerScoreText;
     double PlayerRating = 0.0;
     double NewRating = 0.0;
+    // The club list's place of the last finished cycle (0: not in the list, else 1..10) and its
+    // score; the World Top Ten's place and score of the last rated cycle. Places are whole
+    // numbers: a world place runs past 255.
+    std::int32_t EndPlace = 0;
+    std::int32_t EndScore = 0;
     std::int32_t WorldScore = 0;
-    std::uint8_t WorldPlace = 0;
+    std::int32_t WorldPlace = 0;
     bool CycleComplete = false;
     std::int32_t CyclePrize = 0;
     std::uint8_t NetRole = 0;

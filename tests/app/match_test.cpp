@@ -23,6 +23,8 @@
 #include "app/newkon.h"
 #include "app/services.h"
 #include "app/startup.h"
+#include "app/ui/formcount.h"
+#include "app/ui/formendgame.h"
 #include "engine/auction.h"
 #include "engine/dealstate.h"
 #include "engine/trickplay.h"
@@ -45,8 +47,10 @@
 #include "shared/qorcardsbutton.h"
 #include "shared/services.h"
 #include "shared/state.h"
+#include "shared/words.h"
 #include "view/auctiondisplay.h"
 #include "view/mainscreen.h"
+#include "view/ratingrow.h"
 #include "view/tableview.h"
 
 using namespace engine;
@@ -704,4 +708,85 @@ TEST_F(MatchTest, AGuestTakesTheOpeningLeadThatFollowsTheCloseOfTheAuctionAtOnce
     EXPECT_EQ(d.NextTrickSlot, 2);
     EXPECT_EQ(d.CardsLeft[leader], 12);
     EXPECT_TRUE(d.TrickCards[1].isCard());
+}
+
+// The seeded eightieth deal of a member: the general score shows the match's figures, and the
+// window that closes the cycle (the installed one) shows the place the cycle took in the club's
+// list and its score.
+TEST_F(MatchTest, TheCycleWindowAndTheGeneralScoreShowTheFiguresOfTheSeededMatch)
+{
+    ASSERT_TRUE(seedProgramDir(m_home + QLatin1Char('/')));
+    const QString clb = m_home + QStringLiteral("/Bridge.clb");
+    QList<QByteArray> lines = fileLines(clb);
+    ASSERT_EQ(lines.size(), 17);
+    lines[0] = buildMemberLine("Anna", 1.5, 79, 90000, EncodeClubPassword("pw   "));
+    ClubChecksum(lines);
+    {
+        QFile out(clb);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(lines.join("\r\n") + "\r\n");
+    }
+    TForm1 form;
+    app::InstallServices(form);
+    app::services().sound.PlaySound = [this](const QString& name) { m_sounds << name; };
+    app::services().sound.StartMusic = [] {};
+    app::services().online.ShowServerWrite = [](int) {};
+    form.Timer1->setManual(true);
+    form.setRandomSeed(80);
+    form.show();
+    for (int i = 0; i < 100 && !form.startupDone(); ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(form.startupDone()) << m_notices.join(QLatin1Char('|')).toStdString();
+    shared().FlightSpeed = 6;
+    form.Image1Click();
+    QTimer::singleShot(0, [] {
+        auto* login = static_cast<TFormPassword*>(QApplication::activeModalWidget());
+        ASSERT_NE(login, nullptr);
+        login->Edit2->setText(QStringLiteral("pw"));
+        login->Button1->click();
+    });
+    form.menu.Button[1]->click();
+    DealState& d = deal();
+    ASSERT_EQ(d.DealCounter, 80);
+    form.table->Button7->click();
+    playDeal(form);
+    ASSERT_EQ(d.GamePhase, PhaseDealScored);
+
+    // The general score of the match, as the pop-up fills it.
+    shared().Count = FormatRatingRow({d.DealCounter, 0, 80, shared().PlayerRating, d.MatchBalance,
+                                      d.CycleScoreBase, 79, app::flow().AccountState, 0});
+    QStringList figures;
+    QTimer::singleShot(0, [&] {
+        auto* score = dynamic_cast<TFormCount*>(QApplication::activeModalWidget());
+        ASSERT_NE(score, nullptr);
+        for (QLabel* value : score->Values)
+            figures << value->text();
+        score->Button1->click();
+    });
+    ShowGeneralScore(&form);
+    ASSERT_EQ(figures.size(), 7);
+    EXPECT_EQ(figures.mid(0, 5), (QStringList{"80", "80", "90000", QString::number(d.MatchBalance),
+                                              QString::number(d.CycleScore)}));
+
+    const int cycleScore = d.CycleScore;
+    QStringList rows;
+    int place = -1;
+    QTimer::singleShot(0, [&] {
+        auto* window = dynamic_cast<TFormEndGame*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        rows = window->rows();
+        place = window->verdict().place;
+        window->Button1->click();
+    });
+    form.table->Button8->click();
+    const QList<QByteArray> club = fileLines(clb);
+    int listed = 0;
+    for (int k = 5; k < 15 && !listed; ++k)
+        if (club[k].startsWith("Anna")) listed = k - 4;
+    ASSERT_GT(listed, 0);
+    EXPECT_EQ(place, listed);
+    ASSERT_GE(rows.size(), 3);
+    EXPECT_EQ(rows[2], UWords::ResultLabel[0] + QLatin1Char(' ') + QString::number(cycleScore));
+    EXPECT_EQ(rows[0], QStringLiteral("CONGRATULATIONS!!!"));
+    EXPECT_TRUE(m_sounds.contains(listed == 1 ? QStringLiteral("WFiBest") : QStringLiteral("WFiGood")));
 }

@@ -288,8 +288,8 @@ TEST_F(ClubFile, CycleEndEntersTheList)
         shared().CycleComplete = true;
         ASSERT_TRUE(
             replaceClubMember(clb(), 2, "Boris", buildMemberLine("Boris", 0.9, 80, c.score, CodedAbc)));
-        EXPECT_EQ(shared().WorldPlace, c.place) << c.score;
-        EXPECT_EQ(shared().WorldScore, c.score);
+        EXPECT_EQ(shared().EndPlace, c.place) << c.score;
+        EXPECT_EQ(shared().EndScore, c.score);
         const QByteArray file = readFile("Bridge.clb");
         const ClubLines start = handMadeClub();
         if (c.place) {

@@ -9,6 +9,7 @@
 #include "accountshots.h"
 #include "clubtableshots.h"
 #include "extrasshots.h"
+#include "gamedialogshots.h"
 #include "menushots.h"
 #include "optionsshots.h"
 #include "serverwriteshots.h"
@@ -34,5 +35,6 @@ int main(int argc, char** argv)
     ok = writeMenuShots(folder) && ok;
     ok = writeClubTableShots(folder) && ok;
     ok = writeServerWriteShots(folder) && ok;
+    ok = writeGameDialogShots(folder) && ok;
     return ok ? 0 : 1;
 }

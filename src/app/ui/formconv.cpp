@@ -1,0 +1,83 @@
+#include "app/ui/formconv.h"
+
+#include <QPainter>
+#include <QShowEvent>
+
+#include "app/services.h"
+#include "engine/board.h"
+#include "engine/dealstate.h"
+#include "extras/ui/look.h"
+#include "shared/cursors.h"
+#include "shared/piclib.h"
+#include "shared/picturebox.h"
+#include "shared/qorcardsbutton.h"
+#include "shared/state.h"
+#include "shared/words.h"
+
+QRect ZoneMarkRect(int board)
+{
+    return QRect(QPoint(44, 29 + 28 * board), QPoint(69, 54 + 28 * board));
+}
+
+TFormConv::TFormConv(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FormConv"));
+    setFixedSize(ClientWidth, ClientHeight);
+    Image1 = new PictureBox(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->place(QRect(5, 5, 284, 536));
+    Button1 = new TQorCardsButton(this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setText(QStringLiteral("Ok"));
+    Button1->setGeometry(5, 545, 284, 30);
+    connect(Button1, &QPushButton::clicked, this, &TFormConv::Button1Click);
+    // The map's background is the program's own picture, so both looks have it.
+    LoadJpegFromLib(QStringLiteral("GFormZone"), QString(), m_background);
+}
+
+void TFormConv::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TFormConv::FormShow()
+{
+    const bool pictures = extras::PictureLook();
+    extras::PaintFormColour(this, pictures);
+    extras::ApplyDialogButton(Button1, Qt::white);
+    setWindowTitle(UWords::ZoningMap[shared().Language]);
+    QImage& map = Image1->canvas();
+    map.fill(Qt::white);
+    QPainter p(&map);
+    p.drawImage(0, 0, extras::OwnPng(QStringLiteral("MapZone")));
+    const int board = engine::boardOf(engine::deal().DealCounter).Board;
+    p.drawImage(ZoneMarkRect(board), extras::OwnPng(QStringLiteral("GOk")));
+    p.end();
+    Image1->refresh();
+    ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
+    if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
+}
+
+void TFormConv::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (extras::PictureLook() && !m_background.isNull())
+        p.drawImage(0, 0, m_background);
+    else
+        p.fillRect(rect(), palette().color(QPalette::Window));
+}
+
+void TFormConv::Button1Click()
+{
+    if (shared().TouchEffectButtons) app::services().dialogs.TouchEffect(Button1);
+    close();
+}
+
+void ShowZoneMap(QWidget* parent)
+{
+    TFormConv form(parent);
+    form.exec();
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The zoning map: the 16-board table of dealer and vulnerability, with a mark on the row of the
+// current board. Modal.
+#include <QDialog>
+#include <QImage>
+#include <QRect>
+
+class PictureBox;
+class TQorCardsButton;
+
+// The square of the map that the mark of a board (1..16) fills.
+QRect ZoneMarkRect(int board);
+
+class TFormConv : public QDialog
+{
+  public:
+    static constexpr int ClientWidth = 295;
+    static constexpr int ClientHeight = 580;
+
+    explicit TFormConv(QWidget* parent = nullptr);
+
+    PictureBox* Image1 = nullptr;
+    TQorCardsButton* Button1 = nullptr;
+
+    void Button1Click();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void FormShow();
+
+    QImage m_background;
+};
+
+// Creates the map over the parent for the current deal, shows it modally and frees it.
+void ShowZoneMap(QWidget* parent);

@@ -1,0 +1,58 @@
+#pragma once
+// The general score: seven figures of the current player (deals, the deal of the cycle, the
+// scores before, of and after this match, the rating before and after), the account lamp, the club
+// emblems of the kind of play and an animation. It only reads the general-score record. Modal.
+#include <QDialog>
+#include <QImage>
+#include <array>
+#include <memory>
+
+class PictureBox;
+class QFrame;
+class QLabel;
+class QTimer;
+class TQorCardsButton;
+namespace app {
+class GifPicture;
+}
+
+class TFormCount : public QDialog
+{
+  public:
+    explicit TFormCount(QWidget* parent = nullptr);
+    ~TFormCount() override;
+
+    QLabel* Label1 = nullptr;
+    std::array<QLabel*, 7> Captions{}; // Label1a..Label7a
+    std::array<QLabel*, 7> Values{};   // Label1b..Label7b
+    PictureBox *Image0 = nullptr, *Image1 = nullptr, *Image2 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QLabel *RxGIFAn1 = nullptr, *RxGIFAn2 = nullptr, *RxGIFAn3 = nullptr;
+    TQorCardsButton* Button1 = nullptr;
+    QTimer* Timer48 = nullptr;
+
+    void Timer48Timer();
+    void Button1Click();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void FormCreate();
+    void FormShow();
+    void applyFonts();
+    void fitCaptions();
+    void showPlain(int style);
+    void showSkinned();
+    void playEmblems(bool pictures, int top);
+
+    QImage m_background, m_icons, m_surface;
+    int m_iconFrame = 0;
+    std::unique_ptr<app::GifPicture> m_animation, m_left, m_right;
+};
+
+// Creates the dialog over the parent for the general-score record as filled, shows it modally
+// and frees it.
+void ShowGeneralScore(QWidget* parent);

@@ -1,0 +1,239 @@
+#include "app/ui/formspeed.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QShowEvent>
+#include <QSlider>
+#include <QTimer>
+
+#include "app/services.h"
+#include "app/ui/dialoglook.h"
+#include "extras/ui/look.h"
+#include "shared/cursors.h"
+#include "shared/picturebox.h"
+#include "shared/qorcardsbutton.h"
+#include "shared/state.h"
+#include "shared/words.h"
+#include "view/fontscale.h"
+#include "view/mainfonts.h"
+
+namespace {
+
+constexpr QPoint IconAt(55, 138);
+constexpr int IconFrames = 10;
+constexpr QSize SkinnedClient(340, 280);
+constexpr int DigitLefts[6] = {145, 170, 195, 220, 245, 270};
+
+// The plain look's places by header style.
+struct StylePlace
+{
+    QSize client;
+    int image0Height, panelTop;
+    QPoint image1, label0, trackBar;
+    int digitTop, buttonTop;
+};
+constexpr StylePlace StylePlaces[3] = {
+    {{310, 260}, 48, 55, {10, 70}, {140, 80}, {140, 120}, 160, 205},
+    {{310, 275}, 64, 70, {10, 85}, {140, 95}, {140, 135}, 175, 220},
+    {{310, 295}, 90, 95, {10, 105}, {140, 115}, {140, 155}, 195, 240},
+};
+
+// The picture look keeps the form's own layout.
+constexpr QPoint SkinnedLabel0(130, 70), SkinnedTrackBar(130, 120);
+constexpr int SkinnedDigitLeft = 135, SkinnedDigitTop = 160, SkinnedButtonTop = 235;
+constexpr QSize Label0Size(165, 40), TrackBarSize(150, 32);
+
+int lang()
+{
+    return shared().Language;
+}
+
+} // namespace
+
+int SpeedPreviewInterval(int flightSpeed)
+{
+    constexpr int intervals[6] = {110, 95, 80, 65, 40, 25};
+    return intervals[std::clamp(flightSpeed, 1, 6) - 1];
+}
+
+TFormSpeed::TFormSpeed(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FormSpeed"));
+    Image0 = new PictureBox(this);
+    Image0->setObjectName(QStringLiteral("Image0"));
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setAutoFillBackground(true);
+    QPalette red = Panel1->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    Panel1->setPalette(red);
+    Image1 = new PictureBox(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Label0 = new QLabel(this);
+    Label0->setObjectName(QStringLiteral("Label0"));
+    Label0->setWordWrap(true);
+    Label0->resize(Label0Size);
+    TrackBar1 = new QSlider(Qt::Horizontal, this);
+    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+    TrackBar1->setRange(1, 6);
+    TrackBar1->setPageStep(1);
+    TrackBar1->setSingleStep(1);
+    TrackBar1->setTickPosition(QSlider::TicksBelow);
+    TrackBar1->setTickInterval(1);
+    TrackBar1->resize(TrackBarSize);
+    for (int k = 0; k < 6; ++k) {
+        auto* digit = new QLabel(QString::number(k + 1), this);
+        digit->setObjectName(QStringLiteral("Label%1").arg(k + 1));
+        digit->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        digit->resize(20, 28);
+        Labels[static_cast<std::size_t>(k)] = digit;
+    }
+    Button1 = new TQorCardsButton(this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setText(QStringLiteral("Ok"));
+    Timer48 = new QTimer(this);
+    Timer48->setInterval(100);
+    connect(TrackBar1, &QSlider::valueChanged, this, &TFormSpeed::TrackBar1Change);
+    connect(Timer48, &QTimer::timeout, this, &TFormSpeed::Timer48Timer);
+    connect(Button1, &QPushButton::clicked, this, &TFormSpeed::Button1Click);
+    FormCreate();
+}
+
+void TFormSpeed::FormCreate()
+{
+    m_background = extras::LoadFormBackground(QStringLiteral("GFormSpeed"));
+    m_title = extras::GraphicsPng(QStringLiteral("GFormSpeed") + extras::PictureLanguage());
+    m_icons = extras::GraphicsPng(QStringLiteral("GIcon48Speed"));
+}
+
+void TFormSpeed::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TFormSpeed::FormShow()
+{
+    const bool pictures = extras::PictureLook();
+    extras::PaintFormColour(this, pictures);
+    for (QWidget* w :
+         {static_cast<QWidget*>(Image0), static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Image1)})
+        w->setVisible(!pictures);
+    Label0->setText(GameDialogs::SelectFlightSpeed[lang()]);
+    if (pictures)
+        showSkinned();
+    else
+        showPlain(std::clamp<int>(shared().PlainCaptionStyle, 1, 3));
+    applyFonts();
+    {
+        const QSignalBlocker quiet(TrackBar1);
+        TrackBar1->setValue(std::clamp<int>(shared().FlightSpeed, 1, 6));
+    }
+    ScreenCursors& cursors = ScreenCursors::instance();
+    cursors.put(this, CursorOf(CursorKind::Plain));
+    cursors.put(TrackBar1, CursorOf(CursorKind::Clickable));
+    setWindowTitle(GameDialogs::ChoiceOfSpeed[lang()]);
+    m_surface = QImage(size(), QImage::Format_RGB32);
+    m_surface.fill(palette().color(QPalette::Window));
+    if (pictures) {
+        QPainter p(&m_surface);
+        p.drawImage(0, 0, m_background);
+        p.drawImage(0, 0, m_title);
+    }
+    Timer48->start();
+    if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
+}
+
+void TFormSpeed::showPlain(int style)
+{
+    const StylePlace& s = StylePlaces[style - 1];
+    setFixedSize(s.client);
+    Image0->place(QRect(5, 5, 300, s.image0Height));
+    Panel1->setGeometry(5, s.panelTop, 300, 6);
+    Image1->place(QRect(s.image1, QSize(128, 128)));
+    Label0->move(s.label0);
+    TrackBar1->move(s.trackBar);
+    for (int k = 0; k < 6; ++k)
+        Labels[static_cast<std::size_t>(k)]->move(DigitLefts[k] - 5, s.digitTop);
+    Button1->setGeometry(5, s.buttonTop, 300, 30);
+
+    app::PlainCaption caption;
+    caption.picture = QStringLiteral("Speed");
+    caption.ribbon2 = QStringLiteral("GCap300");
+    caption.text2 = UWords::Speed[lang()];
+    caption.ribbon3 = QStringLiteral("GLenta280x090");
+    caption.ribbon3At = QPoint(10, 0);
+    caption.title3 = QStringLiteral("GFormSpeed");
+    caption.title3At = QPoint(-20, -5);
+    const QColor face = palette().color(QPalette::Button);
+    app::DrawPlainCaption(Image0->canvas(), style, caption, face);
+    Image0->refresh();
+    Image1->canvas().fill(face);
+    QPainter(&Image1->canvas()).drawImage(0, 0, extras::OwnPng(QStringLiteral("GSpeedDial")));
+    Image1->refresh();
+}
+
+void TFormSpeed::showSkinned()
+{
+    setFixedSize(SkinnedClient);
+    Label0->move(SkinnedLabel0);
+    TrackBar1->move(SkinnedTrackBar);
+    for (int k = 0; k < 6; ++k)
+        Labels[static_cast<std::size_t>(k)]->move(SkinnedDigitLeft + 25 * k, SkinnedDigitTop);
+    Button1->setGeometry(20, SkinnedButtonTop, 300, 30);
+    const QString colour = QStringLiteral("color: %1").arg(extras::SkinButtonFontColor().name());
+    for (QLabel* l : Labels)
+        l->setStyleSheet(colour);
+    Label0->setStyleSheet(colour);
+}
+
+void TFormSpeed::applyFonts()
+{
+    const bool pictures = extras::PictureLook();
+    extras::ApplyDialogButton(Button1, Qt::white);
+    const int height = ScaleFontSize(20, QStringLiteral("serif"));
+    const QFont decor = SlotFont(QStringLiteral("decor"), height, pictures);
+    Label0->setFont(extras::FittedFont(decor, height, Label0->text(), Label0->size(), true));
+    for (QLabel* l : Labels)
+        l->setFont(decor);
+    ScreenCursors::instance().put(Button1, CursorOf(CursorKind::Clickable));
+}
+
+void TFormSpeed::hideEvent(QHideEvent* event)
+{
+    Timer48->stop();
+    QDialog::hideEvent(event);
+}
+
+void TFormSpeed::paintEvent(QPaintEvent*)
+{
+    QPainter(this).drawImage(0, 0, m_surface);
+}
+
+void TFormSpeed::TrackBar1Change()
+{
+    shared().FlightSpeed = static_cast<std::uint8_t>(TrackBar1->value());
+}
+
+void TFormSpeed::Timer48Timer()
+{
+    Timer48->setInterval(SpeedPreviewInterval(shared().FlightSpeed));
+    if (!extras::PictureLook() || m_icons.isNull() || m_surface.isNull()) return;
+    app::StepIconFrame(m_surface, IconAt, m_icons, m_background, IconFrames, m_iconFrame);
+    update(QRect(IconAt, QSize(48, 48)));
+}
+
+void TFormSpeed::Button1Click()
+{
+    if (shared().TouchEffectButtons) app::services().dialogs.TouchEffect(Button1);
+    close();
+}
+
+void ShowSpeedDialog(QWidget* parent)
+{
+    TFormSpeed form(parent);
+    form.exec();
+}

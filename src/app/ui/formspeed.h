@@ -1,0 +1,53 @@
+#pragma once
+// The card flight speed dialog: a track bar of six speeds whose position is the flight speed at
+// once (no Ok needed), with a turning icon whose pace follows the chosen speed. Modal.
+#include <QDialog>
+#include <QImage>
+#include <array>
+
+class PictureBox;
+class QFrame;
+class QLabel;
+class QSlider;
+class QTimer;
+class TQorCardsButton;
+
+// The preview's frame interval at a flight speed 1..6.
+int SpeedPreviewInterval(int flightSpeed);
+
+class TFormSpeed : public QDialog
+{
+  public:
+    explicit TFormSpeed(QWidget* parent = nullptr);
+
+    QSlider* TrackBar1 = nullptr;
+    std::array<QLabel*, 6> Labels{}; // Label1..Label6
+    QLabel* Label0 = nullptr;
+    PictureBox *Image0 = nullptr, *Image1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    TQorCardsButton* Button1 = nullptr;
+    QTimer* Timer48 = nullptr;
+
+    void TrackBar1Change();
+    void Timer48Timer();
+    void Button1Click();
+    int iconFrame() const { return m_iconFrame; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void FormCreate();
+    void FormShow();
+    void showPlain(int style);
+    void showSkinned();
+    void applyFonts();
+
+    QImage m_background, m_title, m_icons, m_surface;
+    int m_iconFrame = 0;
+};
+
+// Creates the dialog over the parent, shows it modally and frees it.
+void ShowSpeedDialog(QWidget* parent);

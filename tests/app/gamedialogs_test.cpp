@@ -1,0 +1,502 @@
+// The small game dialogs through their real windows: the card speed (its choice is the flight
+// timing at once), the end-of-cycle window (verdict, rows, medal, prize, animations), the general
+// score (the seven figures and the emblems) and the zoning map (vulnerability of every board of
+// the 16-board table, the mark on the current board); Escape and the close box in both looks.
+#include <QApplication>
+#include <QLabel>
+#include <QMovie>
+#include <QPainter>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "app/gameflow.h"
+#include "app/services.h"
+#include "app/ui/dialoglook.h"
+#include "app/ui/endgameverdict.h"
+#include "app/ui/formconv.h"
+#include "app/ui/formcount.h"
+#include "app/ui/formendgame.h"
+#include "app/ui/formspeed.h"
+#include "engine/dealstate.h"
+#include "platform/cp1251.h"
+#include "shared/piclib.h"
+#include "shared/picturebox.h"
+#include "shared/qorcardsbutton.h"
+#include "shared/services.h"
+#include "shared/state.h"
+#include "shared/words.h"
+#include "view/cardflight.h"
+#include "view/flightpacer.h"
+#include "view/ratingrow.h"
+
+namespace {
+
+class GameDialogWindows : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        shared() = SharedState{};
+        engine::deal() = engine::DealState{};
+        app::flow() = app::GameFlow{};
+        sharedServices().ShowNotice = [this](const QString& line, const QString&, const QString&) {
+            notices << line;
+        };
+        app::services().sound.PlaySound = [this](const QString& name) { sounds << name; };
+    }
+    void TearDown() override
+    {
+        app::services() = app::Services{};
+        sharedServices() = SharedServices{};
+        shared() = SharedState{};
+        app::flow() = app::GameFlow{};
+    }
+
+    QStringList notices, sounds;
+};
+
+// Records the pauses of a flight without sleeping.
+struct RecordingPacer : FlightPacer
+{
+    int total = 0;
+    void present(const QRect&) override {}
+    void pause(int ms) override { total += ms; }
+};
+
+// The pauses of one card's flight across the table at the speed now set.
+int flightTime()
+{
+    QImage screen(400, 300, QImage::Format_ARGB32_Premultiplied);
+    screen.fill(Qt::darkGreen);
+    RecordingPacer pacer;
+    CardFlights flights(screen, pacer,
+                        [](QPainter& p, const QRect& r, const QByteArray&) { p.fillRect(r, Qt::white); });
+    std::uint8_t counter = 0;
+    flights.FlyCard(10, 200, 250, 40, "Тп", true, {shared().FlightSpeed, QSize(40, 56), &counter});
+    return pacer.total;
+}
+
+QString word(const WordRow& row)
+{
+    return row[shared().Language];
+}
+
+} // namespace
+
+// --- The card speed -------------------------------------------------------------------------
+
+TEST_F(GameDialogWindows, TheTrackBarIsTheFlightSpeedAtOnceAndTheCloseBoxKeepsIt)
+{
+    for (const bool pictures : {false, true}) {
+        shared().SkinnedDialogs = pictures;
+        shared().FlightSpeed = 4;
+        std::vector<int> times;
+        for (int speed = 1; speed <= 6; ++speed) {
+            TFormSpeed dialog;
+            dialog.show();
+            ASSERT_EQ(dialog.TrackBar1->value(), shared().FlightSpeed) << "the track bar shows the speed";
+            // Walk the bar to the speed with the keys, as a player would.
+            while (dialog.TrackBar1->value() != speed)
+                QTest::keyClick(dialog.TrackBar1,
+                                dialog.TrackBar1->value() < speed ? Qt::Key_Right : Qt::Key_Left);
+            EXPECT_EQ(shared().FlightSpeed, speed) << "no Ok needed";
+            dialog.close(); // the close box
+            EXPECT_FALSE(dialog.isVisible());
+            EXPECT_EQ(shared().FlightSpeed, speed);
+            times.push_back(flightTime());
+        }
+        // A faster setting never flies slower, and the fastest is well ahead of the slowest.
+        for (std::size_t k = 1; k < times.size(); ++k)
+            EXPECT_LE(times[k], times[k - 1]) << "speed " << k + 1;
+        EXPECT_LT(times.back() * 2, times.front());
+    }
+}
+
+TEST_F(GameDialogWindows, ThePreviewTurnsAtThePaceOfTheChosenSpeed)
+{
+    shared().SkinnedDialogs = true;
+    TFormSpeed dialog;
+    dialog.show();
+    ASSERT_TRUE(shared().SkinnedDialogs) << "the picture pack is there";
+    const int expected[6] = {110, 95, 80, 65, 40, 25};
+    for (int speed = 1; speed <= 6; ++speed) {
+        dialog.TrackBar1->setValue(speed);
+        dialog.Timer48Timer();
+        EXPECT_EQ(dialog.Timer48->interval(), expected[speed - 1]) << speed;
+    }
+    // Ten frames, then the first again.
+    const int start = dialog.iconFrame();
+    for (int k = 0; k < 10; ++k)
+        dialog.Timer48Timer();
+    EXPECT_EQ(dialog.iconFrame(), start);
+    EXPECT_TRUE(dialog.Timer48->isActive());
+    dialog.close();
+    EXPECT_FALSE(dialog.Timer48->isActive()) << "closing stops the preview";
+}
+
+TEST_F(GameDialogWindows, TheSpeedDialogsPlainLayoutFollowsTheHeaderStyle)
+{
+    const struct
+    {
+        int style;
+        QSize client;
+        int trackTop, buttonTop;
+    } cases[] = {{1, {310, 260}, 120, 205}, {2, {310, 275}, 135, 220}, {3, {310, 295}, 155, 240}};
+    for (const auto& c : cases) {
+        shared().PlainCaptionStyle = static_cast<std::uint8_t>(c.style);
+        TFormSpeed dialog;
+        dialog.show();
+        EXPECT_EQ(dialog.size(), c.client) << c.style;
+        EXPECT_EQ(dialog.TrackBar1->y(), c.trackTop);
+        EXPECT_EQ(dialog.Button1->y(), c.buttonTop);
+        EXPECT_TRUE(dialog.Image1->isVisible());
+        EXPECT_EQ(dialog.windowTitle(), word(GameDialogs::ChoiceOfSpeed));
+    }
+}
+
+// --- The end of a cycle -----------------------------------------------------------------------
+
+TEST_F(GameDialogWindows, TheVerdictFollowsThePlaceTheKindOfPlayAndThePrize)
+{
+    using V = EndGameVerdict;
+    const struct
+    {
+        int place, state;
+        bool network;
+        int prize;
+        V::Kind kind;
+        const char* emblem;
+        const WordRow* title;
+        bool prizeShown, loops;
+    } cases[] = {
+        {0, 1, false, 0, V::Regret, "GClubF", nullptr, false, true},
+        {1, 1, false, 0, V::Best, "GClubF", &GameDialogs::MasterOfOrder, false, false},
+        {1, 2, false, 0, V::Best, "", nullptr, false, false}, // signed in: no title, no emblem
+        {1, 1, true, 0, V::Best, "GClubG", &GameDialogs::BachelorOfOrder, false, false},
+        {7, 2, false, 0, V::Good, "", nullptr, false, false},
+        {1, 3, false, 25, V::Best, "GClubB", &GameDialogs::VicePresidentOfOrder, true, false},
+        {10, 3, false, 10, V::Good, "GClubB", nullptr, true, false},
+        {10, 3, false, -1, V::Good, "GClubB", nullptr, false, false}, // the credit failed
+        {11, 3, false, 0, V::Regret, "GClubB", nullptr, false, true},
+        {257, 3, false, 0, V::Regret, "GClubB", nullptr, false, true},
+    };
+    for (const auto& c : cases) {
+        const V v = MakeEndGameVerdict(c.place, 500, c.state, c.network, c.prize);
+        EXPECT_EQ(v.kind, c.kind) << c.place << '/' << c.state;
+        EXPECT_EQ(v.emblem, QLatin1String(c.emblem)) << c.place << '/' << c.state;
+        EXPECT_EQ(v.title, c.title) << c.place << '/' << c.state;
+        EXPECT_EQ(v.prize, c.prizeShown) << c.place << '/' << c.prize;
+        EXPECT_EQ(v.loops, c.loops) << c.place;
+    }
+}
+
+TEST_F(GameDialogWindows, TheEndWindowWritesTheRowsOfThePlace)
+{
+    const QString result = word(UWords::ResultLabel) + QLatin1Char(' ');
+    const struct
+    {
+        int state, clubPlace, worldPlace, prize;
+        QStringList rows;
+        bool medal;
+    } cases[] = {
+        {1,
+         0,
+         0,
+         0,
+         {word(GameDialogs::OurRegrets), word(GameDialogs::ResultKeepsToWish), result + "640",
+          word(GameDialogs::NotHitTopTen)},
+         false},
+        {1,
+         1,
+         0,
+         0,
+         {word(GameDialogs::Congratulations), word(GameDialogs::ResultTheBest), result + "640",
+          word(GameDialogs::MasterOfOrder)},
+         true},
+        {2,
+         1,
+         0,
+         0,
+         {word(GameDialogs::Congratulations), word(GameDialogs::ResultTheBest), result + "640"},
+         true},
+        {2,
+         4,
+         0,
+         0,
+         {word(GameDialogs::Congratulations), word(GameDialogs::GoodResult), result + "640",
+          word(GameDialogs::HitTopTen)},
+         true},
+        // A rated cycle reads the world place, even beside an old club place, and far past 255.
+        {3,
+         1,
+         257,
+         0,
+         {word(GameDialogs::OurRegrets), word(GameDialogs::ResultKeepsToWish),
+          result + "900 ; " + word(GameDialogs::PlaceLabel) + " 257", word(GameDialogs::NotHitTopTen)},
+         false},
+        {3,
+         0,
+         1,
+         25,
+         {word(GameDialogs::Congratulations), word(GameDialogs::ResultTheBest), result + "900",
+          word(GameDialogs::VicePresidentOfOrder),
+          word(GameDialogs::YouGet) + " 25 " + word(AccountWords::QorsWord) + "!!!"},
+         true},
+        {3,
+         0,
+         3,
+         -1,
+         {word(GameDialogs::Congratulations), word(GameDialogs::GoodResult), result + "900",
+          word(GameDialogs::HitTopTen)},
+         true},
+    };
+    for (const bool pictures : {false, true}) {
+        for (const auto& c : cases) {
+            shared().SkinnedDialogs = pictures;
+            app::flow().AccountState = static_cast<std::uint8_t>(c.state);
+            shared().EndPlace = c.clubPlace;
+            shared().EndScore = 640;
+            shared().WorldPlace = c.worldPlace;
+            shared().WorldScore = 900;
+            shared().CyclePrize = c.prize;
+            sounds.clear();
+            TFormEndGame window;
+            window.show();
+            EXPECT_EQ(window.rows(), c.rows) << c.state << '/' << c.clubPlace << '/' << c.worldPlace;
+            const int place = c.state == 3 ? c.worldPlace : c.clubPlace;
+            EXPECT_EQ(window.verdict().place, place);
+            EXPECT_EQ(sounds, QStringList{window.verdict().sound});
+            EXPECT_EQ(window.Image2->isVisible(), pictures);
+            // The medal's gold shows on the scroll only for the ten.
+            if (!pictures) {
+                const int t = c.prize > 0 ? 240 : 370;
+                const QColor centre = window.Image1->canvas().pixelColor(173 + 20, t + 60);
+                EXPECT_EQ(centre.red() > 200 && centre.green() > 150 && centre.blue() < 120, c.medal)
+                    << c.clubPlace << '/' << c.worldPlace << ' ' << centre.name().toStdString();
+            }
+            window.close();
+        }
+    }
+}
+
+TEST_F(GameDialogWindows, TheLargeAnimationRunsLoopsOrStands)
+{
+    shared().EndScore = 100;
+    // Without animations it stands: on its last frame for the best and the good, on 3 for none.
+    shared().GifAnimationOn = false;
+    for (const auto& [place, frame] : {std::pair(1, 25), std::pair(2, 24), std::pair(0, 3)}) {
+        shared().EndPlace = place;
+        TFormEndGame window;
+        window.show();
+        EXPECT_FALSE(window.animationRunning()) << place;
+        EXPECT_EQ(window.animationFrame(), frame) << place;
+    }
+    // Running, the best stops itself on frame 25; no place keeps looping.
+    shared().GifAnimationOn = true;
+    shared().EndPlace = 1;
+    {
+        TFormEndGame window;
+        window.show();
+        EXPECT_TRUE(window.animationRunning());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.animationRunning(); }, 10000));
+        EXPECT_EQ(window.animationFrame(), 25);
+    }
+    shared().EndPlace = 0;
+    TFormEndGame window;
+    window.show();
+    QTest::qWait(1500); // longer than one round of its twelve frames
+    EXPECT_TRUE(window.animationRunning());
+    window.Button1->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.RxGIFAn1->movie(), nullptr) << "Ok clears the animations";
+}
+
+TEST_F(GameDialogWindows, TheEndWindowsPlainLayoutFollowsTheHeaderStyle)
+{
+    const struct
+    {
+        int style;
+        QSize client;
+        int image1Top, buttonTop, emblemTop;
+    } cases[] = {
+        {1, {560, 690}, 75, 655, 480}, {2, {560, 705}, 90, 670, 495}, {3, {560, 760}, 145, 725, 550}};
+    for (const auto& c : cases) {
+        shared().PlainCaptionStyle = static_cast<std::uint8_t>(c.style);
+        TFormEndGame window;
+        window.show();
+        EXPECT_EQ(window.size(), c.client) << c.style;
+        EXPECT_EQ(window.Image1->geometry(), QRect(5, c.image1Top, 450, 570));
+        EXPECT_EQ(window.Button1->y(), c.buttonTop);
+        EXPECT_EQ(window.RxGIFAn2->pos(), QPoint(335, c.emblemTop));
+        EXPECT_NE(window.RxGIFAn2->movie(), nullptr) << "a signed-out player's club emblem";
+        EXPECT_EQ(window.windowTitle(), word(GameDialogs::CompletionOfGame));
+    }
+}
+
+TEST_F(GameDialogWindows, WithoutThePicturePackTheWindowsGoPlainInStyleTwo)
+{
+    qputenv("BRIDGE_DATA_DIR", QByteArray("/nonexistent/data/"));
+    qputenv("BRIDGE_HOME", QByteArray("/nonexistent/home/bridge/"));
+    const std::function<std::unique_ptr<QDialog>()> makers[] = {
+        [] { return std::make_unique<TFormSpeed>(); }, [] { return std::make_unique<TFormEndGame>(); },
+        [] { return std::make_unique<TFormCount>(); }};
+    for (const auto& make : makers) {
+        shared().SkinnedDialogs = true;
+        shared().PlainCaptionStyle = 3;
+        auto dialog = make();
+        dialog->show();
+        EXPECT_FALSE(shared().SkinnedDialogs) << dialog->objectName().toStdString();
+        EXPECT_EQ(shared().PlainCaptionStyle, 2);
+        EXPECT_EQ(dialog->findChild<PictureBox*>(QStringLiteral("Image0"))->isVisible(), true);
+    }
+    EXPECT_TRUE(notices.isEmpty()) << "style 2 needs only the program's own pictures";
+    // Even the plain look's first style, whose caption is a picture of the pack, turns to style
+    // 2 before it draws: no notice of a missing picture.
+    for (const auto& make : makers) {
+        shared().PlainCaptionStyle = 1;
+        auto dialog = make();
+        dialog->show();
+        EXPECT_EQ(shared().PlainCaptionStyle, 2);
+    }
+    EXPECT_TRUE(notices.isEmpty());
+    qunsetenv("BRIDGE_DATA_DIR");
+    qunsetenv("BRIDGE_HOME");
+}
+
+TEST_F(GameDialogWindows, AMissingCaptionPictureIsReportedOnceAndTurnsTheLookPlain)
+{
+    shared().SkinnedDialogs = true;
+    shared().PlainCaptionStyle = 1;
+    QImage band(300, 48, QImage::Format_RGB32);
+    QPainter p(&band);
+    EXPECT_TRUE(app::DrawFromGraphDll(QStringLiteral("SpeedEng"), p, {0, 0}));
+    EXPECT_TRUE(notices.isEmpty());
+    EXPECT_FALSE(app::DrawFromGraphDll(QStringLiteral("NoSuchCaption"), p, {0, 0}));
+    EXPECT_FALSE(app::DrawFromGraphDll(QStringLiteral("NoSuchCaption"), p, {0, 0}));
+    EXPECT_EQ(notices, QStringList{word(UWords::CantFindTheFile) + QStringLiteral(" QorCGraph1.dll")});
+    EXPECT_FALSE(shared().SkinnedDialogs);
+    EXPECT_EQ(shared().PlainCaptionStyle, 2);
+}
+
+// --- The general score ------------------------------------------------------------------------
+
+TEST_F(GameDialogWindows, TheGeneralScoreShowsTheSevenFigures)
+{
+    shared().PlayerName = platform::toCp1251(QStringLiteral("Анна")).leftJustified(20, ' ');
+    const struct
+    {
+        RatingRowFigures figures;
+        QStringList firstFive;           // deals, deal of the cycle, scores before, of and after the match
+        QString ratingBefore, ratingNow; // empty: the club rating as formatted
+        bool rightEmblem;
+    } cases[] = {
+        // Club play: deal 160 is the eightieth of its cycle, 161 the first.
+        {{160, 0, 80, 0.5, 120, 300, 144, 1, 0}, {"160", "80", "300", "120", "420"}, {}, {}, true},
+        {{161, 0, 80, 0.5, -70, 0, 145, 2, 0}, {"161", "1", "0", "-70", "-70"}, {}, {}, true},
+        // A rated game: the account's whole rating and no current one yet.
+        {{40, 37, 80, 0, 250, 1000, 24, 3, 12.6}, {"40", "37", "1000", "250", "1250"}, "13", "?", true},
+    };
+    for (const bool pictures : {false, true}) {
+        for (const auto& c : cases) {
+            shared().SkinnedDialogs = pictures;
+            app::flow().AccountState = static_cast<std::uint8_t>(c.figures.accountState);
+            shared().Count = FormatRatingRow(c.figures);
+            TFormCount dialog;
+            dialog.show();
+            QStringList shown;
+            for (QLabel* value : dialog.Values)
+                shown << value->text();
+            EXPECT_EQ(shown.mid(0, 5), c.firstFive) << pictures;
+            EXPECT_EQ(shown[5], c.ratingBefore.isEmpty() ? shared().Count.Count_ReiBeg : c.ratingBefore);
+            EXPECT_EQ(shown[6], c.ratingNow.isEmpty() ? shared().Count.Count_ReiCur : c.ratingNow);
+            EXPECT_EQ(dialog.Captions[1]->text(), word(UWords::RoundInCycle));
+            EXPECT_EQ(dialog.Captions[6]->text(), word(GameDialogs::CurrentRating));
+            EXPECT_EQ(dialog.Label1->text(), word(GameDialogs::InformationAboutGame));
+            EXPECT_EQ(dialog.windowTitle(), word(AccountWords::Player) + QStringLiteral(":  Анна"));
+            EXPECT_TRUE(dialog.RxGIFAn2->isVisible());
+            EXPECT_EQ(dialog.RxGIFAn3->isVisible(), c.rightEmblem);
+            dialog.close();
+        }
+    }
+    // A tournament game: the cycle deal reads "-" and only the left emblem shows.
+    app::flow().TourGame = 1;
+    shared().Count = TCount{"32", "-", "100", "50", "150", "1540", "?"};
+    TFormCount dialog;
+    dialog.show();
+    EXPECT_EQ(dialog.Values[1]->text(), QStringLiteral("-"));
+    EXPECT_TRUE(dialog.RxGIFAn2->isVisible());
+    EXPECT_FALSE(dialog.RxGIFAn3->isVisible());
+}
+
+// --- The zoning map -------------------------------------------------------------------------
+
+TEST_F(GameDialogWindows, TheZoneMapShowsTheVulnerabilityOfEveryBoardAndMarksTheCurrentOne)
+{
+    // The standard duplicate rotation: N-S and E-W vulnerable, board by board.
+    constexpr bool northSouth[16] = {false, true, false, true, true, false, true, false,
+                                     false, true, false, true, true, false, true, false};
+    constexpr bool eastWest[16] = {false, false, true,  true,  false, true,  true,  false,
+                                   true,  true,  false, false, true,  false, false, true};
+    QImage pristine;
+    ASSERT_TRUE(LoadPngFromLib(QStringLiteral("MapZone"), QString(), pristine));
+    const auto red = [](const QColor& c) { return c.red() > 150 && c.green() < 80; };
+    const auto green = [](const QColor& c) { return c.green() > 120 && c.red() < 80; };
+    for (const auto& [counter, board] : {std::pair(1, 1), std::pair(7, 7), std::pair(16, 16),
+                                         std::pair(32, 16), std::pair(33, 1), std::pair(79, 15)}) {
+        engine::deal().DealCounter = counter;
+        TFormConv map;
+        map.show();
+        const QImage& shown = map.Image1->canvas();
+        for (int b = 1; b <= 16; ++b) {
+            const int y = 29 + 28 * b + 14;
+            const QColor ns = shown.pixelColor(183, y), ew = shown.pixelColor(249, y);
+            EXPECT_TRUE(northSouth[b - 1] ? red(ns) : green(ns)) << "board " << b << " N-S";
+            EXPECT_TRUE(eastWest[b - 1] ? red(ew) : green(ew)) << "board " << b << " E-W";
+            const QRect mark = ZoneMarkRect(b);
+            bool changed = false;
+            for (int x = mark.left(); x <= mark.right(); ++x)
+                for (int yy = mark.top(); yy <= mark.bottom(); ++yy)
+                    changed = changed || shown.pixel(x, yy) != pristine.pixel(x, yy);
+            EXPECT_EQ(changed, b == board) << "deal " << counter << " board " << b;
+        }
+        EXPECT_EQ(map.windowTitle(), word(UWords::ZoningMap));
+    }
+    EXPECT_EQ(ZoneMarkRect(16).top(), 477);
+    EXPECT_EQ(ZoneMarkRect(1).top(), 57);
+}
+
+// --- Closing ------------------------------------------------------------------------------------
+
+TEST_F(GameDialogWindows, EscapeOkAndTheCloseBoxCloseEveryDialog)
+{
+    const std::pair<const char*, std::function<void(QWidget*)>> openers[] = {
+        {"speed", ShowSpeedDialog}, {"end", ShowEndGame}, {"count", ShowGeneralScore}, {"zone", ShowZoneMap}};
+    QWidget main;
+    main.resize(760, 500);
+    main.show();
+    for (const bool pictures : {false, true}) {
+        for (const auto& [name, open] : openers) {
+            for (int way = 0; way < 3; ++way) {
+                shared().SkinnedDialogs = pictures;
+                bool seen = false;
+                QTimer::singleShot(0, [&] {
+                    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                    ASSERT_NE(dialog, nullptr) << name;
+                    seen = true;
+                    if (way == 0)
+                        QTest::keyClick(dialog, Qt::Key_Escape);
+                    else if (way == 1)
+                        dialog->findChild<TQorCardsButton*>(QStringLiteral("Button1"))->click();
+                    else
+                        dialog->close();
+                });
+                open(&main); // returns only once the dialog has closed
+                EXPECT_TRUE(seen) << name << ' ' << way;
+                EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << name << ' ' << way;
+            }
+        }
+    }
+}

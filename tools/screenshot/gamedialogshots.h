@@ -1,0 +1,7 @@
+#pragma once
+// Pictures of the small game dialogs (card speed, end of a cycle, general score, zoning map) over
+// the main window at its smallest and largest size, in both looks, in English and Russian.
+#include <QString>
+
+// Writes them into the folder; false when one was not written.
+bool writeGameDialogShots(const QString& folder);
