@@ -461,9 +461,7 @@ void drawAccountPictures(PackBuilder& pack)
     pack.addPng(QStringLiteral("GCap610"), ribbon(610, 64));
     pack.addPng(QStringLiteral("GLenta280x090"), ribbon(280, 90));
     pack.addPng(QStringLiteral("GLenta590x116"), ribbon(590, 116));
-    // The header bands of the game dialogs (end of a cycle, general score).
-    pack.addPng(QStringLiteral("GCap550"), ribbon(550, 64));
-    pack.addPng(QStringLiteral("GLenta380x120"), ribbon(380, 120));
+    // The header band of the general score (the end of a cycle's is the club tables' one).
     pack.addPng(QStringLiteral("GLenta200x100"), ribbon(200, 100));
 
     struct Field

@@ -337,15 +337,6 @@ void drawGraphicsDialogPictures(PackBuilder& pack)
     pack.addJpeg(QStringLiteral("GFormSpeed"), speed);
     pack.addPng(QStringLiteral("GIcon48Speed"), strip(10, [](int k) { return dial(48, k / 9.0); }));
     pack.addJpeg(QStringLiteral("GFormEndG"), backdrop({620, 720}, QColor(70, 15, 30), QColor(15, 0, 5)));
-    pack.addPng(QStringLiteral("GIcon48WT"), strip(20, [](int k) {
-                    QImage icon = art::canvas(48, 48);
-                    QPainter p(&icon);
-                    art::smooth(p);
-                    p.setPen(QPen(QColor(120, 80, 0), 1));
-                    p.setBrush(QColor(250, 200, 50));
-                    p.drawPolygon(star(QPointF(24, 24), 21, k * std::numbers::pi / 10));
-                    return icon;
-                }));
     pack.addJpeg(QStringLiteral("GFormCount"), backdrop({325, 510}, QColor(15, 60, 70), QColor(0, 15, 20)));
     pack.addPng(QStringLiteral("GIcon48COunt"), strip(60, [](int k) {
                     QImage icon = art::canvas(48, 48);

@@ -194,7 +194,7 @@ bool FinishRatedCycle(const RatedSteps& steps)
             SubmitRecord(sharedWebClient(), s.WorldTopTenUrl, u.Nick, u.City, u.Country2, QString(u.Sex),
                          r.SettledCycleScore, RatedTable, QStringLiteral("#"), QStringLiteral("#"));
         if (place.ok) {
-            s.WorldPlace = static_cast<std::uint8_t>(std::clamp(place.value, 0, 255));
+            s.WorldPlace = std::max(place.value, 0);
             s.WorldScore = r.SettledCycleScore;
             s.CyclePrize = CyclePrizeOf(place.value);
             if (s.CyclePrize > 0) {
