@@ -1,6 +1,7 @@
 #include "records/settingsfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <variant>
 
@@ -312,6 +313,20 @@ char writtenFlag(const Field& f, SharedState& s, RecordsState& r)
 }
 
 // Reads one line; false when the line fails its check and the parse ends.
+// The built-in addresses of the on-line services and the passport's defaults.
+void setOnlineDefaults(SharedState& s, RecordsState& r)
+{
+    for (const Field& online : Fields) {
+        if (!onlineValue(online)) continue;
+        if (online.form != Form::Address) {
+            words(online.member(s, r)) = QString::fromLatin1(online.onlineDefault);
+            continue;
+        }
+        words(online.member(s, r)) = builtInAddress(online);
+        words(online.second(s, r)) = decodeAddress(builtInAddress(online));
+    }
+}
+
 bool readLine(const Field& f, const QByteArray& line, SharedState& s, RecordsState& r)
 {
     if (f.required && line.isEmpty()) return false;
@@ -320,12 +335,7 @@ bool readLine(const Field& f, const QByteArray& line, SharedState& s, RecordsSta
     };
     switch (f.form) {
     case Form::OnlineHeader:
-        for (const Field& online : Fields) {
-            if (!onlineValue(online)) continue;
-            words(online.member(s, r)) = online.form == Form::Address
-                                             ? builtInAddress(online)
-                                             : QString::fromLatin1(online.onlineDefault);
-        }
+        setOnlineDefaults(s, r);
         return true;
     case Form::Flags:
         for (const Field& g : Fields)
@@ -476,6 +486,13 @@ bool LoadOptions()
     RecordsState& r = recordsState();
     applySettingsDefaults(s, r);
     const QString path = s.ProgramDir + s.SettingsFileName;
+    if (!QFileInfo::exists(path)) {
+        // A first start: the club's services get their built-in addresses at once, as a file
+        // gives them, rather than only from the next start on.
+        setOnlineDefaults(s, r);
+        s.AccountAddress = QString::fromLatin1(serviceSettings().DefaultAccountAddress);
+        return false;
+    }
     std::optional<QList<QByteArray>> lines = records::readTextLines(path);
     if (!lines) lines = records::readTextLines(path);
     return lines && parseSettingsLines(*lines, s, r);

@@ -339,12 +339,10 @@ TEST_F(SettingsFile, NumbersOutOfRangeFallBackToTheirDefaults)
 
 TEST_F(SettingsFile, NoFileGivesTheDefaultsAndNoRemoteRead)
 {
-    shared().Nick = "Kept";
-    LoadOptions();
+    EXPECT_FALSE(LoadOptions());
     const SharedState& s = shared();
     EXPECT_EQ(s.LastLoginName, QString("Mr.X"));
-    EXPECT_EQ(s.Nick, QString("Kept"));
-    EXPECT_TRUE(s.AccountAddress.isEmpty());
+    EXPECT_EQ(s.AccountAddress, QString(serviceSettings().DefaultAccountAddress));
     EXPECT_FALSE(s.WorldTopTenOpen);
     EXPECT_FALSE(s.ChatOpen);
 }
@@ -406,30 +404,27 @@ TEST_F(SettingsFile, SaveRemovesTheTuneFile)
     EXPECT_FALSE(QFileInfo::exists(path("temp43_25.mid")));
 }
 
-// Without a file the passport and the addresses stay empty and the first save writes lines
-// 26-31 empty; the next start sets their defaults on reaching line 25 and stops at line 26; the
-// start after that reads the whole file.
-TEST_F(SettingsFile, AFirstStartWithoutAFileKeepsThePassportEmpty)
+// A first start without a file gives the passport and the services their defaults at once
+// (the club's services work from the first start on), the first save writes them, and the next
+// start reads the whole file.
+TEST_F(SettingsFile, AFirstStartWithoutAFileGivesTheOnlineDefaults)
 {
     EXPECT_FALSE(LoadOptions());
     const SharedState& s = shared();
-    for (const QString* v :
-         {&s.Nick, &s.Country, &s.City, &s.Sex, &s.WorldTopTenAddress, &s.StatisticsAddress})
-        EXPECT_TRUE(v->isEmpty());
-    ASSERT_TRUE(SaveOptions());
-    const QList<QByteArray> first = *records::readTextLines(path("Bridge.ini"));
-    ASSERT_EQ(first.size(), 35);
-    for (int line = 26; line <= 31; ++line)
-        EXPECT_TRUE(first[line - 1].isEmpty()) << "line " << line;
-
-    EXPECT_FALSE(LoadOptions());
     EXPECT_EQ(s.Nick, QString("Incognito"));
     EXPECT_EQ(s.Country, QString("1-001"));
     EXPECT_EQ(s.City, QString("Moscow"));
     EXPECT_EQ(s.Sex, QString("M"));
     EXPECT_EQ(s.WorldTopTenAddress, QString(serviceSettings().DefaultWorldTopTenAddress));
+    EXPECT_EQ(s.StatisticsAddress, QString(serviceSettings().DefaultStatisticsAddress));
+    EXPECT_FALSE(s.StatisticsUrl.isEmpty());
     ASSERT_TRUE(SaveOptions());
+    const QList<QByteArray> first = *records::readTextLines(path("Bridge.ini"));
+    ASSERT_EQ(first.size(), 35);
+    for (int line = 26; line <= 31; ++line)
+        EXPECT_FALSE(first[line - 1].isEmpty()) << "line " << line;
     EXPECT_TRUE(LoadOptions());
+    EXPECT_EQ(s.Nick, QString("Incognito"));
 }
 
 // The remote configuration of a complete file, from a stand-in page fetched as the start-up does.
