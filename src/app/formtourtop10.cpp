@@ -256,12 +256,15 @@ void TFormTourTop10::ShowTopTen()
     p.setPen(QColor(128, 0, 0));
     const online::PlaceResult place =
         online::ReadPlace(client, online::lobbyAddress(), shared().GameId, ownValue(kind), rankingOf(kind));
-    if (place.ok && place.value >= 1 && place.value <= 10) {
-        QImage medal, number;
-        if (LoadPngFromLib(QStringLiteral("GMedal"), QString(), medal)) p.drawImage(280, 300, medal);
-        if (LoadPngFromLib(QStringLiteral("GPlace%1").arg(place.value, 2, 10, QLatin1Char('0')), QString(),
-                           number))
-            p.drawImage(280, 300, number);
+    QImage medal, number;
+    // Without the medal pictures a place in the ten is written out like any other.
+    const bool medalled = place.ok && place.value >= 1 && place.value <= 10 &&
+                          LoadPngFromLib(QStringLiteral("GMedal"), QString(), medal) &&
+                          LoadPngFromLib(QStringLiteral("GPlace%1").arg(place.value, 2, 10, QLatin1Char('0')),
+                                         QString(), number);
+    if (medalled) {
+        p.drawImage(280, 300, medal);
+        p.drawImage(280, 300, number);
     } else if (place.ok) {
         p.setFont(serif(24, true));
         TextOutCenter(TourWords::YourPlace[lang] + u':', 0, c.width(), 320, p);

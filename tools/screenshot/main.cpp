@@ -47,6 +47,7 @@
 #include "shared/wordrow.h"
 #include "shared/words.h"
 #include "sideiconshots.h"
+#include "tourshots.h"
 #include "view/calendarsetup.h"
 #include "view/flightpacer.h"
 #include "view/mainscreen.h"
@@ -423,6 +424,8 @@ int main(int argc, char** argv)
     QDir().mkpath(folder);
     SetDefaultFonts();
     bool ok = true;
+    // "tour" as the third argument: the tournament windows only.
+    if (argc > 3 && QByteArray(argv[3]) == "tour") return writeTourShots(folder) ? 0 : 1;
     for (const int lang : {0, 1}) {
         shared().Language = static_cast<std::uint8_t>(lang);
         for (const Size& size : {Size{760, 500, 1.0, 1, 1, 96}, Size{1520, 1000, 2.0, 5, 2, 198}}) {
@@ -442,5 +445,6 @@ int main(int argc, char** argv)
     ok = writeAccountShots(folder, QStringLiteral("1520")) && ok;
     ok = writeOptionsShots(folder) && ok;
     ok = writeSideIconShots(folder) && ok;
+    ok = writeTourShots(folder) && ok;
     return ok ? 0 : 1;
 }
