@@ -3,6 +3,9 @@
 // coming back, a broken table connection, and four players starting a match from it.
 #include "app/ftour4.h"
 
+#include <QButtonGroup>
+#include <QRadioButton>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -12,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "app/form1.h"
+#include "app/formtourtop10.h"
 #include "app/gameflow.h"
 #include "app/services.h"
 #include "app/tourlobbyrules.h"
@@ -379,6 +383,39 @@ TEST_F(TourLobbyTest, TheFourthSeatStartsTheMatchAndClosesTheLobby)
     EXPECT_EQ(app::flow().TourGame, 1);
     EXPECT_EQ(app::flow().TourSeat, 4);
     EXPECT_EQ(tourLobby().LobbyTable, 0) << "the deal takes the seat from the lobby";
+}
+
+// The rankings of the lobby: the World Top Ten of the tournament in the picture look when the
+// program has one, the tournament Top Ten otherwise.
+TEST_F(TourLobbyTest, TheTopButtonOpensTheRankingsOfTheLook)
+{
+    QStringList opened;
+    services().net.ShowTournamentWorldTopTen = [&opened](QWidget*) { opened << QStringLiteral("world"); };
+    shared().SkinnedDialogs = true;
+    lobby->ButtonTopClick();
+    EXPECT_EQ(opened, QStringList{QStringLiteral("world")});
+}
+
+// The Top Ten keeps the ranking chosen for the next opening, and draws it at once.
+TEST_F(TourLobbyTest, TheTopTenKeepsTheChosenRanking)
+{
+    tourTopKind() = 0;
+    {
+        TFormTourTop10 top(lobby.get());
+        top.show();
+        EXPECT_EQ(top.windowTitle(), QStringLiteral("Tournament Top Ten"));
+        EXPECT_TRUE(top.RGItems->button(0)->isChecked());
+        EXPECT_EQ(top.RGItems->button(1)->text(), QStringLiteral("Rating"));
+        const QImage before = top.Image2->canvas().copy();
+        server.kill();
+        top.RGItems->button(1)->click();
+        EXPECT_EQ(tourTopKind(), 1);
+        EXPECT_NE(top.Image2->canvas(), before) << "redrawn: no connection now";
+    }
+    TFormTourTop10 again(lobby.get());
+    again.show();
+    EXPECT_TRUE(again.RGItems->button(1)->isChecked());
+    tourTopKind() = 0;
 }
 
 } // namespace
