@@ -269,7 +269,7 @@ void TFTour4::layOutPlain(int style)
     Image0->place(QRect(80, 5, 780, p.image0Height));
     Image3->place(QRect(p.image3, QSize(48, 48)));
     Panel1->move(5, p.panelTop);
-    LabelWe->setGeometry(10, p.labelTop, 580, style == 1 ? 30 : 30);
+    LabelWe->setGeometry(10, p.labelTop, 580, 30);
     LabelPl->setGeometry(630, p.labelTop, 300, 30);
     SG->place(QRect(630, p.gridTop, 300, 300));
     Edit1->move(720, p.editTop);

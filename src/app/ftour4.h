@@ -43,7 +43,7 @@ class TFTour4 : public QDialog
     void ButtonUpClick();
     void ButtonOkClick();
     void ButtonTopClick();
-    // A seat button's click (Part of the seat rules: take, or give the held seat back).
+    // A seat button's click: take the seat, or give the held seat back.
     void TakeOrLeaveSeat(int table, int seat);
     void RefreshTables();
     void RefreshPlayerCard();
