@@ -55,6 +55,11 @@ struct NetplayServices
     // The host sends the "b" deal message to its guests.
     std::function<void(const QByteArray& message)> SendDealToGuests = [](const QByteArray&) {};
     std::function<void()> CloseSockets = [] {};
+    // The tournament lobby over the main window, again after a tournament match.
+    std::function<void(QWidget* parent)> ShowTournamentLobby = [](QWidget*) {};
+    // The lobby's rankings in the picture look: the World Top Ten at the tournament's category.
+    // Unset, the lobby opens the tournament Top Ten of its own.
+    std::function<void(QWidget* parent)> ShowTournamentWorldTopTen;
 };
 
 // Sounds, the title tune and the music list.

@@ -5,12 +5,14 @@
 #include <QTimer>
 
 #include "app/form1.h"
+#include "app/ftour4.h"
 #include "app/gameflow.h"
 #include "app/gameloop.h"
 #include "app/gametimer.h"
 #include "app/lantable.h"
 #include "app/newkon.h"
 #include "app/services.h"
+#include "app/tourlobbyrules.h"
 #include "engine/trickplay.h"
 #include "engine/ui/formtorg.h"
 #include "netplay/tourlink.h"
@@ -86,6 +88,12 @@ void TourTable::leaveSeat()
     m_state = TourState::Idle;
 }
 
+void TourTable::release()
+{
+    m_link->close();
+    m_state = TourState::Idle;
+}
+
 void TourTable::send(const QByteArray& frame)
 {
     m_link->send(frame);
@@ -149,13 +157,17 @@ void TourTable::takeDeal(const Deal& deal)
         }
     }
     d.CardsLeft.fill(HandSize);
-    if (m_dealsInMatch == 0) loadSeatNames();
+    const bool first = m_dealsInMatch == 0;
+    if (first) loadSeatNames();
+    // The seat is the match's now, no longer the lobby's.
+    tourLobby().release();
     mainScreen().MenuShown = false;
     recordsState().PlayerSlot = TournamentSlot;
     NewKon(m_form, m_dealsInMatch != 0);
     ++m_dealsInMatch;
     startCountdown(PositionOfPlayer(1, own));
     m_timer->start();
+    emit dealArrived(first);
 }
 
 void TourTable::moved()
@@ -235,6 +247,7 @@ void InstallTourTable(TForm1& form)
 {
     auto* table = new TourTable(form);
     services().net.SendTourFrame = [table](const QByteArray& frame) { table->send(frame); };
+    services().net.ShowTournamentLobby = [](QWidget* parent) { ShowTournamentLobby(parent); };
 }
 
 TourTable& tourTable(TForm1& form)

@@ -38,6 +38,8 @@ class TourTable : public QObject
     void open(const QString& host, int port, int seat, int table);
     // Leaves a seat taken before the match: "disA", then the connection closes.
     void leaveSeat();
+    // The lobby gave the seat back without the player: the connection closes, nothing is sent.
+    void release();
     // Every frame of this seat goes out here (the table session's net hook).
     void send(const QByteArray& frame);
 
@@ -50,6 +52,10 @@ class TourTable : public QObject
     // The connection failed with an error; the lobby releases the seat and clears it.
     bool netError() const { return m_netError; }
     void clearNetError() { m_netError = false; }
+
+  signals:
+    // A deal came; the first of a match closes the lobby.
+    void dealArrived(bool firstOfMatch);
 
   private:
     void receive(const netplay::TourFrame& frame);

@@ -42,6 +42,10 @@ struct ServiceSettings
     QByteArray UserAgent = QByteArrayLiteral("Mozilla/5.0 (compatible; Bridge 5.3)");
     // Typed while the chat's send button has the focus, it shows or hides the other hands.
     int HiddenHandsCode = 52413;
+    // The account nick that may type the tournament table server's address in the lobby (none
+    // by default), and the address that field starts with.
+    QString DeveloperNick;
+    QString DeveloperTableAddress = QStringLiteral("127.0.0.1");
 
     // The built-in values.
     ServiceSettings();

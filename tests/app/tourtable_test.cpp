@@ -4,26 +4,35 @@
 #include "app/tourtable.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "app/cardclicks.h"
 #include "app/form1.h"
 #include "app/gameflow.h"
 #include "app/gametimer.h"
 #include "app/services.h"
+#include "engine/auction.h"
+#include "engine/scoring.h"
+#include "engine/seatcontrol.h"
+#include "engine/trickplay.h"
+#include "engine/ui/formtorg.h"
 #include "netplay/messagesplitter.h"
 #include "netplay/tourlink.h"
 #include "online/lobbyclient.h"
 #include "shared/formlink.h"
+#include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/services.h"
 #include "shared/servicesettings.h"
 #include "shared/state.h"
 #include "support/serverprocess.h"
 #include "tableplay/tourseat.h"
+#include "view/auctiondisplay.h"
 #include "view/tableview.h"
 
 using namespace engine;
@@ -55,6 +64,7 @@ class ScriptedSeat : public QObject
     bool connected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
     // The player walks away from the table.
     void leave() { m_socket.abort(); }
+    const tableplay::TourSeat& player() const { return m_player; }
     bool got(const TourMessage& m) const
     {
         return std::any_of(received.begin(), received.end(),
@@ -223,6 +233,114 @@ TEST_F(TourTableTest, TheOwnTimeRunningOutLosesTheMatch)
             },
             WaitBoundMs))
             << "seat " << seat;
+}
+
+// The window's player at seat 1 plays the way a player does: the lowest bid when nobody has bid,
+// else a pass; Ok of the bidding box once the auction is over; "To Begin", the gathering and the
+// next deal by Button7; the first card that follows suit.
+void playWindowSeat(TForm1& form)
+{
+    DealState& d = deal();
+    TableView& t = *form.table;
+    auto* box = dynamic_cast<TFormTorg*>(currentAuctionDisplay());
+    if (box && box->isVisible()) {
+        const TFormTorg::ButtonSet& set = box->plainSet();
+        if (d.AuctionOver && d.GamePhase <= 4) {
+            if (!set.ok->isEnabled()) return;
+            set.ok->click();
+            return;
+        }
+        if (LocalCallsNow(form.session().seating(), d)) {
+            CallCode call = CallCode::Pass;
+            if (TorgMaxBid(d) == CallCode::None)
+                for (int c = 1; c <= BidCount && call == CallCode::Pass; ++c)
+                    if (CallAllowed(d, static_cast<CallCode>(c))) call = static_cast<CallCode>(c);
+            QAbstractButton* b = call == CallCode::Pass ? set.pass : set.bid[std::size_t(toInt(call))];
+            if (!b->isEnabled()) return;
+            b->click();
+            return;
+        }
+    }
+    if (t.Button7->isVisible() && t.Button7->isEnabled()) {
+        t.Button7->click();
+        return;
+    }
+    const Position p = playingPosition(d.GamePhase);
+    if (p == Position::None || !form.session().localPlaysNow(p)) return;
+    int slot = 1;
+    while (slot <= HandSize && (d.Hands[p][slot].isEmpty() || FollowSuitBroken(d, p, slot)))
+        ++slot;
+    if (slot > HandSize) return;
+    ReleaseCardInput();
+    const QPoint at(t.handCardX(p)[std::size_t(slot)] + 2, 10);
+    QTest::mouseClick(t.ImageCards[toInt(p)], Qt::LeftButton, {}, at);
+    return;
+}
+
+// Four players at a table: the window's player at seat 1, three scripted ones. The match starts
+// on the fourth connect and runs its 16 deals to "e"; every seat ends with the same side scores,
+// and seat 1's results, sent on leaving the table, are the players' tournament standing.
+TEST_F(TourTableTest, AWholeMatchEndsWithTheSameScoresEverywhereAndTheStandingsKept)
+{
+    QStringList lobbies;
+    app::services().net.ShowTournamentLobby = [&lobbies](QWidget*) { lobbies << QStringLiteral("lobby"); };
+    // Cards go to the table without their flight: sixteen deals are many cards.
+    shared().FlyCardsOn = false;
+    seatEveryone(1);
+    waitForTheDeal();
+    const DealState& d = deal();
+    const auto scriptedDone = [&] {
+        return std::all_of(seats.begin() + 2, seats.end(),
+                           [](const auto& s) { return s->player().finished(); });
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (!(scriptedDone() && tour().state() == app::TourState::Over) && clock.elapsed() < 5 * WaitBoundMs) {
+        // The game loop's timer runs whatever the player does.
+        playWindowSeat(*form);
+        form->Timer1->tick();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ASSERT_FALSE(
+            std::any_of(seats.begin() + 2, seats.end(), [](const auto& s) { return s->player().broken(); }))
+            << "deal " << d.DealCounter << " phase " << int(d.GamePhase) << " trick " << int(d.TrickNumber);
+    }
+    // Where each seat stands when the match does not end.
+    const auto describe = [](const DealState& x) {
+        return "phase " + std::to_string(int(x.GamePhase)) + " trick " + std::to_string(int(x.TrickNumber)) +
+               " slot " + std::to_string(int(x.NextTrickSlot)) + " opener " +
+               std::to_string(toInt(x.TrickOpener));
+    };
+    std::string seatsSeen;
+    for (int seat = 2; seat <= 4; ++seat)
+        seatsSeen += "; seat " + std::to_string(seat) + " " + describe(seats[seat]->player().mirror().d);
+    ASSERT_TRUE(scriptedDone()) << "stalled in deal " << d.DealCounter << ": window " << describe(d)
+                                << seatsSeen;
+    ASSERT_EQ(tour().state(), app::TourState::Over);
+    EXPECT_EQ(d.DealCounter, DealsPerMatch);
+    EXPECT_TRUE(notices.isEmpty()) << notices.join(u'/').toStdString();
+    for (int seat = 2; seat <= 4; ++seat) {
+        const DealState& mirror = seats[seat]->player().mirror().d;
+        EXPECT_EQ(mirror.SideScore[Side::TopBottom], d.SideScore[Side::TopBottom]) << "seat " << seat;
+        EXPECT_EQ(mirror.SideScore[Side::LeftRight], d.SideScore[Side::LeftRight]) << "seat " << seat;
+        EXPECT_EQ(seats[seat]->player().dealNumber(), DealsPerMatch);
+    }
+    // Leaving the table sends seat 1's results; the lobby opens again.
+    ASSERT_TRUE(form->table->Button8->isEnabled());
+    form->table->Button8->click();
+    EXPECT_EQ(lobbies.size(), 1);
+    const int x = d.MatchBalance;
+    for (int seat = 1; seat <= 4; ++seat) {
+        online::TourRatingResult r;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                r = online::ReadTourRating(online::sharedWebClient(), online::lobbyAddress(), shared().GameId,
+                                           nicks[seat]);
+                return r.ok && r.games == 1;
+            },
+            WaitBoundMs))
+            << "seat " << seat;
+        EXPECT_EQ(r.score, seat <= 2 ? x : -x) << "seat " << seat;
+    }
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "sideiconshots.h"
 #include "statshots.h"
 #include "tableshots.h"
+#include "tourshots.h"
 
 int main(int argc, char** argv)
 {
@@ -25,6 +26,8 @@ int main(int argc, char** argv)
     const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 2026;
     QDir().mkpath(folder);
     SetDefaultFonts();
+    // "tour" as the third argument: the tournament windows only.
+    if (argc > 3 && QByteArray(argv[3]) == "tour") return writeTourShots(folder) ? 0 : 1;
     bool ok = writeTableShots(folder, seed);
     ok = writeExtrasShots(folder) && ok;
     ok = writeAccountShots(folder, QStringLiteral("760")) && ok;
@@ -36,5 +39,6 @@ int main(int argc, char** argv)
     ok = writeClubTableShots(folder) && ok;
     ok = writeServerWriteShots(folder) && ok;
     ok = writeGameDialogShots(folder) && ok;
+    ok = writeTourShots(folder) && ok;
     return ok ? 0 : 1;
 }

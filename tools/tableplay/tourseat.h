@@ -27,6 +27,8 @@ class TourSeat
     bool finished() const { return m_finished; }
     // A player left, ran out of time, or a frame did not fit the deal.
     bool broken() const { return m_broken; }
+    // The deal as this seat keeps it.
+    const TourMirror& mirror() const { return m_mirror; }
 
   private:
     // A move of any seat, the own ones included; false when it does not fit the deal.
