@@ -1,7 +1,6 @@
 #include "tourshots.h"
 
 #include <QDir>
-#include <cstdio>
 
 #include "app/form1.h"
 #include "app/formtourtop10.h"
