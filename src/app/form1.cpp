@@ -341,6 +341,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
     Timer1->stop();
     Timer2->stop();
+    if (m_session.deal().GameRunning) app::services().dialogs.SaveGif();
     event->accept();
     // The windows opened beside the main window go with it, though the bidding box refuses a
     // close during the auction.

@@ -8,6 +8,7 @@
 #include "app/lanlogin.h"
 #include "app/lantable.h"
 #include "app/newschatcalls.h"
+#include "app/screencalls.h"
 #include "app/services.h"
 #include "app/tourtable.h"
 #include "app/windowsize.h"
@@ -92,6 +93,8 @@ void InstallServices(TForm1& form)
         ShowNewsChatSigns(form.menu, newsChat().NewsPending, newsChat().ChatPending);
     };
     screen.CheckNews = CheckNewsOnServer;
+    // GIF capture, clock and counter, music, balloons, seat players, touch effect.
+    InstallScreenServices(form);
     screen.CheckChat = CheckChatOnServer;
     mainScreenServices().OwnAccountLine = [](int mode) -> std::optional<QString> {
         if (flow().AccountState < SignedIn || shared().NetworkMode) return std::nullopt;

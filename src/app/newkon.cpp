@@ -15,6 +15,7 @@
 #include "engine/shuffle.h"
 #include "platform/cp1251.h"
 #include "platform/parse.h"
+#include "platform/resourcepack.h"
 #include "records/clubfile.h"
 #include "records/recordsstate.h"
 #include "shared/cardload.h"
@@ -103,8 +104,13 @@ void NewKon(TForm1& form, bool continueMatch)
     for (int k = 1; k <= 4; ++k)
         form.menu.Panel[static_cast<std::size_t>(k)]->hide();
     HideCornerAnimations(form.menu);
-    form.TableBackground =
-        pictures().TableBackground.scaled(form.size()).convertToFormat(QImage::Format_RGB32);
+    // A recorded game stands on its own plain table picture, which quantises well.
+    const QImage gifTable = s.SaveGamesAsGif ? platform::ResourcePack::own().readImage(
+                                                   platform::ResourceKind::Png, QStringLiteral("GIFBackGr"))
+                                             : QImage();
+    form.TableBackground = (gifTable.isNull() ? pictures().TableBackground : gifTable)
+                               .scaled(form.size())
+                               .convertToFormat(QImage::Format_RGB32);
     t.setTableBackground(form.TableBackground);
     t.ApplyTableColor();
     t.LayoutTable();
@@ -202,4 +208,5 @@ void NewKon(TForm1& form, bool continueMatch)
     t.ImageKon->setToolTip(UWords::Game[lang] + QStringLiteral(": ") + QString::number(d.DealCounter) +
                            QStringLiteral(" / ") + QString::number(f.TourGame ? 16 : 80));
     form.update();
+    if (s.SaveGamesAsGif) app::services().dialogs.StartGifRecording();
 }

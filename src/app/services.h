@@ -79,6 +79,10 @@ struct DialogServices
     std::function<void(QWidget* control)> TouchEffect = [](QWidget*) {};
     std::function<void()> ApplyWindowSize = [] {};
     std::function<void()> CaptureGifFrame = [] {};
+    // The recording of a deal as a GIF: begun by the start of a deal, saved at its end, when the
+    // game is left and when the window closes during a game.
+    std::function<void()> StartGifRecording = [] {};
+    std::function<void()> SaveGif = [] {};
     // The options dialog's half of ApplyCursors.
     std::function<void()> ApplyOptionsCursors = [] {};
     // The about box and the support dialog, modal over the main window.
