@@ -76,6 +76,11 @@ struct DialogServices
     std::function<void(bool open)> HistoryWindow = [](bool) {};
     std::function<void(QWidget* at, const QString& title, const QString& text)> ShowBalloon =
         [](QWidget*, const QString&, const QString&) {};
+    // The same balloon with its arrow at a corner (0 top left, 1 top right, 2 bottom left, 3
+    // bottom right), and the closing of every open balloon (a mouse leaving its control).
+    std::function<void(QWidget* at, const QString& title, const QString& text, int arrowPosition)>
+        ShowArrowBalloon = [](QWidget*, const QString&, const QString&, int) {};
+    std::function<void()> CloseHintBalloons = [] {};
     std::function<void(QWidget* control)> TouchEffect = [](QWidget*) {};
     std::function<void()> ApplyWindowSize = [] {};
     std::function<void()> CaptureGifFrame = [] {};

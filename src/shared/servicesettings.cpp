@@ -37,6 +37,7 @@ ServiceSettings::ServiceSettings()
     AdvertListUrl = host + QStringLiteral("/adverts");
     AddonBaseUrl = host + QStringLiteral("/addons/");
     PhotoBaseUrl = host + QStringLiteral("/photos/");
+    MusicFolderUrl = host + QStringLiteral("/musik/");
 }
 
 QString ServiceSettings::addonUrl(const QString& name) const

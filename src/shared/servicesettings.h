@@ -31,8 +31,9 @@ struct ServiceSettings
     QString LobbyUrl;
     QString DealStatisticsUrl;
     QString AdvertListUrl;
-    QString AddonBaseUrl; // + the add-on's file name
-    QString PhotoBaseUrl; // + the nick + ".jpg"
+    QString AddonBaseUrl;   // + the add-on's file name
+    QString PhotoBaseUrl;   // + the nick + ".jpg"
+    QString MusicFolderUrl; // the music player's folder: "_playlist.html" and the tracks
     platform::HttpTimeouts Timeouts;
     // The requests of the start-up: short, so that a stalled server holds the start only briefly.
     platform::HttpTimeouts StartupTimeouts{2000, 3000};
