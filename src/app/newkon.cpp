@@ -94,13 +94,14 @@ void NewKon(TForm1& form, bool continueMatch)
     for (int k = 1; k <= 6; ++k)
         form.menu.Button[static_cast<std::size_t>(k)]->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{
-             form.menu.Button9,    form.menu.Button10,    form.menu.Button11,   form.menu.BHistory,
-             form.menu.BMode,      form.menu.ImTitle,     form.menu.ImCaption,  form.menu.ImElite,
-             form.menu.ImCalL,     form.menu.ImCalR,      form.menu.ImAc,       form.menu.ImageAdvL1,
-             form.menu.ImageAdvL2, form.menu.ImageAdvL3,  form.menu.ImageAdvR1, form.menu.ImageAdvR2,
-             form.menu.ImageAdvR3, form.menu.ImHp,        form.menu.ImTR,       form.menu.ImRadio,
-             form.menu.ImNews,     form.menu.RxGIFAnNews, form.menu.RxGIFAnChat})
-        w->hide();
+             form.menu.Button9,    form.menu.Button10,    form.menu.Button11,    form.menu.BHistory,
+             form.menu.BMode,      form.menu.ImTitle,     form.menu.ImCaption,   form.menu.ImElite,
+             form.menu.ImCalL,     form.menu.ImCalR,      form.menu.ImAc,        form.menu.ImageAdvL1,
+             form.menu.ImageAdvL2, form.menu.ImageAdvL3,  form.menu.ImageAdvR1,  form.menu.ImageAdvR2,
+             form.menu.ImageAdvR3, form.menu.ImHp,        form.menu.ImTR,        form.menu.ImRadio,
+             form.menu.ImNews,     form.menu.RxGIFAnNews, form.menu.RxGIFAnChat, form.menu.ImClock1,
+             form.menu.ImClock2})
+        if (w) w->hide();
     for (int k = 1; k <= 4; ++k)
         form.menu.Panel[static_cast<std::size_t>(k)]->hide();
     HideCornerAnimations(form.menu);
