@@ -1,13 +1,16 @@
 // The LED clock and the info counter: the figure of each minute, when the panels show, the
 // figures' values and hints, the digits drawn, and the requests (one a figure a minute, never
 // one inside another).
+#include <QApplication>
 #include <QImage>
+#include <QPalette>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include "shared/picturebox.h"
 #include "shared/state.h"
 #include "view/ledclock.h"
+#include "view/scrollpicture.h"
 
 namespace {
 
@@ -188,4 +191,14 @@ TEST_F(LedClockTest, ClockDigitsAndTheCounterDigitArea)
     panel.show();
     ShowClock(panel, QTime(12, 5), under);
     EXPECT_FALSE(panel.isVisible());
+}
+
+TEST(ScrollPicture, TheScrollStandsOnTheButtonFace)
+{
+    QImage image(320, 280, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    DrawScrollPicture(image);
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    EXPECT_EQ(QColor(image.pixel(310, 270)), face) << "beyond the scroll";
+    EXPECT_NE(QColor(image.pixel(150, 130)), face) << "the parchment";
 }
