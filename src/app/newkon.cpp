@@ -151,6 +151,12 @@ void NewKon(TForm1& form, bool continueMatch)
         d.LocalPlayer = 1;
     }
 
+    // 12. The players of a tournament table.
+    if (f.TourGame) {
+        t.Button7->setEnabled(false);
+        app::services().net.LoadSeatPlayers();
+    }
+
     // 13. Shuffle.
     if (session.shufflesTheDeal()) {
         ShuffleDeck(d, form.random());

@@ -6,7 +6,9 @@
 
 #include "app/form1.h"
 #include "app/gameflow.h"
+#include "app/seatplayers.h"
 #include "app/services.h"
+#include "app/tourtable.h"
 #include "online/accountclient.h"
 #include "online/recordsclient.h"
 #include "online/ui/accountlook.h"
@@ -175,6 +177,7 @@ void InstallScreenServices(TForm1& form)
     installBalloons();
     installMusic(form);
     installClocks(form);
+    services().net.LoadSeatPlayers = [&form] { LoadSeatPlayers(4, tourTable(form).table()); };
 }
 
 } // namespace app

@@ -53,6 +53,8 @@ struct NetplayServices
     // The host sends the "b" deal message to its guests.
     std::function<void(const QByteArray& message)> SendDealToGuests = [](const QByteArray&) {};
     std::function<void()> CloseSockets = [] {};
+    // The start of a tournament deal: the four seat players from the lobby.
+    std::function<void()> LoadSeatPlayers = [] {};
 };
 
 // Sounds, the title tune and the music list.
