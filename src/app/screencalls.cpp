@@ -26,6 +26,7 @@
 #include "view/ledclock.h"
 #include "view/mainscreen.h"
 #include "view/musicplayer.h"
+#include "view/toucheffect.h"
 
 namespace app {
 
@@ -178,6 +179,8 @@ void InstallScreenServices(TForm1& form)
     installMusic(form);
     installClocks(form);
     services().net.LoadSeatPlayers = [&form] { LoadSeatPlayers(4, tourTable(form).table()); };
+    // The click animation of the buttons and cards, on the program's own window under the pointer.
+    services().dialogs.TouchEffect = [](QWidget*) { TouchEffect(); };
 }
 
 } // namespace app
