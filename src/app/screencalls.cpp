@@ -180,7 +180,7 @@ void InstallScreenServices(TForm1& form)
     installClocks(form);
     services().net.LoadSeatPlayers = [&form] { LoadSeatPlayers(4, tourTable(form).table()); };
     // The click animation of the buttons and cards, on the program's own window under the pointer.
-    services().dialogs.TouchEffect = [](QWidget*) { TouchEffect(); };
+    services().dialogs.TouchEffect = [](QWidget* control) { TouchEffect(control); };
 }
 
 } // namespace app

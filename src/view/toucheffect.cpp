@@ -48,7 +48,7 @@ QWidget* OwnWindowAt(QPoint globalPos)
     return under ? under->window() : nullptr;
 }
 
-bool TouchEffect(const std::function<void(int ms)>& pause)
+bool TouchEffect(const QWidget* control, const std::function<void(int ms)>& pause)
 {
     // 1. The strip, from the graphics pack (by its bare name, then in the parent folder).
     QImage strip;
@@ -57,6 +57,8 @@ bool TouchEffect(const std::function<void(int ms)>& pause)
     const QPoint at = QCursor::pos();
     QWidget* window = OwnWindowAt(at);
     if (!window) return false;
+    if (control && !(control->isVisible() && control->rect().contains(control->mapFromGlobal(at))))
+        return false;
     const QRect place(window->mapFromGlobal(at) - QPoint(TouchSize / 2, TouchSize / 2),
                       QSize(TouchSize, TouchSize));
     QImage saved = window->grab(place).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);

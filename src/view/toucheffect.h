@@ -16,5 +16,7 @@ inline constexpr int TouchSize = 100;
 QWidget* OwnWindowAt(QPoint globalPos);
 
 // Plays the effect at the mouse pointer; nothing without the graphics pack or outside the
-// program's windows. The pause between frames is a seam for tests. True when it played.
-bool TouchEffect(const std::function<void(int ms)>& pause = {});
+// program's windows. With the control that was clicked, only while the pointer is over it (a
+// click by key or by a program shows nothing). The pause between frames is a seam for tests.
+// True when it played.
+bool TouchEffect(const QWidget* control = nullptr, const std::function<void(int ms)>& pause = {});
