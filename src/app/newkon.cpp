@@ -122,6 +122,7 @@ void NewKon(TForm1& form, bool continueMatch)
         p.drawImage(0, 0, form.TableBackground);
     }
     form.Image1->refresh();
+    app::services().sound.DrawMusicPanels();
     t.ShowTable(s.NetworkMode || f.TourGame);
     DrawTableBack(t, 0);
     for (int p = 1; p <= 4; ++p)

@@ -76,6 +76,10 @@ void installMusic(TForm1& form)
     };
     music->closeBalloons = [] { CloseHintBalloons(); };
     services().sound.StartMusic = [music] { music->StartMusic(); };
+    services().sound.DrawMusicPanels = [music] {
+        for (int k = 1; k <= 3; ++k)
+            music->DrawMusicPanel(k, false);
+    };
     // The menu screen draws the buttons in their first state after the radio set.
     MainScreenServices& screen = mainScreenServices();
     screen.ShowRadioAndMusic = [radio = screen.ShowRadioAndMusic, music] {

@@ -65,6 +65,8 @@ struct SoundServices
     std::function<void()> PlayTitleTune = [] {};
     std::function<void()> StopTitleTune = [] {};
     std::function<void()> StartMusic = [] {};
+    // The music buttons drawn again over the picture now under them (the table's at a deal).
+    std::function<void()> DrawMusicPanels = [] {};
     std::function<void()> LoadRadioSettings = [] {};
     std::function<void()> ShutdownAudio = [] {};
 };
