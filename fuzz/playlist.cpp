@@ -1,7 +1,7 @@
 // The music player's play list page (any bytes from the web site): at most 1000 tracks, each
 // address the folder's followed by one line of the page, no line break inside a field.
+#include "view/playlist.h"
 #include "support.h"
-#include "view/musicplayer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

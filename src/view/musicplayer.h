@@ -15,22 +15,13 @@
 #include <vector>
 
 #include "shared/state.h"
+#include "view/playlist.h"
 
 class PictureBox;
 class QAudioOutput;
 class QTimer;
 class QWidget;
 
-struct MusicTrack
-{
-    QString artist, song, url;
-};
-
-inline constexpr int MaxMusicTracks = TMyMediaPL::Capacity;
-
-// The play list page: one track a line, "Artist~Song.mp3" with underscores for blanks; the
-// stream address is folderUrl followed by the line as it stands. At most 1000 lines.
-std::vector<MusicTrack> ParsePlayList(const QByteArray& page, const QString& folderUrl);
 // The volume after a release at x on the volume button: x 35 and beyond adds 5, 1..25 takes 5
 // away, in between nothing; always within 0..100.
 int VolumeAfterClick(int volume, int x);
