@@ -10,6 +10,7 @@
 #include "app/lantable.h"
 #include "app/newschatcalls.h"
 #include "app/ratedcalls.h"
+#include "app/screencalls.h"
 #include "app/services.h"
 #include "app/tourtable.h"
 #include "app/ui/formendgame.h"
@@ -99,6 +100,8 @@ void InstallServices(TForm1& form)
         ShowNewsChatSigns(form.menu, newsChat().NewsPending, newsChat().ChatPending);
     };
     screen.CheckNews = CheckNewsOnServer;
+    // GIF capture, clock and counter, music, balloons, seat players, touch effect.
+    InstallScreenServices(form);
     screen.CheckChat = CheckChatOnServer;
     mainScreenServices().OwnAccountLine = [](int mode) -> std::optional<QString> {
         if (flow().AccountState < SignedIn || shared().NetworkMode) return std::nullopt;

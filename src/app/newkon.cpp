@@ -16,6 +16,7 @@
 #include "online/accountrecords.h"
 #include "platform/cp1251.h"
 #include "platform/parse.h"
+#include "platform/resourcepack.h"
 #include "records/clubfile.h"
 #include "records/recordsstate.h"
 #include "shared/cardload.h"
@@ -102,18 +103,24 @@ void NewKon(TForm1& form, bool continueMatch)
     for (int k = 1; k <= 6; ++k)
         form.menu.Button[static_cast<std::size_t>(k)]->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{
-             form.menu.Button9,    form.menu.Button10,    form.menu.Button11,   form.menu.BHistory,
-             form.menu.BMode,      form.menu.ImTitle,     form.menu.ImCaption,  form.menu.ImElite,
-             form.menu.ImCalL,     form.menu.ImCalR,      form.menu.ImAc,       form.menu.ImageAdvL1,
-             form.menu.ImageAdvL2, form.menu.ImageAdvL3,  form.menu.ImageAdvR1, form.menu.ImageAdvR2,
-             form.menu.ImageAdvR3, form.menu.ImHp,        form.menu.ImTR,       form.menu.ImRadio,
-             form.menu.ImNews,     form.menu.RxGIFAnNews, form.menu.RxGIFAnChat})
-        w->hide();
+             form.menu.Button9,    form.menu.Button10,    form.menu.Button11,    form.menu.BHistory,
+             form.menu.BMode,      form.menu.ImTitle,     form.menu.ImCaption,   form.menu.ImElite,
+             form.menu.ImCalL,     form.menu.ImCalR,      form.menu.ImAc,        form.menu.ImageAdvL1,
+             form.menu.ImageAdvL2, form.menu.ImageAdvL3,  form.menu.ImageAdvR1,  form.menu.ImageAdvR2,
+             form.menu.ImageAdvR3, form.menu.ImHp,        form.menu.ImTR,        form.menu.ImRadio,
+             form.menu.ImNews,     form.menu.RxGIFAnNews, form.menu.RxGIFAnChat, form.menu.ImClock1,
+             form.menu.ImClock2})
+        if (w) w->hide();
     for (int k = 1; k <= 4; ++k)
         form.menu.Panel[static_cast<std::size_t>(k)]->hide();
     HideCornerAnimations(form.menu);
-    form.TableBackground =
-        pictures().TableBackground.scaled(form.size()).convertToFormat(QImage::Format_RGB32);
+    // A recorded game stands on its own plain table picture, which quantises well.
+    const QImage gifTable = s.SaveGamesAsGif ? platform::ResourcePack::own().readImage(
+                                                   platform::ResourceKind::Png, QStringLiteral("GIFBackGr"))
+                                             : QImage();
+    form.TableBackground = (gifTable.isNull() ? pictures().TableBackground : gifTable)
+                               .scaled(form.size())
+                               .convertToFormat(QImage::Format_RGB32);
     t.setTableBackground(form.TableBackground);
     t.ApplyTableColor();
     t.LayoutTable();
@@ -124,6 +131,7 @@ void NewKon(TForm1& form, bool continueMatch)
         p.drawImage(0, 0, form.TableBackground);
     }
     form.Image1->refresh();
+    app::services().sound.DrawMusicPanels();
     t.ShowTable(s.NetworkMode || f.TourGame);
     DrawTableBack(t, 0);
     for (int p = 1; p <= 4; ++p)
@@ -151,6 +159,12 @@ void NewKon(TForm1& form, bool continueMatch)
             s.SeatNames[static_cast<std::size_t>(p)] = QStringLiteral("PC");
         s.SeatNames[3] = platform::fromCp1251(s.PlayerName).trimmed();
         d.LocalPlayer = 1;
+    }
+
+    // 12. The players of a tournament table.
+    if (f.TourGame) {
+        t.Button7->setEnabled(false);
+        app::services().net.LoadSeatPlayers();
     }
 
     // 13. Shuffle.
@@ -211,4 +225,5 @@ void NewKon(TForm1& form, bool continueMatch)
     t.ImageKon->setToolTip(UWords::Game[lang] + QStringLiteral(": ") + QString::number(d.DealCounter) +
                            QStringLiteral(" / ") + QString::number(f.TourGame ? 16 : 80));
     form.update();
+    if (s.SaveGamesAsGif) app::services().dialogs.StartGifRecording();
 }

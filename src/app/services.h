@@ -60,6 +60,8 @@ struct NetplayServices
     // The lobby's rankings in the picture look: the World Top Ten at the tournament's category.
     // Unset, the lobby opens the tournament Top Ten of its own.
     std::function<void(QWidget* parent)> ShowTournamentWorldTopTen;
+    // The start of a tournament deal: the four seat players from the lobby.
+    std::function<void()> LoadSeatPlayers = [] {};
 };
 
 // Sounds, the title tune and the music list.
@@ -70,6 +72,8 @@ struct SoundServices
     std::function<void()> PlayTitleTune = [] {};
     std::function<void()> StopTitleTune = [] {};
     std::function<void()> StartMusic = [] {};
+    // The music buttons drawn again over the picture now under them (the table's at a deal).
+    std::function<void()> DrawMusicPanels = [] {};
     std::function<void()> LoadRadioSettings = [] {};
     // The current station's stream starts.
     std::function<void()> StartRadio = [] {};
@@ -85,9 +89,18 @@ struct DialogServices
     std::function<void(bool open)> HistoryWindow = [](bool) {};
     std::function<void(QWidget* at, const QString& title, const QString& text)> ShowBalloon =
         [](QWidget*, const QString&, const QString&) {};
+    // The same balloon with its arrow at a corner (0 top left, 1 top right, 2 bottom left, 3
+    // bottom right), and the closing of every open balloon (a mouse leaving its control).
+    std::function<void(QWidget* at, const QString& title, const QString& text, int arrowPosition)>
+        ShowArrowBalloon = [](QWidget*, const QString&, const QString&, int) {};
+    std::function<void()> CloseHintBalloons = [] {};
     std::function<void(QWidget* control)> TouchEffect = [](QWidget*) {};
     std::function<void()> ApplyWindowSize = [] {};
     std::function<void()> CaptureGifFrame = [] {};
+    // The recording of a deal as a GIF: begun by the start of a deal, saved at its end, when the
+    // game is left and when the window closes during a game.
+    std::function<void()> StartGifRecording = [] {};
+    std::function<void()> SaveGif = [] {};
     // The options dialog's half of ApplyCursors.
     std::function<void()> ApplyOptionsCursors = [] {};
     // The about box and the support dialog, modal over the main window.

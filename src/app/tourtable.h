@@ -44,6 +44,8 @@ class TourTable : public QObject
     void send(const QByteArray& frame);
 
     TourState state() const { return m_state; }
+    // The lobby's number of the table.
+    int table() const { return m_table; }
     int moveCountdown() const { return m_countdown; }
     engine::Position countdownPosition() const { return m_position; }
     // The countdown's one-second timer (a test ticks it by hand).

@@ -39,6 +39,7 @@ ServiceSettings::ServiceSettings()
     PhotoBaseUrl = host + QStringLiteral("/photos/");
     OnlineHelpUrls = {host + QStringLiteral("/games/bridge.html"),
                       host + QStringLiteral("/games/cards.html")};
+    MusicFolderUrl = host + QStringLiteral("/musik/");
 }
 
 QString ServiceSettings::addonUrl(const QString& name) const

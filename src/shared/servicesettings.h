@@ -36,6 +36,7 @@ struct ServiceSettings
     QString PhotoBaseUrl; // + the nick + ".jpg"
     // The two pages of the game's section on the club's site; the help picture opens either.
     std::array<QString, 2> OnlineHelpUrls;
+    QString MusicFolderUrl; // the music player's folder: "_playlist.html" and the tracks
     platform::HttpTimeouts Timeouts;
     // The requests of the start-up: short, so that a stalled server holds the start only briefly.
     platform::HttpTimeouts StartupTimeouts{2000, 3000};

@@ -280,7 +280,7 @@ void ShowMainScreen(MainScreenControls& c, int mode)
         p.end();
         c.Image1->refresh();
         m.MenuIconPhase = static_cast<std::uint8_t>((m.MenuIconPhase + 1) % 6);
-        mainScreenServices().ShowClocks();
+        mainScreenServices().ShowClocks(1);
         return;
     }
 
@@ -390,7 +390,7 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     }
 
     // 12-16. Clocks, side icons, the records, the radio and music, news and chat.
-    mainScreenServices().ShowClocks();
+    mainScreenServices().ShowClocks(0);
     mainScreenServices().ShowSideIcons();
     c.Button[6]->setText(UWords::NewPlayer[lang]);
     ShowRecords(c, s.ClubListMode, s.ProgramDir + (s.NetworkMode ? s.NetClubFileName : s.ClubFileName));

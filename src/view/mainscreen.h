@@ -33,6 +33,8 @@ struct MainScreenControls
     PictureBox *ImCalL = nullptr, *ImCalR = nullptr;
     QTimer* TimerCal = nullptr;
     PictureBox* ImAc = nullptr; // the account icon of the right column
+    // The LED clock and the info counter (view/ledclock.h), made with their service.
+    PictureBox *ImClock1 = nullptr, *ImClock2 = nullptr;
     // The other side icons, the radio set, the news shelf and its two signs (view/sideicons.h,
     // view/newschat.h).
     PictureBox *ImageAdvL1 = nullptr, *ImageAdvL2 = nullptr, *ImageAdvL3 = nullptr;
@@ -54,7 +56,8 @@ struct MainScreenServices
 {
     std::function<void()> ShowMedals = [] {};
     std::function<void()> ShowSideIcons = [] {};
-    std::function<void()> ShowClocks = [] {};
+    // The LED clock and the info counter: mode 0 places and draws them, mode 1 is a menu tick.
+    std::function<void(int mode)> ShowClocks = [](int) {};
     std::function<void()> ShowNewsChatSigns = [] {};
     // The news and chat checks against the club's server; true when something new is waiting.
     std::function<bool()> CheckNews = [] { return false; };

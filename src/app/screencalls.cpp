@@ -1,0 +1,190 @@
+#include "app/screencalls.h"
+
+#include <QPainter>
+#include <QTimer>
+#include <memory>
+
+#include "app/form1.h"
+#include "app/gameflow.h"
+#include "app/seatplayers.h"
+#include "app/services.h"
+#include "app/tourtable.h"
+#include "online/accountclient.h"
+#include "online/recordsclient.h"
+#include "online/ui/accountlook.h"
+#include "online/webclient.h"
+#include "platform/numeric.h"
+#include "shared/cursors.h"
+#include "shared/formlink.h"
+#include "shared/picturebox.h"
+#include "shared/qorcardsbutton.h"
+#include "shared/scrambler.h"
+#include "shared/servicesettings.h"
+#include "shared/state.h"
+#include "view/gifcapture.h"
+#include "view/hintballoon.h"
+#include "view/ledclock.h"
+#include "view/mainscreen.h"
+#include "view/musicplayer.h"
+#include "view/toucheffect.h"
+
+namespace app {
+
+namespace {
+
+// The look of the main window's balloons: the "decor" face, size 9, information, 5 s, a red
+// border on light yellow, the title maroon and the text red.
+BalloonStyle mainBalloonStyle()
+{
+    BalloonStyle style;
+    style.FontName = shared().FontSlot[0];
+    return style;
+}
+
+void installGifCapture(TForm1& form)
+{
+    // Its one message comes after the frame that failed, so the game's own step finishes first.
+    auto* gif = new GifCapture(&form);
+    gif->reportFailure = [](const QString& text) {
+        QTimer::singleShot(0, [text] { ShowLink(text, QString(), QString()); });
+    };
+    DialogServices& dialogs = services().dialogs;
+    dialogs.StartGifRecording = [gif] { gif->StartGifRecording(); };
+    dialogs.CaptureGifFrame = [gif] { gif->CaptureGifFrame(); };
+    dialogs.SaveGif = [gif] { gif->SaveGif(); };
+}
+
+void installBalloons()
+{
+    DialogServices& dialogs = services().dialogs;
+    dialogs.ShowArrowBalloon = [](QWidget* at, const QString& title, const QString& text, int arrow) {
+        ShowBalloon(title, text, mainBalloonStyle(), arrow, at);
+    };
+    // The deal counter's balloon points from below its left corner.
+    dialogs.ShowBalloon = [](QWidget* at, const QString& title, const QString& text) {
+        ShowBalloon(title, text, mainBalloonStyle(), 2, at);
+    };
+    dialogs.CloseHintBalloons = [] { CloseHintBalloons(); };
+}
+
+void installMusic(TForm1& form)
+{
+    auto* music = new MusicPlayer(&form);
+    music->background = [&form] { return form.Image1->canvas(); };
+    music->showTrackBalloon = [](QWidget* at, const QString& artist, const QString& song) {
+        ShowBalloon(artist, song, mainBalloonStyle(), 1, at);
+    };
+    music->closeBalloons = [] { CloseHintBalloons(); };
+    services().sound.StartMusic = [music] { music->StartMusic(); };
+    services().sound.DrawMusicPanels = [music] {
+        for (int k = 1; k <= 3; ++k)
+            music->DrawMusicPanel(k, false);
+    };
+    // The menu screen draws the buttons in their first state after the radio set.
+    MainScreenServices& screen = mainScreenServices();
+    screen.ShowRadioAndMusic = [radio = screen.ShowRadioAndMusic, music] {
+        radio();
+        for (int k = 1; k <= 3; ++k)
+            music->DrawMusicPanel(k, false);
+    };
+}
+
+// The counter's figures from the club's servers, through the shared web client (whose records
+// and statistics reads have their short read time-out).
+CounterSources counterSources()
+{
+    CounterSources sources;
+    sources.bestOf = [](int table) -> std::optional<CounterSources::Best> {
+        const online::RecordsResult r =
+            online::ReadRecords(online::sharedWebClient(),
+                                QString::fromLatin1(DecodeText(shared().WorldTopTenAddress.toLatin1(),
+                                                               serviceSettings().ServiceAddressKey)),
+                                table);
+        if (!r.ok) return std::nullopt;
+        return CounterSources::Best{r.rows[0].Nick, r.rows[0].Score, r.rows[0].Country};
+    };
+    sources.balance = []() -> std::optional<int> {
+        const online::NumberResult r = online::ReadBalance(
+            online::sharedWebClient(), online::accountAddress(), online::account().User.Nick);
+        return r.ok ? std::optional<int>(r.value) : std::nullopt;
+    };
+    sources.memberCount = []() -> std::optional<int> {
+        const online::NumberResult r =
+            online::ReadMemberCount(online::sharedWebClient(), online::accountAddress());
+        return r.ok ? std::optional<int>(r.value) : std::nullopt;
+    };
+    sources.accountState = [] { return flow().AccountState; };
+    sources.drawFlag = [](const QString& country, int x, int y, QPainter& canvas) {
+        online::ui::DrawCountryFlag(country, x, y, canvas);
+    };
+    return sources;
+}
+
+// Under the scroll pictures, half way down to the side buttons.
+void placeClock(PictureBox* clock, const QWidget* scroll, const QWidget* button)
+{
+    clock->place(QRect(scroll->x() - 7,
+                       scroll->y() + 200 + platform::Round((button->y() - scroll->y() - 200) / 2.0) - 36, 115,
+                       64));
+}
+
+void installClocks(TForm1& form)
+{
+    MainScreenControls& c = form.menu;
+    c.ImClock1 = new PictureBox(&form);
+    c.ImClock2 = new PictureBox(&form);
+    c.ImClock1->hide();
+    c.ImClock2->hide();
+    auto counter = std::make_shared<InfoCounter>(counterSources());
+    mainScreenServices().ShowClocks = [&c, counter](int mode) {
+        const SharedState& s = shared();
+        const bool shown = ClocksShown(s.WindowSizeMode, QSize(s.BaseWidth, s.BaseHeight));
+        const QDateTime now = QDateTime::currentDateTime();
+        if (mode == 0) {
+            c.ImClock1->setVisible(shown);
+            c.ImClock2->setVisible(shown);
+            if (!shown) return;
+            placeClock(c.ImClock1, c.ImageSvLeft, c.Button9);
+            placeClock(c.ImClock2, c.ImageSvRight, c.Button10);
+            ShowClock(*c.ImClock1, now.time(), c.Image1->canvas());
+            counter->ShowInfoCounter(*c.ImClock2, CounterFigure(now.time().minute()), now,
+                                     c.Image1->canvas());
+            return;
+        }
+        if (!shown) return;
+        ShowClock(*c.ImClock1, now.time(), c.UnderTiles);
+        // The counter turns to the minute's figure at second 01.
+        MainScreenState& m = mainScreen();
+        if (now.time().second() != 1) {
+            m.CounterSwitched = false;
+        } else if (!m.CounterSwitched) {
+            m.CounterSwitched = true;
+            counter->ShowInfoCounter(*c.ImClock2, CounterFigure(now.time().minute()), now, c.UnderTiles);
+        }
+    };
+}
+
+} // namespace
+
+GifCapture* gifCapture(TForm1& form)
+{
+    return form.findChild<GifCapture*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+MusicPlayer* musicPlayer(TForm1& form)
+{
+    return form.findChild<MusicPlayer*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void InstallScreenServices(TForm1& form)
+{
+    installGifCapture(form);
+    installBalloons();
+    installMusic(form);
+    installClocks(form);
+    services().net.LoadSeatPlayers = [&form] { LoadSeatPlayers(4, tourTable(form).table()); };
+    // The click animation of the buttons and cards, on the program's own window under the pointer.
+    services().dialogs.TouchEffect = [](QWidget* control) { TouchEffect(control); };
+}
+
+} // namespace app

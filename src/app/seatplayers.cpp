@@ -1,0 +1,111 @@
+#include "app/seatplayers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include "app/gameflow.h"
+#include "online/accountrecords.h"
+#include "online/avatar.h"
+#include "online/webclient.h"
+#include "platform/cp1251.h"
+#include "platform/resourcepack.h"
+#include "shared/state.h"
+#include "view/hintballoon.h"
+
+namespace app {
+
+namespace {
+
+void savePicture(const QImage& picture, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    QImageWriter writer(&file, "BMP");
+    if (writer.write(picture.convertToFormat(QImage::Format_RGB32))) file.commit();
+}
+
+} // namespace
+
+int SeatAtPosition(int ownSeat, int position)
+{
+    static constexpr int table[5][5] = {
+        {0, 0, 0, 0, 0}, {0, 3, 2, 4, 1}, {0, 4, 1, 3, 2}, {0, 2, 4, 1, 3}, {0, 1, 3, 2, 4}};
+    if (ownSeat < 1 || ownSeat > 4 || position < 1 || position > 4) return 0;
+    return table[ownSeat][position];
+}
+
+QString SeatPictureFile(const QString& programDir, const QString& nick)
+{
+    QString safe;
+    for (const QChar c : nick.left(64))
+        safe += c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_') ? c : QLatin1Char('_');
+    return programDir + QStringLiteral("History/") + safe + QStringLiteral(".bmp");
+}
+
+SeatPlayerSources& seatPlayerSources()
+{
+    static SeatPlayerSources sources{
+        [](int seat, int table) -> std::optional<online::TQorClient> {
+            const online::SeatClientResult r = online::ReadSeatClient(
+                online::sharedWebClient(), online::lobbyAddress(), shared().GameId, seat, table);
+            return r.ok ? std::optional<online::TQorClient>(r.client) : std::nullopt;
+        },
+        [](const QString& nick, int slot) -> std::optional<QImage> {
+            if (!online::LoadAvatar(nick, slot)) return std::nullopt;
+            const QImage* photo = online::account().Photos.slot(slot);
+            return photo && !photo->isNull() ? std::optional<QImage>(*photo) : std::nullopt;
+        }};
+    return sources;
+}
+
+std::array<online::TQorClient, 5>& SeatPlayers()
+{
+    static std::array<online::TQorClient, 5> players;
+    return players;
+}
+
+void LoadSeatPlayers(int players, int table)
+{
+    SharedState& s = shared();
+    const int own = flow().TourSeat;
+    players = std::clamp(players, 1, 4);
+    // 1. One request a seat, in the order of the positions; a failed one leaves a cleared record
+    // (an empty nick, sex 'M').
+    std::array<bool, 5> read{};
+    for (int p = 1; p <= players; ++p) {
+        const std::optional<online::TQorClient> r =
+            seatPlayerSources().readSeat(SeatAtPosition(own, p), table);
+        online::TQorClient cleared;
+        cleared.Nick.clear();
+        SeatPlayers()[std::size_t(p)] = r.value_or(cleared);
+        read[std::size_t(p)] = r.has_value();
+    }
+    // 2. The table names.
+    for (int p = 1; p <= 3; ++p)
+        s.SeatNames[std::size_t(p - 1)] = SeatPlayers()[std::size_t(p)].Nick;
+    s.SeatNames[3] = platform::fromCp1251(s.PlayerName).trimmed();
+    // 3-5. The pictures: the photo, else the placeholder of the player's sex.
+    QDir().mkpath(s.ProgramDir + QStringLiteral("History"));
+    for (int p = 1; p <= players; ++p) {
+        const online::TQorClient& c = SeatPlayers()[std::size_t(p)];
+        std::optional<QImage> picture;
+        if (read[std::size_t(p)]) picture = seatPlayerSources().photo(c.Nick, 10 + p);
+        if (!picture)
+            picture = platform::ResourcePack::own().readImage(
+                platform::ResourceKind::Png,
+                c.Sex == QLatin1String("M") ? QStringLiteral("GAcNoM") : QStringLiteral("GAcNoF"));
+        if (picture && !picture->isNull()) savePicture(*picture, SeatPictureFile(s.ProgramDir, c.Nick));
+    }
+}
+
+void ShowAvatarBalloon(const QString& nick, int arrowPosition, QWidget* control)
+{
+    if (!flow().TourGame) return;
+    const QString path = SeatPictureFile(shared().ProgramDir, nick);
+    if (!QFile::exists(path)) return;
+    ShowPictureBalloon(QImage(path), arrowPosition, control);
+}
+
+} // namespace app

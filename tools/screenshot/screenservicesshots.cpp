@@ -1,0 +1,147 @@
+// bridge-screenservices-shots: the real main window with the main screen's services, at 760 x 500
+// and 1520 x 1000, in English and Russian, in the classic and the cards look: the menu with the
+// caption and banner, the calendar, the LED clock and info counter (large size), the music
+// buttons and a hint balloon; and a tournament table with its seat players' names and a player's
+// picture balloon. Balloons are windows of their own; each is drawn into the shot where it stands.
+//   bridge-screenservices-shots [folder]
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/cardclicks.h"
+#include "app/form1.h"
+#include "app/gameflow.h"
+#include "app/gametimer.h"
+#include "app/installservices.h"
+#include "app/newkon.h"
+#include "app/screencalls.h"
+#include "app/seatplayers.h"
+#include "app/services.h"
+#include "app/windowsize.h"
+#include "engine/dealstate.h"
+#include "engine/shuffle.h"
+#include "records/formpassword.h"
+#include "records/recordsstate.h"
+#include "shared/picturebox.h"
+#include "shared/qorcardsbutton.h"
+#include "shared/state.h"
+#include "shared/wordrow.h"
+#include "shotfile.h"
+#include "view/hintballoon.h"
+#include "view/musicplayer.h"
+#include "view/tableview.h"
+
+namespace {
+
+QString g_folder;
+
+// The window with every balloon that stands over it.
+bool shot(TForm1& form, const QString& name)
+{
+    QCoreApplication::processEvents();
+    QImage image = form.grab().toImage();
+    QPainter p(&image);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &form && w->isVisible() && (w->windowFlags() & Qt::ToolTip) == Qt::ToolTip)
+            p.drawImage(w->pos() - form.mapToGlobal(QPoint(0, 0)), w->grab().toImage());
+    p.end();
+    return saveShot(image, QDir(g_folder).filePath(name + QStringLiteral(".png")));
+}
+
+bool shots(int sizeMode, int language, int look)
+{
+    shared() = SharedState{};
+    app::flow() = app::GameFlow{};
+    QTemporaryDir home;
+    qputenv("BRIDGE_HOME", (home.path() + QStringLiteral("/bridge")).toUtf8());
+    TForm1 form;
+    app::InstallServices(form);
+    // A play list of six tracks, so that the music buttons show at the large size.
+    app::musicPlayer(form)->fetchList = [](const QString&) -> std::optional<QByteArray> {
+        return QByteArray("Quartet~Blue_Rondo.mp3\nTrio~Night_Train.mp3\nSolo~Waltz.mp3\nDuo~Tango.mp3\n"
+                          "Band~March.mp3\nChoir~Hymn.mp3\n");
+    };
+    form.Timer1->setManual(true);
+    form.setRandomSeed(7);
+    form.show();
+    for (int i = 0; i < 200 && !form.startupDone(); ++i)
+        QCoreApplication::processEvents();
+    shared().Language = static_cast<std::uint8_t>(language);
+    shared().InterfaceLook = static_cast<std::uint8_t>(look);
+    shared().SkinnedDialogs = look == 1;
+    form.Image1Click();
+    shared().WindowSizeMode = static_cast<std::uint8_t>(sizeMode);
+    ApplyWindowSize(form);
+    for (int i = 0; i < 3; ++i)
+        form.Timer1->tick();
+    const QString tag = QStringLiteral("%1x%2-%3-%4")
+                            .arg(form.width())
+                            .arg(form.height())
+                            .arg(PictureLanguageCode[language])
+                            .arg(look == 1 ? QStringLiteral("cards") : QStringLiteral("classic"));
+    // The menu, with the balloon of the account icon.
+    app::services().dialogs.ShowArrowBalloon(form.menu.ImAc, QStringLiteral("Qor Club"),
+                                             language == 1
+                                                 ? QStringLiteral("Вы не вошли в свой аккаунт!")
+                                                 : QStringLiteral("You are not logged in to your account!"),
+                                             1);
+    bool ok = shot(form, QStringLiteral("screen-menu-") + tag);
+    CloseHintBalloons();
+
+    // A tournament table: seat players from a stand-in lobby, and one player's picture balloon.
+    app::flow().TourGame = 1;
+    app::flow().TourSeat = 1;
+    recordsState().PlayerSlot = 8;
+    shared().PlayerName = QByteArray("Tester").leftJustified(20, ' ');
+    app::seatPlayerSources().readSeat = [](int seat, int) -> std::optional<online::TQorClient> {
+        static const char* nicks[] = {"", "Tester", "Мария", "Oskar", "Li_Wei"};
+        online::TQorClient c;
+        c.Nick = QString::fromUtf8(nicks[seat]);
+        c.Sex = seat == 2 ? QStringLiteral("F") : QStringLiteral("M");
+        return c;
+    };
+    app::seatPlayerSources().photo = [](const QString&, int) { return std::optional<QImage>{}; };
+    engine::DealState& d = form.session().deal();
+    engine::ShuffleDeck(d, form.random());
+    engine::DealHands(d);
+    NewKon(form, false);
+    QCoreApplication::processEvents();
+    app::ShowAvatarBalloon(shared().SeatNames[1], 2, form.table->ImageSay[2]);
+    ok = shot(form, QStringLiteral("screen-tourtable-") + tag) && ok;
+    CloseHintBalloons();
+    app::flow() = app::GameFlow{};
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The program's own choice of media backend (app/main.cpp).
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    // Offscreen, a screen of 1920 x 1080, so that balloons stand where they would on a desktop.
+    QTemporaryDir config;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        QFile file(config.filePath(QStringLiteral("screen.json")));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(
+                R"({"screens":[{"name":"s","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96}]})");
+        file.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + file.fileName().toLocal8Bit());
+    }
+    QApplication app(argc, argv);
+    g_folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(g_folder);
+    setCardInputGrace(24 * 3600 * 1000);
+    screenSize() = [] { return QSize(1920, 1080); };
+    bool ok = true;
+    for (const int language : {0, 1})
+        for (const int look : {0, 1})
+            for (const int size : {1, 5})
+                ok = shots(size, language, look) && ok;
+    return ok ? 0 : 1;
+}
