@@ -1,7 +1,7 @@
 // The program's own pictures of the main screen's services: the plain table of recorded games,
 // the LED panels of the clock and the info counter (a face and seven-segment digits in the
-// colour of each figure), the three music buttons and the scroll picture behind dialog texts;
-// and, in the graphics library, the 30 frames of the touch effect.
+// colour of each figure) and the three music buttons; and, in the graphics library, the 30 frames
+// of the touch effect.
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -99,30 +99,6 @@ QImage musicButton(const std::function<void(QPainter&)>& sign)
     return image;
 }
 
-// The scroll behind dialog texts: a parchment with rolled ends.
-QImage scrollPicture()
-{
-    QImage image = art::canvas(300, 260);
-    QPainter p(&image);
-    art::smooth(p);
-    QLinearGradient paper(0, 0, 300, 0);
-    paper.setColorAt(0, QColor(226, 200, 150));
-    paper.setColorAt(0.5, QColor(250, 236, 200));
-    paper.setColorAt(1, QColor(226, 200, 150));
-    p.setBrush(paper);
-    p.setPen(QPen(QColor(150, 110, 60), 2));
-    p.drawRect(QRectF(14, 18, 272, 224));
-    for (const qreal y : {4.0, 234.0}) {
-        QLinearGradient roll(0, y, 0, y + 22);
-        roll.setColorAt(0, QColor(200, 160, 100));
-        roll.setColorAt(0.5, QColor(245, 225, 180));
-        roll.setColorAt(1, QColor(170, 125, 70));
-        p.setBrush(roll);
-        p.drawRoundedRect(QRectF(4, y, 292, 22), 11, 11);
-    }
-    return image;
-}
-
 // The touch effect: 30 frames of 100 x 100, a ring of sparks that opens and fades.
 QImage touchStrip()
 {
@@ -180,7 +156,6 @@ void drawScreenServices(PackBuilder& pack)
                     p.drawRect(QRectF(42, 28, 10, 4));
                     p.drawRect(QRectF(45, 25, 4, 10));
                 }));
-    pack.addPng(QStringLiteral("GSvitok"), scrollPicture());
 }
 
 void drawTouchStrip(PackBuilder& pack)

@@ -195,10 +195,11 @@ TEST_F(LedClockTest, ClockDigitsAndTheCounterDigitArea)
 
 TEST(ScrollPicture, TheScrollStandsOnTheButtonFace)
 {
-    QImage image(320, 280, QImage::Format_RGB32);
+    // Larger than the scroll picture, which is drawn at its own size.
+    QImage image(700, 800, QImage::Format_RGB32);
     image.fill(Qt::black);
     DrawScrollPicture(image);
     const QColor face = QApplication::palette().color(QPalette::Button);
-    EXPECT_EQ(QColor(image.pixel(310, 270)), face) << "beyond the scroll";
+    EXPECT_EQ(QColor(image.pixel(690, 790)), face) << "beyond the scroll";
     EXPECT_NE(QColor(image.pixel(150, 130)), face) << "the parchment";
 }
