@@ -7,6 +7,7 @@
 #include "app/services.h"
 #include "engine/dealstate.h"
 #include "online/accountrecords.h"
+#include "online/ratedgame.h"
 #include "online/ui/facc1.h"
 #include "records/formpassword.h"
 #include "records/recordsstate.h"
@@ -80,7 +81,9 @@ void OpenAccount(TForm1& form)
     app::services().sound.PlaySound(QStringLiteral("WOpenFo"));
     const std::uint8_t state = f.AccountState;
     const QString nick = online::account().User.Nick;
-    ShowAccountDialog(&form, {f.AccountState, false, false});
+    // The account cannot change while a rated match is booked or played.
+    const online::RatedState& rated = online::rated();
+    ShowAccountDialog(&form, {f.AccountState, false, rated.RatedBooked || rated.RatedGameOn});
     ShowAccountLamp(form.menu, f.AccountState);
     if ((state != f.AccountState || nick != online::account().User.Nick) && mainScreen().MenuShown)
         ShowMainScreen(form.menu, 0);

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "app/form1.h"
 #include "app/formoptions.h"
@@ -26,10 +27,13 @@
 #include "app/mainhints.h"
 #include "app/mainlook.h"
 #include "app/menucommands.h"
+#include "app/menustart.h"
 #include "app/services.h"
 #include "engine/dealstate.h"
 #include "engine/ui/formtorg.h"
 #include "online/accountrecords.h"
+#include "online/ratedgame.h"
+#include "online/ui/facc1.h"
 #include "online/ui/formserverread.h"
 #include "platform/services.h"
 #include "records/clubfile.h"
@@ -242,6 +246,32 @@ TEST_F(MenuCommands, TheWorldTopTenOpensOnAScoreTable)
     QTest::mouseClick(form().menu.ImageAdvR2, Qt::LeftButton);
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(notices, QStringList{UWords::WorldTopTenUnavailable[0]});
+}
+
+// The account dialog from the menu: its account controls are locked while a rated match is
+// booked or played, and free otherwise.
+TEST_F(MenuCommands, TheAccountIsLockedWhileARatedMatchIsBookedOrPlayed)
+{
+    toMenu();
+    const struct
+    {
+        bool booked, on;
+    } cases[] = {{false, false}, {true, false}, {false, true}};
+    for (const auto& c : cases) {
+        online::rated().RatedBooked = c.booked;
+        online::rated().RatedGameOn = c.on;
+        std::optional<bool> editable;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = dynamic_cast<TFAcc1*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            editable = dialog->Edit1->isEnabled();
+            dialog->close();
+        });
+        OpenAccount(form());
+        ASSERT_TRUE(editable.has_value());
+        EXPECT_EQ(*editable, !c.booked && !c.on) << c.booked << c.on;
+    }
+    online::rated() = {};
 }
 
 // The items of a running match: the general score gets the match's figures.
