@@ -76,6 +76,7 @@ struct DialogServices
     std::function<void(bool open)> HistoryWindow = [](bool) {};
     std::function<void(QWidget* at, const QString& title, const QString& text)> ShowBalloon =
         [](QWidget*, const QString&, const QString&) {};
+    std::function<void()> HideBalloons = [] {};
     std::function<void(QWidget* control)> TouchEffect = [](QWidget*) {};
     std::function<void()> ApplyWindowSize = [] {};
     std::function<void()> CaptureGifFrame = [] {};

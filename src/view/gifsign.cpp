@@ -20,7 +20,7 @@ bool GifSign::loadGif(const QString& name)
     return true;
 }
 
-void GifSign::setAnimated(bool on)
+void GifSign::setAnimated(bool on, int standingFrame)
 {
     if (!m_movie->isValid()) return;
     if (on) {
@@ -28,7 +28,12 @@ void GifSign::setAnimated(bool on)
         return;
     }
     m_movie->stop();
-    m_movie->jumpToFrame(0);
+    if (!m_movie->jumpToFrame(standingFrame)) m_movie->jumpToFrame(0);
+}
+
+int GifSign::currentFrame() const
+{
+    return m_movie->currentFrameNumber();
 }
 
 bool GifSign::animated() const

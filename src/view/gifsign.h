@@ -15,9 +15,10 @@ class GifSign : public QLabel
 
     // Loads the GIF of that name; false, with the sign cleared, when the pack has none.
     bool loadGif(const QString& name);
-    // Runs the animation, or stops it on its first frame.
-    void setAnimated(bool on);
+    // Runs the animation, or stops it on its standing frame (the first when it has fewer).
+    void setAnimated(bool on, int standingFrame = 0);
     bool animated() const;
+    int currentFrame() const;
     // Drops the picture.
     void clearGif();
 
