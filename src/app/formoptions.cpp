@@ -496,10 +496,11 @@ void TFormOptions::drawPreviewCards()
     s.CardHeight = 96;
     s.WindowScale = 1.0;
     QImage& canvas = Image1->canvas();
-    canvas.fill(Qt::transparent);
-    const char* const codes[] = {"JH", "QD", "KC", "AS"};
+    // The page's colour under the cards, so that nothing of another page shows through.
+    canvas.fill(TabSheet[Cards]->palette().color(QPalette::Window));
+    // The jack of hearts, the queen of diamonds, the king of clubs and the ace of spades.
     for (int i = 0; i < 4; ++i)
-        DrawCardOnImage(63 * i, 0, TStr2::fromBytes(codes[i]), canvas);
+        DrawCardOnImage(63 * i, 0, CardCodeOf(i + 1, 10 + i), canvas);
     std::tie(s.CardWidth, s.CardHeight, s.WindowScale) = kept;
     Image1->refresh();
 }

@@ -84,7 +84,7 @@ void TFormOptions::createAddonTab()
     ButtonDLLCardsC_1 = button(TabSheet[Cards], "ButtonDLLCardsC_1", "06C", {235, 154, 100, 28}, 8);
     ButtonDLLCardsB_2 = button(TabSheet[Decks], "ButtonDLLCardsB_2", "QorCards06B", {15, 170, 160, 28}, 2);
     ButtonDLLBackG_1 = button(TabSheet[BG], "ButtonDLLBackG_1", "QorBackG03", {15, 125, 160, 28}, 3);
-    ButtonDLLGraph_1 = button(TabSheet[Design], "ButtonDLLGraph_1", "QorCGraph01", {15, 207, 160, 26}, 9);
+    ButtonDLLGraph_1 = button(TabSheet[Design], "ButtonDLLGraph_1", "QorCGraph01", {15, 202, 160, 26}, 9);
     for (const int page : {Cards, Decks, BG, DLL, Design})
         connect(PageControl1, &QTabWidget::currentChanged, this, [this, page](int shown) {
             if (shown == page) RefreshAddonButtons();

@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -61,23 +60,25 @@ QRect OptionsTabRows::tabRect(int index) const
     return index >= 0 && index < m_rects.size() ? m_rects[index] : QRect();
 }
 
+// Drawn here rather than by the style, so that the captions read the same on the dark dialog of
+// the picture look as on the plain one: the chosen tab in the colour of its page.
 void OptionsTabRows::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
     p.setFont(m_pages->font());
+    const QWidget* page = m_pages->currentWidget();
+    const bool pictures = page && page->autoFillBackground();
+    const QColor chosen = pictures ? QColor(200, 180, 255) : palette().color(QPalette::Base);
+    const QColor other = pictures ? QColor(150, 120, 210) : palette().color(QPalette::Button).darker(108);
     for (qsizetype i = 0; i < m_rects.size(); ++i) {
-        QStyleOptionTab tab;
-        tab.initFrom(this);
-        tab.rect = m_rects[i];
-        tab.text = m_pages->tabText(int(i));
-        tab.shape = QTabBar::RoundedNorth;
-        tab.fontMetrics = QFontMetrics(m_pages->font());
-        tab.position = QStyleOptionTab::Middle;
-        if (i == m_pages->currentIndex())
-            tab.state |= QStyle::State_Selected;
-        else
-            tab.state &= ~QStyle::State_Selected;
-        style()->drawControl(QStyle::CE_TabBarTab, &tab, &p, this);
+        const bool current = i == m_pages->currentIndex();
+        const QRectF box = QRectF(m_rects[i]).adjusted(0.5, current ? 0.5 : 2.5, -0.5, current ? 2 : 0);
+        p.setPen(pictures ? QColor(90, 40, 140) : palette().color(QPalette::Mid));
+        p.setBrush(current ? chosen : other);
+        p.drawRoundedRect(box, 4, 4);
+        p.setPen(pictures ? QColor(40, 0, 70) : palette().color(QPalette::ButtonText));
+        p.drawText(m_rects[i], Qt::AlignCenter, m_pages->tabText(int(i)));
     }
 }
 

@@ -180,6 +180,12 @@ TEST_F(RecordsWindows, HistoryListsFilesAndShowsOneAsAGrid)
                       window->SG->columnWidth(c) - 4)
                 << r << "," << c;
 
+    int total = 0;
+    for (int c = 0; c < TFHistory::Columns; ++c)
+        total += window->SG->columnWidth(c);
+    EXPECT_LE(total, window->SG->viewport()->width());
+    EXPECT_GE(window->SG->font().pixelSize(), 12);
+
     // The damaged file: no row of it, and it stays as it was.
     window->ListBox1->setCurrentRow(1);
     EXPECT_EQ(window->SG->rowCount(), 1);

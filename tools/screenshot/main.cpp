@@ -38,6 +38,7 @@
 #include "records/formpassword.h"
 #include "records/formwait.h"
 #include "records/recordsstate.h"
+#include "recordsshots.h"
 #include "shared/cardload.h"
 #include "shared/graphics.h"
 #include "shared/picturebox.h"
@@ -441,6 +442,7 @@ int main(int argc, char** argv)
     ok = writeAccountShots(folder, QStringLiteral("760")) && ok;
     ok = writeAccountShots(folder, QStringLiteral("1520")) && ok;
     ok = writeOptionsShots(folder) && ok;
+    ok = writeRecordsShots(folder) && ok;
     ok = writeSideIconShots(folder) && ok;
     return ok ? 0 : 1;
 }

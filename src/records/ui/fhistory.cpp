@@ -119,7 +119,8 @@ TFHistory::TFHistory(QWidget* parent)
     SG->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SG->setSelectionMode(QAbstractItemView::NoSelection);
     SG->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    SG->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A long table of names scrolls sideways rather than being cut.
+    SG->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SG->setItemDelegate(new HistoryCells(SG));
     SG->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     RxGIFAnimator1 = new GifSign(this);
@@ -158,8 +159,6 @@ void TFHistory::FormShow()
     ApplyDialogButton(Button1, Qt::white);
     Button1->setFont(DialogFont(QStringLiteral("decor"), 24, true));
     Button1->setText(Qor_1_WordsAll::Ok[s.Language]);
-    SG->setFont(DialogFont(QStringLiteral("serif"), 17, false));
-    SG->horizontalHeader()->setFont(SG->font());
     ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
     for (QWidget* w : std::initializer_list<QWidget*>{ListBox1, SG, SG->viewport(), Button1})
         ScreenCursors::instance().put(w, CursorOf(CursorKind::Clickable));
@@ -203,6 +202,9 @@ void TFHistory::applyLook()
     list.setColor(QPalette::Highlight, pictures ? QColor(200, 160, 60) : QColor(0, 0, 128));
     list.setColor(QPalette::HighlightedText, pictures ? QColor(Qt::black) : QColor(Qt::white));
     ListBox1->setPalette(list);
+    QPalette grid = SG->palette();
+    grid.setColor(QPalette::Base, pictures ? QColor(0xF0, 0xDC, 0xFF) : QColor(Qt::white));
+    SG->setPalette(grid);
     SG->horizontalHeader()->setStyleSheet(
         pictures
             ? QStringLiteral("QHeaderView::section{background:#3C0F5A;color:yellow;border:1px solid #C8A03C}")
@@ -309,30 +311,42 @@ void TFHistory::ShowHistoryFile()
     fitColumns();
 }
 
-// The design widths, each widened to hold its head and its texts whole; the player takes the
-// rest of the grid's width.
+// The design widths, each widened to hold its head and its texts whole; the player takes what
+// the others leave. When the texts outgrow the grid the font steps down (to a legible least),
+// and past that the grid scrolls sideways rather than cut a text.
 void TFHistory::fitColumns()
 {
-    const QFontMetrics cells(SG->font());
-    const QFontMetrics heads(SG->horizontalHeader()->font());
-    int others = 0;
+    constexpr int LeastFont = 12;
+    QFont font = DialogFont(QStringLiteral("serif"), 17, false);
     std::array<int, Columns> widths{};
-    for (int c = 0; c < Columns; ++c) {
-        int w = std::max(DesignWidths[c], heads.horizontalAdvance(SG->horizontalHeaderItem(c)->text()) + 12);
-        if (c != PlayerColumn)
+    int room = 0;
+    for (int size = font.pixelSize();; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics cells(font);
+        int total = 0;
+        for (int c = 0; c < Columns; ++c) {
+            int w = std::max(c == PlayerColumn ? 0 : DesignWidths[c],
+                             cells.horizontalAdvance(SG->horizontalHeaderItem(c)->text()) + 12);
             for (int r = 0; r < SG->rowCount(); ++r)
                 if (const QTableWidgetItem* item = SG->item(r, c))
                     w = std::max(w, cells.horizontalAdvance(item->text()) + 8);
-        widths[static_cast<std::size_t>(c)] = w;
-        if (c != PlayerColumn) others += w;
+            widths[static_cast<std::size_t>(c)] = w;
+            total += w;
+        }
+        const int rowHeight = cells.height() + 6;
+        SG->verticalHeader()->setDefaultSectionSize(rowHeight);
+        const int header = cells.height() + 8;
+        const int viewHeight = SG->height() - header - 2 * SG->frameWidth();
+        const bool bar = SG->rowCount() * rowHeight > viewHeight;
+        room = SG->width() - 2 * SG->frameWidth() - (bar ? SG->verticalScrollBar()->sizeHint().width() : 0);
+        if (total <= room || size <= LeastFont) break;
     }
-    const int rowHeight = cells.height() + 6;
-    SG->verticalHeader()->setDefaultSectionSize(rowHeight);
-    const int viewHeight = SG->height() - SG->horizontalHeader()->sizeHint().height() - 2 * SG->frameWidth();
-    const bool bar = SG->rowCount() * rowHeight > viewHeight;
-    const int room =
-        SG->width() - 2 * SG->frameWidth() - (bar ? SG->verticalScrollBar()->sizeHint().width() : 0);
-    widths[PlayerColumn] = std::max(60, room - others);
+    SG->setFont(font);
+    SG->horizontalHeader()->setFont(font);
+    int others = 0;
+    for (int c = 0; c < Columns; ++c)
+        if (c != PlayerColumn) others += widths[static_cast<std::size_t>(c)];
+    widths[PlayerColumn] = std::max(widths[PlayerColumn], room - others);
     for (int c = 0; c < Columns; ++c)
         SG->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
 }

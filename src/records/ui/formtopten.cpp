@@ -141,7 +141,9 @@ void TFormTopTen::DrawTopTen()
     for (int place = 1; place <= Places; ++place) {
         const int y = 150 + 33 * place;
         p.setPen(place <= 3 ? QColor(Qt::red) : Navy);
-        p.drawText(70, y + metrics.ascent(), QStringLiteral("%1.").arg(place));
+        // The place numbers end in one column, so that "10." keeps clear of its name.
+        const QString number = QStringLiteral("%1.").arg(place);
+        p.drawText(std::min(70, 92 - metrics.horizontalAdvance(number)), y + metrics.ascent(), number);
         const QString score = platform::fromCp1251(places[place - 1].score);
         const int scoreLeft = 380 - metrics.horizontalAdvance(score);
         p.drawText(scoreLeft, y + metrics.ascent(), score);
