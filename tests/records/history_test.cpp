@@ -234,6 +234,7 @@ TEST_F(History, ListingMarksDamagedFilesAndPassesOverGaps)
     EXPECT_EQ(list[2].label, "File I0004 " + QDate::currentDate().toString("dd.MM.yyyy"));
     EXPECT_TRUE(ListHistoryFiles(1).size() == 1);
     // The damaged file is never read into rows, and listing it leaves it as it was.
+    SetHistoryPaths(0);
     EXPECT_FALSE(ReadHistoryRows(2).has_value());
     EXPECT_EQ(readFile(file(2)), damaged);
     ASSERT_TRUE(ReadHistoryRows(1).has_value());
