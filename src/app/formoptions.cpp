@@ -629,8 +629,13 @@ void TFormOptions::CheckBoxSG1Click(bool on)
 void TFormOptions::Button1Click()
 {
     if (shared().TouchEffectButtons) app::services().dialogs.TouchEffect(Button1);
+    reject();
+}
+
+void TFormOptions::reject()
+{
     RxGIFAn1->clearGif();
-    close();
+    QDialog::reject();
 }
 
 void OpenOptions(TForm1& main)

@@ -105,6 +105,8 @@ class TFormOptions : public QDialog
   protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Esc: the animation cleared, then closed.
+    void reject() override;
 
   private:
     void createGeneralTab();

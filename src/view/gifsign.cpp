@@ -28,7 +28,10 @@ void GifSign::setAnimated(bool on, int standingFrame)
         return;
     }
     m_movie->stop();
-    if (!m_movie->jumpToFrame(standingFrame)) m_movie->jumpToFrame(0);
+    // A GIF cannot be entered in the middle: its frames are stepped through from the first.
+    m_movie->jumpToFrame(0);
+    while (m_movie->currentFrameNumber() < standingFrame)
+        if (!m_movie->jumpToNextFrame()) break;
 }
 
 int GifSign::currentFrame() const

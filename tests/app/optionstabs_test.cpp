@@ -1,5 +1,6 @@
 // The options dialog's tab captions stand whole in their rows, and every tab's controls inside
 // its page, in every language and look.
+#include <QCheckBox>
 #include <QDir>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -14,6 +15,8 @@
 #include "records/recordsstate.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/state.h"
+#include "view/gifsign.h"
+#include "view/mainscreen.h"
 
 TEST(OptionsTabs, EveryCaptionAndControlStandsWholeInEveryLanguageAndLook)
 {
@@ -65,6 +68,40 @@ TEST(OptionsTabs, EveryCaptionAndControlStandsWholeInEveryLanguageAndLook)
                     }
                 }
             }
+        }
+    }
+    screenSize() = screen;
+    app::services() = app::Services{};
+    shared() = SharedState{};
+    qunsetenv("BRIDGE_HOME");
+}
+
+TEST(OptionsTabs, TheCardAnimationRunsOnlyWithGifAnimation)
+{
+    QTemporaryDir dir;
+    qputenv("BRIDGE_HOME", (dir.path() + QStringLiteral("/bridge")).toUtf8());
+    shared() = SharedState{};
+    const std::function<QSize()> screen = screenSize();
+    screenSize() = [] { return QSize(1920, 1200); };
+    {
+        TForm1 main;
+        QDir().mkpath(shared().ProgramDir);
+        shared().MusicWasOn = false;
+        mainScreen().MenuShown = true;
+        for (const bool on : {true, false}) {
+            shared().GifAnimationOn = on;
+            TFormOptions dialog(main);
+            dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+            dialog.show();
+            EXPECT_EQ(dialog.RxGIFAn1->animated(), on);
+            EXPECT_EQ(dialog.RxGIFAn1->geometry(), QRect(390, 185, 90, 120)); // header style 2
+            // Standing, it shows its 36th frame.
+            if (!on) {
+                EXPECT_EQ(dialog.RxGIFAn1->currentFrame(), 35);
+            }
+            // The box switches it at once.
+            dialog.CheckBox3->setChecked(!on);
+            EXPECT_EQ(dialog.RxGIFAn1->animated(), !on);
         }
     }
     screenSize() = screen;
