@@ -176,7 +176,6 @@ void TFHistory::FormShow()
         ShowHistoryFile();
         if (RxGIFAnimator1->loadGif(QStringLiteral("GHistory")))
             RxGIFAnimator1->setAnimated(s.GifAnimationOn);
-        if (state.HistoryLastRow < SG->rowCount()) SG->setCurrentCell(state.HistoryLastRow, 0);
     }
     if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
 }
@@ -286,6 +285,7 @@ void TFHistory::ListHistoryFiles()
 void TFHistory::ShowHistoryFile()
 {
     const int l = shared().Language;
+    const int lastRow = historyWindow().HistoryLastRow;
     QStringList heads;
     for (const WordRow& head : UWords::HistoryHeaders)
         heads << head[l];
@@ -309,6 +309,8 @@ void TFHistory::ShowHistoryFile()
         }
     }
     fitColumns();
+    // The row chosen last, as near as this file has it.
+    SG->setCurrentCell(std::clamp(lastRow, 0, SG->rowCount() - 1), 0);
 }
 
 // The design widths, each widened to hold its head and its texts whole; the player takes what

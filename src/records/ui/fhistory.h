@@ -20,7 +20,7 @@ struct HistoryWindowState
 {
     int HistorySelectedFile = 0; // file number shown; 0 none chosen yet, -1 no file listed
     int HistorySelectedRows = 0;
-    int HistoryLastRow = 1; // the grid's current row
+    int HistoryLastRow = 0; // the grid's current row
     bool FirstShow = false; // set by the opening command
 };
 HistoryWindowState& historyWindow();
