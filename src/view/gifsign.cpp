@@ -30,7 +30,7 @@ void GifSign::setAnimated(bool on, int standingFrame)
     m_movie->stop();
     // A GIF cannot be entered in the middle: its frames are stepped through from the first.
     m_movie->jumpToFrame(0);
-    while (m_movie->currentFrameNumber() < standingFrame)
+    for (int frame = 0; frame < standingFrame; ++frame)
         if (!m_movie->jumpToNextFrame()) break;
 }
 
