@@ -1,4 +1,4 @@
-// A history file as the listing, the check and the end of a match read it. The end of a match
+// A history file as the listing, the window, the check and the end of a match read it. The end of a match
 // either appends to the file or sets it aside; either way the file it writes is valid.
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QString date;
     const bool valid = CheckHistoryFile(1, rows, date);
     fuzz::require(rows >= 0 && rows <= static_cast<int>(size / HistoryRowLength), "rows within the file");
-    fuzz::require(ListHistoryFiles(0).size() == (valid ? 1 : 0), "the listing holds the valid file only");
+    const QList<HistoryFileEntry> listed = ListHistoryFiles(0);
+    fuzz::require(listed.size() == 1 && listed[0].damaged == !valid, "the listing marks a damaged file");
+    const std::optional<QList<QByteArray>> shown = ReadHistoryRows(1);
+    fuzz::require(shown.has_value() == valid && (!shown || shown->size() == rows),
+                  "only a whole file is read");
 
     const std::array<HisStr, 4> match{HisStr{"Fuzz", 16, 420, 1.25, 0}};
     fuzz::require(AppendHistory(1, match, 0, QDateTime(QDate(2026, 1, 2), QTime(3, 4))), "appending a match");

@@ -16,6 +16,7 @@
 #include "app/form1.h"
 #include "app/mainlook.h"
 #include "app/optionscontrols.h"
+#include "app/optionstabrows.h"
 #include "app/services.h"
 #include "app/windowsize.h"
 #include "extras/ui/look.h"
@@ -30,6 +31,7 @@
 #include "shared/state.h"
 #include "shared/words.h"
 #include "view/fontscale.h"
+#include "view/gifsign.h"
 #include "view/mainscreen.h"
 #include "view/tableview.h"
 
@@ -42,16 +44,26 @@ constexpr int DeckCount = 48;
 // The flag pictures' language codes (Japanese and Korean have their own).
 const char* const FlagCodes[] = {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze", "Jap", "Kor"};
 
-// The plain look's layout by header style 1..3.
+// The layout by header style 1..3 of the plain look, and of the picture look.
 struct OptionsLayout
 {
-    int clientHeight, imageHeight, panelTop, pageTop, buttonTop;
+    int clientHeight, imageHeight, panelTop, pageTop, gifTop, buttonTop;
 };
 constexpr std::array<OptionsLayout, 3> Layouts{{
-    {360, 48, 55, 80, 315},
-    {375, 64, 73, 95, 330},
-    {410, 90, 108, 130, 365},
+    {360, 48, 55, 80, 170, 315},
+    {375, 64, 73, 95, 185, 330},
+    {410, 90, 108, 130, 220, 365},
 }};
+constexpr OptionsLayout PictureLayout{400, 0, 0, 120, 210, 355};
+constexpr int PageWidth = 360;
+constexpr int PageHeight = 270;
+
+// The tab's caption: the DLL tab keeps its name in every language.
+QString tabCaption(int page, int language)
+{
+    if (page == TFormOptions::DLL) return QStringLiteral("DLL");
+    return Qor_1_Options::Tabs[page < TFormOptions::DLL ? page : page - 1][language];
+}
 
 int plainStyle()
 {
@@ -80,15 +92,19 @@ TFormOptions::TFormOptions(TForm1& main) : QDialog(&main), m_main(main)
     Panel1->setStyleSheet(QStringLiteral("background:red"));
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(10, 120, 360, 270);
+    PageControl1->setGeometry(10, 120, PageWidth, PageHeight);
     for (std::size_t i = 0; i < TabSheet.size(); ++i) {
         TabSheet[i] = new QWidget;
         TabSheet[i]->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
         PageControl1->addTab(TabSheet[i], QString());
     }
+    TabRows = new OptionsTabRows(PageControl1, this);
     ImFlag = new PictureBox(this);
     ImFlag->setObjectName(QStringLiteral("ImFlag"));
     ImFlag->place({390, 120, 100, 68});
+    RxGIFAn1 = new GifSign(this);
+    RxGIFAn1->setObjectName(QStringLiteral("RxGIFAn1"));
+    RxGIFAn1->setGeometry(390, 210, 90, 120);
     Button1 = cardsButton(this, QStringLiteral("Button1"), {390, 355, 90, 30});
     connect(Button1, &QPushButton::clicked, this, &TFormOptions::Button1Click);
     Timer48 = new QTimer(this);
@@ -99,6 +115,7 @@ TFormOptions::TFormOptions(TForm1& main) : QDialog(&main), m_main(main)
     createGameTabs();
     createFontsTab();
     createDisplayTabs();
+    createAddonTab();
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == SaveGames) TabSheet7Show();
     });
@@ -226,11 +243,16 @@ void TFormOptions::FormShow()
     QFont tabs(shared().FontSlot[FontSerif]);
     tabs.setPixelSize(ScaleFontSize(16, QStringLiteral("serif")));
     PageControl1->setFont(tabs);
-    // 6-8. The speed caption, the preview, the cursors and the button style.
+    ApplyOptionsLook();
+    // 5-8. The animation, the speed caption, the preview, the cursors and the button style.
+    ShowOptionsGif();
     refreshSpeedCaption();
     drawPreviewCards();
+    RefreshAddonButtons();
     ApplyCursors(m_main, true);
     for (TQorCardsButton* b : {Button1, Button2, Button3, Button4})
+        b->setNewStyle(shared().NewButtons);
+    for (const auto& [b, code] : addonButtons())
         b->setNewStyle(shared().NewButtons);
     if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
 }
@@ -260,6 +282,8 @@ void TFormOptions::SettingsToControls()
     // 6. The game rule.
     CheckBox5->setChecked(recordsState().ShowCardsAtEnd);
     displaySettingsToControls();
+    // 5. Where the radio reads its station list.
+    RGRadioItems[s.RadioListFromServer ? 0 : 1]->setChecked(true);
 }
 
 void TFormOptions::ApplyLanguage()
@@ -268,8 +292,8 @@ void TFormOptions::ApplyLanguage()
     const int l = lang();
     ApplyOptionsLook();
     setWindowTitle(UWords::Options[l]);
-    for (std::size_t i = 0; i < TabSheet.size(); ++i)
-        PageControl1->setTabText(int(i), Qor_1_Options::Tabs[i][l]);
+    for (int i = 0; i < PageCount; ++i)
+        PageControl1->setTabText(i, tabCaption(i, l));
     GroupBox1->setTitle(Qor_1_Options::Multimedia[l]);
     CheckBox1->setText(Qor_1_Options::Sound[l]);
     CheckBox2->setText(Qor_1_Options::Music[l]);
@@ -305,6 +329,8 @@ void TFormOptions::ApplyLanguage()
     setItems(ComboBoxSG1, Qor_1_Options::CaptureModes);
     select(ComboBoxSG1, s.GifCaptureMode - 1);
     displayLanguage();
+    addonLanguage();
+    ApplyOptionsLook();
     ShowLanguageFlag();
     ::ApplyLanguage(m_main);
 }
@@ -320,6 +346,10 @@ void TFormOptions::ApplyOptionsLook()
         b->setColorSB(pictureLook ? DCards : DRed);
         b->setFontColour(text);
     }
+    for (const auto& [b, code] : addonButtons()) {
+        b->setColorSB(pictureLook ? DCards : DRed);
+        b->setFontColour(pictureLook ? QColor(Qt::yellow) : QColor(Qt::white));
+    }
     Button1->setColorMouse(Qt::yellow);
     for (QWidget* page : TabSheet) {
         page->setAutoFillBackground(pictureLook);
@@ -331,23 +361,31 @@ void TFormOptions::ApplyOptionsLook()
         pal.setBrush(QPalette::Window, g);
         page->setPalette(pal);
     }
+    const OptionsLayout& l =
+        pictureLook ? PictureLayout : Layouts[static_cast<std::size_t>(plainStyle() - 1)];
+    // The tab captions take as many rows as they need; the dialog grows by the rows beyond one.
+    TabRows->relayout(PageWidth);
+    const int extra = extraTabHeight();
+    setFixedSize(500, l.clientHeight + extra);
+    TabRows->move(10, l.pageTop);
+    PageControl1->setGeometry(10, l.pageTop + TabRows->height() - 1, PageWidth,
+                              PageHeight - TabRows->rowHeight() + 1);
+    ImFlag->move(390, l.pageTop);
+    RxGIFAn1->move(390, l.gifTop);
+    Button1->move(390, l.buttonTop + extra);
     if (pictureLook) {
-        setFixedSize(500, 400);
-        PageControl1->move(10, 120);
-        ImFlag->move(390, 120);
-        Button1->move(390, 355);
         Timer48->start();
         return;
     }
     Timer48->stop();
-    const OptionsLayout& l = Layouts[static_cast<std::size_t>(plainStyle() - 1)];
-    setFixedSize(500, l.clientHeight);
     Image0->place({5, 5, 490, l.imageHeight});
     Panel1->move(5, l.panelTop);
-    PageControl1->move(10, l.pageTop);
-    ImFlag->move(390, l.pageTop);
-    Button1->move(390, l.buttonTop);
     drawHeader();
+}
+
+int TFormOptions::extraTabHeight() const
+{
+    return (TabRows->rowCount() - 1) * TabRows->rowHeight();
 }
 
 // The plain look's header, by header style.
@@ -387,7 +425,7 @@ void TFormOptions::ShowLanguageFlag()
     QImage& canvas = ImFlag->canvas();
     QPainter p(&canvas);
     if (shared().SkinnedDialogs && !m_background.isNull())
-        p.drawImage(0, 0, m_background, ImFlag->x(), ImFlag->y());
+        p.drawImage(0, 0, m_background.scaled(size()), ImFlag->x(), ImFlag->y());
     else
         p.fillRect(canvas.rect(), palette().color(QPalette::Button));
     p.drawImage(0, 0, extras::OwnPng(QStringLiteral("FlagO") + QLatin1String(FlagCodes[lang()])));
@@ -405,6 +443,12 @@ void TFormOptions::ApplyOptionsCursors()
                                          GroupBoxD1, GroupBoxD2, GroupBoxD3, GroupBoxD4})
         SetCursorKind(w, CursorKind::Plain);
     SetCursorKind(SpinEdit1, CursorKind::Text);
+    for (const auto& [b, code] : addonButtons())
+        SetCursorKind(b, CursorKind::Clickable);
+    for (QRadioButton* item : RGRadioItems)
+        SetCursorKind(item, CursorKind::Clickable);
+    SetCursorKind(TabRows, CursorKind::Clickable);
+    SetCursorKind(RGRadio, CursorKind::Plain);
     const std::initializer_list<QWidget*> clickable{
         Button1,     Button2,      Button3,      Button4,       CheckBox1,   CheckBox2,
         CheckBox3,   CheckBox4,    CheckBoxCur,  CheckBoxBut,   CheckBoxNet, ComboBoxWSize,
@@ -426,7 +470,8 @@ void TFormOptions::paintEvent(QPaintEvent* event)
     }
     if (!shared().SkinnedDialogs) return;
     QPainter p(this);
-    p.drawImage(0, 0, m_background);
+    // The background stretched over the rows of tab captions beyond the first.
+    p.drawImage(rect(), m_background);
     p.drawImage(0, 0, m_caption);
     if (!m_iconStrip.isNull()) p.drawImage(35, 22, m_iconStrip, 48 * m_iconFrame, 0, 48, 48);
 }
@@ -451,10 +496,11 @@ void TFormOptions::drawPreviewCards()
     s.CardHeight = 96;
     s.WindowScale = 1.0;
     QImage& canvas = Image1->canvas();
-    canvas.fill(Qt::transparent);
-    const char* const codes[] = {"JH", "QD", "KC", "AS"};
+    // The page's colour under the cards, so that nothing of another page shows through.
+    canvas.fill(TabSheet[Cards]->palette().color(QPalette::Window));
+    // The jack of hearts, the queen of diamonds, the king of clubs and the ace of spades.
     for (int i = 0; i < 4; ++i)
-        DrawCardOnImage(63 * i, 0, TStr2::fromBytes(codes[i]), canvas);
+        DrawCardOnImage(63 * i, 0, CardCodeOf(i + 1, 10 + i), canvas);
     std::tie(s.CardWidth, s.CardHeight, s.WindowScale) = kept;
     Image1->refresh();
 }
@@ -485,6 +531,7 @@ void TFormOptions::CheckBox3Click(bool on)
 {
     if (!mainScreen().MenuShown) return;
     shared().GifAnimationOn = on;
+    ShowOptionsGif();
 }
 
 void TFormOptions::CheckBoxCurClick(bool on)
@@ -582,7 +629,13 @@ void TFormOptions::CheckBoxSG1Click(bool on)
 void TFormOptions::Button1Click()
 {
     if (shared().TouchEffectButtons) app::services().dialogs.TouchEffect(Button1);
-    close();
+    reject();
+}
+
+void TFormOptions::reject()
+{
+    RxGIFAn1->clearGif();
+    QDialog::reject();
 }
 
 void OpenOptions(TForm1& main)

@@ -5,8 +5,12 @@
 // pack, and the plain look in one of three header styles.
 #include <QDialog>
 #include <QImage>
+#include <QList>
+#include <QPair>
 #include <array>
 
+class GifSign;
+class OptionsTabRows;
 class PictureBox;
 class QCheckBox;
 class QComboBox;
@@ -30,7 +34,7 @@ class TFormOptions : public QDialog
     PictureBox *Image0 = nullptr, *ImFlag = nullptr, *Image1 = nullptr;
     QWidget* Panel1 = nullptr;
     QTabWidget* PageControl1 = nullptr;
-    enum Page : int { General, Cards, Decks, Game, Fonts, BG, SaveGames, Design, PageCount };
+    enum Page : int { General, Cards, Decks, Game, Fonts, BG, SaveGames, DLL, Design, PageCount };
     std::array<QWidget*, PageCount> TabSheet{};
     TQorCardsButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr;
     QTimer* Timer48 = nullptr;
@@ -64,6 +68,18 @@ class TFormOptions : public QDialog
     QGroupBox *GroupBoxD1 = nullptr, *GroupBoxD2 = nullptr, *GroupBoxD3 = nullptr, *GroupBoxD4 = nullptr;
     QComboBox *ComboBoxD1 = nullptr, *ComboBoxD2 = nullptr, *ComboBoxD3 = nullptr;
     QCheckBox *CheckBoxD1 = nullptr, *CheckBoxD2 = nullptr;
+    // DLL, and the download buttons of the other tabs (by add-on code).
+    TQorCardsButton *ButtonDLLCardsA = nullptr, *ButtonDLLCardsB = nullptr, *ButtonDLLBackG = nullptr;
+    TQorCardsButton *ButtonDLLCalendar = nullptr, *ButtonRADRadio = nullptr, *ButtonDLLRadio = nullptr;
+    TQorCardsButton *ButtonDLLVoice = nullptr, *ButtonDLLCardsC = nullptr, *ButtonDLLGraph = nullptr;
+    TQorCardsButton *ButtonDLLCardsA_1 = nullptr, *ButtonDLLCardsB_1 = nullptr, *ButtonDLLCardsC_1 = nullptr;
+    TQorCardsButton *ButtonDLLCardsB_2 = nullptr, *ButtonDLLBackG_1 = nullptr, *ButtonDLLGraph_1 = nullptr;
+    QGroupBox* RGRadio = nullptr;
+    std::array<QRadioButton*, 2> RGRadioItems{};
+    // The options' little animation.
+    GifSign* RxGIFAn1 = nullptr;
+    // The tab captions in as many rows as they need.
+    OptionsTabRows* TabRows = nullptr;
 
     // The settings into the controls (raising the boxes' handlers as they change).
     void SettingsToControls();
@@ -75,12 +91,22 @@ class TFormOptions : public QDialog
     // The dialog's half of ApplyCursors.
     void ApplyOptionsCursors();
 
+    // Each download button enabled (and unfaded) exactly while its file is missing.
+    void RefreshAddonButtons();
+    // Fetches add-on file `code` (1..9) under the busy cursor, then refreshes the buttons.
+    void DownloadAddon(int code);
+    void ShowOptionsGif();
+    // The download buttons with the add-on code each fetches.
+    QList<QPair<TQorCardsButton*, int>> addonButtons() const;
+
     // The tab last shown, for the next opening in this run.
     static int& OptionsPageIndex();
 
   protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Esc: the animation cleared, then closed.
+    void reject() override;
 
   private:
     void createGeneralTab();
@@ -88,6 +114,10 @@ class TFormOptions : public QDialog
     void createGameTabs();
     void createFontsTab();
     void createDisplayTabs();
+    void createAddonTab();
+    void addonLanguage();
+    // The tab rows' height beyond one row, which the dialog grows by.
+    int extraTabHeight() const;
     void displaySettingsToControls();
     void displayLanguage();
     // The main window redrawn over a new background or design.

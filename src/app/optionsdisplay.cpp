@@ -77,15 +77,16 @@ void TFormOptions::createDisplayTabs()
     ComboBoxBG1 = comboBox(GroupBoxBG, QStringLiteral("ComboBoxBG1"), {10, 28, 325, 24});
     ComboBoxBG2 = comboBox(GroupBoxBG, QStringLiteral("ComboBoxBG2"), {10, 68, 325, 24});
     QWidget* page = TabSheet[Design];
-    GroupBoxD1 = groupBox(page, QStringLiteral("GroupBoxD1"), {5, 2, 345, 52});
-    GroupBoxD2 = groupBox(page, QStringLiteral("GroupBoxD2"), {5, 56, 345, 52});
-    GroupBoxD3 = groupBox(page, QStringLiteral("GroupBoxD3"), {5, 110, 345, 52});
-    GroupBoxD4 = groupBox(page, QStringLiteral("GroupBoxD4"), {5, 164, 345, 52});
-    ComboBoxD1 = comboBox(GroupBoxD1, QStringLiteral("ComboBoxD1"), {10, 22, 325, 24});
-    ComboBoxD2 = comboBox(GroupBoxD2, QStringLiteral("ComboBoxD2"), {10, 22, 325, 24});
-    ComboBoxD3 = comboBox(GroupBoxD3, QStringLiteral("ComboBoxD3"), {10, 22, 325, 24});
-    CheckBoxD1 = checkBox(GroupBoxD4, QStringLiteral("CheckBoxD1"), {10, 24});
-    CheckBoxD2 = checkBox(GroupBoxD4, QStringLiteral("CheckBoxD2"), {175, 24});
+    // The groups stand close, leaving room below them for the graphics pack's download button.
+    GroupBoxD1 = groupBox(page, QStringLiteral("GroupBoxD1"), {5, 2, 345, 49});
+    GroupBoxD2 = groupBox(page, QStringLiteral("GroupBoxD2"), {5, 52, 345, 49});
+    GroupBoxD3 = groupBox(page, QStringLiteral("GroupBoxD3"), {5, 102, 345, 49});
+    GroupBoxD4 = groupBox(page, QStringLiteral("GroupBoxD4"), {5, 152, 345, 46});
+    ComboBoxD1 = comboBox(GroupBoxD1, QStringLiteral("ComboBoxD1"), {10, 20, 325, 24});
+    ComboBoxD2 = comboBox(GroupBoxD2, QStringLiteral("ComboBoxD2"), {10, 20, 325, 24});
+    ComboBoxD3 = comboBox(GroupBoxD3, QStringLiteral("ComboBoxD3"), {10, 20, 325, 24});
+    CheckBoxD1 = checkBox(GroupBoxD4, QStringLiteral("CheckBoxD1"), {10, 20});
+    CheckBoxD2 = checkBox(GroupBoxD4, QStringLiteral("CheckBoxD2"), {175, 20});
     for (QCheckBox* box : {CheckBoxD1, CheckBoxD2})
         box->resize(160, 22);
     connect(ComboBoxBG1, &QComboBox::currentIndexChanged, this, &TFormOptions::ComboBoxBG1Change);

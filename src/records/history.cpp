@@ -222,12 +222,19 @@ QList<HistoryFileEntry> ListHistoryFiles(int selector)
     for (const int n : numbers) {
         HistoryFileEntry e;
         e.number = n;
-        if (!CheckHistoryFile(n, e.rows, e.date)) continue;
-        e.label = QStringLiteral("File %1%2 %3")
-                      .arg(selectorLetter(selector))
-                      .arg(n, 4, 10, QLatin1Char('0'))
-                      .arg(e.date);
+        e.damaged = !CheckHistoryFile(n, e.rows, e.date);
+        const QString name =
+            QStringLiteral("File %1%2").arg(selectorLetter(selector)).arg(n, 4, 10, QLatin1Char('0'));
+        e.label = name + QLatin1Char(' ') + (e.damaged ? UWords::HistoryDamaged[shared().Language] : e.date);
+        if (e.damaged) e.rows = 0;
         entries << e;
     }
     return entries;
+}
+
+std::optional<QList<QByteArray>> ReadHistoryRows(int number)
+{
+    FileCheck check = checkFile(historyFilePath(number));
+    if (!check.valid) return std::nullopt;
+    return std::move(check.rows);
 }

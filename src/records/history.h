@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // One history row as the end of a match hands it over.
 struct HisStr
@@ -53,8 +54,14 @@ struct HistoryFileEntry
     int number = 0;
     int rows = 0;
     QString date;
-    QString label; // "File I0001 31.12.2026"
+    QString label;        // "File I0001 31.12.2026", or "File I0002 damaged" in the language
+    bool damaged = false; // failed its check: listed, never read into the grid
 };
 
-// Every valid history file in number order; damaged files and gaps are passed over.
+// Every history file in number order, gaps passed over; a file that fails its check is listed
+// as damaged and left as it is.
 QList<HistoryFileEntry> ListHistoryFiles(int selector);
+
+// The data rows of file `number` of the paths set last, only when the whole file passes its
+// check; nullopt for a missing or damaged file, so that no half of a file is ever shown.
+std::optional<QList<QByteArray>> ReadHistoryRows(int number);

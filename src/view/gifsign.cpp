@@ -21,7 +21,7 @@ bool GifSign::loadGif(const QString& name, const QString& library)
     return true;
 }
 
-void GifSign::setAnimated(bool on)
+void GifSign::setAnimated(bool on, int standingFrame)
 {
     if (!m_movie->isValid()) return;
     if (on) {
@@ -29,7 +29,15 @@ void GifSign::setAnimated(bool on)
         return;
     }
     m_movie->stop();
+    // A GIF cannot be entered in the middle: its frames are stepped through from the first.
     m_movie->jumpToFrame(0);
+    for (int frame = 0; frame < standingFrame; ++frame)
+        if (!m_movie->jumpToNextFrame()) break;
+}
+
+int GifSign::currentFrame() const
+{
+    return m_movie->currentFrameNumber();
 }
 
 bool GifSign::animated() const

@@ -16,9 +16,10 @@ class GifSign : public QLabel
     // Loads the GIF of that name from the program's own pack or the named library; false, with
     // the sign cleared, when the pack has none.
     bool loadGif(const QString& name, const QString& library = QString());
-    // Runs the animation, or stops it on its first frame.
-    void setAnimated(bool on);
+    // Runs the animation, or stops it on its standing frame (the first when it has fewer).
+    void setAnimated(bool on, int standingFrame = 0);
     bool animated() const;
+    int currentFrame() const;
     // Drops the picture.
     void clearGif();
 

@@ -24,6 +24,7 @@
 #include "shared/qorcardsbutton.h"
 #include "shared/services.h"
 #include "shared/state.h"
+#include "view/gifsign.h"
 
 namespace {
 
@@ -217,7 +218,8 @@ QStringList visibleTexts(TFormOptions& d, TForm1& main)
     for (QGroupBox* g : d.findChildren<QGroupBox*>())
         texts << g->title();
     for (QLabel* l : d.findChildren<QLabel*>())
-        texts << l->text();
+        if (!qobject_cast<GifSign*>(l)) // a picture
+            texts << l->text();
     for (QComboBox* c : d.findChildren<QComboBox*>())
         if (c != d.ComboBoxLan && c != d.FontComboBox1) // the names and the system's faces
             for (int i = 0; i < c->count(); ++i)
@@ -241,6 +243,10 @@ TEST_F(FormOptionsTest, SwitchingTheLanguageChangesEveryText)
     const QStringList english = visibleTexts(*m_dialog, *m_form);
     for (int i = 0; i < english.size(); ++i)
         EXPECT_FALSE(english[i].isEmpty()) << i;
+    // The add-on files' names and the DLL tab read the same in every language.
+    QStringList names{QStringLiteral("DLL")};
+    for (const auto& [button, code] : m_dialog->addonButtons())
+        names << button->text();
     struct Case
     {
         int language;
@@ -253,7 +259,7 @@ TEST_F(FormOptionsTest, SwitchingTheLanguageChangesEveryText)
         ASSERT_EQ(texts.size(), english.size());
         for (int i = 0; i < texts.size(); ++i) {
             EXPECT_FALSE(texts[i].isEmpty()) << english[i].toStdString();
-            if (!c.sameAsEnglish.contains(english[i])) {
+            if (!c.sameAsEnglish.contains(english[i]) && !names.contains(english[i])) {
                 EXPECT_NE(texts[i], english[i]) << english[i].toStdString();
             }
         }

@@ -210,21 +210,36 @@ TEST_F(History, DamagedFilesAreSetAsideAndKept)
     EXPECT_EQ(readFile(file(1) + ".bad2"), QByteArray("garbage"));
 }
 
-TEST_F(History, ListingPassesOverGapsAndDamagedFiles)
+TEST_F(History, ListingMarksDamagedFilesAndPassesOverGaps)
 {
+    const QByteArray damaged = QByteArray(handMadeFile(TwoRows)).replace("Anna ", "Anne ");
     writeFile(file(1), handMadeFile(TwoRows));
-    writeFile(file(2), "damaged");
+    writeFile(file(2), damaged);
     writeFile(file(4), handMadeFile({TwoRows[0]}));
     writeFile("History/Bridge_I0005.hst.bad", handMadeFile(TwoRows));
     writeFile("History/Bridge_N0006.hst", handMadeFile(TwoRows));
+    shared().Language = 1;
     const QList<HistoryFileEntry> list = ListHistoryFiles(0);
-    ASSERT_EQ(list.size(), 2);
+    shared().Language = 0;
+    ASSERT_EQ(list.size(), 3);
     EXPECT_EQ(list[0].number, 1);
     EXPECT_EQ(list[0].rows, 2);
-    EXPECT_EQ(list[1].number, 4);
-    EXPECT_EQ(list[1].rows, 1);
-    EXPECT_EQ(list[1].label, "File I0004 " + QDate::currentDate().toString("dd.MM.yyyy"));
+    EXPECT_FALSE(list[0].damaged);
+    EXPECT_EQ(list[1].number, 2);
+    EXPECT_TRUE(list[1].damaged);
+    EXPECT_EQ(list[1].rows, 0);
+    EXPECT_EQ(list[1].label, QStringLiteral("File I0002 повреждён"));
+    EXPECT_EQ(list[2].number, 4);
+    EXPECT_EQ(list[2].rows, 1);
+    EXPECT_EQ(list[2].label, "File I0004 " + QDate::currentDate().toString("dd.MM.yyyy"));
     EXPECT_TRUE(ListHistoryFiles(1).size() == 1);
+    // The damaged file is never read into rows, and listing it leaves it as it was.
+    SetHistoryPaths(0);
+    EXPECT_FALSE(ReadHistoryRows(2).has_value());
+    EXPECT_EQ(readFile(file(2)), damaged);
+    ASSERT_TRUE(ReadHistoryRows(1).has_value());
+    EXPECT_EQ(ReadHistoryRows(1)->size(), 2);
+    EXPECT_FALSE(ReadHistoryRows(3).has_value());
 }
 
 TEST_F(History, RoundTripIsByteExact)

@@ -12,6 +12,7 @@
 #include "gamedialogshots.h"
 #include "menushots.h"
 #include "optionsshots.h"
+#include "recordsshots.h"
 #include "serverwriteshots.h"
 #include "shared/graphics.h"
 #include "sideiconshots.h"
@@ -40,5 +41,6 @@ int main(int argc, char** argv)
     ok = writeServerWriteShots(folder) && ok;
     ok = writeGameDialogShots(folder) && ok;
     ok = writeTourShots(folder) && ok;
+    ok = writeRecordsShots(folder) && ok;
     return ok ? 0 : 1;
 }

@@ -16,8 +16,6 @@
 
 namespace {
 
-const char* const LanguageTags[] = {"en", "ru", "de", "fr", "es", "zh"};
-
 // Every tab of the dialog in one look and language.
 bool writeDialog(TForm1& main, const QString& folder, int language, bool pictureLook, int style)
 {

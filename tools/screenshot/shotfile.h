@@ -20,6 +20,9 @@ struct ShotSize
 inline constexpr ShotSize SmallestShot{760, 500, 1.0, 1, 1, 96};
 inline constexpr ShotSize LargestShot{1520, 1000, 2.0, 5, 2, 198};
 
+// The tags of the interface languages 0..5 in picture names.
+inline constexpr const char* LanguageTags[] = {"en", "ru", "de", "fr", "es", "zh"};
+
 // folder/stem-WxH.png, with "-ru" before the dot while the language is Russian.
 QString picturePath(const QString& folder, const QString& stem, const ShotSize& size);
 
@@ -27,3 +30,4 @@ QString picturePath(const QString& folder, const QString& stem, const ShotSize& 
 // when it was not written.
 bool saveShot(QWidget& widget, const QString& file);
 bool saveShot(const QImage& image, const QString& file);
+#include "shotfile.h"

@@ -1,0 +1,111 @@
+// The options dialog's tab captions stand whole in their rows, and every tab's controls inside
+// its page, in every language and look.
+#include <QCheckBox>
+#include <QDir>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/form1.h"
+#include "app/formoptions.h"
+#include "app/optionstabrows.h"
+#include "app/services.h"
+#include "app/windowsize.h"
+#include "engine/dealstate.h"
+#include "records/recordsstate.h"
+#include "shared/qorcardsbutton.h"
+#include "shared/state.h"
+#include "view/gifsign.h"
+#include "view/mainscreen.h"
+
+TEST(OptionsTabs, EveryCaptionAndControlStandsWholeInEveryLanguageAndLook)
+{
+    QTemporaryDir dir;
+    qputenv("BRIDGE_HOME", (dir.path() + QStringLiteral("/bridge")).toUtf8());
+    shared() = SharedState{};
+    recordsState() = RecordsState{};
+    const std::function<QSize()> screen = screenSize();
+    screenSize() = [] { return QSize(1920, 1200); };
+    {
+        TForm1 main;
+        QDir().mkpath(shared().ProgramDir);
+        shared().MusicWasOn = false;
+        struct Look
+        {
+            bool pictures;
+            int style;
+        };
+        for (const Look look : {Look{true, 2}, Look{false, 1}, Look{false, 2}, Look{false, 3}}) {
+            for (int language = 0; language < 10; ++language) {
+                SCOPED_TRACE(testing::Message()
+                             << "look " << look.pictures << look.style << " language " << language);
+                shared().Language = static_cast<std::uint8_t>(language);
+                shared().SkinnedDialogs = look.pictures;
+                shared().PlainCaptionStyle = static_cast<std::uint8_t>(look.style);
+                TFormOptions dialog(main);
+                dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+                dialog.show();
+                const OptionsTabRows& rows = *dialog.TabRows;
+                const QFontMetrics metrics(dialog.PageControl1->font());
+                for (int i = 0; i < dialog.PageControl1->count(); ++i) {
+                    const QRect tab = rows.tabRect(i);
+                    EXPECT_TRUE(rows.rect().contains(tab)) << i;
+                    EXPECT_GE(tab.width(), metrics.horizontalAdvance(dialog.PageControl1->tabText(i)) + 8)
+                        << i;
+                    for (int j = 0; j < i; ++j)
+                        EXPECT_FALSE(tab.intersects(rows.tabRect(j))) << i << " " << j;
+                }
+                EXPECT_EQ(rows.geometry().bottom() + 1, dialog.PageControl1->y() + 1);
+                EXPECT_LE(dialog.PageControl1->geometry().bottom(), dialog.height());
+                EXPECT_LE(dialog.Button1->geometry().bottom(), dialog.height());
+                for (int page = 0; page < TFormOptions::PageCount; ++page) {
+                    dialog.PageControl1->setCurrentIndex(page);
+                    QWidget* sheet = dialog.TabSheet[static_cast<std::size_t>(page)];
+                    for (QWidget* child : sheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                        if (child->isHidden()) continue;
+                        EXPECT_TRUE(sheet->rect().contains(child->geometry()))
+                            << page << " " << child->objectName().toStdString();
+                    }
+                }
+            }
+        }
+    }
+    screenSize() = screen;
+    app::services() = app::Services{};
+    shared() = SharedState{};
+    qunsetenv("BRIDGE_HOME");
+}
+
+TEST(OptionsTabs, TheCardAnimationRunsOnlyWithGifAnimation)
+{
+    QTemporaryDir dir;
+    qputenv("BRIDGE_HOME", (dir.path() + QStringLiteral("/bridge")).toUtf8());
+    shared() = SharedState{};
+    const std::function<QSize()> screen = screenSize();
+    screenSize() = [] { return QSize(1920, 1200); };
+    {
+        TForm1 main;
+        QDir().mkpath(shared().ProgramDir);
+        shared().MusicWasOn = false;
+        mainScreen().MenuShown = true;
+        for (const bool on : {true, false}) {
+            shared().GifAnimationOn = on;
+            TFormOptions dialog(main);
+            dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+            dialog.show();
+            EXPECT_EQ(dialog.RxGIFAn1->animated(), on);
+            EXPECT_EQ(dialog.RxGIFAn1->geometry(), QRect(390, 185, 90, 120)); // header style 2
+            // Standing, it shows its 36th frame.
+            if (!on) {
+                EXPECT_EQ(dialog.RxGIFAn1->currentFrame(), 35);
+            }
+            // The box switches it at once.
+            dialog.CheckBox3->setChecked(!on);
+            EXPECT_EQ(dialog.RxGIFAn1->animated(), !on);
+        }
+    }
+    screenSize() = screen;
+    app::services() = app::Services{};
+    shared() = SharedState{};
+    qunsetenv("BRIDGE_HOME");
+}
