@@ -1,9 +1,8 @@
-// The pictures of the local Top Ten and of the history window. In the program's own pictures:
-// the Top Ten's trophy animation "GTopTen"
-// (240 x 120), the club emblems "GClubF" (single play) and "GClubG" (network play, 60 x 75), and
-// the history's turning pages "GHistory" (170 x 70). In "QorCGraph1.dll": the history window's
-// background "GFormHistory" (770 x 530), its caption overlays "GFormHistory" + code, the header
-// pictures "History" + code of the plain look and the icon strip "GIcon48History".
+// The pictures of the history window (the local Top Ten's trophy and emblems are the club
+// tables'). In the program's own pictures: the history's turning pages "GHistory" (170 x 70). In
+// "QorCGraph1.dll": the history window's background "GFormHistory" (770 x 530), its caption overlays
+// "GFormHistory" + code, the header pictures "History" + code of the plain look and the icon strip
+// "GIcon48History".
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -34,72 +33,6 @@ QFont captionFont(const char* code, int pixels)
     font.setPixelSize(pixels);
     font.setBold(true);
     return font;
-}
-
-// A gold cup that turns, with stars about it.
-QByteArray trophy()
-{
-    std::vector<QImage> frames;
-    for (int f = 0; f < 24; ++f) {
-        QImage frame(240, 120, QImage::Format_ARGB32);
-        frame.fill(Qt::transparent);
-        QPainter p(&frame);
-        art::smooth(p);
-        const double turn = std::cos(2 * M_PI * f / 24);
-        const double w = 40 + 20 * std::abs(turn);
-        QLinearGradient gold(120 - w, 0, 120 + w, 0);
-        gold.setColorAt(0, QColor(150, 110, 10));
-        gold.setColorAt(0.5 + 0.4 * turn * 0.5, QColor(255, 235, 120));
-        gold.setColorAt(1, QColor(150, 110, 10));
-        p.setPen(QPen(QColor(110, 80, 0), 2));
-        p.setBrush(gold);
-        QPainterPath cup;
-        cup.moveTo(120 - w, 15);
-        cup.lineTo(120 + w, 15);
-        cup.quadTo(120 + w, 75, 120, 80);
-        cup.quadTo(120 - w, 75, 120 - w, 15);
-        p.drawPath(cup);
-        p.drawRect(QRectF(112, 80, 16, 18));
-        p.drawRoundedRect(QRectF(90, 98, 60, 12), 4, 4);
-        p.setPen(Qt::NoPen);
-        for (int k = 0; k < 6; ++k) {
-            const double a = 2 * M_PI * (k + f / 24.0) / 6;
-            p.setBrush(QColor(255, 240, 150, 120 + 120 * ((k + f) % 2)));
-            p.drawEllipse(QPointF(120 + 100 * std::cos(a), 58 + 45 * std::sin(a)), 4, 4);
-        }
-        frames.push_back(frame);
-    }
-    return art::writeGif(frames, 8);
-}
-
-// A shield with a spade that glows: blue for single play, green for network play.
-QByteArray emblem(QColor shield)
-{
-    std::vector<QImage> frames;
-    for (int f = 0; f < 16; ++f) {
-        QImage frame(60, 75, QImage::Format_ARGB32);
-        frame.fill(Qt::transparent);
-        QPainter p(&frame);
-        art::smooth(p);
-        QPainterPath path;
-        path.moveTo(5, 5);
-        path.lineTo(55, 5);
-        path.lineTo(55, 40);
-        path.quadTo(55, 62, 30, 72);
-        path.quadTo(5, 62, 5, 40);
-        path.closeSubpath();
-        p.setPen(QPen(QColor(200, 160, 40), 3));
-        p.setBrush(shield);
-        p.drawPath(path);
-        const int glow = 155 + int(100 * std::abs(std::sin(M_PI * f / 16)));
-        p.setPen(QColor(glow, glow, glow));
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(34);
-        p.setFont(font);
-        p.drawText(QRectF(5, 5, 50, 55), Qt::AlignCenter, QString(QChar(0x2660)));
-        frames.push_back(frame);
-    }
-    return art::writeGif(frames, 10);
 }
 
 // An open book whose page turns over and over.
@@ -193,16 +126,11 @@ QImage hourglassStrip()
 
 void drawRecordsOwn(PackBuilder& pack)
 {
-    const std::pair<const char*, QByteArray> gifs[] = {{"GTopTen", trophy()},
-                                                       {"GClubF", emblem(QColor(30, 60, 160))},
-                                                       {"GClubG", emblem(QColor(20, 120, 50))},
-                                                       {"GHistory", turningPage()}};
-    for (const auto& [name, gif] : gifs) {
-        if (gif.isEmpty())
-            pack.addError(QLatin1String(name) + QStringLiteral(": the animation could not be written"));
-        else
-            pack.addGif(QLatin1String(name), gif);
-    }
+    const QByteArray pages = turningPage();
+    if (pages.isEmpty())
+        pack.addError(QStringLiteral("GHistory: the animation could not be written"));
+    else
+        pack.addGif(QStringLiteral("GHistory"), pages);
 }
 
 void drawRecordsGraphics(PackBuilder& pack)
