@@ -161,6 +161,7 @@ void TFormOptions::createGeneralTab()
     connect(CheckBoxNet, &QCheckBox::toggled, this, &TFormOptions::CheckBoxNetClick);
     connect(Button4, &QPushButton::clicked, this,
             [] { app::services().sound.PlaySound(QStringLiteral("WOpenFo")); });
+    connect(Button3, &QPushButton::clicked, this, &TFormOptions::Button3Click);
     connect(ComboBoxWSize, &QComboBox::currentIndexChanged, this, &TFormOptions::ComboBoxWSizeChange);
     connect(ComboBoxLan, &QComboBox::currentIndexChanged, this, &TFormOptions::ComboBoxLanChange);
 }
@@ -624,6 +625,14 @@ void TFormOptions::CheckBoxSG1Click(bool on)
     shared().SaveGamesAsGif = on;
     for (QWidget* w : std::initializer_list<QWidget*>{ComboBoxSG1, LabelSG1, SpinEditSG1})
         w->setEnabled(on);
+}
+
+// The flight speed in its own dialog; the caption then shows the new speed.
+void TFormOptions::Button3Click()
+{
+    if (shared().TouchEffectButtons) app::services().dialogs.TouchEffect(Button3);
+    if (app::services().windows.OpenSpeed) app::services().windows.OpenSpeed(this);
+    refreshSpeedCaption();
 }
 
 void TFormOptions::Button1Click()

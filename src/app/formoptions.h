@@ -151,6 +151,7 @@ class TFormOptions : public QDialog
     void ComboBoxD2Change(int index);
     void ComboBoxD3Change(int index);
     void Button1Click();
+    void Button3Click();
     void Timer48Timer();
 
     TForm1& m_main;

@@ -15,12 +15,16 @@
 #include "online/ui/formstat.h"
 #include "online/ui/fstat.h"
 #include "online/ui/toptentables.h"
+#include "records/ui/fhistory.h"
+#include "records/ui/formtopten.h"
 
 namespace app {
 
 void InstallCommandWindows(TForm1& form)
 {
     CommandWindows& w = services().windows;
+    w.OpenHistory = ShowHistory;
+    w.OpenLocalTopTen = ShowTopTen;
     w.OpenWorldStatistics = ShowGlobalStatistics;
     w.OpenLocalStatistics = ShowStatistics;
     w.OpenServerRead = online::ui::ShowServerReadOn;

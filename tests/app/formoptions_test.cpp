@@ -304,3 +304,18 @@ TEST_F(FormOptionsTest, WithoutTheGraphicsPackThePictureLookFallsBackWithTheNoti
     ASSERT_EQ(notices.size(), 1);
     EXPECT_TRUE(notices[0].endsWith(QLatin1String("QorCGraph1.dll"))) << notices[0].toStdString();
 }
+
+// The speed button opens the speed dialog and then shows the speed chosen there.
+TEST_F(FormOptionsTest, TheSpeedButtonOpensTheSpeedDialogAndShowsTheNewSpeed)
+{
+    shared().FlightSpeed = 2;
+    int opened = 0;
+    app::services().windows.OpenSpeed = [&opened](QWidget*) {
+        ++opened;
+        shared().FlightSpeed = 5;
+    };
+    m_dialog->Button3->click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(m_dialog->Button3->text().endsWith(QStringLiteral("=5")))
+        << m_dialog->Button3->text().toStdString();
+}
