@@ -32,6 +32,12 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool UnderAddressSanitizer = true;
+#else
+constexpr bool UnderAddressSanitizer = false;
+#endif
+
 // The process's resident memory and its peak, in kB (/proc/self/status).
 long statusKb(const char* field)
 {
@@ -166,8 +172,9 @@ TEST_P(GifRecordingTest, AWholeDealBecomesOneFileWithBoundedMemory)
     for (std::size_t i = 0; i + 1 < delays.size(); ++i)
         EXPECT_EQ(delays[i], 120) << i;
 
-    // One frame of 1520 x 1000 is 6 MB; 250 held in memory would be 1.5 GB.
-    if (peakReset && before > 0 && peak > 0) {
+    // One frame of 1520 x 1000 is 6 MB; 250 held in memory would be 1.5 GB. The sanitizer's
+    // quarantine keeps freed memory resident, so the bound holds in the normal build only.
+    if (peakReset && before > 0 && peak > 0 && !UnderAddressSanitizer) {
         RecordProperty("rss_growth_kb", int(peak - before));
         EXPECT_LT(peak - before, 50 * 1024) << "peak " << peak << " kB, before " << before << " kB";
     }
