@@ -93,7 +93,7 @@ void InstallFontSubstitutions()
         const char* face;
         QStringList substitutes;
     } table[] = {
-        {"Comic Sans MS", {QStringLiteral("Comic Neue"), dejaSans, cjk}},
+        {"Comic Sans MS", {QStringLiteral("Comic Neue"), sans, dejaSans, cjk}},
         {"Fixedsys", {dejaMono, mono, cjk}},
         {"FixedSys", {dejaMono, mono, cjk}},
         {"Courier New", {mono, dejaMono, cjk}},
