@@ -112,9 +112,7 @@ QString lampName()
 
 } // namespace
 
-TFormCount::TFormCount(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+TFormCount::TFormCount(QWidget* parent) : IconDialog(parent, IconAt, IconFrames, 50)
 {
     setObjectName(QStringLiteral("FormCount"));
     const auto picture = [this](const char* name) {
@@ -162,9 +160,6 @@ TFormCount::TFormCount(QWidget* parent)
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setText(QStringLiteral("Ok"));
     connect(Button1, &QPushButton::clicked, this, &TFormCount::Button1Click);
-    Timer48 = new QTimer(this);
-    Timer48->setInterval(50);
-    connect(Timer48, &QTimer::timeout, this, &TFormCount::Timer48Timer);
     FormCreate();
 }
 
@@ -358,24 +353,6 @@ void TFormCount::playEmblems(bool pictures, int top)
         m_right->play(QLatin1String(names[1]), library, running, 0);
     else
         m_right->clear();
-}
-
-void TFormCount::hideEvent(QHideEvent* event)
-{
-    Timer48->stop();
-    QDialog::hideEvent(event);
-}
-
-void TFormCount::paintEvent(QPaintEvent*)
-{
-    QPainter(this).drawImage(0, 0, m_surface);
-}
-
-void TFormCount::Timer48Timer()
-{
-    if (!extras::PictureLook() || m_icons.isNull() || m_surface.isNull()) return;
-    app::StepIconFrame(m_surface, IconAt, m_icons, m_background, IconFrames, m_iconFrame);
-    update(QRect(IconAt, QSize(48, 48)));
 }
 
 void TFormCount::Button1Click()

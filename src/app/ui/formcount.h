@@ -2,21 +2,21 @@
 // The general score: seven figures of the current player (deals, the deal of the cycle, the
 // scores before, of and after this match, the rating before and after), the account lamp, the club
 // emblems of the kind of play and an animation. It only reads the general-score record. Modal.
-#include <QDialog>
 #include <QImage>
 #include <array>
 #include <memory>
 
+#include "app/ui/icondialog.h"
+
 class PictureBox;
 class QFrame;
 class QLabel;
-class QTimer;
 class TQorCardsButton;
 namespace app {
 class GifPicture;
 }
 
-class TFormCount : public QDialog
+class TFormCount : public app::IconDialog
 {
   public:
     explicit TFormCount(QWidget* parent = nullptr);
@@ -29,15 +29,11 @@ class TFormCount : public QDialog
     QFrame* Panel1 = nullptr;
     QLabel *RxGIFAn1 = nullptr, *RxGIFAn2 = nullptr, *RxGIFAn3 = nullptr;
     TQorCardsButton* Button1 = nullptr;
-    QTimer* Timer48 = nullptr;
 
-    void Timer48Timer();
     void Button1Click();
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
   private:
     void FormCreate();
@@ -48,8 +44,6 @@ class TFormCount : public QDialog
     void showSkinned();
     void playEmblems(bool pictures, int top);
 
-    QImage m_background, m_icons, m_surface;
-    int m_iconFrame = 0;
     std::unique_ptr<app::GifPicture> m_animation, m_left, m_right;
 };
 

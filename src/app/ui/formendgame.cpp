@@ -62,9 +62,7 @@ RowHeights rowHeights(bool pictures, bool prize)
 
 } // namespace
 
-TFormEndGame::TFormEndGame(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+TFormEndGame::TFormEndGame(QWidget* parent) : IconDialog(parent, IconAt, IconFrames, 60)
 {
     setObjectName(QStringLiteral("FormEndGame"));
     const auto picture = [this](const char* name) {
@@ -96,9 +94,6 @@ TFormEndGame::TFormEndGame(QWidget* parent)
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setText(QStringLiteral("Ok"));
     connect(Button1, &QPushButton::clicked, this, &TFormEndGame::Button1Click);
-    Timer48 = new QTimer(this);
-    Timer48->setInterval(60);
-    connect(Timer48, &QTimer::timeout, this, &TFormEndGame::Timer48Timer);
     FormCreate();
 }
 
@@ -302,24 +297,6 @@ bool TFormEndGame::animationRunning() const
 int TFormEndGame::animationFrame() const
 {
     return m_animation->frame();
-}
-
-void TFormEndGame::hideEvent(QHideEvent* event)
-{
-    Timer48->stop();
-    QDialog::hideEvent(event);
-}
-
-void TFormEndGame::paintEvent(QPaintEvent*)
-{
-    QPainter(this).drawImage(0, 0, m_surface);
-}
-
-void TFormEndGame::Timer48Timer()
-{
-    if (!extras::PictureLook() || m_icons.isNull() || m_surface.isNull()) return;
-    app::StepIconFrame(m_surface, IconAt, m_icons, m_background, IconFrames, m_iconFrame);
-    update(QRect(IconAt, QSize(48, 48)));
 }
 
 void TFormEndGame::Button1Click()

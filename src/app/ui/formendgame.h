@@ -2,22 +2,21 @@
 // The window that closes a cycle of 80 deals: the place as a verdict, the score, the title of the
 // club order, a medal with the place, the currency prize of a rated cycle, with sounds and
 // animations. It reads the program-wide values of the cycle that just ended. Modal.
-#include <QDialog>
 #include <QImage>
 #include <memory>
 
 #include "app/ui/endgameverdict.h"
+#include "app/ui/icondialog.h"
 
 class PictureBox;
 class QFrame;
 class QLabel;
-class QTimer;
 class TQorCardsButton;
 namespace app {
 class GifPicture;
 }
 
-class TFormEndGame : public QDialog
+class TFormEndGame : public app::IconDialog
 {
   public:
     explicit TFormEndGame(QWidget* parent = nullptr);
@@ -27,7 +26,6 @@ class TFormEndGame : public QDialog
     PictureBox *Image0 = nullptr, *Image1 = nullptr, *Image2 = nullptr;
     QFrame* Panel1 = nullptr;
     TQorCardsButton* Button1 = nullptr;
-    QTimer* Timer48 = nullptr;
 
     const EndGameVerdict& verdict() const { return m_verdict; }
     // The texts of the rows as drawn, top to bottom.
@@ -35,13 +33,10 @@ class TFormEndGame : public QDialog
     bool animationRunning() const;
     int animationFrame() const;
 
-    void Timer48Timer();
     void Button1Click();
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
   private:
     void FormCreate();
@@ -55,8 +50,7 @@ class TFormEndGame : public QDialog
 
     EndGameVerdict m_verdict;
     QStringList m_rows;
-    QImage m_background, m_title, m_icons, m_surface;
-    int m_iconFrame = 0;
+    QImage m_title;
     int m_style = 2;
     std::unique_ptr<app::GifPicture> m_animation, m_emblem;
 };

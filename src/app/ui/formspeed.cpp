@@ -57,9 +57,7 @@ int SpeedPreviewInterval(int flightSpeed)
     return intervals[std::clamp(flightSpeed, 1, 6) - 1];
 }
 
-TFormSpeed::TFormSpeed(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+TFormSpeed::TFormSpeed(QWidget* parent) : IconDialog(parent, IconAt, IconFrames, 100)
 {
     setObjectName(QStringLiteral("FormSpeed"));
     Image0 = new PictureBox(this);
@@ -94,10 +92,7 @@ TFormSpeed::TFormSpeed(QWidget* parent)
     Button1 = new TQorCardsButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setText(QStringLiteral("Ok"));
-    Timer48 = new QTimer(this);
-    Timer48->setInterval(100);
     connect(TrackBar1, &QSlider::valueChanged, this, &TFormSpeed::TrackBar1Change);
-    connect(Timer48, &QTimer::timeout, this, &TFormSpeed::Timer48Timer);
     connect(Button1, &QPushButton::clicked, this, &TFormSpeed::Button1Click);
     FormCreate();
 }
@@ -202,28 +197,16 @@ void TFormSpeed::applyFonts()
     ScreenCursors::instance().put(Button1, CursorOf(CursorKind::Clickable));
 }
 
-void TFormSpeed::hideEvent(QHideEvent* event)
-{
-    Timer48->stop();
-    QDialog::hideEvent(event);
-}
-
-void TFormSpeed::paintEvent(QPaintEvent*)
-{
-    QPainter(this).drawImage(0, 0, m_surface);
-}
-
 void TFormSpeed::TrackBar1Change()
 {
     shared().FlightSpeed = static_cast<std::uint8_t>(TrackBar1->value());
 }
 
+// The icon turns at the pace of the chosen speed.
 void TFormSpeed::Timer48Timer()
 {
     Timer48->setInterval(SpeedPreviewInterval(shared().FlightSpeed));
-    if (!extras::PictureLook() || m_icons.isNull() || m_surface.isNull()) return;
-    app::StepIconFrame(m_surface, IconAt, m_icons, m_background, IconFrames, m_iconFrame);
-    update(QRect(IconAt, QSize(48, 48)));
+    IconDialog::Timer48Timer();
 }
 
 void TFormSpeed::Button1Click()

@@ -1,21 +1,21 @@
 #pragma once
 // The card flight speed dialog: a track bar of six speeds whose position is the flight speed at
 // once (no Ok needed), with a turning icon whose pace follows the chosen speed. Modal.
-#include <QDialog>
 #include <QImage>
 #include <array>
+
+#include "app/ui/icondialog.h"
 
 class PictureBox;
 class QFrame;
 class QLabel;
 class QSlider;
-class QTimer;
 class TQorCardsButton;
 
 // The preview's frame interval at a flight speed 1..6.
 int SpeedPreviewInterval(int flightSpeed);
 
-class TFormSpeed : public QDialog
+class TFormSpeed : public app::IconDialog
 {
   public:
     explicit TFormSpeed(QWidget* parent = nullptr);
@@ -26,17 +26,13 @@ class TFormSpeed : public QDialog
     PictureBox *Image0 = nullptr, *Image1 = nullptr;
     QFrame* Panel1 = nullptr;
     TQorCardsButton* Button1 = nullptr;
-    QTimer* Timer48 = nullptr;
 
     void TrackBar1Change();
-    void Timer48Timer();
+    void Timer48Timer() override;
     void Button1Click();
-    int iconFrame() const { return m_iconFrame; }
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
   private:
     void FormCreate();
@@ -45,8 +41,7 @@ class TFormSpeed : public QDialog
     void showSkinned();
     void applyFonts();
 
-    QImage m_background, m_title, m_icons, m_surface;
-    int m_iconFrame = 0;
+    QImage m_title;
 };
 
 // Creates the dialog over the parent, shows it modally and frees it.
