@@ -11,6 +11,7 @@
 #include "app/tourtable.h"
 #include "online/accountclient.h"
 #include "online/recordsclient.h"
+#include "online/statclient.h"
 #include "online/ui/accountlook.h"
 #include "online/webclient.h"
 #include "platform/numeric.h"
@@ -102,6 +103,16 @@ CounterSources counterSources()
                                 table);
         if (!r.ok) return std::nullopt;
         return CounterSources::Best{r.rows[0].Nick, r.rows[0].Score, r.rows[0].Country};
+    };
+    // StatX 1..4 of the statistics server, counters 1..4 of its first row.
+    sources.statCounters = []() -> std::optional<std::array<qint64, 5>> {
+        const online::StatReadResult r =
+            online::StatRead(online::sharedWebClient(), shared().StatisticsUrl, shared().GameId);
+        if (!r.ok) return std::nullopt;
+        std::array<qint64, 5> x{};
+        for (std::size_t k = 1; k <= 4; ++k)
+            x[k] = r.stat.StatX[k - 1];
+        return x;
     };
     sources.balance = []() -> std::optional<int> {
         const online::NumberResult r = online::ReadBalance(
