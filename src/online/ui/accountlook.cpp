@@ -12,6 +12,7 @@
 #include <QSpinBox>
 
 #include "online/countries.h"
+#include "online/ui/plaincaption.h"
 #include "shared/cursors.h"
 #include "shared/draw.h"
 #include "shared/piclib.h"
@@ -166,8 +167,7 @@ void drawBandTitle(QPainter& canvas, const QString& title, int width, int height
 {
     QFont font = comicFont(height / 2);
     const int room = width * 7 / 10;
-    while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(title) > room)
-        font.setPixelSize(font.pixelSize() - 1);
+    shrinkToWidth(font, title, room);
     canvas.setFont(font);
     TextOutShadow(title, 0, width, (height - QFontMetrics(font).height()) / 2, canvas, Qt::yellow, 'c');
 }

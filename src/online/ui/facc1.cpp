@@ -23,6 +23,7 @@
 #include "online/ui/accountrules.h"
 #include "online/ui/accounttabs.h"
 #include "online/ui/keyfilter.h"
+#include "online/ui/plaincaption.h"
 #include "online/userfile.h"
 #include "platform/linkopener.h"
 #include "shared/cursors.h"
@@ -356,9 +357,7 @@ void TFAcc1::placeFrame()
     ImageCap->setVisible(!skinned);
     if (skinned) {
         setFixedSize(DesignWidth, DesignHeight);
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, Qt::black);
-        setPalette(pal);
+        setLookColour(*this, true);
         ImageIco->move(25, 23);
         PageControl1->setGeometry(30, 140, 710, 480);
         ButtonOk->setGeometry(30, 630, 710, 45);
@@ -373,9 +372,7 @@ void TFAcc1::placeFrame()
                              oks[] = {550, 566, 620};
         static constexpr QPoint icons[] = {{5, 5}, {5, 15}, {15, 40}};
         setFixedSize(720, heights[style - 1]);
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-        setPalette(pal);
+        setLookColour(*this, false);
         ImageIco->move(icons[style - 1]);
         ImageCap->place(QRect(58, 5, 610, caps[style - 1]));
         if (style == 3) ImageCap->place(QRect(58, 5, 610, 116));

@@ -14,6 +14,7 @@
 #include "online/ui/accountrules.h"
 #include "online/ui/accounttabs.h"
 #include "online/ui/facc1.h"
+#include "online/ui/plaincaption.h"
 #include "shared/cursors.h"
 #include "shared/draw.h"
 #include "shared/picturebox.h"
@@ -156,9 +157,7 @@ void TFAcc2::placePlain(int style)
     static constexpr QPoint icons[] = {{5, 5}, {15, 12}, {10, 40}};
     const int s = style - 1;
     setFixedSize(DesignWidth, heights[s]);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-    setPalette(pal);
+    setLookColour(*this, false);
     place(icons[s].x(), icons[s].y(), rows[s], rows[s], labels[s], buttons[s]);
     Image0->show();
     Panel1->show();
@@ -205,9 +204,7 @@ void TFAcc2::drawHeader(int style)
 void TFAcc2::placeSkinned()
 {
     setFixedSize(DesignWidth, DesignHeight);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    setLookColour(*this, true);
     place(25, 23, 125, 125, 375, 420);
     Image0->hide();
     Panel1->hide();

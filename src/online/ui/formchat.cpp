@@ -13,6 +13,7 @@
 #include "online/recordsclient.h"
 #include "online/ui/accountlook.h"
 #include "online/ui/formserverinfo.h"
+#include "online/ui/plaincaption.h"
 #include "platform/paths.h"
 #include "shared/cursors.h"
 #include "shared/draw.h"
@@ -217,9 +218,7 @@ void TFormChat::FormShow()
 void TFormChat::placePlain()
 {
     const int style = std::clamp<int>(shared().PlainCaptionStyle, 1, 3);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-    setPalette(pal);
+    setLookColour(*this, false);
     for (TQorCardsButton* b : {Button1, Button2, Button3}) {
         b->setColorSB(DRed);
         b->setFontColour(Qt::yellow);
@@ -241,12 +240,7 @@ void TFormChat::placePlain()
     const Place& at = places[style - 1];
     setFixedSize(DesignWidth, at.height);
     Image1->move(at.icon);
-    {
-        QPainter p(&Image1->canvas());
-        p.fillRect(Image1->canvas().rect(), palette().color(QPalette::Button));
-        p.drawImage(0, 0, ownPicture(QStringLiteral("GChat048")));
-    }
-    Image1->refresh();
+    drawCaptionIcon(*Image1, QStringLiteral("GChat048"));
     Image0->place(QRect(75, style == 3 ? 0 : 5, 550, at.header));
     Image3->move(style == 3 ? 637 : 647, at.refresh);
     Panel1->move(5, at.panel);
@@ -267,21 +261,10 @@ void TFormChat::drawPlainHeader(int style)
     QPainter p(&canvas);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (style == 1) {
-        const QImage header = libraryPng(QStringLiteral("QorGamesChat") + pictureLanguage());
-        if (header.isNull()) {
-            sharedServices().ShowNotice(QStringLiteral("Can`t find the file"),
-                                        QString::fromLatin1(GraphLibrary), QString());
-            dropPictureLook();
-        }
-        p.drawImage(0, 0, header);
+        drawHeaderPicture(p, QStringLiteral("QorGamesChat") + pictureLanguage(), true);
     } else if (style == 2) {
         p.drawImage(QRect(0, 0, 550, 64), ownPicture(QStringLiteral("GCap550")));
-        const QString title = ClubTableWords::GamesChat[shared().Language].toUpper();
-        QFont font = serifFont(40, true);
-        while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(title) > 520)
-            font.setPixelSize(font.pixelSize() - 1);
-        p.setFont(font);
-        TextOutShadow(title, 0, 550, (64 - QFontMetrics(font).height()) / 2, p, Qt::yellow, 'c');
+        drawRibbonTitle(p, ClubTableWords::GamesChat[shared().Language], 40, 0, 550, -1, 520);
     } else {
         p.drawImage(QRect(85, 0, 380, 120), ownPicture(QStringLiteral("GLenta380x120")));
         p.drawImage(QRect(85, -13, 380, 120), libraryPng(QStringLiteral("GFormChatL")));
@@ -293,9 +276,7 @@ void TFormChat::drawPlainHeader(int style)
 void TFormChat::placeSkinned()
 {
     setFixedSize(DesignWidth, DesignHeight);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    setLookColour(*this, true);
     const QColor text = colorFromTColor(quint32(shared().SkinButtonFontColor));
     for (TQorCardsButton* b : {Button1, Button2, Button3}) {
         b->setColorSB(DCards);

@@ -12,6 +12,7 @@
 #include "online/nickrules.h"
 #include "online/ui/accountlook.h"
 #include "online/ui/keyfilter.h"
+#include "online/ui/plaincaption.h"
 #include "shared/draw.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
@@ -156,9 +157,7 @@ void TFormServerInfo::placePlain()
     static constexpr int heights[] = {365, 380, 405}, shifts[] = {0, 15, 40};
     const int shift = shifts[style - 1];
     setFixedSize(PlainWidth, heights[style - 1]);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-    setPalette(pal);
+    setLookColour(*this, false);
     Button1->setColorSB(DRed);
     Button1->setFontColour(Qt::white);
     for (QWidget* w : std::initializer_list<QWidget*>{Image0, Image1, Panel1})
@@ -183,11 +182,7 @@ void TFormServerInfo::placePlain()
     Image1->place(QRect(5, iconTops[style - 1], 48, 48));
     Image0->place(QRect(60, 0, 150, headerHeights[style - 1]));
     Panel1->setGeometry(5, panelTops[style - 1], 255, 6);
-    QPainter p(&Image1->canvas());
-    p.fillRect(Image1->canvas().rect(), palette().color(QPalette::Button));
-    p.drawImage(0, 0, ownPicture(QStringLiteral("Earth48")));
-    p.end();
-    Image1->refresh();
+    drawCaptionIcon(*Image1, QStringLiteral("Earth48"));
     drawHeader(style);
 }
 
@@ -199,20 +194,11 @@ void TFormServerInfo::drawHeader(int style)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QString title = AccountWords::Passport[shared().Language];
     if (style == 1) {
-        const QImage header = libraryPng(QStringLiteral("Passport") + pictureLanguage());
-        if (header.isNull()) dropPictureLook();
-        p.drawImage(0, 0, header);
+        const QImage header = drawHeaderPicture(p, QStringLiteral("Passport") + pictureLanguage(), false);
         drawBandTitle(p, title, header.width(), header.height());
     } else if (style == 2) {
         p.drawImage(QRect(0, 0, 150, 64), ownPicture(QStringLiteral("GCap150")));
-        QFont font(shared().FontSlot[FontSerif]);
-        font.setPixelSize(std::max(1, ScaleFontSize(30, QStringLiteral("serif"))));
-        font.setBold(true);
-        // A long word shrinks to the ribbon.
-        while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(title.toUpper()) > 136)
-            font.setPixelSize(font.pixelSize() - 1);
-        p.setFont(font);
-        TextOutShadow(title.toUpper(), 0, 150, 15, p, Qt::yellow, 'c');
+        drawRibbonTitle(p, title, 30, 0, 150, 15, 136);
     } else {
         p.drawImage(QRect(0, 0, 150, 90), ownPicture(QStringLiteral("GLenta280x090")));
         p.drawImage(QRect(-15, 0, 180, 90), libraryPng(QStringLiteral("GFormPass") + pictureLanguage()));
@@ -225,9 +211,7 @@ void TFormServerInfo::drawHeader(int style)
 void TFormServerInfo::placeSkinned()
 {
     setFixedSize(SkinnedWidth, SkinnedHeight);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    setLookColour(*this, true);
     for (QWidget* w : std::initializer_list<QWidget*>{Image0, Image1, Panel1})
         w->hide();
     Button1->setColorSB(DCards);

@@ -9,6 +9,7 @@
 #include "online/lobbyclient.h"
 #include "online/ui/accountlook.h"
 #include "online/ui/formserverinfo.h"
+#include "online/ui/plaincaption.h"
 #include "platform/paths.h"
 #include "records/clubfile.h"
 #include "shared/cursors.h"
@@ -229,9 +230,7 @@ void TFormServerRead::placePlain()
     static constexpr int heights[] = {605, 620, 655}, iconTops[] = {5, 12, 30}, panelTops[] = {55, 71, 105},
                          imageTops[] = {65, 80, 115}, buttonTops[] = {570, 585, 620};
     setFixedSize(PlainWidth, heights[style - 1]);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-    setPalette(pal);
+    setLookColour(*this, false);
     for (QWidget* w : std::initializer_list<QWidget*>{Image1, Image4, Image5, RxGIFAn0})
         w->hide();
     for (GifSign* g : RxGIFAn)
@@ -244,12 +243,7 @@ void TFormServerRead::placePlain()
     Button2->setGeometry(325, buttonTops[style - 1], 310, 30);
     Image01->move(5, iconTops[style - 1]);
     Panel1->setGeometry(5, panelTops[style - 1], 630, 6);
-    {
-        QPainter p(&Image01->canvas());
-        p.fillRect(Image01->canvas().rect(), palette().color(QPalette::Button));
-        p.drawImage(0, 0, ownPicture(QStringLiteral("Earth48")));
-    }
-    Image01->refresh();
+    drawCaptionIcon(*Image01, QStringLiteral("Earth48"));
     drawPlainHeader(style);
     DrawRefreshButton("AdvButR", false);
     for (TQorCardsButton* b : {Button1, Button2}) {
@@ -268,24 +262,11 @@ void TFormServerRead::drawPlainHeader(int style)
     canvas.fill(palette().color(QPalette::Button));
     QPainter p(&canvas);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QString title = ClubTableWords::WorldTopTen[shared().Language];
     if (style == 1) {
-        const QImage header = libraryPng(QStringLiteral("WorldTopTen1"));
-        if (header.isNull()) {
-            sharedServices().ShowNotice(QStringLiteral("Can`t find the file"),
-                                        QString::fromLatin1(GraphLibrary), QString());
-            dropPictureLook();
-        }
-        p.drawImage(0, 0, header);
+        drawHeaderPicture(p, QStringLiteral("WorldTopTen1"), true);
     } else if (style == 2) {
         p.drawImage(10, 0, ownPicture(QStringLiteral("GCap430")));
-        QFont font(shared().FontSlot[FontSerif]);
-        font.setPixelSize(std::max(1, ScaleFontSize(40, QStringLiteral("serif"))));
-        font.setBold(true);
-        while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(title.toUpper()) > 410)
-            font.setPixelSize(font.pixelSize() - 1);
-        p.setFont(font);
-        TextOutShadow(title.toUpper(), 10, 440, (64 - QFontMetrics(font).height()) / 2, p, Qt::yellow, 'c');
+        drawRibbonTitle(p, ClubTableWords::WorldTopTen[shared().Language], 40, 10, 440, -1, 410);
     } else {
         p.drawImage(QRect(35, 0, 380, 100), ownPicture(QStringLiteral("GLenta380x120")));
         p.drawImage(QRect(35, -14, 380, 100), libraryPng(QStringLiteral("GFormServerWL")));
@@ -297,9 +278,7 @@ void TFormServerRead::drawPlainHeader(int style)
 void TFormServerRead::placeSkinned()
 {
     setFixedSize(SkinnedWidth, SkinnedHeight);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    setLookColour(*this, true);
     for (QWidget* w : std::initializer_list<QWidget*>{Image01, Image0, Panel1, RxGIFAn1})
         w->hide();
     Image3->move(725, 35);

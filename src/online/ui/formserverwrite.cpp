@@ -13,6 +13,7 @@
 #include "online/recordsclient.h"
 #include "online/ui/accountlook.h"
 #include "online/ui/formserverinfo.h"
+#include "online/ui/plaincaption.h"
 #include "online/webclient.h"
 #include "shared/draw.h"
 #include "shared/piclib.h"
@@ -186,9 +187,7 @@ void TFormServerWrite::placePlain()
 {
     const int style = std::clamp<int>(shared().PlainCaptionStyle, 1, 3);
     const PlainPlaces& at = PlainStyles[style - 1];
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-    setPalette(pal);
+    setLookColour(*this, false);
     setFixedSize(PlainWidth, at.height);
     for (TQorCardsButton* b : {Button1, Button2, Button3}) {
         b->setColorSB(DRed);
@@ -197,12 +196,7 @@ void TFormServerWrite::placePlain()
     for (QWidget* w : std::initializer_list<QWidget*>{Image0, Image1, Panel1})
         w->show();
     Image1->place(QRect(5, at.iconTop, 48, 48));
-    {
-        QPainter p(&Image1->canvas());
-        p.fillRect(Image1->canvas().rect(), palette().color(QPalette::Button));
-        p.drawImage(0, 0, ownPicture(QStringLiteral("Earth48")));
-    }
-    Image1->refresh();
+    drawCaptionIcon(*Image1, QStringLiteral("Earth48"));
     Image0->place(QRect(55, 5, 265, at.headerHeight));
     Panel1->setGeometry(5, at.panelTop, 315, 6);
     Image2->place(QRect(5, at.cardTop, CardWidth, PlainCardHeight));
@@ -226,18 +220,11 @@ void TFormServerWrite::drawHeader(int style)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QString title = RatedWords::WorldTopTen[shared().Language];
     if (style == 1) {
-        const QImage header = libraryPng(QStringLiteral("WorldTopTen2"));
-        if (header.isNull()) dropPictureLook();
-        p.drawImage(0, 0, header);
+        drawHeaderPicture(p, QStringLiteral("WorldTopTen2"), false);
         drawBandTitle(p, title, canvas.width(), canvas.height());
     } else if (style == 2) {
         p.drawImage(QRect(0, 0, 265, 64), ownPicture(QStringLiteral("GCap280")));
-        QFont font = serifFont(36, true);
-        // A long title shrinks to the ribbon.
-        while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(title.toUpper()) > 245)
-            font.setPixelSize(font.pixelSize() - 1);
-        p.setFont(font);
-        TextOutShadow(title.toUpper(), 0, 265, 12, p, Qt::yellow, 'c');
+        drawRibbonTitle(p, title, 36, 0, 265, 12, 245);
     } else {
         p.drawImage(QRect(0, 0, 265, 100), ownPicture(QStringLiteral("GLenta380x120")));
         p.drawImage(QRect(0, -14, 265, 100), libraryPng(QStringLiteral("GFormServerWL")));
@@ -249,9 +236,7 @@ void TFormServerWrite::drawHeader(int style)
 
 void TFormServerWrite::placeSkinned()
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    setLookColour(*this, true);
     setFixedSize(SkinnedWidth, SkinnedHeight);
     for (QWidget* w : std::initializer_list<QWidget*>{Image0, Image1, Panel1})
         w->hide();
