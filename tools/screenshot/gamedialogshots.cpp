@@ -2,9 +2,7 @@
 
 #include <QDir>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <functional>
-#include <memory>
 
 #include "app/form1.h"
 #include "app/gameflow.h"
@@ -89,15 +87,8 @@ bool writeLook(TForm1& main, const QString& folder, const QString& tag, bool all
 
 bool writeGameDialogShots(const QString& folder)
 {
-    QTemporaryDir home;
-    qputenv("BRIDGE_HOME", (home.path() + QStringLiteral("/bridge")).toUtf8());
     SharedState& s = shared();
-    const SharedState kept = s;
-    screenSize() = [] { return QSize(1920, 1200); };
-    auto main = std::make_unique<TForm1>();
-    QDir().mkpath(s.ProgramDir);
-    s.MusicWasOn = false;
-    s.TitleMode = false;
+    const ShotMainWindow main;
     s.GifAnimationOn = false; // the pictures stand on their known frames
     s.NetworkMode = false;
     s.PlayerName = platform::toCp1251(QStringLiteral("Анна")).leftJustified(20, ' ');
@@ -124,7 +115,5 @@ bool writeGameDialogShots(const QString& folder)
             }
         }
     }
-    main.reset();
-    s = kept;
     return ok;
 }

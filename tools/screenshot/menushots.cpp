@@ -5,8 +5,6 @@
 #include <QDir>
 #include <QMenu>
 #include <QPainter>
-#include <QTemporaryDir>
-#include <memory>
 
 #include "app/form1.h"
 #include "app/leavequestion.h"
@@ -61,15 +59,8 @@ bool writeLook(TForm1& main, const QString& folder, const QString& tag)
 
 bool writeMenuShots(const QString& folder)
 {
-    QTemporaryDir home;
-    qputenv("BRIDGE_HOME", (home.path() + QStringLiteral("/bridge")).toUtf8());
     SharedState& s = shared();
-    const SharedState kept = s;
-    screenSize() = [] { return QSize(1920, 1200); };
-    auto main = std::make_unique<TForm1>();
-    QDir().mkpath(s.ProgramDir);
-    s.MusicWasOn = false;
-    s.TitleMode = false;
+    const ShotMainWindow main;
     main->show();
     bool ok = true;
     for (const int size : {1, 5}) {
@@ -90,7 +81,5 @@ bool writeMenuShots(const QString& folder)
             }
         }
     }
-    main.reset();
-    s = kept;
     return ok;
 }

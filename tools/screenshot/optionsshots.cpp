@@ -2,8 +2,6 @@
 
 #include <QDir>
 #include <QTabWidget>
-#include <QTemporaryDir>
-#include <memory>
 
 #include "app/form1.h"
 #include "app/formoptions.h"
@@ -43,15 +41,8 @@ bool writeDialog(TForm1& main, const QString& folder, int language, bool picture
 
 bool writeOptionsShots(const QString& folder)
 {
-    QTemporaryDir home;
-    qputenv("BRIDGE_HOME", (home.path() + QStringLiteral("/bridge")).toUtf8());
     SharedState& s = shared();
-    const SharedState kept = s;
-    screenSize() = [] { return QSize(1920, 1200); };
-    auto main = std::make_unique<TForm1>();
-    QDir().mkpath(s.ProgramDir);
-    s.MusicWasOn = false;
-    s.TitleMode = false;
+    const ShotMainWindow main;
     main->show();
     EnterMainMenu(*main);
     bool ok = true;
@@ -66,7 +57,5 @@ bool writeOptionsShots(const QString& folder)
         ApplyWindowSize(*main);
         ok = saveShot(*main, QDir(folder).filePath(QStringLiteral("mainwindow-size%1.png").arg(size))) && ok;
     }
-    main.reset();
-    s = kept;
     return ok;
 }

@@ -1,11 +1,14 @@
 #include "shotfile.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <cstdio>
 
+#include "app/form1.h"
+#include "app/windowsize.h"
 #include "shared/state.h"
 
 QString picturePath(const QString& folder, const QString& stem, const ShotSize& size)
@@ -25,4 +28,22 @@ bool saveShot(const QImage& image, const QString& file)
 bool saveShot(QWidget& widget, const QString& file)
 {
     return saveShot(widget.grab().toImage(), file);
+}
+
+ShotMainWindow::ShotMainWindow()
+{
+    qputenv("BRIDGE_HOME", (m_home.path() + QStringLiteral("/bridge")).toUtf8());
+    SharedState& s = shared();
+    m_kept = s;
+    screenSize() = [] { return QSize(1920, 1200); };
+    m_main = std::make_unique<TForm1>();
+    QDir().mkpath(s.ProgramDir);
+    s.MusicWasOn = false;
+    s.TitleMode = false;
+}
+
+ShotMainWindow::~ShotMainWindow()
+{
+    m_main.reset();
+    shared() = m_kept;
 }

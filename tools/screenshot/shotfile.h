@@ -1,11 +1,16 @@
 #pragma once
-// What every picture of the screenshot tool shares: the window sizes it pictures and the one way a
-// picture is written.
+// What every picture of the screenshot tool shares: the window sizes it pictures, the one way a
+// picture is written, and the real main window the dialogs and menus are pictured over.
 #include <QString>
+#include <QTemporaryDir>
 #include <cstdint>
+#include <memory>
+
+#include "shared/state.h"
 
 class QImage;
 class QWidget;
+class TForm1;
 
 // A window size with its scale, picture mode and card height (the window-size routine's values).
 struct ShotSize
@@ -31,3 +36,20 @@ QString picturePath(const QString& folder, const QString& stem, const ShotSize& 
 bool saveShot(QWidget& widget, const QString& file);
 bool saveShot(const QImage& image, const QString& file);
 #include "shotfile.h"
+
+// The real main window in a home folder of its own on a 1920 x 1200 screen, the music off and the
+// title passed; the shared state comes back as it was when it goes. It is not shown yet, so that
+// a caller can set more first.
+class ShotMainWindow
+{
+  public:
+    ShotMainWindow();
+    ~ShotMainWindow();
+    TForm1& operator*() const { return *m_main; }
+    TForm1* operator->() const { return m_main.get(); }
+
+  private:
+    QTemporaryDir m_home;
+    SharedState m_kept;
+    std::unique_ptr<TForm1> m_main;
+};
