@@ -115,20 +115,7 @@ QString lampName()
 TFormCount::TFormCount(QWidget* parent) : IconDialog(parent, IconAt, IconFrames, 50)
 {
     setObjectName(QStringLiteral("FormCount"));
-    const auto picture = [this](const char* name) {
-        auto* box = new PictureBox(this);
-        box->setObjectName(QLatin1String(name));
-        return box;
-    };
-    Image0 = picture("Image0");
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAutoFillBackground(true);
-    QPalette red = Panel1->palette();
-    red.setColor(QPalette::Window, Qt::red);
-    Panel1->setPalette(red);
-    Image1 = picture("Image1");
-    Image2 = picture("Image2");
+    Image2 = addPicture("Image2");
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->resize(ClientWidth - 20, 28);

@@ -9,7 +9,6 @@
 #include "app/ui/icondialog.h"
 
 class PictureBox;
-class QFrame;
 class QLabel;
 class TQorCardsButton;
 namespace app {
@@ -25,8 +24,7 @@ class TFormCount : public app::IconDialog
     QLabel* Label1 = nullptr;
     std::array<QLabel*, 7> Captions{}; // Label1a..Label7a
     std::array<QLabel*, 7> Values{};   // Label1b..Label7b
-    PictureBox *Image0 = nullptr, *Image1 = nullptr, *Image2 = nullptr;
-    QFrame* Panel1 = nullptr;
+    PictureBox* Image2 = nullptr;
     QLabel *RxGIFAn1 = nullptr, *RxGIFAn2 = nullptr, *RxGIFAn3 = nullptr;
     TQorCardsButton* Button1 = nullptr;
 

@@ -65,20 +65,7 @@ RowHeights rowHeights(bool pictures, bool prize)
 TFormEndGame::TFormEndGame(QWidget* parent) : IconDialog(parent, IconAt, IconFrames, 60)
 {
     setObjectName(QStringLiteral("FormEndGame"));
-    const auto picture = [this](const char* name) {
-        auto* box = new PictureBox(this);
-        box->setObjectName(QLatin1String(name));
-        return box;
-    };
-    Image0 = picture("Image0");
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAutoFillBackground(true);
-    QPalette red = Panel1->palette();
-    red.setColor(QPalette::Window, Qt::red);
-    Panel1->setPalette(red);
-    Image1 = picture("Image1");
-    Image2 = picture("Image2");
+    Image2 = addPicture("Image2");
     const auto animation = [this](const char* name, QSize size) {
         auto* label = new QLabel(this);
         label->setObjectName(QLatin1String(name));

@@ -9,7 +9,6 @@
 #include "app/ui/icondialog.h"
 
 class PictureBox;
-class QFrame;
 class QLabel;
 class TQorCardsButton;
 namespace app {
@@ -23,8 +22,7 @@ class TFormEndGame : public app::IconDialog
     ~TFormEndGame() override;
 
     QLabel *RxGIFAn1 = nullptr, *RxGIFAn2 = nullptr;
-    PictureBox *Image0 = nullptr, *Image1 = nullptr, *Image2 = nullptr;
-    QFrame* Panel1 = nullptr;
+    PictureBox* Image2 = nullptr;
     TQorCardsButton* Button1 = nullptr;
 
     const EndGameVerdict& verdict() const { return m_verdict; }

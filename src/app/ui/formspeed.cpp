@@ -60,16 +60,6 @@ int SpeedPreviewInterval(int flightSpeed)
 TFormSpeed::TFormSpeed(QWidget* parent) : IconDialog(parent, IconAt, IconFrames, 100)
 {
     setObjectName(QStringLiteral("FormSpeed"));
-    Image0 = new PictureBox(this);
-    Image0->setObjectName(QStringLiteral("Image0"));
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAutoFillBackground(true);
-    QPalette red = Panel1->palette();
-    red.setColor(QPalette::Window, Qt::red);
-    Panel1->setPalette(red);
-    Image1 = new PictureBox(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
     Label0 = new QLabel(this);
     Label0->setObjectName(QStringLiteral("Label0"));
     Label0->setWordWrap(true);

@@ -6,8 +6,6 @@
 
 #include "app/ui/icondialog.h"
 
-class PictureBox;
-class QFrame;
 class QLabel;
 class QSlider;
 class TQorCardsButton;
@@ -23,8 +21,6 @@ class TFormSpeed : public app::IconDialog
     QSlider* TrackBar1 = nullptr;
     std::array<QLabel*, 6> Labels{}; // Label1..Label6
     QLabel* Label0 = nullptr;
-    PictureBox *Image0 = nullptr, *Image1 = nullptr;
-    QFrame* Panel1 = nullptr;
     TQorCardsButton* Button1 = nullptr;
 
     void TrackBar1Change();

@@ -1,10 +1,12 @@
 #include "app/ui/icondialog.h"
 
+#include <QFrame>
 #include <QPainter>
 #include <QTimer>
 
 #include "app/ui/dialoglook.h"
 #include "extras/ui/look.h"
+#include "shared/picturebox.h"
 
 namespace app {
 
@@ -14,6 +16,21 @@ IconDialog::IconDialog(QWidget* parent, QPoint iconAt, int iconFrames, int inter
     Timer48 = new QTimer(this);
     Timer48->setInterval(interval);
     connect(Timer48, &QTimer::timeout, this, [this] { Timer48Timer(); });
+    Image0 = addPicture("Image0");
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setAutoFillBackground(true);
+    QPalette red = Panel1->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    Panel1->setPalette(red);
+    Image1 = addPicture("Image1");
+}
+
+PictureBox* IconDialog::addPicture(const char* name)
+{
+    auto* box = new PictureBox(this);
+    box->setObjectName(QLatin1String(name));
+    return box;
 }
 
 void IconDialog::Timer48Timer()

@@ -1,10 +1,13 @@
 #pragma once
 // The frame of the small game dialogs: a dialog drawn on a retained surface, whose picture look
-// turns a 48 x 48 icon strip on Timer48 while it shows.
+// turns a 48 x 48 icon strip on Timer48 while it shows, and whose plain look heads it with the
+// caption picture Image0 over the red band Panel1 beside the icon Image1.
 #include <QDialog>
 #include <QImage>
 #include <QPoint>
 
+class PictureBox;
+class QFrame;
 class QTimer;
 
 namespace app {
@@ -13,6 +16,9 @@ class IconDialog : public QDialog
 {
   public:
     QTimer* Timer48 = nullptr;
+    PictureBox* Image0 = nullptr;
+    QFrame* Panel1 = nullptr;
+    PictureBox* Image1 = nullptr;
 
     // The next icon frame, in the picture look.
     virtual void Timer48Timer();
@@ -20,6 +26,9 @@ class IconDialog : public QDialog
 
   protected:
     IconDialog(QWidget* parent, QPoint iconAt, int iconFrames, int interval);
+
+    // A picture box of the dialog, named as the form names it.
+    PictureBox* addPicture(const char* name);
 
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
