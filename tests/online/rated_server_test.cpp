@@ -5,6 +5,7 @@
 #include "online/ratedgame.h"
 #include "online/recordsclient.h"
 #include "online/statsends.h"
+#include "ratedsteps_fixture.h"
 #include "shared/scrambler.h"
 #include "shared/servicesettings.h"
 #include "shared/state.h"
@@ -17,36 +18,19 @@ using namespace online;
 
 namespace {
 
-class RatedPlay : public ::testing::Test
+class RatedPlay : public RatedStepsTest
 {
   protected:
     void SetUp() override
     {
-        m_saved = shared();
+        RatedStepsTest::SetUp();
         SharedState& s = shared();
         s.AccountAddress = QString::fromLatin1(
             EncodeText(server.url("/account").toLatin1(), serviceSettings().ServiceAddressKey));
         s.WorldTopTenUrl = server.url("/records");
         s.StatisticsUrl = server.url("/stat");
         s.Language = 0;
-        account() = AccountData{};
-        rated() = RatedState{};
-        steps.OpenAccountDialog = [](std::uint8_t& state) { state = 3; }; // the player chooses rated play
-        steps.PlaySound = [this](const QString& name) { log.push_back("sound " + name); };
-        steps.Wait = [this](int ms) { log.push_back("wait " + QString::number(ms)); };
-        steps.Notice = [this](const QString& text) { log.push_back("notice " + text); };
-        steps.Confirm = [this](const QString& q) {
-            log.push_back("ask " + q);
-            return false;
-        };
-        steps.RedrawAccount = [this](std::uint8_t state) { log.push_back("lamp " + QString::number(state)); };
         signIn();
-    }
-    void TearDown() override
-    {
-        account() = AccountData{};
-        rated() = RatedState{};
-        shared() = m_saved;
     }
     void signIn()
     {
@@ -81,12 +65,7 @@ class RatedPlay : public ::testing::Test
     int balance() { return ReadBalance(sharedWebClient(), accountAddress(), account().User.Nick).value; }
 
     servertest::ServerProcess server;
-    RatedSteps steps;
-    std::vector<QString> log;
     std::uint8_t state = 1;
-
-  private:
-    SharedState m_saved;
 };
 
 TEST_F(RatedPlay, AnAbandonedMatchStaysChargedAndTheNextOneIsSettled)

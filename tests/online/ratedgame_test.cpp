@@ -3,6 +3,7 @@
 #include "online/accountrecords.h"
 #include "online/ratedgame.h"
 #include "platform/cp1251.h"
+#include "ratedsteps_fixture.h"
 #include "shared/scrambler.h"
 #include "shared/servicesettings.h"
 #include "shared/state.h"
@@ -92,36 +93,19 @@ TEST(RatedFormulas, ThePrizeOfAPlace)
 }
 
 // The account service as a stand-in: the reply to each operation by its marker field.
-class RatedStandIn : public ::testing::Test
+class RatedStandIn : public RatedStepsTest
 {
   protected:
     void SetUp() override
     {
-        m_saved = shared();
+        RatedStepsTest::SetUp();
         shared().AccountAddress = QString::fromLatin1(
             EncodeText(server.url("/account").toLatin1(), serviceSettings().ServiceAddressKey));
         shared().Language = 0;
-        account() = AccountData{};
         account().User.Nick = QStringLiteral("Ann");
         account().User.Pw = QStringLiteral("pw");
         account().Game.Kon = 16;
         account().Game.Rating = -499.8;
-        rated() = RatedState{};
-        steps.OpenAccountDialog = [](std::uint8_t& state) { state = 3; };
-        steps.PlaySound = [this](const QString& name) { log.push_back("sound " + name); };
-        steps.Wait = [this](int ms) { log.push_back("wait " + QString::number(ms)); };
-        steps.Notice = [this](const QString& text) { log.push_back("notice " + text); };
-        steps.Confirm = [this](const QString& q) {
-            log.push_back("ask " + q);
-            return false;
-        };
-        steps.RedrawAccount = [this](std::uint8_t state) { log.push_back("lamp " + QString::number(state)); };
-    }
-    void TearDown() override
-    {
-        account() = AccountData{};
-        rated() = RatedState{};
-        shared() = m_saved;
     }
     void answer(const QByteArray& read, const QByteArray& save)
     {
@@ -143,11 +127,6 @@ class RatedStandIn : public ::testing::Test
         std::lock_guard lock(mutex);
         return standins::HttpReply::text(200, r.body.contains("crdbr4ses=") ? saveReply : readReply);
     }};
-    RatedSteps steps;
-    std::vector<QString> log;
-
-  private:
-    SharedState m_saved;
 };
 
 TEST_F(RatedStandIn, AReplyWithoutTheRecordBooksNothing)

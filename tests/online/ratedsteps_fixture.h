@@ -1,0 +1,43 @@
+#pragma once
+// What the rated play tests share: a player who chooses rated play in the account dialog and
+// answers No to every question, each sound, wait, notice, question and lamp written to the log;
+// and fresh account and rated states, with the shared state put back after each test.
+#include <QString>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "online/accountrecords.h"
+#include "online/ratedgame.h"
+#include "shared/state.h"
+
+class RatedStepsTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        m_saved = shared();
+        online::account() = online::AccountData{};
+        online::rated() = online::RatedState{};
+        steps.OpenAccountDialog = [](std::uint8_t& state) { state = 3; };
+        steps.PlaySound = [this](const QString& name) { log.push_back("sound " + name); };
+        steps.Wait = [this](int ms) { log.push_back("wait " + QString::number(ms)); };
+        steps.Notice = [this](const QString& text) { log.push_back("notice " + text); };
+        steps.Confirm = [this](const QString& q) {
+            log.push_back("ask " + q);
+            return false;
+        };
+        steps.RedrawAccount = [this](std::uint8_t state) { log.push_back("lamp " + QString::number(state)); };
+    }
+    void TearDown() override
+    {
+        online::account() = online::AccountData{};
+        online::rated() = online::RatedState{};
+        shared() = m_saved;
+    }
+
+    online::RatedSteps steps;
+    std::vector<QString> log;
+
+  private:
+    SharedState m_saved;
+};
