@@ -336,6 +336,24 @@ TEST_F(GameDialogWindows, TheEndWindowsPlainLayoutFollowsTheHeaderStyle)
     }
 }
 
+// The scroll under the rows stands whole: as far from the right edge as from the left.
+TEST_F(GameDialogWindows, TheEndWindowsScrollStandsWholeInItsArea)
+{
+    TFormEndGame window;
+    window.show();
+    const QImage& area = window.Image1->canvas();
+    const QColor face = window.palette().color(QPalette::Button);
+    const int row = area.height() / 2;
+    int left = -1, right = -1;
+    for (int x = 0; x < area.width(); ++x) {
+        if (area.pixelColor(x, row) == face) continue;
+        if (left < 0) left = x;
+        right = x;
+    }
+    ASSERT_GE(left, 0) << "no scroll";
+    EXPECT_NEAR(area.width() - 1 - right, left, 3);
+}
+
 TEST_F(GameDialogWindows, WithoutThePicturePackTheWindowsGoPlainInStyleTwo)
 {
     qputenv("BRIDGE_DATA_DIR", QByteArray("/nonexistent/data/"));

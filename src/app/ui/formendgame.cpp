@@ -181,8 +181,11 @@ void TFormEndGame::FormActivate()
         for (PictureBox* box : {Image1, Image2})
             QPainter(&box->canvas()).drawImage(QPoint(0, 0), m_background, box->geometry());
     } else {
+        // The scroll is drawn for a larger window: it is fitted to the text area, rolls and all.
         Image1->canvas().fill(face);
-        QPainter(&Image1->canvas()).drawImage(0, 0, extras::OwnPng(QStringLiteral("GSvitok")));
+        QImage scroll = extras::OwnPng(QStringLiteral("GSvitok"));
+        ResizePng(scroll, Image1->width(), Image1->height());
+        QPainter(&Image1->canvas()).drawImage(0, 0, scroll);
     }
     drawRows();
     Image1->refresh();
