@@ -354,6 +354,23 @@ TEST_F(GameDialogWindows, TheEndWindowsScrollStandsWholeInItsArea)
     EXPECT_NEAR(area.width() - 1 - right, left, 3);
 }
 
+// The club emblem is shown whole in both looks: its label holds the emblem's frame.
+TEST_F(GameDialogWindows, TheEndWindowsEmblemStandsWholeInEitherLook)
+{
+    for (const bool pictures : {true, false}) {
+        shared().SkinnedDialogs = pictures;
+        TFormEndGame window;
+        window.show();
+        ASSERT_EQ(shared().SkinnedDialogs, pictures) << "the picture pack is there";
+        const QMovie* emblem = window.RxGIFAn2->movie();
+        ASSERT_NE(emblem, nullptr) << pictures;
+        const QSize frame = emblem->currentImage().size();
+        EXPECT_LE(frame.width(), window.RxGIFAn2->width()) << pictures;
+        EXPECT_LE(frame.height(), window.RxGIFAn2->height()) << pictures;
+        EXPECT_TRUE(window.rect().contains(window.RxGIFAn2->geometry())) << pictures;
+    }
+}
+
 TEST_F(GameDialogWindows, WithoutThePicturePackTheWindowsGoPlainInStyleTwo)
 {
     qputenv("BRIDGE_DATA_DIR", QByteArray("/nonexistent/data/"));

@@ -143,7 +143,7 @@ void TFormEndGame::placePlain(int style)
     Panel1->setGeometry(5, s.panelTop, 550, 6);
     Image1->place(QRect(5, s.image1Top, 450, 570));
     Button1->setGeometry(5, s.buttonTop, 550, 30);
-    RxGIFAn2->move(335, s.emblemTop);
+    RxGIFAn2->setGeometry(335, s.emblemTop, 60, 75);
     if (!m_verdict.emblem.isEmpty()) m_emblem->play(m_verdict.emblem, QString(), shared().GifAnimationOn, 0);
     app::PlainCaption caption;
     caption.picture = QStringLiteral("EndGame");
@@ -175,7 +175,8 @@ void TFormEndGame::FormActivate()
     // the scroll.
     const QColor face = palette().color(QPalette::Button);
     if (pictures) {
-        RxGIFAn2->move(527, 42);
+        // The graphics pack's emblems are larger than the plain look's.
+        RxGIFAn2->setGeometry(527, 42, 70, 70);
         if (!m_verdict.emblemSkin.isEmpty())
             m_emblem->play(m_verdict.emblemSkin, QLatin1String(extras::GraphicsPack), s.GifAnimationOn, 0);
         for (PictureBox* box : {Image1, Image2})
