@@ -354,20 +354,30 @@ TEST_F(GameDialogWindows, TheEndWindowsScrollStandsWholeInItsArea)
     EXPECT_NEAR(area.width() - 1 - right, left, 3);
 }
 
-// The club emblem is shown whole in both looks: its label holds the emblem's frame.
-TEST_F(GameDialogWindows, TheEndWindowsEmblemStandsWholeInEitherLook)
+// The club emblems of the end window and the general score are shown whole in both looks: each
+// label holds its emblem's frame.
+TEST_F(GameDialogWindows, TheEmblemsStandWholeInEitherLook)
 {
+    const auto expectWhole = [](const QDialog& window, const QLabel* label, bool pictures) {
+        SCOPED_TRACE(testing::Message() << window.objectName().toStdString() << " "
+                                        << label->objectName().toStdString() << " pictures " << pictures);
+        ASSERT_NE(label->movie(), nullptr);
+        const QSize frame = label->movie()->currentImage().size();
+        EXPECT_LE(frame.width(), label->width());
+        EXPECT_LE(frame.height(), label->height());
+        EXPECT_TRUE(window.rect().contains(label->geometry()));
+    };
     for (const bool pictures : {true, false}) {
         shared().SkinnedDialogs = pictures;
-        TFormEndGame window;
-        window.show();
+        TFormEndGame end;
+        end.show();
         ASSERT_EQ(shared().SkinnedDialogs, pictures) << "the picture pack is there";
-        const QMovie* emblem = window.RxGIFAn2->movie();
-        ASSERT_NE(emblem, nullptr) << pictures;
-        const QSize frame = emblem->currentImage().size();
-        EXPECT_LE(frame.width(), window.RxGIFAn2->width()) << pictures;
-        EXPECT_LE(frame.height(), window.RxGIFAn2->height()) << pictures;
-        EXPECT_TRUE(window.rect().contains(window.RxGIFAn2->geometry())) << pictures;
+        expectWhole(end, end.RxGIFAn2, pictures);
+        shared().Count = FormatRatingRow({161, 0, 80, 0.42, 350, 1200, 160, 1, 0});
+        TFormCount count;
+        count.show();
+        expectWhole(count, count.RxGIFAn2, pictures);
+        expectWhole(count, count.RxGIFAn3, pictures);
     }
 }
 
