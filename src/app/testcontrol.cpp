@@ -1,7 +1,9 @@
 #include "app/testcontrol.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QLineEdit>
 #include <QSocketNotifier>
@@ -11,6 +13,7 @@
 #include <unistd.h>
 
 #include "app/form1.h"
+#include "app/windowgrab.h"
 #include "shared/picturebox.h"
 
 namespace app {
@@ -76,6 +79,10 @@ class TestControl : public QObject
         if (verb == QLatin1String("wait")) {
             if (!target) return;
             answer(QStringLiteral("shown ") + name);
+        } else if (QAction* item = m_form.findChild<QAction*>(name);
+                   verb == QLatin1String("click") && !target && item && item->isEnabled()) {
+            answer(QStringLiteral("clicked ") + name);
+            QTimer::singleShot(0, item, &QAction::trigger);
         } else if (verb == QLatin1String("click") && target) {
             answer(QStringLiteral("clicked ") + name);
             QTimer::singleShot(0, target, [target] {
@@ -90,8 +97,15 @@ class TestControl : public QObject
             answer(QStringLiteral("accepted"));
             qobject_cast<QDialog*>(QApplication::activeModalWidget())->accept();
         } else if (verb == QLatin1String("grab")) {
-            const bool ok = m_form.grab().save(words.mid(1).join(QLatin1Char(' ')));
+            const bool ok = GrabScreen(m_form).save(words.mid(1).join(QLatin1Char(' ')));
             answer(ok ? QStringLiteral("grabbed") : QStringLiteral("not grabbed"));
+        } else if (verb == QLatin1String("menu")) {
+            answer(QStringLiteral("menu"));
+            QTimer::singleShot(0, &m_form, [this] {
+                const QPoint middle = m_form.rect().center();
+                QContextMenuEvent event(QContextMenuEvent::Mouse, middle, m_form.mapToGlobal(middle));
+                QApplication::sendEvent(&m_form, &event);
+            });
         } else if (verb == QLatin1String("close")) {
             answer(QStringLiteral("closing"));
             QTimer::singleShot(0, &m_form, &QWidget::close);

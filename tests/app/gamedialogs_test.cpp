@@ -336,6 +336,51 @@ TEST_F(GameDialogWindows, TheEndWindowsPlainLayoutFollowsTheHeaderStyle)
     }
 }
 
+// The scroll under the rows stands whole: as far from the right edge as from the left.
+TEST_F(GameDialogWindows, TheEndWindowsScrollStandsWholeInItsArea)
+{
+    TFormEndGame window;
+    window.show();
+    const QImage& area = window.Image1->canvas();
+    const QColor face = window.palette().color(QPalette::Button);
+    const int row = area.height() / 2;
+    int left = -1, right = -1;
+    for (int x = 0; x < area.width(); ++x) {
+        if (area.pixelColor(x, row) == face) continue;
+        if (left < 0) left = x;
+        right = x;
+    }
+    ASSERT_GE(left, 0) << "no scroll";
+    EXPECT_NEAR(area.width() - 1 - right, left, 3);
+}
+
+// The club emblems of the end window and the general score are shown whole in both looks: each
+// label holds its emblem's frame.
+TEST_F(GameDialogWindows, TheEmblemsStandWholeInEitherLook)
+{
+    const auto expectWhole = [](const QDialog& window, const QLabel* label, bool pictures) {
+        SCOPED_TRACE(testing::Message() << window.objectName().toStdString() << " "
+                                        << label->objectName().toStdString() << " pictures " << pictures);
+        ASSERT_NE(label->movie(), nullptr);
+        const QSize frame = label->movie()->currentImage().size();
+        EXPECT_LE(frame.width(), label->width());
+        EXPECT_LE(frame.height(), label->height());
+        EXPECT_TRUE(window.rect().contains(label->geometry()));
+    };
+    for (const bool pictures : {true, false}) {
+        shared().SkinnedDialogs = pictures;
+        TFormEndGame end;
+        end.show();
+        ASSERT_EQ(shared().SkinnedDialogs, pictures) << "the picture pack is there";
+        expectWhole(end, end.RxGIFAn2, pictures);
+        shared().Count = FormatRatingRow({161, 0, 80, 0.42, 350, 1200, 160, 1, 0});
+        TFormCount count;
+        count.show();
+        expectWhole(count, count.RxGIFAn2, pictures);
+        expectWhole(count, count.RxGIFAn3, pictures);
+    }
+}
+
 TEST_F(GameDialogWindows, WithoutThePicturePackTheWindowsGoPlainInStyleTwo)
 {
     qputenv("BRIDGE_DATA_DIR", QByteArray("/nonexistent/data/"));

@@ -1,5 +1,5 @@
-// The options dialog's tab captions stand whole in their rows, and every tab's controls inside
-// its page, in every language and look.
+// The options dialog's tab captions stand whole in their rows, every tab's controls inside its
+// page and every check box's caption in its box, in every language and look.
 #include <QCheckBox>
 #include <QDir>
 #include <QTabWidget>
@@ -58,6 +58,10 @@ TEST(OptionsTabs, EveryCaptionAndControlStandsWholeInEveryLanguageAndLook)
                 EXPECT_EQ(rows.geometry().bottom() + 1, dialog.PageControl1->y() + 1);
                 EXPECT_LE(dialog.PageControl1->geometry().bottom(), dialog.height());
                 EXPECT_LE(dialog.Button1->geometry().bottom(), dialog.height());
+                // A check box's caption is cut at its right edge.
+                for (const QCheckBox* box : dialog.findChildren<QCheckBox*>())
+                    EXPECT_LE(box->sizeHint().width(), box->width())
+                        << box->objectName().toStdString() << " " << box->text().toStdString();
                 for (int page = 0; page < TFormOptions::PageCount; ++page) {
                     dialog.PageControl1->setCurrentIndex(page);
                     QWidget* sheet = dialog.TabSheet[static_cast<std::size_t>(page)];

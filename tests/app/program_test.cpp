@@ -1,6 +1,8 @@
 // The real program in a process of its own, driven through its test control: it ends when its
-// window is closed at any moment of a match, and a start that fails exits non-zero.
+// window is closed at any moment of a match, a start that fails exits non-zero, and its pictures
+// show the open windows.
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -73,6 +75,36 @@ TEST_F(Program, ClosingTheWindowDuringTheAuctionEndsTheProgram)
     ASSERT_TRUE(m_program.waitForFinished(WaitMs)) << "the program still runs";
     EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_program.exitCode(), 0);
+}
+
+// The pictures show what the player sees: the modal window opened from the popup menu over the
+// main window, then the popup menu itself.
+TEST_F(Program, ItsPicturesShowTheOpenDialogAndThePopupMenu)
+{
+    start();
+    EXPECT_EQ(command("click Image1"), "clicked Image1");
+    EXPECT_EQ(command("wait Button6"), "shown Button6");
+    const QString menuScreen = m_dir.filePath(QStringLiteral("menu.png"));
+    const QString dialog = m_dir.filePath(QStringLiteral("dialog.png"));
+    const QString popup = m_dir.filePath(QStringLiteral("popup.png"));
+    EXPECT_EQ(command("grab " + menuScreen.toUtf8()), "grabbed");
+    EXPECT_EQ(command("click Book"), "clicked Book");
+    EXPECT_EQ(command("wait FormStat"), "shown FormStat");
+    EXPECT_EQ(command("grab " + dialog.toUtf8()), "grabbed");
+    EXPECT_EQ(command("accept"), "accepted");
+    EXPECT_EQ(command("menu"), "menu");
+    EXPECT_EQ(command("grab " + popup.toUtf8()), "grabbed");
+    const QImage before(menuScreen), withDialog(dialog), withPopup(popup);
+    ASSERT_FALSE(before.isNull());
+    EXPECT_GE(withDialog.width(), before.width());
+    EXPECT_GE(withDialog.height(), before.height());
+    // Both stand in the middle of the main window, over the still list of the club's members.
+    const QRect middle(before.rect().center(), QSize(60, 40));
+    EXPECT_NE(withDialog.copy(middle), before.copy(middle)) << "the dialog is missing";
+    EXPECT_EQ(withPopup.size(), before.size());
+    EXPECT_NE(withPopup.copy(middle), before.copy(middle)) << "the popup menu is missing";
+    EXPECT_EQ(command("close"), "closing");
+    EXPECT_TRUE(m_program.waitForFinished(WaitMs));
 }
 
 // Nothing shipped to seed the program folder from: the missing file's notice, then exit 1.

@@ -329,8 +329,10 @@ void TFormCount::playEmblems(bool pictures, int top)
                            tour || net ? ""
                            : rated     ? "GifB"
                                        : "GifF"};
-    RxGIFAn2->move(50, top);
-    RxGIFAn3->move(215, top);
+    // The graphics pack's emblems are larger than the plain look's.
+    const QSize size = pictures ? QSize(70, 70) : QSize(60, 75);
+    RxGIFAn2->setGeometry(QRect(QPoint(pictures ? 45 : 50, top), size));
+    RxGIFAn3->setGeometry(QRect(QPoint(215, top), size));
     const bool running = !pictures || shared().GifAnimationOn;
     const QString library = pictures ? QLatin1String(extras::GraphicsPack) : QString();
     const char* const* names = pictures ? skin : own;

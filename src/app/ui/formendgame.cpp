@@ -130,7 +130,7 @@ void TFormEndGame::placePlain(int style)
     Panel1->setGeometry(5, s.panelTop, 550, 6);
     Image1->place(QRect(5, s.image1Top, 450, 570));
     Button1->setGeometry(5, s.buttonTop, 550, 30);
-    RxGIFAn2->move(335, s.emblemTop);
+    RxGIFAn2->setGeometry(335, s.emblemTop, 60, 75);
     if (!m_verdict.emblem.isEmpty()) m_emblem->play(m_verdict.emblem, QString(), shared().GifAnimationOn, 0);
     app::PlainCaption caption;
     caption.picture = QStringLiteral("EndGame");
@@ -162,14 +162,18 @@ void TFormEndGame::FormActivate()
     // the scroll.
     const QColor face = palette().color(QPalette::Button);
     if (pictures) {
-        RxGIFAn2->move(527, 42);
+        // The graphics pack's emblems are larger than the plain look's.
+        RxGIFAn2->setGeometry(527, 42, 70, 70);
         if (!m_verdict.emblemSkin.isEmpty())
             m_emblem->play(m_verdict.emblemSkin, QLatin1String(extras::GraphicsPack), s.GifAnimationOn, 0);
         for (PictureBox* box : {Image1, Image2})
             QPainter(&box->canvas()).drawImage(QPoint(0, 0), m_background, box->geometry());
     } else {
+        // The scroll is drawn for a larger window: it is fitted to the text area, rolls and all.
         Image1->canvas().fill(face);
-        QPainter(&Image1->canvas()).drawImage(0, 0, extras::OwnPng(QStringLiteral("GSvitok")));
+        QImage scroll = extras::OwnPng(QStringLiteral("GSvitok"));
+        ResizePng(scroll, Image1->width(), Image1->height());
+        QPainter(&Image1->canvas()).drawImage(0, 0, scroll);
     }
     drawRows();
     Image1->refresh();
