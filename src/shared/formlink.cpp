@@ -120,10 +120,25 @@ void TFormLink::Label3Click()
     platform::openWebLink(Label3->text().left(255));
 }
 
+namespace {
+
+// The window the notice stands over: the active one, else the open modal dialog, else the first
+// window shown (the main window, when a closed dialog left no window active).
+QWidget* noticeParent()
+{
+    if (QWidget* w = QApplication::activeWindow()) return w;
+    if (QWidget* w = QApplication::activeModalWidget()) return w;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)) return w;
+    return nullptr;
+}
+
+} // namespace
+
 void ShowLink(const QString& line1, const QString& line2, const QString& line3)
 {
     linkLines() = {line1, line2, line3};
-    auto* dialog = new TFormLink(QApplication::activeWindow());
+    auto* dialog = new TFormLink(noticeParent());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     FormLink = dialog;
     dialog->exec();

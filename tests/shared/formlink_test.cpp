@@ -123,3 +123,18 @@ TEST_F(NoticeDialog, LinesAreShownAsPlainText)
     show(QStringLiteral("<b>bold</b>"), {}, {},
          [](TFormLink& dialog) { EXPECT_EQ(dialog.Label1->textFormat(), Qt::PlainText); });
 }
+
+// With no window active (as after a closed dialog) the notice still stands over the shown window.
+TEST_F(NoticeDialog, WithoutAnActiveWindowTheNoticeStandsOverTheShownWindow)
+{
+    QWidget main;
+    main.resize(200, 100);
+    main.show();
+    QWidget* parent = nullptr;
+    QTimer::singleShot(0, [&] {
+        parent = FormLink->parentWidget();
+        FormLink->reject();
+    });
+    ShowLink(QStringLiteral("one"));
+    EXPECT_EQ(parent, &main);
+}
