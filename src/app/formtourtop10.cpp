@@ -20,6 +20,7 @@
 #include "shared/piclib.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
+#include "shared/redrule.h"
 #include "shared/state.h"
 #include "shared/words.h"
 #include "view/fontscale.h"
@@ -96,13 +97,7 @@ TFormTourTop10::TFormTourTop10(QWidget* parent)
     };
     Image1 = picture(QStringLiteral("Image1"), {5, 5, 48, 48});
     Image0 = picture(QStringLiteral("Image0"), {60, 5, 520, 48});
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(5, 55, 630, 6);
-    Panel1->setAutoFillBackground(true);
-    QPalette red = Panel1->palette();
-    red.setColor(QPalette::Window, Qt::red);
-    Panel1->setPalette(red);
+    Panel1 = NewRedRule(this, QStringLiteral("Panel1"), {5, 55, 630, 6});
     Image2 = picture(QStringLiteral("Image2"), {5, 65, 630, 500});
     RG = new QGroupBox(this);
     RG->setObjectName(QStringLiteral("RG"));

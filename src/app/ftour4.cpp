@@ -19,6 +19,7 @@
 #include "shared/draw.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
+#include "shared/redrule.h"
 #include "shared/servicesettings.h"
 #include "shared/state.h"
 #include "shared/words.h"
@@ -104,13 +105,7 @@ TFTour4::TFTour4(TourTable& tour, QWidget* parent)
     Image0 = picture(QStringLiteral("Image0"), {80, 5, 780, 48});
     Image3 = picture(QStringLiteral("Image3"), {885, 5, 48, 48});
     Image3->installEventFilter(this);
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(5, 55, 930, 6);
-    Panel1->setAutoFillBackground(true);
-    QPalette red = Panel1->palette();
-    red.setColor(QPalette::Window, Qt::red);
-    Panel1->setPalette(red);
+    Panel1 = NewRedRule(this, QStringLiteral("Panel1"), {5, 55, 930, 6});
     LabelWe = new QLabel(this);
     LabelWe->setObjectName(QStringLiteral("LabelWe"));
     LabelWe->setAlignment(Qt::AlignCenter);

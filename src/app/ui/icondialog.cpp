@@ -7,6 +7,7 @@
 #include "app/ui/dialoglook.h"
 #include "extras/ui/look.h"
 #include "shared/picturebox.h"
+#include "shared/redrule.h"
 
 namespace app {
 
@@ -17,12 +18,7 @@ IconDialog::IconDialog(QWidget* parent, QPoint iconAt, int iconFrames, int inter
     Timer48->setInterval(interval);
     connect(Timer48, &QTimer::timeout, this, [this] { Timer48Timer(); });
     Image0 = addPicture("Image0");
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAutoFillBackground(true);
-    QPalette red = Panel1->palette();
-    red.setColor(QPalette::Window, Qt::red);
-    Panel1->setPalette(red);
+    Panel1 = NewRedRule(this, QStringLiteral("Panel1"));
     Image1 = addPicture("Image1");
 }
 

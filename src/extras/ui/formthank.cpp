@@ -14,6 +14,7 @@
 #include "shared/draw.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
+#include "shared/redrule.h"
 #include "shared/state.h"
 #include "shared/words.h"
 #include "view/fontscale.h"
@@ -90,13 +91,7 @@ TFormThank::TFormThank(QWidget* parent)
     };
     Image1 = picture(QStringLiteral("Image1"), {5, 5, 48, 48});
     Image0 = picture(QStringLiteral("Image0"), {58, 5, 420, 48});
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(5, 55, 470, 6);
-    Panel1->setAutoFillBackground(true);
-    QPalette red = Panel1->palette();
-    red.setColor(QPalette::Window, Qt::red);
-    Panel1->setPalette(red);
+    Panel1 = NewRedRule(this, QStringLiteral("Panel1"), {5, 55, 470, 6});
     ImageBg = picture(QStringLiteral("ImageBg"), {65, 65, 350, 80});
     LabelBg = new QLabel(this);
     LabelBg->setObjectName(QStringLiteral("LabelBg"));

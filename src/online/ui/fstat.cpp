@@ -21,6 +21,7 @@
 #include "shared/piclib.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
+#include "shared/redrule.h"
 #include "shared/state.h"
 #include "shared/words.h"
 #include "view/fontscale.h"
@@ -136,13 +137,7 @@ TFStat::TFStat(QWidget* parent)
     Image0 = new PictureBox(this);
     Image0->setObjectName(QStringLiteral("Image0"));
     Image0->place(QRect(55, 5, 320, 48));
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(5, 55, 410, 6);
-    Panel1->setAutoFillBackground(true);
-    QPalette red = Panel1->palette();
-    red.setColor(QPalette::Window, Qt::red);
-    Panel1->setPalette(red);
+    Panel1 = NewRedRule(this, QStringLiteral("Panel1"), {5, 55, 410, 6});
     Button2 = new TQorCardsButton(this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGrayDis(true);
