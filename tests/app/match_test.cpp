@@ -216,6 +216,42 @@ class MatchTest : public ::testing::Test
     }
 
     // Appends the trick's cards played since the last step, in the order played, to the trace.
+    // Anna, a member who has played 79 deals of the cycle with a score for the list.
+    void seedAnnaBeforeTheEightiethDeal()
+    {
+        ASSERT_TRUE(seedProgramDir(m_home + QLatin1Char('/')));
+        const QString clb = m_home + QStringLiteral("/Bridge.clb");
+        QList<QByteArray> lines = fileLines(clb);
+        ASSERT_EQ(lines.size(), 17);
+        lines[0] = buildMemberLine("Anna", 1.5, 79, 90000, EncodeClubPassword("pw   "));
+        ClubChecksum(lines);
+        QFile out(clb);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(lines.join("\r\n") + "\r\n");
+    }
+    // The start-up, Anna's login and her eightieth deal played to its score.
+    void playTheEightiethDeal(TForm1& form)
+    {
+        form.Timer1->setManual(true);
+        form.setRandomSeed(80);
+        form.show();
+        for (int i = 0; i < 100 && !form.startupDone(); ++i)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(form.startupDone()) << m_notices.join(QLatin1Char('|')).toStdString();
+        shared().FlightSpeed = 6;
+        form.Image1Click();
+        QTimer::singleShot(0, [] {
+            auto* login = static_cast<TFormPassword*>(QApplication::activeModalWidget());
+            ASSERT_NE(login, nullptr);
+            login->Edit2->setText(QStringLiteral("pw"));
+            login->Button1->click();
+        });
+        form.menu.Button[1]->click();
+        ASSERT_EQ(deal().DealCounter, 80);
+        form.table->Button7->click();
+        playDeal(form);
+        ASSERT_EQ(deal().GamePhase, PhaseDealScored);
+    }
     void recordPlayedCards(const DealState& d)
     {
         if (d.NextTrickSlot < m_trickSlotSeen) m_trickSlotSeen = 1;
@@ -472,42 +508,15 @@ TEST_F(MatchTest, AFirstStartIntoAnEmptyFolderSeedsItAndStarts)
 TEST_F(MatchTest, TheEightiethDealEndsTheCycleWithoutAResultSound)
 {
     // A member who has played 79 deals of the cycle.
-    ASSERT_TRUE(seedProgramDir(m_home + QLatin1Char('/')));
+    ASSERT_NO_FATAL_FAILURE(seedAnnaBeforeTheEightiethDeal());
     const QString clb = m_home + QStringLiteral("/Bridge.clb");
-    QList<QByteArray> lines = fileLines(clb);
-    ASSERT_EQ(lines.size(), 17);
-    lines[0] = buildMemberLine("Anna", 1.5, 79, 90000, EncodeClubPassword("pw   ")); // a score for the list
-    ClubChecksum(lines);
-    {
-        QFile out(clb);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(lines.join("\r\n") + "\r\n");
-    }
     int endGameShown = 0, serverWriteScore = -1;
     app::services().dialogs.ShowEndGame = [&] { ++endGameShown; };
     app::services().online.ShowServerWrite = [&](int score) { serverWriteScore = score; };
 
     TForm1 form;
-    form.Timer1->setManual(true);
-    form.setRandomSeed(80);
-    form.show();
-    for (int i = 0; i < 100 && !form.startupDone(); ++i)
-        QCoreApplication::processEvents();
-    ASSERT_TRUE(form.startupDone()) << m_notices.join(QLatin1Char('|')).toStdString();
-    shared().FlightSpeed = 6;
-    form.Image1Click();
-    QTimer::singleShot(0, [] {
-        auto* login = static_cast<TFormPassword*>(QApplication::activeModalWidget());
-        ASSERT_NE(login, nullptr);
-        login->Edit2->setText(QStringLiteral("pw"));
-        login->Button1->click();
-    });
-    form.menu.Button[1]->click();
+    ASSERT_NO_FATAL_FAILURE(playTheEightiethDeal(form));
     DealState& d = deal();
-    ASSERT_EQ(d.DealCounter, 80);
-    form.table->Button7->click();
-    playDeal(form);
-    ASSERT_EQ(d.GamePhase, PhaseDealScored);
     EXPECT_FALSE(form.table->Button7->isEnabled()) << "no next deal after the eightieth";
     ASSERT_TRUE(form.table->Button8->isEnabled());
     const int cycleScore = d.CycleScore;
@@ -715,42 +724,15 @@ TEST_F(MatchTest, AGuestTakesTheOpeningLeadThatFollowsTheCloseOfTheAuctionAtOnce
 // list and its score.
 TEST_F(MatchTest, TheCycleWindowAndTheGeneralScoreShowTheFiguresOfTheSeededMatch)
 {
-    ASSERT_TRUE(seedProgramDir(m_home + QLatin1Char('/')));
+    ASSERT_NO_FATAL_FAILURE(seedAnnaBeforeTheEightiethDeal());
     const QString clb = m_home + QStringLiteral("/Bridge.clb");
-    QList<QByteArray> lines = fileLines(clb);
-    ASSERT_EQ(lines.size(), 17);
-    lines[0] = buildMemberLine("Anna", 1.5, 79, 90000, EncodeClubPassword("pw   "));
-    ClubChecksum(lines);
-    {
-        QFile out(clb);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(lines.join("\r\n") + "\r\n");
-    }
     TForm1 form;
     app::InstallServices(form);
     app::services().sound.PlaySound = [this](const QString& name) { m_sounds << name; };
     app::services().sound.StartMusic = [] {};
     app::services().online.ShowServerWrite = [](int) {};
-    form.Timer1->setManual(true);
-    form.setRandomSeed(80);
-    form.show();
-    for (int i = 0; i < 100 && !form.startupDone(); ++i)
-        QCoreApplication::processEvents();
-    ASSERT_TRUE(form.startupDone()) << m_notices.join(QLatin1Char('|')).toStdString();
-    shared().FlightSpeed = 6;
-    form.Image1Click();
-    QTimer::singleShot(0, [] {
-        auto* login = static_cast<TFormPassword*>(QApplication::activeModalWidget());
-        ASSERT_NE(login, nullptr);
-        login->Edit2->setText(QStringLiteral("pw"));
-        login->Button1->click();
-    });
-    form.menu.Button[1]->click();
+    ASSERT_NO_FATAL_FAILURE(playTheEightiethDeal(form));
     DealState& d = deal();
-    ASSERT_EQ(d.DealCounter, 80);
-    form.table->Button7->click();
-    playDeal(form);
-    ASSERT_EQ(d.GamePhase, PhaseDealScored);
 
     // The general score of the match, as the pop-up fills it.
     shared().Count = FormatRatingRow({d.DealCounter, 0, 80, shared().PlayerRating, d.MatchBalance,
