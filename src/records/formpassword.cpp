@@ -1,12 +1,16 @@
 #include "records/formpassword.h"
 
+#include <QApplication>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 
+#include "extras/ui/look.h"
 #include "netplay/lanmessage.h"
 #include "platform/cp1251.h"
 #include "platform/linkopener.h"
@@ -17,6 +21,7 @@
 #include "records/recordsstate.h"
 #include "records/services.h"
 #include "shared/interfaces.h"
+#include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/remoteconfig.h"
 #include "shared/servicesettings.h"
@@ -123,6 +128,8 @@ TFormPassword::TFormPassword(QWidget* parent) : QDialog(parent)
     for (QLineEdit* e : {Edit1, Edit2, Edit3})
         connect(e, &QLineEdit::returnPressed, this, &TFormPassword::CheckLogin);
     createNetworkControls();
+    Caption = std::make_unique<LoginCaption>(this);
+    m_background = extras::LoadFormBackground(QStringLiteral("GFormPw"));
 }
 
 // The host/guest half, hidden in single play. The address and port boxes refuse any other
@@ -174,12 +181,68 @@ void TFormPassword::showEvent(QShowEvent* event)
     FormShow();
 }
 
+void TFormPassword::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (!extras::PictureLook() || m_background.isNull()) return;
+    QPainter p(this);
+    p.drawImage(0, 0, m_background);
+}
+
+void TFormPassword::done(int result)
+{
+    Caption->stop();
+    QDialog::done(result);
+}
+
+// Every control but the caption band's moves down to start at `top`.
+void TFormPassword::shiftControls(int top)
+{
+    const QList<QWidget*> captionParts{Caption->Image0, Caption->Panel1, Caption->RxGIFAn1,
+                                       Caption->RxGIFAn2};
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!captionParts.contains(w)) w->move(w->x(), w->y() + top - m_top);
+    m_top = top;
+}
+
+// The plain look: button-face window, black text, red buttons with yellow captions. The picture
+// look: the background, yellow text on the skin's edit colour, the cards buttons.
+void TFormPassword::applyLook()
+{
+    const bool pictures = extras::PictureLook();
+    extras::PaintFormColour(this, pictures);
+    const QColor text = pictures ? QColor(Qt::yellow) : QApplication::palette().color(QPalette::WindowText);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label3, Label5, Label6, Label7,
+                                                      RadioGroup1, RadioItems[0], RadioItems[1]}) {
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::WindowText, text);
+        w->setPalette(palette);
+    }
+    QList<QLineEdit*> edits{Edit1, Edit2, Edit3, Edit4, Edit5};
+    for (QLineEdit* box : EditIP)
+        edits << box;
+    for (QLineEdit* e : edits) {
+        QPalette palette = QApplication::palette();
+        if (pictures) {
+            palette.setColor(QPalette::Base, extras::SkinEditColor());
+            palette.setColor(QPalette::Text, Qt::yellow);
+        }
+        e->setPalette(palette);
+    }
+    for (TQorCardsButton* b : {Button1, Button2, Button3, Button4})
+        extras::ApplyDialogButton(b, Qt::yellow);
+    Button3->setFont(decorFont(16));
+    // The band's height follows the header style; the controls start below it.
+    shiftControls(Caption->show() - 5);
+}
+
 void TFormPassword::FormShow()
 {
     const int slot = recordsState().PlayerSlot;
     const SharedState& s = shared();
     const int lang = s.Language;
     setWindowTitle(Qor_1_WordsAll::Welcome[lang]);
+    applyLook();
     Label1->setText(Qor_1_WordsAll::EnterYourName[lang]);
     Label2->setText(Qor_1_WordsAll::EnterYourPassword[lang]);
     Label3->setText(Qor_1_WordsAll::OnceAgainForCheck[lang]);
@@ -223,10 +286,10 @@ void TFormPassword::showNetworkControls(bool network)
         w->setVisible(network);
     for (QLineEdit* box : EditIP)
         box->hide();
-    Label4->move(20, network ? 428 : 270);
-    Button1->move(60, network ? 454 : 225);
-    Button2->move(240, network ? 454 : 225);
-    setFixedSize(440, network ? NetworkHeight : SingleHeight);
+    Label4->move(20, m_top + (network ? 428 : 270));
+    Button1->move(60, m_top + (network ? 454 : 225));
+    Button2->move(240, m_top + (network ? 454 : 225));
+    setFixedSize(440, m_top + (network ? NetworkHeight : SingleHeight));
     if (!network) return;
     setRole(0);
     Edit5->setText(shared().LanPort);

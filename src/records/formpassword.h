@@ -4,7 +4,11 @@
 // In network play the same dialog chooses host or guest, the host's address and the port,
 // starts listening or connecting and waits in the wait-for-players window.
 #include <QDialog>
+#include <QImage>
 #include <array>
+#include <memory>
+
+#include "records/logincaption.h"
 
 class QGroupBox;
 class QLabel;
@@ -35,18 +39,28 @@ class TFormPassword : public QDialog
     std::array<QRadioButton*, 2> RadioItems{};
     std::array<QLineEdit*, 6> EditIP{};
     TQorCardsButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr;
+    std::unique_ptr<LoginCaption> Caption;
+    // Where the controls start below the caption band.
+    int ControlsTop() const { return m_top; }
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void done(int result) override;
 
   private:
     void createNetworkControls();
     void FormShow();
+    void applyLook();
+    void shiftControls(int top);
     void showNetworkControls(bool network);
     bool fail(const QString& message, QLineEdit* focus);
     bool acceptPlayer();
     bool startNetwork();
     void setRole(int item);
+
+    QImage m_background;
+    int m_top = 0;
 };
 
 // Creates the dialog, shows it modally and frees it; LoginOk tells the result.

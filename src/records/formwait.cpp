@@ -1,9 +1,14 @@
 #include "records/formwait.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMovie>
+#include <QPainter>
 #include <QTimer>
 #include <memory>
 
+#include "extras/ui/look.h"
+#include "records/logincaption.h"
 #include "records/recordsstate.h"
 #include "records/services.h"
 #include "shared/qorcardsbutton.h"
@@ -37,13 +42,17 @@ TFormWait::TFormWait(QWidget* parent) : QDialog(parent)
     setFixedSize(540, 130);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(10, 6, 520, 24);
+    Label1->setGeometry(70, 6, 460, 24);
     Label2 = new QLabel(this);
-    Label2->setGeometry(10, 30, 520, 20);
+    Label2->setGeometry(70, 30, 460, 20);
     Label3 = new QLabel(this);
-    Label3->setGeometry(10, 50, 520, 20);
+    Label3->setGeometry(70, 50, 460, 20);
     Label4 = new QLabel(this);
-    Label4->setGeometry(10, 70, 520, 20);
+    Label4->setGeometry(70, 70, 460, 20);
+    RxGIFAnimator1 = new QLabel(this);
+    RxGIFAnimator1->setObjectName(QStringLiteral("RxGIFAnimator1"));
+    RxGIFAnimator1->setGeometry(10, 10, 48, 48);
+    m_animation = LoadGif(RxGIFAnimator1, QStringLiteral("GPw"), QString());
     for (QLabel* l : {Label2, Label3, Label4})
         l->hide();
     Button1 = new TQorCardsButton(this);
@@ -52,18 +61,30 @@ TFormWait::TFormWait(QWidget* parent) : QDialog(parent)
     Button2 = new TQorCardsButton(this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(290, 94, 130, 30);
-    for (TQorCardsButton* b : {Button1, Button2}) {
-        b->setColorSB(DRed);
-        b->setFontColour(Qt::yellow);
+    for (TQorCardsButton* b : {Button1, Button2})
         b->setAutoDefault(false);
-    }
     connect(Button1, &QPushButton::clicked, this, &TFormWait::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFormWait::Button2Click);
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TFormWait::Timer1Timer);
     Timer1->start();
+    m_background = extras::LoadFormBackground(QStringLiteral("GFormWait"));
     FormShow();
+}
+
+void TFormWait::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (!extras::PictureLook() || m_background.isNull()) return;
+    QPainter p(this);
+    p.drawImage(0, 0, m_background);
+}
+
+void TFormWait::done(int result)
+{
+    m_animation->stop();
+    QDialog::done(result);
 }
 
 void TFormWait::showEvent(QShowEvent* event)
@@ -72,9 +93,22 @@ void TFormWait::showEvent(QShowEvent* event)
     FormShow();
 }
 
-// Captions in the current language and the fonts of the plain look.
+// Captions in the current language; the plain look (button-face window, black labels, red
+// buttons with yellow captions) or the picture look (black window with the background, yellow
+// labels, cards buttons); the animation on.
 void TFormWait::FormShow()
 {
+    const bool pictures = extras::PictureLook();
+    extras::PaintFormColour(this, pictures);
+    for (QLabel* l : {Label1, Label2, Label3, Label4}) {
+        QPalette palette = l->palette();
+        palette.setColor(QPalette::WindowText,
+                         pictures ? QColor(Qt::yellow) : QApplication::palette().color(QPalette::WindowText));
+        l->setPalette(palette);
+    }
+    for (TQorCardsButton* b : {Button1, Button2})
+        extras::ApplyDialogButton(b, Qt::yellow);
+    if (isVisible()) RunGif(m_animation);
     const int lang = shared().Language;
     setWindowTitle(Qor_1_WordsAll::PleaseWaitDots[lang]);
     Label2->setText(Qor_1_WordsAll::SecondPlayerConnected[lang]);

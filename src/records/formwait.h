@@ -4,8 +4,10 @@
 // the guests that join, the welcome and a failed connection. Ok starts the match, Cancel closes
 // the sockets and goes back to the login dialog.
 #include <QDialog>
+#include <QImage>
 
 class QLabel;
+class QMovie;
 class QTimer;
 class TQorCardsButton;
 
@@ -17,6 +19,7 @@ class TFormWait : public QDialog
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
     TQorCardsButton *Button1 = nullptr, *Button2 = nullptr;
     QTimer* Timer1 = nullptr;
+    QLabel* RxGIFAnimator1 = nullptr;
     // Set only when a guest's connection has failed; the next tick says so.
     bool NetErrorFlag = false;
 
@@ -35,12 +38,17 @@ class TFormWait : public QDialog
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void done(int result) override;
     // Escape and the window's close box do what Cancel does, and only when Cancel may.
     void reject() override;
 
   private:
     void FormShow();
     void prepare(const QString& status);
+
+    QMovie* m_animation = nullptr;
+    QImage m_background;
 };
 
 // The one window, made by the program block.
