@@ -18,8 +18,8 @@ namespace {
 const QColor Gold(230, 180, 60);
 const QColor DarkGold(120, 70, 0);
 
-// A dark green felt that fades to black at the bottom, with a thin gold frame.
-QImage feltBackdrop(QSize size, bool frame)
+// A dark green felt that fades to black at the bottom, where the window's own black goes on.
+QImage feltBackdrop(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     QPainter p(&image);
@@ -33,11 +33,6 @@ QImage feltBackdrop(QSize size, bool frame)
     p.setBrush(QColor(255, 255, 255, 14));
     for (int i = 0; i < 4; ++i)
         p.drawEllipse(QPointF(size.width() - 60 - 50 * i, size.height() * 0.35 + 20 * i), 60, 60);
-    if (frame) {
-        p.setPen(QPen(Gold, 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(4, 4, size.width() - 8, size.height() - 8), 12, 12);
-    }
     return image;
 }
 
@@ -108,8 +103,8 @@ QImage ribbonKeys()
         p.save();
         p.translate(140, 45);
         p.rotate(angle);
-        p.translate(-75, 0);
-        drawKey(p, 150, angle < 0 ? QColor(250, 235, 170) : QColor(220, 220, 230));
+        p.translate(-50, 0);
+        drawKey(p, 100, angle < 0 ? QColor(250, 235, 170) : QColor(220, 220, 230));
         p.restore();
     }
     return image;
@@ -145,8 +140,8 @@ void addGif(PackBuilder& pack, const QString& name, const QByteArray& gif)
 
 void drawLoginGraphics(PackBuilder& pack)
 {
-    pack.addJpeg(QStringLiteral("GFormPw"), feltBackdrop({440, 460}, true));
-    pack.addJpeg(QStringLiteral("GFormWait"), feltBackdrop({540, 70}, false));
+    pack.addJpeg(QStringLiteral("GFormPw"), feltBackdrop({440, 460}));
+    pack.addJpeg(QStringLiteral("GFormWait"), feltBackdrop({540, 70}));
     pack.addPng(QStringLiteral("GFormPwL"), ribbonKeys());
     addGif(pack, QStringLiteral("Pw"), animatedCaption());
 }

@@ -86,39 +86,51 @@ bool runAuction(DealState& d, TFormTorg& box, const QString& turnPicture)
     return saved;
 }
 
-// The login dialog of network play: the host's page with a listen that failed, the guest's page
-// with the machine's addresses; the wait window of a host with one guest and of a guest that
-// found no game.
-bool writeDialogs(const ShotSize& size, const QString& folder)
+// The login dialog of single play, of network play (the host's page with a listen that failed,
+// the guest's page with the machine's addresses) and the wait window of a host with one guest and
+// of a guest that found no game, in one look; the picture look's files end in "-pictures". The
+// plain look shows header style 2 in English and 3 in Russian, the picture look style 1.
+bool writeDialogs(const ShotSize& size, const QString& folder, bool pictures)
 {
     SharedState& s = shared();
     const int lang = s.Language;
-    s.NetworkMode = true;
+    s.SkinnedDialogs = pictures;
+    s.PlainCaptionStyle = static_cast<std::uint8_t>(pictures ? 1 : 2 + lang);
     s.LastLoginName = lang == 1 ? QStringLiteral("Петя") : QStringLiteral("Ann");
     s.LanAddress = QStringLiteral("192.168.0.10");
     recordsState().PlayerSlot = 6;
     CreateFormWait();
+    const QString look = pictures ? QStringLiteral("-pictures") : QString();
+    const auto file = [&](const char* stem) { return picturePath(folder, QLatin1String(stem) + look, size); };
     bool ok = true;
+    {
+        s.NetworkMode = false;
+        TFormPassword single(nullptr);
+        single.setAttribute(Qt::WA_DeleteOnClose, false);
+        single.show();
+        ok = saveShot(single, file("login-single")) && ok;
+    }
+    s.NetworkMode = true;
     {
         TFormPassword host(nullptr);
         host.setAttribute(Qt::WA_DeleteOnClose, false);
         host.show();
         host.Label4->setText(Qor_1_WordsAll::PortInUse[lang]);
         host.Label4->show();
-        ok = saveShot(host, picturePath(folder, QStringLiteral("login-host"), size)) && ok;
+        ok = saveShot(host, file("login-host")) && ok;
         host.RadioItems[1]->click();
         host.Button3Click();
-        ok = saveShot(host, picturePath(folder, QStringLiteral("login-guest"), size)) && ok;
+        ok = saveShot(host, file("login-guest")) && ok;
     }
     TFormWait& wait = *FormWait();
     wait.PrepareHost();
     wait.show();
     wait.ShowGuestCount(0);
-    ok = saveShot(wait, picturePath(folder, QStringLiteral("wait-host"), size)) && ok;
+    ok = saveShot(wait, file("wait-host")) && ok;
     wait.PrepareGuest();
     wait.ConnectionFailed();
     wait.Timer1Timer();
-    ok = saveShot(wait, picturePath(folder, QStringLiteral("wait-guest"), size)) && ok;
+    ok = saveShot(wait, file("wait-guest")) && ok;
     wait.hide();
     return ok;
 }
@@ -223,7 +235,8 @@ bool writeTableShots(const QString& folder, std::uint64_t seed)
         shared().Language = static_cast<std::uint8_t>(lang);
         for (const ShotSize& size : {SmallestShot, LargestShot}) {
             ok = writeScene(size, folder, seed) && ok;
-            ok = writeDialogs(size, folder) && ok;
+            for (const bool pictures : {false, true})
+                ok = writeDialogs(size, folder, pictures) && ok;
         }
     }
     DestroyFormWait();
