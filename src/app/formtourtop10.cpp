@@ -90,10 +90,7 @@ TFormTourTop10::TFormTourTop10(QWidget* parent)
 {
     setObjectName(QStringLiteral("FormTourTop10"));
     const auto picture = [this](const QString& name, const QRect& at) {
-        auto* box = new PictureBox(this);
-        box->setObjectName(name);
-        box->place(at);
-        return box;
+        return NewPictureBox(this, name, at);
     };
     Image1 = picture(QStringLiteral("Image1"), {5, 5, 48, 48});
     Image0 = picture(QStringLiteral("Image0"), {60, 5, 520, 48});

@@ -96,10 +96,7 @@ TFTour4::TFTour4(TourTable& tour, QWidget* parent)
 {
     setObjectName(QStringLiteral("FTour4"));
     const auto picture = [this](const QString& name, const QRect& at) {
-        auto* box = new PictureBox(this);
-        box->setObjectName(name);
-        box->place(at);
-        return box;
+        return NewPictureBox(this, name, at);
     };
     Image2 = picture(QStringLiteral("Image2"), {5, 5, 48, 48});
     Image0 = picture(QStringLiteral("Image0"), {80, 5, 780, 48});

@@ -52,3 +52,11 @@ void PictureBox::enterEvent(QEnterEvent*)
 {
     emit mouseEntered();
 }
+
+PictureBox* NewPictureBox(QWidget* parent, const QString& name, const QRect& at)
+{
+    auto* box = new PictureBox(parent);
+    box->setObjectName(name);
+    if (!at.isNull()) box->place(at);
+    return box;
+}

@@ -36,3 +36,6 @@ class PictureBox : public QWidget
   private:
     QImage m_canvas;
 };
+
+// A picture control of that object name in the parent, placed at `at` when one is given.
+PictureBox* NewPictureBox(QWidget* parent, const QString& name, const QRect& at = {});

@@ -24,9 +24,7 @@ IconDialog::IconDialog(QWidget* parent, QPoint iconAt, int iconFrames, int inter
 
 PictureBox* IconDialog::addPicture(const char* name)
 {
-    auto* box = new PictureBox(this);
-    box->setObjectName(QLatin1String(name));
-    return box;
+    return NewPictureBox(this, QLatin1String(name));
 }
 
 void IconDialog::Timer48Timer()

@@ -84,10 +84,7 @@ TFormThank::TFormThank(QWidget* parent)
 {
     setObjectName(QStringLiteral("FormThank"));
     const auto picture = [this](const QString& name, const QRect& at) {
-        auto* box = new PictureBox(this);
-        box->setObjectName(name);
-        box->place(at);
-        return box;
+        return NewPictureBox(this, name, at);
     };
     Image1 = picture(QStringLiteral("Image1"), {5, 5, 48, 48});
     Image0 = picture(QStringLiteral("Image0"), {58, 5, 420, 48});
