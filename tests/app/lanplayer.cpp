@@ -6,10 +6,12 @@
 //   score NS EW | chat PLAYER TEXT | notice TEXT | records CLUB HISTORY ROWS DEALS SCORE | end
 // Seats and scores are the table's (South, North, West, East), the same on every machine.
 //
-// bridge-lanplayer host  NAME SEED DEALS GUESTS MODE
+// bridge-lanplayer host  NAME SEED DEALS GUESTS MODE [leave]
 // bridge-lanplayer guest NAME SEED DEALS PORT   MODE [INJECT]
 // MODE: whole, bytes or held (see LanWriteMode); INJECT: cards (a card for another seat and one
-// out of turn) or garbage, once, in the first deal.
+// out of turn), garbage (a line that is no message) or longline (a 1 MiB line), once, in the
+// first deal; leave: the host leaves the table as soon as the match's last card is down.
+// A bidding box still shown during the play, or two boxes at once, is traced as "box ...".
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -122,6 +124,8 @@ class Player
     void traceDealStart();
     void traceDealEnd();
     void injectOnce();
+    void leaveAtTheLastCard();
+    void checkBiddingBoxes();
     void checkRecords();
 
     TForm1& m_form;
@@ -129,6 +133,8 @@ class Player
     bool m_tableSeen = false;
     int m_dealTraced = 0, m_scoredTraced = 0, m_slotSeen = 1, m_callsSeen = 0;
     bool m_injected = false;
+    bool m_left = false;
+    int m_boxTraced = 0;
     bool m_busy = false;
     bool m_played = false;
     int m_chatsSeen = 0;
@@ -164,6 +170,8 @@ bool Player::step()
     }
     if (!atTable) return true;
     trace();
+    checkBiddingBoxes();
+    leaveAtTheLastCard();
     if (d.GamePhase == PhaseDealScored && d.DealCounter >= m_options.deals) {
         // The match's end: leave when the table lets this player go; a shorter run stops here.
         m_played = true;
@@ -258,11 +266,40 @@ void Player::injectOnce()
     netplay::LanGuest& guest = netplay::lanGuest();
     if (m_options.inject == QStringLiteral("garbage")) {
         guest.send("zzgarbage");
+    } else if (m_options.inject == QStringLiteral("longline")) {
+        guest.send(QByteArray(1024 * 1024, 'z'));
     } else {
         guest.send(netplay::buildLan(netplay::LanMessage{netplay::Move{netplay::CardMove{1, due}}}));
         guest.send(netplay::buildLan(netplay::LanMessage{netplay::Move{netplay::CardMove{2, self}}}));
     }
     line(QStringLiteral("injected %1").arg(m_options.inject));
+}
+
+// The box closes with the auction, on a guest at the host's word, and only one is ever shown.
+void Player::checkBiddingBoxes()
+{
+    const DealState& d = deal();
+    int shown = 0;
+    for (const TFormTorg* box : m_form.findChildren<TFormTorg*>())
+        if (box->isVisible()) ++shown;
+    const bool wrong = shown > 1 || (shown == 1 && playStarted(d.GamePhase));
+    if (!wrong || m_boxTraced == d.DealCounter) return;
+    m_boxTraced = d.DealCounter;
+    line(
+        QStringLiteral("box %1 shown in phase %2 of deal %3").arg(shown).arg(d.GamePhase).arg(d.DealCounter));
+}
+
+// The host goes the moment the match's last card is down, before it gathers the last trick.
+void Player::leaveAtTheLastCard()
+{
+    const DealState& d = deal();
+    if (m_left || !m_options.host || m_options.inject != QStringLiteral("leave")) return;
+    if (d.DealCounter < m_options.deals || d.GamePhase != PhaseTrickComplete) return;
+    for (const std::uint8_t left : d.CardsLeft)
+        if (left != 0) return;
+    m_left = true;
+    line(QStringLiteral("left"));
+    netplay::lanHost().close();
 }
 
 void Player::trace()
