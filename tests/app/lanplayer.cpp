@@ -12,6 +12,9 @@
 // out of turn), garbage (a line that is no message) or longline (a 1 MiB line), once, in the
 // first deal; leave: the host leaves the table as soon as the match's last card is down.
 // A bidding box still shown during the play, or two boxes at once, is traced as "box ...".
+// With BRIDGE_LANPLAYER_SHOT set to a folder, a guest saves a picture of its table once the first
+// lead is down, as lanplay-guest-WIDTH.png; BRIDGE_LANPLAYER_LOOK "LANGUAGE SIZE" sets the
+// language index and the window size for it.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,6 +36,7 @@
 #include "app/lantable.h"
 #include "app/newkon.h"
 #include "app/services.h"
+#include "app/windowsize.h"
 #include "engine/auction.h"
 #include "engine/dealstate.h"
 #include "engine/scoring.h"
@@ -126,6 +130,7 @@ class Player
     void injectOnce();
     void leaveAtTheLastCard();
     void checkBiddingBoxes();
+    void shootOnce();
     void checkRecords();
 
     TForm1& m_form;
@@ -134,6 +139,7 @@ class Player
     int m_dealTraced = 0, m_scoredTraced = 0, m_slotSeen = 1, m_callsSeen = 0;
     bool m_injected = false;
     bool m_left = false;
+    bool m_shot = false;
     int m_boxTraced = 0;
     bool m_busy = false;
     bool m_played = false;
@@ -172,6 +178,7 @@ bool Player::step()
     trace();
     checkBiddingBoxes();
     leaveAtTheLastCard();
+    shootOnce();
     if (d.GamePhase == PhaseDealScored && d.DealCounter >= m_options.deals) {
         // The match's end: leave when the table lets this player go; a shorter run stops here.
         m_played = true;
@@ -287,6 +294,17 @@ void Player::checkBiddingBoxes()
     m_boxTraced = d.DealCounter;
     line(
         QStringLiteral("box %1 shown in phase %2 of deal %3").arg(shown).arg(d.GamePhase).arg(d.DealCounter));
+}
+
+void Player::shootOnce()
+{
+    const QString folder = qEnvironmentVariable("BRIDGE_LANPLAYER_SHOT");
+    const DealState& d = deal();
+    if (m_shot || folder.isEmpty() || m_options.host || !playStarted(d.GamePhase) || d.NextTrickSlot < 2)
+        return;
+    m_shot = true;
+    const QString file = QStringLiteral("%1/lanplay-guest-%2.png").arg(folder).arg(m_form.width());
+    line(QStringLiteral("shot %1 %2").arg(file, m_form.grab().save(file) ? "written" : "failed"));
 }
 
 // The host goes the moment the match's last card is down, before it gathers the last trick.
@@ -457,6 +475,14 @@ int main(int argc, char** argv)
     setCardInputGrace(0);
     form.Image1Click();
     form.Timer1->tick();
+
+    if (const QStringList look = qEnvironmentVariable("BRIDGE_LANPLAYER_LOOK").split(u' ');
+        look.size() == 2) {
+        shared().Language = static_cast<std::uint8_t>(look[0].toInt());
+        shared().WindowSizeMode = static_cast<std::uint8_t>(look[1].toInt());
+        screenSize() = [] { return QSize(1920, 1200); };
+        ApplyWindowSize(form);
+    }
 
     Player player(form, *options);
     player.watchLinks();
