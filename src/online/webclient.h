@@ -50,6 +50,9 @@ class WebClient
 
     // Sets the shared user agent (and for RAW the form content type), then posts.
     platform::HttpResult post(const QString& address, WebForm form, const WebFields& fields);
+    // The last request found the club's https certificate untrusted, so that a failed operation
+    // can say so instead of blaming the member's input.
+    bool lastCertificateRejected() const;
 
   private:
     struct Impl;

@@ -53,6 +53,9 @@ class ServerProcess
     std::unique_ptr<platform::HttpClient> m_client;
 };
 
+// A throw-away self-signed certificate for 127.0.0.1 and its key in the folder, valid for a day.
+TlsFiles makeTestCertificate(const QString& folder);
+
 // A name no other test of this run, nor of an earlier run on the same database, has used.
 QString uniqueNick(const char* stem);
 // A table id or game key likewise.
