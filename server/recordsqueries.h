@@ -1,0 +1,41 @@
+#pragma once
+// The statements of the records service, kept in one place so that a test can ask the database
+// how it runs each one: every read walks an index in its own order, and no statement sorts or
+// counts a whole table, however many rows it holds.
+namespace server::recordsql {
+
+// Up to ten rows in the order they are shown: the best score first, the older row first among
+// equal scores (the chat's rising message numbers make it newest first).
+inline constexpr const char* ReadTable =
+    "SELECT gid, score, nick, country, city, r07, r08, r09, r10 FROM records "
+    "WHERE gid = ? ORDER BY score DESC, id LIMIT 10";
+inline constexpr const char* ReadOwn =
+    "SELECT gid, score, nick, country, city, r07, r08, r09, r10 FROM records "
+    "WHERE gid = ? AND nick = ? AND city = ? ORDER BY score DESC, id LIMIT 10";
+
+// The rows of a table, from its count at level 0 (none when the table never had a row).
+inline constexpr const char* RowCount =
+    "SELECT n FROM record_counts WHERE gid = ? AND level = 0 AND prefix = 0";
+// Counts a new row of the table and gives the new count. It locks the table's count row until
+// the transaction ends, so that the new rows of one table are numbered and placed one by one.
+inline constexpr const char* CountRow =
+    "INSERT INTO record_counts (gid, level, prefix, n) VALUES (?, 0, 0, 1) "
+    "ON CONFLICT (gid, level, prefix) DO UPDATE SET n = record_counts.n + 1 RETURNING n";
+// Counts a new row's score under each of its 32 prefixes. Values: gid, score.
+inline constexpr const char* CountScore =
+    "WITH RECURSIVE levels (l) AS (SELECT 1 UNION ALL SELECT l + 1 FROM levels WHERE l < 32) "
+    "INSERT INTO record_counts (gid, level, prefix, n) "
+    "SELECT CAST(? AS INTEGER), l, (CAST(? AS BIGINT) + 2147483648) >> (32 - l), 1 FROM levels WHERE true "
+    "ON CONFLICT (gid, level, prefix) DO UPDATE SET n = record_counts.n + 1";
+inline constexpr const char* InsertRow =
+    "INSERT INTO records (gid, score, nick, country, city, r07, r08, r09, r10) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
+// The place of a score: one more than the rows with a better one. At each level where the score's
+// bit is 0, the rows under the prefix with that bit 1 score better. Values: gid, score, score.
+inline constexpr const char* PlaceOf =
+    "WITH RECURSIVE levels (l) AS (SELECT 1 UNION ALL SELECT l + 1 FROM levels WHERE l < 32) "
+    "SELECT COALESCE(SUM(c.n), 0) + 1 FROM levels JOIN record_counts c ON c.gid = ? AND c.level = levels.l "
+    "AND c.prefix = ((CAST(? AS BIGINT) + 2147483648) >> (32 - levels.l)) + 1 "
+    "WHERE (((CAST(? AS BIGINT) + 2147483648) >> (32 - levels.l)) & 1) = 0";
+
+} // namespace server::recordsql
