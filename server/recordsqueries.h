@@ -16,26 +16,28 @@ inline constexpr const char* ReadOwn =
 // The rows of a table, from its count at level 0 (none when the table never had a row).
 inline constexpr const char* RowCount =
     "SELECT n FROM record_counts WHERE gid = ? AND level = 0 AND prefix = 0";
-// Counts a new row of the table and gives the new count. It locks the table's count row until
-// the transaction ends, so that the new rows of one table are numbered and placed one by one.
-inline constexpr const char* CountRow =
+// Counts a new chat row and gives the new count, its number. It locks the count row until the
+// transaction ends, so that two posts never take one number.
+inline constexpr const char* CountChatRow =
     "INSERT INTO record_counts (gid, level, prefix, n) VALUES (?, 0, 0, 1) "
     "ON CONFLICT (gid, level, prefix) DO UPDATE SET n = record_counts.n + 1 RETURNING n";
-// Counts a new row's score under each of its 32 prefixes. Values: gid, score.
+// Counts a new row of a score table under the prefixes of its score, the level-0 row (and its
+// lock) first. Values: gid, score.
 inline constexpr const char* CountScore =
-    "WITH RECURSIVE levels (l) AS (SELECT 1 UNION ALL SELECT l + 1 FROM levels WHERE l < 32) "
+    "WITH levels (l) AS (VALUES (0), (1), (2), (3), (4), (5), (6), (7), (8)) "
     "INSERT INTO record_counts (gid, level, prefix, n) "
-    "SELECT CAST(? AS INTEGER), l, (CAST(? AS BIGINT) + 2147483648) >> (32 - l), 1 FROM levels WHERE true "
+    "SELECT CAST(? AS INTEGER), l, (CAST(? AS BIGINT) + 2147483648) >> (32 - 4 * l), 1 FROM levels WHERE "
+    "true "
     "ON CONFLICT (gid, level, prefix) DO UPDATE SET n = record_counts.n + 1";
 inline constexpr const char* InsertRow =
     "INSERT INTO records (gid, score, nick, country, city, r07, r08, r09, r10) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
-// The place of a score: one more than the rows with a better one. At each level where the score's
-// bit is 0, the rows under the prefix with that bit 1 score better. Values: gid, score, score.
+// The place of a score in a score table: one more than the rows with a better one, which are on
+// each level the rows under the higher digits beside the score's own. Values: gid, score, score.
 inline constexpr const char* PlaceOf =
-    "WITH RECURSIVE levels (l) AS (SELECT 1 UNION ALL SELECT l + 1 FROM levels WHERE l < 32) "
+    "WITH levels (l) AS (VALUES (1), (2), (3), (4), (5), (6), (7), (8)) "
     "SELECT COALESCE(SUM(c.n), 0) + 1 FROM levels JOIN record_counts c ON c.gid = ? AND c.level = levels.l "
-    "AND c.prefix = ((CAST(? AS BIGINT) + 2147483648) >> (32 - levels.l)) + 1 "
-    "WHERE (((CAST(? AS BIGINT) + 2147483648) >> (32 - levels.l)) & 1) = 0";
+    "AND c.prefix > (CAST(? AS BIGINT) + 2147483648) >> (32 - 4 * levels.l) "
+    "AND c.prefix <= ((CAST(? AS BIGINT) + 2147483648) >> (32 - 4 * levels.l)) | 15";
 
 } // namespace server::recordsql

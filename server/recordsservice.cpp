@@ -59,22 +59,32 @@ Reply RecordsService::readRecords(const Form& form, bool ownOnly)
                 : m_storage.select(recordsql::ReadTable, {*gid});
     if (!rows) return reply::word("no", 500);
     QList<QStringList> out;
-    qint64 place = 0;
+    std::optional<qint64> place = 0;
     for (const Row& r : *rows) {
-        if (ownOnly) {
-            const auto better = m_storage.select(recordsql::PlaceOf, {*gid, r[1], r[1]});
-            if (!better) return reply::word("no", 500);
-            place = better->first().at(0).toLongLong();
-        } else if (out.isEmpty() || r[1] != (*rows)[out.size() - 1][1]) {
+        if (ownOnly)
+            place = placeOf(*gid, r[1].toLongLong());
+        else if (out.isEmpty() || r[1] != (*rows)[out.size() - 1][1])
             place = out.size() + 1; // the top of the table: the rows above are the ones read
-        }
-        out.append(rowTokens(place, r));
+        if (!place) return reply::word("no", 500);
+        out.append(rowTokens(*place, r));
     }
     return reply::rows(out);
 }
 
+// The chat's numbers run from 1 to its row count, newest highest, so a message's place is its
+// distance from the newest.
+std::optional<qint64> RecordsService::placeOf(qint64 gid, qint64 score)
+{
+    const auto counted = gid == ChatGid ? m_storage.select(recordsql::RowCount, {gid})
+                                        : m_storage.select(recordsql::PlaceOf, {gid, score, score});
+    if (!counted || counted->isEmpty()) return std::nullopt;
+    const qint64 n = counted->first().at(0).toLongLong();
+    return gid == ChatGid ? n - score + 1 : n;
+}
+
 // A score row replies with the place it takes; a chat message gets the next message number from
-// the server, whatever number the sender counted, so that two posts never share one.
+// the server, whatever number the sender counted, so that two posts never share one, and
+// replies with it, the chat's new row count.
 Reply RecordsService::submitRecord(const Form& form)
 {
     const auto gid = form.integer("gid", 0, Int32Max);
@@ -88,23 +98,19 @@ Reply RecordsService::submitRecord(const Form& form)
                               r10.left(MaxMessageChars)};
     std::optional<qint64> place;
     const bool stored = m_storage.transaction([&] {
-        const auto counted = m_storage.select(recordsql::CountRow, {*gid});
-        if (!counted || counted->isEmpty()) return false;
-        const qint64 rows = counted->first().at(0).toLongLong();
-        const qint64 value = *gid == ChatGid ? rows : *score;
+        qint64 value = *score;
+        if (*gid == ChatGid) {
+            const auto counted = m_storage.select(recordsql::CountChatRow, {*gid});
+            if (!counted || counted->isEmpty()) return false;
+            value = counted->first().at(0).toLongLong();
+        } else if (!m_storage.change(recordsql::CountScore, {*gid, value})) {
+            return false;
+        }
         QVariantList values{*gid, value};
         values.append(fields);
-        if (!m_storage.change(recordsql::CountScore, {*gid, value}) ||
-            m_storage.change(recordsql::InsertRow, values) != 1)
-            return false;
-        if (*gid == ChatGid) {
-            place = rows;
-            return true;
-        }
-        const auto better = m_storage.select(recordsql::PlaceOf, {*gid, value, value});
-        if (!better) return false;
-        place = better->first().at(0).toLongLong();
-        return true;
+        if (m_storage.change(recordsql::InsertRow, values) != 1) return false;
+        place = *gid == ChatGid ? value : placeOf(*gid, value);
+        return place.has_value();
     });
     return stored ? reply::number(*place) : reply::word("no", 500);
 }

@@ -12,10 +12,11 @@ UPDATE records SET score = numbered.n
   WHERE records.id = numbered.id;
 CREATE UNIQUE INDEX records_chat_numbers ON records (score) WHERE gid = 100;
 
--- The rows of each records table counted under every binary prefix of their score (the score
--- plus 2^31, 32 bits; level L holds its first L bits, level 0 the whole table). The place of a
--- score is then a sum of at most 32 counts, and the whole table's row is locked by every new
--- row, which numbers the chat and places rows one after the other.
+-- The rows of each score table counted under every prefix of their score written as eight
+-- hexadecimal digits (the score plus 2^31): level L holds the first L digits, level 0 the whole
+-- table, and the chat (table 100) its row count only. The place of a score is then a sum over at
+-- most 15 neighbours on each of the 8 levels, and every new row locks its table's level-0 row,
+-- so that the new rows of one table are numbered and placed one after the other.
 CREATE TABLE record_counts (
   gid INTEGER NOT NULL,
   level INTEGER NOT NULL,
@@ -23,11 +24,11 @@ CREATE TABLE record_counts (
   n BIGINT NOT NULL,
   PRIMARY KEY (gid, level, prefix)
 );
-WITH RECURSIVE levels (l) AS (SELECT 0 UNION ALL SELECT l + 1 FROM levels WHERE l < 32)
+WITH levels (l) AS (VALUES (0), (1), (2), (3), (4), (5), (6), (7), (8))
 INSERT INTO record_counts (gid, level, prefix, n)
-  SELECT r.gid, levels.l, (r.score + 2147483648) >> (32 - levels.l), COUNT(*)
-  FROM records r CROSS JOIN levels
-  GROUP BY r.gid, levels.l, (r.score + 2147483648) >> (32 - levels.l);
+  SELECT r.gid, levels.l, (r.score + 2147483648) >> (32 - 4 * levels.l), COUNT(*)
+  FROM records r JOIN levels ON levels.l = 0 OR r.gid <> 100
+  GROUP BY r.gid, levels.l, (r.score + 2147483648) >> (32 - 4 * levels.l);
 
 -- The tournament rankings in the order they are read.
 CREATE INDEX tour_players_by_score ON tour_players (gid, score DESC, nick);
