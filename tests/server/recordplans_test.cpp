@@ -1,15 +1,14 @@
 // How the database runs the records service's statements: every read walks an index in its own
-// order, and none scans or sorts a records table, whatever its size. On SQLite always; on
-// PostgreSQL too when BRIDGE_TEST_DATABASE_URL names one.
+// order, and none scans or sorts a records table, whatever its size. On SQLite, or on a new
+// PostgreSQL database when BRIDGE_TEST_DATABASE_URL names a server.
 #include "recordsqueries.h"
 #include "storage.h"
+#include "support/newdatabase.h"
 
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,20 +41,9 @@ class RecordPlans : public ::testing::Test
     void SetUp() override
     {
         QString error;
-        storage = server::Storage::open({databaseUrl, dir.filePath("bridge.sqlite")}, &error);
+        storage = server::Storage::open({database.url(), database.sqliteFile()}, &error);
         ASSERT_TRUE(storage) << error.toStdString();
-        db = QSqlDatabase::addDatabase(sqlite() ? "QSQLITE" : "QPSQL", "plans");
-        if (sqlite()) {
-            db.setDatabaseName(dir.filePath("bridge.sqlite"));
-        } else {
-            const QUrl url(databaseUrl);
-            db.setHostName(url.host());
-            db.setPort(url.port(5432));
-            db.setDatabaseName(url.path().mid(1));
-            db.setUserName(url.userName());
-            db.setPassword(url.password());
-        }
-        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        db = database.connect("plans");
         // Where no index can serve, the planner still scans or sorts: that is what is looked for.
         if (sqlite()) return;
         for (const char* off : {"SET enable_seqscan = off", "SET enable_sort = off"})
@@ -68,7 +56,7 @@ class RecordPlans : public ::testing::Test
         QSqlDatabase::removeDatabase("plans");
     }
 
-    bool sqlite() const { return databaseUrl.isEmpty(); }
+    bool sqlite() const { return database.sqlite(); }
 
     // The plan's lines as the database words them.
     QStringList plan(const Statement& s)
@@ -82,8 +70,7 @@ class RecordPlans : public ::testing::Test
         return lines;
     }
 
-    QString databaseUrl = qEnvironmentVariable("BRIDGE_TEST_DATABASE_URL");
-    QTemporaryDir dir;
+    servertest::NewDatabase database;
     std::unique_ptr<server::Storage> storage;
     QSqlDatabase db;
 };

@@ -3,17 +3,13 @@
 // right when posts race through two of them. On one SQLite file always; on a new PostgreSQL
 // database beside $BRIDGE_TEST_DATABASE_URL when it is set.
 #include "platform/http.h"
+#include "support/newdatabase.h"
 #include "support/serverprocess.h"
 
 #include <QDateTime>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QTemporaryDir>
-#include <QUrl>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
@@ -69,53 +65,6 @@ class SharedServer
     int m_port = 0;
 };
 
-// One new database for one test: a folder for SQLite, or a database of its own made on the
-// PostgreSQL of $BRIDGE_TEST_DATABASE_URL and dropped at the end.
-class NewDatabase
-{
-  public:
-    NewDatabase()
-    {
-        const QString shared = qEnvironmentVariable("BRIDGE_TEST_DATABASE_URL");
-        if (shared.isEmpty()) return;
-        const QString name = QStringLiteral("fresh_") + servertest::uniqueKey();
-        QUrl url(shared);
-        m_admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        m_admin.setHostName(url.host());
-        m_admin.setPort(url.port(5432));
-        m_admin.setDatabaseName(url.path().mid(1));
-        m_admin.setUserName(url.userName());
-        m_admin.setPassword(url.password());
-        m_connection = name;
-        if (!m_admin.open() || !QSqlQuery(m_admin).exec("CREATE DATABASE " + name)) {
-            ADD_FAILURE() << "cannot make a database: " << m_admin.lastError().text().toStdString();
-            return;
-        }
-        url.setPath(u'/' + name);
-        m_url = url.toString();
-    }
-
-    ~NewDatabase()
-    {
-        if (m_connection.isEmpty()) return;
-        if (!m_url.isEmpty()) {
-            EXPECT_TRUE(
-                QSqlQuery(m_admin).exec("DROP DATABASE " + QUrl(m_url).path().mid(1) + " WITH (FORCE)"));
-        }
-        m_admin = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_connection);
-    }
-
-    QString dataDir() const { return m_data.path(); }
-    QString url() const { return m_url; }
-
-  private:
-    QTemporaryDir m_data;
-    QString m_connection;
-    QSqlDatabase m_admin;
-    QString m_url;
-};
-
 // The bodies of posts sent all at once, each from a thread and a connection of its own.
 QList<QByteArray> postAtOnce(const QList<QPair<QString, platform::FormFields>>& posts)
 {
@@ -163,7 +112,7 @@ bool placesOfOneOrder(QList<QPair<int, int>> scoreAndPlace)
 
 TEST(SharedStorage, TenProcessesStartTogetherOnANewDatabase)
 {
-    NewDatabase database;
+    servertest::NewDatabase database;
     std::vector<std::unique_ptr<SharedServer>> servers;
     for (int i = 0; i < 10; ++i)
         servers.push_back(std::make_unique<SharedServer>(database.dataDir(), database.url()));
@@ -177,7 +126,7 @@ TEST(SharedStorage, TenProcessesStartTogetherOnANewDatabase)
 
 TEST(SharedStorage, PostsThroughTwoProcessesGetDistinctNumbersAndPlacesOfOneOrder)
 {
-    NewDatabase database;
+    servertest::NewDatabase database;
     SharedServer a(database.dataDir(), database.url()), b(database.dataDir(), database.url());
     ASSERT_TRUE(a.waitListening());
     ASSERT_TRUE(b.waitListening());
