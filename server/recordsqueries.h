@@ -9,9 +9,20 @@ namespace server::recordsql {
 inline constexpr const char* ReadTable =
     "SELECT gid, score, nick, country, city, r07, r08, r09, r10 FROM records "
     "WHERE gid = ? ORDER BY score DESC, id LIMIT 10";
+// A member's own rows with their places in the whole table (PlaceOf, row by row), for a score
+// table and for the chat, whose numbers run from 1 to its row count, newest highest.
 inline constexpr const char* ReadOwn =
-    "SELECT gid, score, nick, country, city, r07, r08, r09, r10 FROM records "
-    "WHERE gid = ? AND nick = ? AND city = ? ORDER BY score DESC, id LIMIT 10";
+    "WITH levels (l) AS (VALUES (1), (2), (3), (4), (5), (6), (7), (8)) "
+    "SELECT gid, score, nick, country, city, r07, r08, r09, r10, "
+    "(SELECT COALESCE(SUM(c.n), 0) + 1 FROM levels JOIN record_counts c ON c.gid = records.gid "
+    "AND c.level = levels.l AND c.prefix > (records.score + 2147483648) >> (32 - 4 * levels.l) "
+    "AND c.prefix <= ((records.score + 2147483648) >> (32 - 4 * levels.l)) | 15) "
+    "FROM records WHERE gid = ? AND nick = ? AND city = ? ORDER BY score DESC, id LIMIT 10";
+inline constexpr const char* ReadOwnChat =
+    "SELECT gid, score, nick, country, city, r07, r08, r09, r10, "
+    "(SELECT c.n FROM record_counts c WHERE c.gid = records.gid AND c.level = 0 AND c.prefix = 0) - score + "
+    "1 "
+    "FROM records WHERE gid = ? AND nick = ? AND city = ? ORDER BY score DESC, id LIMIT 10";
 
 // The rows of a table, from its count at level 0 (none when the table never had a row).
 inline constexpr const char* RowCount =

@@ -54,32 +54,21 @@ Reply RecordsService::readRecords(const Form& form, bool ownOnly)
 {
     const auto gid = form.integer("gid", 0, Int32Max);
     if (!gid) return reply::refused(QStringLiteral("gid is no table id"));
-    const auto rows =
-        ownOnly ? m_storage.select(recordsql::ReadOwn, {*gid, form.value("nick"), form.value("city")})
-                : m_storage.select(recordsql::ReadTable, {*gid});
+    const auto rows = ownOnly
+                          ? m_storage.select(*gid == ChatGid ? recordsql::ReadOwnChat : recordsql::ReadOwn,
+                                             {*gid, form.value("nick"), form.value("city")})
+                          : m_storage.select(recordsql::ReadTable, {*gid});
     if (!rows) return reply::word("no", 500);
     QList<QStringList> out;
-    std::optional<qint64> place = 0;
+    qint64 place = 0;
     for (const Row& r : *rows) {
         if (ownOnly)
-            place = placeOf(*gid, r[1].toLongLong());
+            place = r.last().toLongLong();
         else if (out.isEmpty() || r[1] != (*rows)[out.size() - 1][1])
             place = out.size() + 1; // the top of the table: the rows above are the ones read
-        if (!place) return reply::word("no", 500);
-        out.append(rowTokens(*place, r));
+        out.append(rowTokens(place, ownOnly ? r.first(r.size() - 1) : r));
     }
     return reply::rows(out);
-}
-
-// The chat's numbers run from 1 to its row count, newest highest, so a message's place is its
-// distance from the newest.
-std::optional<qint64> RecordsService::placeOf(qint64 gid, qint64 score)
-{
-    const auto counted = gid == ChatGid ? m_storage.select(recordsql::RowCount, {gid})
-                                        : m_storage.select(recordsql::PlaceOf, {gid, score, score});
-    if (!counted || counted->isEmpty()) return std::nullopt;
-    const qint64 n = counted->first().at(0).toLongLong();
-    return gid == ChatGid ? n - score + 1 : n;
 }
 
 // A score row replies with the place it takes; a chat message gets the next message number from
@@ -109,8 +98,14 @@ Reply RecordsService::submitRecord(const Form& form)
         QVariantList values{*gid, value};
         values.append(fields);
         if (m_storage.change(recordsql::InsertRow, values) != 1) return false;
-        place = *gid == ChatGid ? value : placeOf(*gid, value);
-        return place.has_value();
+        if (*gid == ChatGid) {
+            place = value;
+            return true;
+        }
+        const auto better = m_storage.select(recordsql::PlaceOf, {*gid, value, value});
+        if (!better || better->isEmpty()) return false;
+        place = better->first().at(0).toLongLong();
+        return true;
     });
     return stored ? reply::number(*place) : reply::word("no", 500);
 }

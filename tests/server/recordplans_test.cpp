@@ -23,6 +23,7 @@ struct Statement
 const QList<Statement> Statements{
     {"ReadTable", server::recordsql::ReadTable, {"43"}},
     {"ReadOwn", server::recordsql::ReadOwn, {"43", "'ann'", "'Oslo'"}},
+    {"ReadOwnChat", server::recordsql::ReadOwnChat, {"100", "'ann'", "'Oslo'"}},
     {"RowCount", server::recordsql::RowCount, {"43"}},
     {"PlaceOf", server::recordsql::PlaceOf, {"43", "700", "700"}},
 };

@@ -69,6 +69,10 @@ TEST(RecordsUpgrade, CountsPlacesAndNumbersFollowTheRowsAlreadyStored)
         "$1 100 4 bob 1-035 Oslo M 5.7f # x*$2 100 3 ann 1-035 Oslo M 5.7f # x*$3 100 2 bob "))
         << chat.constData();
     EXPECT_EQ(ask(service, "gid=100&nick=ann&city=Oslo&score=1&R10=next*"), "$5");
+    // Ann's own messages, 5, 3 and 1, in their places among all, newest first.
+    EXPECT_EQ(ask(service, "gid=100&nick=ann&city=Oslo"), QByteArray("$1 100 5 ann  Oslo    next*"
+                                                                     "$3 100 3 ann 1-035 Oslo M 5.7f # x*"
+                                                                     "$5 100 1 ann 1-035 Oslo M 5.7f # x*"));
     // Ann's own rows in the score table: 900 first, 500 behind it and beside Bob's, 100 last.
     const QByteArray own = ask(service, "gid=43&nick=ann&city=Oslo");
     EXPECT_TRUE(own.startsWith("$1 43 900 ann")) << own.constData();
