@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSocketNotifier>
 #include <QStringList>
@@ -31,6 +32,15 @@ QWidget* visibleWidget(const QString& name)
             if (w->isVisible()) return w;
     }
     return nullptr;
+}
+
+QStringList modalLabels()
+{
+    QStringList texts;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        for (const QLabel* label : modal->findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty()) texts << label->text();
+    return texts;
 }
 
 void answer(const QString& line)
@@ -96,6 +106,8 @@ class TestControl : public QObject
                    qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             answer(QStringLiteral("accepted"));
             qobject_cast<QDialog*>(QApplication::activeModalWidget())->accept();
+        } else if (verb == QLatin1String("text")) {
+            answer(QStringLiteral("text ") + modalLabels().join(QStringLiteral(" / ")));
         } else if (verb == QLatin1String("grab")) {
             const bool ok = GrabScreen(m_form).save(words.mid(1).join(QLatin1Char(' ')));
             answer(ok ? QStringLiteral("grabbed") : QStringLiteral("not grabbed"));

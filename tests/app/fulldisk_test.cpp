@@ -4,10 +4,8 @@
 // program folder and the folder above it byte for byte as it was, with no temporary beside.
 #include <QColor>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QImage>
-#include <QMap>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
@@ -33,86 +31,16 @@
 #include "shared/state.h"
 #include "shared/words.h"
 #include "support/envguard.h"
+#include "support/filetree.h"
 #include "view/gifstream.h"
 #include "view/newschat.h"
 
 namespace {
 
-// A file's bytes and mode (a folder's bytes are empty).
-struct Entry
-{
-    QByteArray bytes;
-    QFile::Permissions permissions;
-    bool operator==(const Entry&) const = default;
-};
-// Every file and folder under a root by its relative path (folders end in '/').
-using Tree = QMap<QString, Entry>;
+// The file that fills a disk; the trees leave it out.
+constexpr char FillerName[] = "filler";
 
-constexpr char Filler[] = "filler";
-
-Tree treeOf(const QString& root)
-{
-    Tree tree;
-    const QDir base(root);
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        const QString name = base.relativeFilePath(info.filePath());
-        if (name == QLatin1String(Filler)) continue;
-        if (info.isDir()) {
-            tree.insert(name + QLatin1Char('/'), {{}, info.permissions()});
-            continue;
-        }
-        QFile f(info.filePath());
-        tree.insert(name, {f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(cannot be read)"),
-                           info.permissions()});
-    }
-    return tree;
-}
-
-// Puts the tree back exactly: whatever a run left is removed first.
-bool restoreTree(const QString& root, const Tree& tree)
-{
-    QDir dir(root);
-    for (const QString& name :
-         dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-        const QString path = dir.filePath(name);
-        if (!(QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path))) return false;
-    }
-    for (auto it = tree.begin(); it != tree.end(); ++it) {
-        const QString path = dir.filePath(it.key());
-        if (it.key().endsWith(QLatin1Char('/'))) {
-            if (!QDir().mkpath(path)) return false;
-            continue;
-        }
-        QFile f(path);
-        if (!QDir().mkpath(QFileInfo(path).path()) || !f.open(QIODevice::WriteOnly) ||
-            f.write(it.value().bytes) != it.value().bytes.size() || !f.setPermissions(it.value().permissions))
-            return false;
-    }
-    return true;
-}
-
-// What differs between two trees, for a failure message.
-std::string differences(const Tree& before, const Tree& after)
-{
-    QStringList out;
-    for (auto it = before.begin(); it != before.end(); ++it)
-        if (!after.contains(it.key()))
-            out << it.key() + QStringLiteral(" is gone");
-        else if (after.value(it.key()) != it.value())
-            out << it.key() + QStringLiteral(" %1 -> %2 bytes, mode %3 -> %4")
-                                  .arg(it.value().bytes.size())
-                                  .arg(after.value(it.key()).bytes.size())
-                                  .arg(int(it.value().permissions), 0, 16)
-                                  .arg(int(after.value(it.key()).permissions), 0, 16);
-    for (auto it = after.begin(); it != after.end(); ++it)
-        if (!before.contains(it.key())) out << it.key() + QStringLiteral(" was added");
-    return out.join(QStringLiteral("; ")).toStdString();
-}
-
-qint64 largestChange(const Tree& before, const Tree& after)
+qint64 largestChange(const FileTree& before, const FileTree& after)
 {
     qint64 size = 0;
     for (auto it = after.begin(); it != after.end(); ++it)
@@ -124,7 +52,7 @@ qint64 largestChange(const Tree& before, const Tree& after)
 // Fills the file system of `root` until it takes no byte more.
 void fillUp(const QString& root)
 {
-    QFile f(QDir(root).filePath(QLatin1String(Filler)));
+    QFile f(QDir(root).filePath(QLatin1String(FillerName)));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
     const QByteArray block(4096, 'f');
     while (f.write(block) == block.size()) {
@@ -215,7 +143,7 @@ class FullDisk : public ::testing::Test
             shownNotices() << line1;
         };
         layOldFiles();
-        m_old = treeOf(root());
+        m_old = treeOf(root(), {FillerName});
     }
     void TearDown() override
     {
@@ -339,7 +267,7 @@ class FullDisk : public ::testing::Test
         };
     }
 
-    Tree m_old;
+    FileTree m_old;
     EnvGuard m_noBus{"DBUS_SESSION_BUS_ADDRESS", QByteArray()}; // no desktop keyring: the key file
     QTemporaryDir m_dir;
     ServiceSettings m_services;
@@ -352,7 +280,7 @@ TEST_F(FullDisk, AWriteCutShortLeavesEveryFileAsItWasAndSaysSo)
         // Without a limit the writer succeeds and changes its file: the size that must not fit.
         const Outcome unlimited = runLimited(writer, std::nullopt);
         EXPECT_TRUE(unlimited.wrote && !unlimited.noticed) << writer.name << " fails without a limit";
-        const Tree written = treeOf(root());
+        const FileTree written = treeOf(root(), {FillerName});
         const qint64 newSize = largestChange(m_old, written);
         ASSERT_GT(newSize, 1) << writer.name << " changed nothing";
         ASSERT_TRUE(restoreTree(root(), m_old));
@@ -362,8 +290,8 @@ TEST_F(FullDisk, AWriteCutShortLeavesEveryFileAsItWasAndSaysSo)
             if (qint64(limit) >= newSize) continue;
             const std::string where = " with a limit of " + std::to_string(limit) + " bytes";
             expectReportedFailure(writer, runLimited(writer, limit), where);
-            const Tree after = treeOf(root());
-            EXPECT_TRUE(after == m_old) << writer.name << where << ": " << differences(m_old, after);
+            const FileTree after = treeOf(root(), {FillerName});
+            EXPECT_TRUE(after == m_old) << writer.name << where << ": " << treeDifferences(m_old, after);
             ASSERT_TRUE(restoreTree(root(), m_old));
         }
     }
@@ -385,8 +313,9 @@ TEST_F(FullDisk, AFullFileSystemLeavesEveryFileAsItWasAndSaysSo)
             if (!restoreTree(root(), m_old)) ::_exit(CannotMount);
             fillUp(root());
             expectReportedFailure(writer, runWriter(writer), " on a full disk");
-            const Tree after = treeOf(root());
-            EXPECT_TRUE(after == m_old) << writer.name << " on a full disk: " << differences(m_old, after);
+            const FileTree after = treeOf(root(), {FillerName});
+            EXPECT_TRUE(after == m_old)
+                << writer.name << " on a full disk: " << treeDifferences(m_old, after);
         }
         ::_exit(::testing::Test::HasFailure() ? 1 : 0);
     }
@@ -395,7 +324,7 @@ TEST_F(FullDisk, AFullFileSystemLeavesEveryFileAsItWasAndSaysSo)
     ASSERT_TRUE(WIFEXITED(status)) << status;
     if (WEXITSTATUS(status) == CannotMount) GTEST_SKIP() << "no small tmpfs can be mounted here";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the failures are printed above";
-    EXPECT_TRUE(treeOf(root()) == m_old) << "the files under the tmpfs were touched";
+    EXPECT_TRUE(treeOf(root(), {FillerName}) == m_old) << "the files under the tmpfs were touched";
 }
 
 } // namespace
