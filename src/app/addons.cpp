@@ -76,19 +76,12 @@ DownloadResult DownloadAddonFile(int code, platform::HttpClient& client)
     }
     if (reply.body.isEmpty() || reply.body.size() > AddonSizeCap(code)) return DownloadResult::Damaged;
 
-    return StoreAddonFile(code, reply.body);
-}
-
-DownloadResult StoreAddonFile(int code, const QByteArray& bytes)
-{
-    if (!validCode(code)) return DownloadResult::Failed;
     // Under a temporary name beside its place; the file as written is checked, then put in place
     // whole, over an older one if there is one.
     const QString folder = AddonTargetDir();
-    const QString name = AddonFileName(code);
     if (!QDir().mkpath(folder)) return DownloadResult::NotWritten;
     platform::SafeFile file(folder + name);
-    if (!file.open() || !file.write(bytes)) return DownloadResult::NotWritten;
+    if (!file.open() || !file.write(reply.body)) return DownloadResult::NotWritten;
     QFile written(file.temporaryPath());
     const bool valid = written.open(QIODevice::ReadOnly) && AddonContentValid(code, written.readAll());
     written.close();

@@ -5,7 +5,6 @@
 // comes down is data only: capped in size, written beside its place under a temporary name,
 // checked whole (a resource pack, or a station list) and only then renamed into place. Nothing
 // downloaded is ever run or loaded as code.
-#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
@@ -30,10 +29,8 @@ bool AddonContentValid(int code, const QByteArray& bytes);
 
 enum class DownloadResult : std::uint8_t { Done, NoAddress, Failed, Damaged, NotWritten };
 // Fetches add-on `code` from the configured add-on address (http or https only) with the
-// client's time-outs; a damaged or oversized reply leaves every file as it was.
+// client's time-outs; a damaged or oversized reply, or a disk that refuses it (NotWritten),
+// leaves every file as it was.
 DownloadResult DownloadAddonFile(int code, platform::HttpClient& client);
-// The download's last step: the bytes written beside their place, checked as written, then put
-// in place; NotWritten (every file as it was) when the disk refused them.
-DownloadResult StoreAddonFile(int code, const QByteArray& bytes);
 
 } // namespace addons

@@ -19,8 +19,10 @@
 #include <unistd.h>
 
 #include "app/addons.h"
+#include "extras/extrassettings.h"
 #include "extras/radio.h"
 #include "online/userfile.h"
+#include "platform/http.h"
 #include "records/clubfile.h"
 #include "records/history.h"
 #include "records/seed.h"
@@ -32,6 +34,7 @@
 #include "shared/words.h"
 #include "support/envguard.h"
 #include "support/filetree.h"
+#include "support/serverprocess.h"
 #include "view/gifstream.h"
 #include "view/newschat.h"
 
@@ -136,7 +139,12 @@ class FullDisk : public ::testing::Test
     {
         ASSERT_TRUE(m_dir.isValid());
         m_services = serviceSettings();
+        m_extras = extras::extrasSettings();
         serviceSettings().ConfigPageAddress.clear();
+        // The downloads come from the real club server, whose files are newer than the old ones.
+        serviceSettings().AddonBaseUrl = m_server.url(QStringLiteral("/addons/"));
+        extras::extrasSettings().RadioListAddress = m_server.url(QStringLiteral("/addons/QorRadio.rad"));
+        m_server.putFile(QStringLiteral("addons/QorRadio.rad"), stationList(4));
         shared() = SharedState{};
         shared().ProgramDir = home();
         sharedServices().ShowNotice = [](const QString& line1, const QString&, const QString&) {
@@ -150,6 +158,7 @@ class FullDisk : public ::testing::Test
         sharedServices() = SharedServices{};
         shared() = SharedState{};
         serviceSettings() = m_services;
+        extras::extrasSettings() = m_extras;
     }
 
     QString root() const { return m_dir.path() + QLatin1Char('/'); }
@@ -175,7 +184,10 @@ class FullDisk : public ::testing::Test
         n.LatestNewsNumber = 41;
         n.ChatServerCount = 7;
         ASSERT_TRUE(SaveNewsSeen(n, root()) && SaveChatSeen(n, root()));
-        ASSERT_EQ(addons::StoreAddonFile(5, stationList(1)), addons::DownloadResult::Done);
+        for (const char* list : {extras::RadioListName, extras::RadioServerListName}) {
+            QFile old(root() + QLatin1String(list));
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write(stationList(1)) > 0);
+        }
         ASSERT_TRUE(QDir().mkpath(home() + "GIFGame") && recordGif(2));
         ASSERT_TRUE(QDir().mkpath(root() + "newhome"));
     }
@@ -260,8 +272,19 @@ class FullDisk : public ::testing::Test
              },
              {}},
             {"seeded records", [=] { return seedProgramDir(top + "newhome"); }, {}},
-            {"downloaded station list",
-             [] { return addons::StoreAddonFile(5, stationList(4)) == addons::DownloadResult::Done; },
+            {"add-on download",
+             [] {
+                 platform::HttpClient client({2000, 20000});
+                 return addons::DownloadAddonFile(5, client) == addons::DownloadResult::Done;
+             },
+             {}},
+            {"radio's station list from the server",
+             [=] {
+                 extras::RadioSettingsStore radio(top);
+                 TRadio settings;
+                 radio.Load(settings, true);
+                 return settings.CanUse;
+             },
              {}},
             {"game recording", [this] { return recordGif(6); }, {}},
         };
@@ -271,6 +294,8 @@ class FullDisk : public ::testing::Test
     EnvGuard m_noBus{"DBUS_SESSION_BUS_ADDRESS", QByteArray()}; // no desktop keyring: the key file
     QTemporaryDir m_dir;
     ServiceSettings m_services;
+    extras::ExtrasSettings m_extras;
+    servertest::ServerProcess m_server;
 };
 
 // The table of limits: nothing at all, a few bytes, and all but the last byte of the new file.
@@ -310,7 +335,10 @@ TEST_F(FullDisk, AFullFileSystemLeavesEveryFileAsItWasAndSaysSo)
             ::mount("tmpfs", QFile::encodeName(root()).constData(), "tmpfs", 0, "size=200k") != 0)
             ::_exit(CannotMount);
         for (const Writer& writer : all) {
-            if (!restoreTree(root(), m_old)) ::_exit(CannotMount);
+            if (!restoreTree(root(), m_old)) {
+                ADD_FAILURE() << "the old files do not fit on the tmpfs";
+                break;
+            }
             fillUp(root());
             expectReportedFailure(writer, runWriter(writer), " on a full disk");
             const FileTree after = treeOf(root(), {FillerName});
