@@ -54,7 +54,7 @@ class ProgramOnFullDisk : public ::testing::Test
     void layRecords()
     {
         shared().ProgramDir = home();
-        ASSERT_TRUE(seedProgramDir(home()));
+        ASSERT_TRUE(seedProgramDir(home(), QStringLiteral(FRESH_RECORDS)));
         ASSERT_TRUE(replaceClubMember(home() + "Bridge.clb", 6, "Tester",
                                       buildMemberLine("Tester", 1.5, 16, 0, QByteArray(15, ' '))));
         ASSERT_TRUE(AppendHistory(1, {HisStr{"Tester", 16, 1230, 1.5, 0}}, 0));

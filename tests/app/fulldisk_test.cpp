@@ -168,7 +168,7 @@ class FullDisk : public ::testing::Test
     // and the folder above it with the account file, the radio's files and the news markers.
     void layOldFiles()
     {
-        ASSERT_TRUE(seedProgramDir(home()));
+        ASSERT_TRUE(seedProgramDir(home(), QStringLiteral(FRESH_RECORDS)));
         ASSERT_TRUE(replaceClubMember(home() + "Bridge.clb", 6, "Tester", memberLine(1.5, 16)));
         ASSERT_TRUE(SaveOptions());
         records::StatCounters counters{};
@@ -176,6 +176,11 @@ class FullDisk : public ::testing::Test
         ASSERT_TRUE(records::writeStatFile(home() + "Bridge.sta", counters));
         ASSERT_TRUE(AppendHistory(1, {HisStr{"Tester", 16, 1230, 1.5, 0}}, 0));
         ASSERT_TRUE(online::WriteUserFile(root() + "QorUser.qor", "Alex", "secret"));
+        // The radio is usable when its pack and a list lie there; the pack is not read here.
+        for (const char* name : {extras::RadioListName, extras::RadioServerListName, extras::RadioPackName}) {
+            QFile old(root() + QLatin1String(name));
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write(stationList(1)) > 0);
+        }
         extras::RadioSettingsStore radio(root());
         TRadio settings;
         radio.Load(settings, false);
@@ -184,10 +189,6 @@ class FullDisk : public ::testing::Test
         n.LatestNewsNumber = 41;
         n.ChatServerCount = 7;
         ASSERT_TRUE(SaveNewsSeen(n, root()) && SaveChatSeen(n, root()));
-        for (const char* list : {extras::RadioListName, extras::RadioServerListName}) {
-            QFile old(root() + QLatin1String(list));
-            ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write(stationList(1)) > 0);
-        }
         ASSERT_TRUE(QDir().mkpath(home() + "GIFGame") && recordGif(2));
         ASSERT_TRUE(QDir().mkpath(root() + "newhome"));
     }
@@ -271,7 +272,9 @@ class FullDisk : public ::testing::Test
                  return SaveChatSeen(n, top);
              },
              {}},
-            {"seeded records", [=] { return seedProgramDir(top + "newhome"); }, {}},
+            {"seeded records",
+             [=] { return seedProgramDir(top + "newhome", QStringLiteral(FRESH_RECORDS)); },
+             {}},
             {"add-on download",
              [] {
                  platform::HttpClient client({2000, 20000});
