@@ -1,0 +1,42 @@
+#pragma once
+// One connection of the web services, from its accept to its close: requests read under one
+// deadline each and within the header and body limits, answered by the route table on the worker
+// pool, the reply written back on the connection's own strand. Idle between two requests, a kept
+// connection holds its socket and a small buffer, no thread.
+#include "connectiongate.h"
+
+#include <QString>
+#include <atomic>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <chrono>
+#include <memory>
+
+namespace server {
+
+class HttpRoutes;
+class WorkerPool;
+
+struct HttpLimits
+{
+    std::size_t headerBytes = 16 * 1024;
+    std::size_t bodyBytes = 64 * 1024;
+    std::chrono::milliseconds request{10000}; // from a request's first byte to its reply
+    std::chrono::milliseconds idle{60000};    // a kept connection waiting for its next request
+};
+
+// What every connection of one server shares.
+struct HttpContext
+{
+    const HttpRoutes& routes;
+    WorkerPool& workers;
+    HttpLimits limits;
+    std::atomic<int> inFlight{0}; // requests read whole and not yet answered
+    std::atomic<bool> stopping{false};
+};
+
+// Serves the accepted socket until it closes; over TLS when tls is given.
+void startHttpSession(boost::asio::ip::tcp::socket socket, std::unique_ptr<ConnectionGate::Ticket> ticket,
+                      HttpContext& context, boost::asio::ssl::context* tls);
+
+} // namespace server
