@@ -36,8 +36,13 @@ class HttpRoutes
   public:
     void post(const char* path, HttpHandler handler);
     void get(const char* path, HttpHandler handler);
+    // A GET that needs neither the database nor the disk: answered on the network thread.
+    void getAtOnce(const char* path, HttpHandler handler);
     // GET of prefix + NAME + suffix, where NAME is not empty and holds no '/'.
     void getUnder(const char* prefix, const char* suffix, HttpHandler handler);
+
+    // True when the route that takes the request is answered at once, without a worker.
+    bool atOnce(const HttpRequest& request) const;
 
     // 404 "no" when no route takes the path, 500 when a handler throws.
     Answer answer(HttpRequest request) const;
@@ -50,7 +55,11 @@ class HttpRoutes
         QByteArray suffix;
         bool under = false;
         HttpHandler handler;
+        bool atOnce = false;
     };
+    // The route that takes the request, with its name filled in; nothing when none does.
+    const Route* find(HttpRequest& request) const;
+
     std::vector<Route> m_routes;
 };
 

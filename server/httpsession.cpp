@@ -132,7 +132,7 @@ template <class Stream> class Session : public std::enable_shared_from_this<Sess
         refuse(400, "no: not a request");
     }
 
-    void refuse(int status, const char* text) { write({"-", {status, text, "text/plain"}}, true); }
+    void refuse(int status, const char* text) { write({"-", {status, text, "text/plain"}}, true, false); }
 
     void dispatch()
     {
@@ -148,23 +148,26 @@ template <class Stream> class Session : public std::enable_shared_from_this<Sess
         m_keepAlive = req.keep_alive();
         m_method = request.method;
         m_path = request.path;
+        if (m_context.routes.atOnce(request))
+            return write(m_context.routes.answer(std::move(request)), false, false);
         ++m_context.inFlight;
         const bool queued =
             m_context.workers.submit([self = this->shared_from_this(), request = std::move(request)] {
                 Answer answer = self->m_context.routes.answer(request);
                 net::post(self->m_stream.get_executor(), [self, answer = std::move(answer)]() mutable {
-                    self->write(std::move(answer), false);
+                    self->write(std::move(answer), false, true);
                 });
             });
         if (!queued) {
             --m_context.inFlight;
-            write({"-", {503, "no: busy", "text/plain"}}, true);
+            write({"-", {503, "no: busy", "text/plain"}}, true, false);
         }
     }
 
-    void write(Answer answer, bool refused)
+    // worked: the answer came from the worker pool, whose count of requests in flight it ends.
+    void write(Answer answer, bool refused, bool worked)
     {
-        if (!refused) --m_context.inFlight;
+        if (worked) --m_context.inFlight;
         if (m_context.stopping) m_keepAlive = false;
         const bool close = refused || !m_keepAlive;
         writeLogLine(m_method.empty() ? std::string_view("-") : std::string_view(m_method), m_path,

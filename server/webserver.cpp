@@ -100,13 +100,14 @@ struct WebServer::Impl
         addFormService("/stat", stat.routes());
         addFormService("/lobby", lobby.routes());
         addFormService("/dealstat", dealstat.routes());
-        routes.get("/config", [this](const HttpRequest& req) {
+        routes.getAtOnce("/config", [this](const HttpRequest& req) {
             const QString scheme = tls ? QStringLiteral("https") : QStringLiteral("http");
             const QString fallback =
                 QStringLiteral("%1://%2:%3").arg(scheme, options.listenAddress).arg(port);
             return plain(configPage(baseAddress(scheme, req.host, fallback), options.addressKey));
         });
-        routes.get("/get_ip", [](const HttpRequest& req) { return plain(addressEcho(req.remoteAddress)); });
+        routes.getAtOnce("/get_ip",
+                         [](const HttpRequest& req) { return plain(addressEcho(req.remoteAddress)); });
         routes.get("/adverts", [this](const HttpRequest&) {
             return plain(advertList(QDir(options.dataDir).filePath(QStringLiteral("adverts.txt"))));
         });
