@@ -15,6 +15,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <memory>
+#include <mutex>
+#include <sqlite3.h>
 #include <sstream>
 #include <thread>
 
@@ -44,6 +46,15 @@ QString threadTag()
     std::ostringstream out;
     out << std::this_thread::get_id();
     return QString::fromStdString(out.str());
+}
+
+// SQLite keeps statistics of its memory under one process-wide lock by default, taken on every
+// allocation: with many reading threads they queued on it. Nothing here reads the statistics.
+// The setting must come before SQLite's first use (Qt's driver shares the same library).
+void configureSqlite()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
 }
 
 // The numbered migration files in the order of their numbers; each runs once.
@@ -133,6 +144,7 @@ Storage::~Storage() = default;
 std::unique_ptr<Storage> Storage::open(const StorageTarget& target, QString* error)
 {
     std::unique_ptr<Storage> storage(new Storage(target));
+    if (storage->m_sqlite) configureSqlite();
     const QString name = storage->connectionName();
     if (!storage->openConnection(name, error) || !storage->migrate(error)) return nullptr;
     if (storage->m_sqlite)

@@ -17,13 +17,12 @@
 #include <QDir>
 #include <QFile>
 #include <atomic>
-#include <boost/asio/bind_executor.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -76,9 +75,10 @@ struct WebServer::Impl
                                                                            : o.listenAddress,
                  o.tablePort, tablesRunning, QStringLiteral("Welcome to the club tournament!")}),
           dealstat(storage), gate(o.connectionsPerAddress, connections),
-          workers(o.threads, QueuedJobs), context{routes, workers, {}, {}, {}},
-          acceptor(net::make_strand(io)), acceptPause(acceptor.get_executor())
+          workers(o.threads, QueuedJobs), context{routes, workers, {}, {}, {}}, acceptor(io), acceptPause(io)
     {
+        for (int i = 0; i < networkThreads(); ++i)
+            connectionLoops.push_back(std::make_unique<net::io_context>(1));
         context.limits.request = std::chrono::milliseconds(o.requestSeconds * 1000);
         addRoutes();
     }
@@ -124,33 +124,35 @@ struct WebServer::Impl
         });
     }
 
+    // Each new connection goes to the next connection loop in turn.
     void accept()
     {
-        acceptor.async_accept(net::make_strand(io),
-                              net::bind_executor(acceptor.get_executor(), [this](boost::system::error_code ec,
-                                                                                 tcp::socket socket) {
-                                  if (ec == net::error::operation_aborted || !acceptor.is_open()) return;
-                                  if (ec) {
-                                      // Out of descriptors: the connections already open go on; a new one
-                                      // waits.
-                                      acceptPause.expires_after(AcceptPause);
-                                      acceptPause.async_wait([this](boost::system::error_code) { accept(); });
-                                      return;
-                                  }
-                                  boost::system::error_code peerError;
-                                  const auto peer = socket.remote_endpoint(peerError);
-                                  if (!peerError)
-                                      if (auto ticket = gate.admit(peer.address().to_string()))
-                                          startHttpSession(std::move(socket), std::move(ticket), context,
-                                                           tls.get());
-                                  accept();
-                              }));
+        net::io_context& loop = *connectionLoops[nextLoop++ % connectionLoops.size()];
+        acceptor.async_accept(loop, [this](boost::system::error_code ec, tcp::socket socket) {
+            if (ec == net::error::operation_aborted || !acceptor.is_open()) return;
+            if (ec) {
+                // Out of descriptors: the connections already open go on; a new one waits.
+                acceptPause.expires_after(AcceptPause);
+                acceptPause.async_wait([this](boost::system::error_code) { accept(); });
+                return;
+            }
+            boost::system::error_code peerError;
+            const auto peer = socket.remote_endpoint(peerError);
+            if (!peerError)
+                if (auto ticket = gate.admit(peer.address().to_string()))
+                    startHttpSession(std::move(socket), std::move(ticket), context, tls.get());
+            accept();
+        });
     }
 
     // Once the requests in flight are answered, the network threads end.
     void finishWhenIdle()
     {
-        if (context.inFlight == 0) return io.stop();
+        if (context.inFlight == 0) {
+            for (auto& loop : connectionLoops)
+                loop->stop();
+            return io.stop();
+        }
         acceptPause.expires_after(StopPoll);
         acceptPause.async_wait([this](boost::system::error_code) { finishWhenIdle(); });
     }
@@ -164,11 +166,15 @@ struct WebServer::Impl
     HttpRoutes routes;
     ConnectionGate gate;
     std::unique_ptr<net::ssl::context> tls;
-    // Before the workers: a job that ends after the stop still posts its reply into a live context.
-    net::io_context io;
+    // Before the workers: a job that ends after the stop still posts its reply into a live loop.
+    // One loop per network thread, each connection on one of them for its life: no connection
+    // is ever shared between threads, so none needs a lock or a strand.
+    std::vector<std::unique_ptr<net::io_context>> connectionLoops;
+    std::size_t nextLoop = 0;
+    net::io_context io; // the acceptor's
     WorkerPool workers;
     HttpContext context;
-    // The acceptor and its timer on a strand of their own, as stop() reaches them from outside.
+    // Only the thread of serve() runs the acceptor's loop; stop() posts to it.
     tcp::acceptor acceptor;
     net::steady_timer acceptPause;
     int port = -1;
@@ -209,8 +215,11 @@ bool WebServer::serve()
     if (m->port < 0) return false;
     m->accept();
     std::vector<std::thread> threads;
-    for (int i = 1; i < networkThreads(); ++i)
-        threads.emplace_back([this] { m->io.run(); });
+    for (auto& loop : m->connectionLoops)
+        threads.emplace_back([&loop] {
+            const auto work = net::make_work_guard(*loop);
+            loop->run();
+        });
     m->io.run();
     for (std::thread& t : threads)
         t.join();
@@ -219,7 +228,7 @@ bool WebServer::serve()
 
 void WebServer::stop()
 {
-    net::post(m->acceptor.get_executor(), [this] {
+    net::post(m->io, [this] {
         m->context.stopping = true;
         boost::system::error_code ignored;
         m->acceptor.close(ignored);
