@@ -31,7 +31,7 @@ bool isLoopback(const std::string& url)
 
 const char* const BenchUsage =
     "Usage: bridge-server-bench [--server URL] [--table-port Q] [--clients N] [--seconds S] [--pause-ms M]\n"
-    "                           [--tables T] [--mode members|game] [--slow N] [--slow-ms M]\n"
+    "                           [--tables T] [--mode members|game|bodies] [--slow N] [--slow-ms M]\n"
     "                           [--rows N] [--ceiling-port P]\n"
     "  --server URL      the club server under load, on this machine (http://127.0.0.1:8080)\n"
     "  --table-port Q    its tournament tables are at Q + n (8100)\n"
@@ -43,6 +43,8 @@ const char* const BenchUsage =
     "                    own (0)\n"
     "  --mode game       kept connections as the game's client keeps them: each reads the lobby's\n"
     "                    tables, pauses --pause-ms, and reads again on the same connection\n"
+    "  --mode bodies     --clients connections for each of six methods and framings at once, each\n"
+    "                    sending a 100 MB body; how many the server refused\n"
     "  --slow N          N more connections that send one header line every --slow-ms (3000)\n"
     "  --rows N          first post N score rows and N chat lines (kept connections, at once)\n"
     "  --ceiling-port P  one kept client against bridge-http-ceiling on port P and against the\n"
@@ -81,7 +83,8 @@ std::optional<BenchOptions> parseBenchOptions(int argc, char** argv, std::string
         } else if (name == "--tables" && (n = number(value, 0, 250))) {
             o.tables = *n;
         } else if (name == "--mode" &&
-                   (std::strcmp(value, "members") == 0 || std::strcmp(value, "game") == 0)) {
+                   (std::strcmp(value, "members") == 0 || std::strcmp(value, "game") == 0 ||
+                    std::strcmp(value, "bodies") == 0)) {
             o.mode = value;
         } else if (name == "--slow" && (n = number(value, 0, 20000))) {
             o.slowClients = *n;

@@ -14,7 +14,8 @@ struct BenchOptions
     int tables = 0;     // 0: the web services only
     int pauseMs = 1000; // a member's pause between two requests
     // "members": one curl handle per member, a fresh connection per request; "game": kept
-    // connections as the game's own client keeps them (one request, a pause, the next one).
+    // connections as the game's own client keeps them (one request, a pause, the next one);
+    // "bodies": huge bodies of every method and framing at once.
     std::string mode = "members";
     int slowClients = 0; // connections beside the load that send a header line every slowMs
     int slowMs = 3000;

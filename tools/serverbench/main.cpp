@@ -3,6 +3,7 @@
 // connections as the game does, --slow adds clients that trickle headers, --rows fills the
 // tables first. Traffic goes to loopback only and stops by itself after --seconds.
 #include "benchoptions.h"
+#include "bodyload.h"
 #include "keptload.h"
 #include "memberload.h"
 #include "tableload.h"
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <string>
 #include <sys/resource.h>
+#include <thread>
 
 namespace {
 
@@ -98,16 +100,30 @@ int main(int argc, char** argv)
         else
             std::printf("table server not available\n");
     }
-    if (options->mode == "game" || options->slowClients > 0) {
+    // The huge bodies go out on a thread of their own while one normal client measures the server.
+    serverbench::BodyResult bodies;
+    std::thread bodyThread;
+    if (options->mode == "bodies")
+        bodyThread = std::thread([&] {
+            bodies = serverbench::runBodies(portOf(options->server), options->clients, 100LL * 1024 * 1024,
+                                            options->seconds);
+        });
+    if (options->mode != "members" || options->slowClients > 0) {
         serverbench::KeptLoad load;
         load.port = portOf(options->server);
         load.clients = options->mode == "game" ? options->clients : 1;
+        if (options->mode == "bodies") load.pauseMs = 100;
         load.seconds = options->seconds;
         load.pauseMs = options->pauseMs;
         load.request = serverbench::formRequest("/lobby", LobbyRead);
         load.slowClients = options->slowClients;
         load.slowMs = options->slowMs;
         const auto r = serverbench::runKept(load);
+        if (bodyThread.joinable()) {
+            bodyThread.join();
+            std::printf("huge bodies: %d refused: %d accepted: %d cut off without an answer: %d\n",
+                        bodies.clients, bodies.refused, bodies.accepted, bodies.cut);
+        }
         std::printf(
             "kept clients: %d slow clients: %d (cut off %lld times) seconds: %d pause ms: %d requests: "
             "%lld failed: %lld unanswered clients: %lld\n",
@@ -116,7 +132,7 @@ int main(int argc, char** argv)
             static_cast<long long>(r.unanswered));
         std::printf("p50 ms: %.2f p99 ms: %.2f\n", r.p50Ms, r.p99Ms);
         std::printf("server p99 ms: %.2f requests/s: %.1f\n", r.p99Ms, r.requestsPerSecond);
-        return 0;
+        return bodies.accepted == 0 ? 0 : 1;
     }
     const serverbench::LoadResult r = serverbench::runMembers(*options);
     std::printf("set-up, not measured: %d accounts created and signed in, %lld failed, in %.1f s\n",
