@@ -112,9 +112,8 @@ int main(int argc, char** argv)
         serverbench::KeptLoad load;
         load.port = portOf(options->server);
         load.clients = options->mode == "game" ? options->clients : 1;
-        if (options->mode == "bodies") load.pauseMs = 100;
         load.seconds = options->seconds;
-        load.pauseMs = options->pauseMs;
+        load.pauseMs = options->mode == "bodies" ? 100 : options->pauseMs;
         load.request = serverbench::formRequest("/lobby", LobbyRead);
         load.slowClients = options->slowClients;
         load.slowMs = options->slowMs;
@@ -127,8 +126,8 @@ int main(int argc, char** argv)
         std::printf(
             "kept clients: %d slow clients: %d (cut off %lld times) seconds: %d pause ms: %d requests: "
             "%lld failed: %lld unanswered clients: %lld\n",
-            load.clients, load.slowClients, static_cast<long long>(r.slowCut), options->seconds,
-            options->pauseMs, static_cast<long long>(r.requests), static_cast<long long>(r.failures),
+            load.clients, load.slowClients, static_cast<long long>(r.slowCut), options->seconds, load.pauseMs,
+            static_cast<long long>(r.requests), static_cast<long long>(r.failures),
             static_cast<long long>(r.unanswered));
         std::printf("p50 ms: %.2f p99 ms: %.2f\n", r.p50Ms, r.p99Ms);
         std::printf("server p99 ms: %.2f requests/s: %.1f\n", r.p99Ms, r.requestsPerSecond);
