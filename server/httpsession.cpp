@@ -87,8 +87,7 @@ template <class Stream> class Session : public std::enable_shared_from_this<Sess
     {
         m_start = Clock::now();
         m_parser.emplace();
-        m_parser->header_limit(std::uint32_t(m_context.limits.headerBytes));
-        m_parser->body_limit(m_context.limits.bodyBytes);
+        limitParser(*m_parser, m_context.limits);
         tcpStream().expires_after(m_context.limits.request);
         http::async_read_header(
             m_stream, m_buffer, *m_parser,
@@ -137,14 +136,7 @@ template <class Stream> class Session : public std::enable_shared_from_this<Sess
     void dispatch()
     {
         auto& req = m_parser->get();
-        const beast::string_view target = req.target();
-        const beast::string_view host = req[http::field::host];
-        HttpRequest request{std::string(req.method_string()),
-                            targetPath({target.data(), target.size()}),
-                            QByteArray(req.body().data(), qsizetype(req.body().size())),
-                            m_remote,
-                            QByteArray(host.data(), qsizetype(host.size())),
-                            {}};
+        HttpRequest request = requestOf(req, m_remote);
         m_keepAlive = req.keep_alive();
         m_method = request.method;
         m_path = request.path;
@@ -233,7 +225,7 @@ template <class Stream> class Session : public std::enable_shared_from_this<Sess
     HttpContext& m_context;
     QString m_remote;
     beast::flat_buffer m_buffer;
-    std::optional<http::request_parser<http::string_body>> m_parser;
+    std::optional<RequestParser> m_parser;
     http::response<http::string_body> m_response;
     Clock::time_point m_start = Clock::now();
     std::string m_method;

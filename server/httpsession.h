@@ -4,26 +4,17 @@
 // pool, the reply written back on the connection's own strand. Idle between two requests, a kept
 // connection holds its socket and a small buffer, no thread.
 #include "connectiongate.h"
+#include "httpparser.h"
 
 #include <QString>
 #include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
-#include <chrono>
 #include <memory>
 
 namespace server {
 
-class HttpRoutes;
 class WorkerPool;
-
-struct HttpLimits
-{
-    std::size_t headerBytes = 16 * 1024;
-    std::size_t bodyBytes = 64 * 1024;
-    std::chrono::milliseconds request{10000}; // from a request's first byte to its reply
-    std::chrono::milliseconds idle{60000};    // a kept connection waiting for its next request
-};
 
 // What every connection of one server shares.
 struct HttpContext
