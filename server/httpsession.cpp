@@ -140,9 +140,10 @@ template <class Stream> class Session : public std::enable_shared_from_this<Sess
         m_keepAlive = req.keep_alive();
         m_method = request.method;
         m_path = request.path;
-        if (m_context.routes.atOnce(request))
-            return write(m_context.routes.answer(std::move(request)), false, false);
+        // Counted until its reply is written, so that a stop waits for it.
         ++m_context.inFlight;
+        if (m_context.routes.atOnce(request))
+            return write(m_context.routes.answer(std::move(request)), false, true);
         const bool queued =
             m_context.workers.submit([self = this->shared_from_this(), request = std::move(request)] {
                 Answer answer = self->m_context.routes.answer(request);
@@ -150,16 +151,12 @@ template <class Stream> class Session : public std::enable_shared_from_this<Sess
                     self->write(std::move(answer), false, true);
                 });
             });
-        if (!queued) {
-            --m_context.inFlight;
-            write({"-", {503, "no: busy", "text/plain"}}, true, false);
-        }
+        if (!queued) write({"-", {503, "no: busy", "text/plain"}}, true, true);
     }
 
-    // worked: the answer came from the worker pool, whose count of requests in flight it ends.
-    void write(Answer answer, bool refused, bool worked)
+    // counted: the request is one of those in flight, which its written reply ends.
+    void write(Answer answer, bool refused, bool counted)
     {
-        if (worked) --m_context.inFlight;
         if (m_context.stopping) m_keepAlive = false;
         const bool close = refused || !m_keepAlive;
         writeLogLine(m_method.empty() ? std::string_view("-") : std::string_view(m_method), m_path,
@@ -176,7 +173,8 @@ template <class Stream> class Session : public std::enable_shared_from_this<Sess
         tcpStream().expires_after(WriteTime);
         http::async_write(
             m_stream, m_response,
-            [self = this->shared_from_this(), close, refused](beast::error_code ec, std::size_t) {
+            [self = this->shared_from_this(), close, refused, counted](beast::error_code ec, std::size_t) {
+                if (counted) --self->m_context.inFlight;
                 if (ec) return;
                 if (refused) return self->drain();
                 if (close) return self->shutdown();

@@ -74,8 +74,8 @@ struct WebServer::Impl
                 {o.listenAddress == u"0.0.0.0" || o.listenAddress == u"::" ? QStringLiteral("127.0.0.1")
                                                                            : o.listenAddress,
                  o.tablePort, tablesRunning, QStringLiteral("Welcome to the club tournament!")}),
-          dealstat(storage), gate(o.connectionsPerAddress, connections),
-          workers(o.threads, QueuedJobs), context{routes, workers, {}, {}, {}}, acceptor(io), acceptPause(io)
+          dealstat(storage), gate(o.connectionsPerAddress, connections), context{routes, workers, {}, {}, {}},
+          workers(o.threads, QueuedJobs), acceptor(io), acceptPause(io)
     {
         for (int i = 0; i < networkThreads(); ++i)
             connectionLoops.push_back(std::make_unique<net::io_context>(1));
@@ -172,8 +172,9 @@ struct WebServer::Impl
     std::vector<std::unique_ptr<net::io_context>> connectionLoops;
     std::size_t nextLoop = 0;
     net::io_context io; // the acceptor's
-    WorkerPool workers;
+    // The workers end first: no job outlives what it reads.
     HttpContext context;
+    WorkerPool workers;
     // Only the thread of serve() runs the acceptor's loop; stop() posts to it.
     tcp::acceptor acceptor;
     net::steady_timer acceptPause;

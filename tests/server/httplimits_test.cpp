@@ -4,8 +4,13 @@
 #include "rawhttp.h"
 #include "support/serverprocess.h"
 
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace servertest;
 
@@ -125,6 +130,52 @@ TEST(HttpLimits, OneAddressHoldsOnlyItsShareOfConnections)
         reply = again.readReply(1000);
     }
     EXPECT_EQ(statusOf(reply), 200);
+}
+
+} // namespace
+
+namespace {
+
+// The server under a low descriptor limit that it cannot raise: once its share for web
+// connections is taken, new ones are refused, and the open ones still reach the database.
+TEST(HttpLimits, ADescriptorShortageRefusesNewConnectionsAndSparesTheOpenOnes)
+{
+    QTemporaryDir data;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setChildProcessModifier([] {
+        const rlimit low{256, 256};
+        setrlimit(RLIMIT_NOFILE, &low);
+    });
+    process.start(BRIDGE_SERVER_BINARY, {"--data", data.path(), "--http-port", "0", "--table-port", "0",
+                                         "--threads", "4", "--connections-per-address", "8"});
+    QByteArray out;
+    int port = 0;
+    while (port == 0 && process.waitForReadyRead(60000)) {
+        out += process.readAllStandardOutput();
+        const auto m = QRegularExpression("listening http=(\\d+)").match(QString::fromLatin1(out));
+        if (m.hasMatch()) port = m.captured(1).toInt();
+    }
+    ASSERT_NE(port, 0) << out.constData();
+
+    std::vector<std::unique_ptr<RawHttp>> clients;
+    for (int i = 0; i < 240; ++i)
+        clients.push_back(
+            std::make_unique<RawHttp>(port, QString("127.0.%1.%2").arg(1 + i / 8).arg(1 + i % 8)));
+    int answered = 0;
+    int refused = 0;
+    for (auto& c : clients) {
+        const bool sent = c->write("POST /account HTTP/1.1\r\nHost: x\r\nContent-Length: 8\r\n\r\nlabel1=0");
+        const QByteArray reply = sent ? c->readReply(20000) : QByteArray();
+        if (statusOf(reply) == 200)
+            ++answered;
+        else
+            ++refused;
+    }
+    EXPECT_GT(refused, 0) << "more connections than the share";
+    EXPECT_GT(answered, 100) << "the share itself, each reaching the database";
+    ::kill(pid_t(process.processId()), SIGTERM);
+    EXPECT_TRUE(process.waitForFinished(60000));
 }
 
 } // namespace
