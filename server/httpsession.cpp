@@ -1,6 +1,7 @@
 #include "httpsession.h"
 
 #include "httproutes.h"
+#include "requestlog.h"
 #include "workerpool.h"
 
 #include <QDateTime>
@@ -8,8 +9,6 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
-#include <cstdio>
-#include <mutex>
 #include <optional>
 
 namespace server {
@@ -29,17 +28,18 @@ constexpr std::size_t DrainBytes = 1024 * 1024;
 constexpr std::chrono::seconds DrainTime{2};
 constexpr std::chrono::seconds WriteTime{10};
 
-std::mutex logMutex;
-
 // The path only: a query string could carry what a client should never have put there.
-void writeLogLine(std::string_view method, const QByteArray& path, const char* form, int status,
-                  Clock::time_point start)
+std::string logLine(std::string_view method, const QByteArray& path, const char* form, int status,
+                    Clock::time_point start)
 {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
     const QByteArray time = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toLatin1();
-    const std::lock_guard lock(logMutex);
-    std::fprintf(stderr, "%s %.*s %s %s %d %lldms\n", time.constData(), int(method.size()), method.data(),
-                 path.constData(), form, status, static_cast<long long>(ms));
+    std::string line;
+    line.reserve(std::size_t(time.size() + path.size()) + 64);
+    line.append(time.constData()).append(" ").append(method).append(" ").append(path.constData());
+    line.append(" ").append(form).append(" ").append(std::to_string(status)).append(" ");
+    line.append(std::to_string(ms)).append("ms\n");
+    return line;
 }
 
 template <class Stream> class Session : public std::enable_shared_from_this<Session<Stream>>
@@ -159,8 +159,8 @@ template <class Stream> class Session : public std::enable_shared_from_this<Sess
     {
         if (m_context.stopping) m_keepAlive = false;
         const bool close = refused || !m_keepAlive;
-        writeLogLine(m_method.empty() ? std::string_view("-") : std::string_view(m_method), m_path,
-                     answer.form, answer.reply.status, m_start);
+        m_context.log.add(logLine(m_method.empty() ? std::string_view("-") : std::string_view(m_method),
+                                  m_path, answer.form, answer.reply.status, m_start));
         m_response = {};
         m_response.result(unsigned(answer.reply.status));
         m_response.version(11);

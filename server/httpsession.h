@@ -14,6 +14,7 @@
 
 namespace server {
 
+class RequestLog;
 class WorkerPool;
 
 // What every connection of one server shares.
@@ -21,6 +22,7 @@ struct HttpContext
 {
     const HttpRoutes& routes;
     WorkerPool& workers;
+    RequestLog& log;
     HttpLimits limits;
     std::atomic<int> inFlight{0}; // requests read whole and not yet answered
     std::atomic<bool> stopping{false};

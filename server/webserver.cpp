@@ -10,6 +10,7 @@
 #include "httpsession.h"
 #include "lobbyservice.h"
 #include "recordsservice.h"
+#include "requestlog.h"
 #include "statservice.h"
 #include "storage.h"
 #include "workerpool.h"
@@ -74,7 +75,8 @@ struct WebServer::Impl
                 {o.listenAddress == u"0.0.0.0" || o.listenAddress == u"::" ? QStringLiteral("127.0.0.1")
                                                                            : o.listenAddress,
                  o.tablePort, tablesRunning, QStringLiteral("Welcome to the club tournament!")}),
-          dealstat(storage), gate(o.connectionsPerAddress, connections), context{routes, workers, {}, {}, {}},
+          dealstat(storage),
+          gate(o.connectionsPerAddress, connections), context{routes, workers, log, {}, {}, {}},
           workers(o.threads, QueuedJobs), acceptor(io), acceptPause(io)
     {
         for (int i = 0; i < networkThreads(); ++i)
@@ -172,6 +174,7 @@ struct WebServer::Impl
     std::vector<std::unique_ptr<net::io_context>> connectionLoops;
     std::size_t nextLoop = 0;
     net::io_context io; // the acceptor's
+    RequestLog log;
     // The workers end first: no job outlives what it reads.
     HttpContext context;
     WorkerPool workers;
