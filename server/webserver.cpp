@@ -62,7 +62,7 @@ std::unique_ptr<net::ssl::context> makeTls(const Options& o)
 // The network threads: the parsing and the TLS of many connections, never a database wait.
 int networkThreads()
 {
-    return int(std::clamp(std::thread::hardware_concurrency() / 4, 1u, 4u));
+    return int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u));
 }
 
 } // namespace
