@@ -1,5 +1,6 @@
 #include "requestlog.h"
 
+#include <chrono>
 #include <cstdio>
 #include <utility>
 
@@ -8,6 +9,8 @@ namespace {
 
 // Some seconds of the busiest load.
 constexpr std::size_t MaxBacklog = 100000;
+// The thread looks for lines this often, so that a request never pays for waking it.
+constexpr std::chrono::milliseconds WriteEvery{20};
 
 } // namespace
 
@@ -36,7 +39,6 @@ void RequestLog::add(std::string line)
         }
         m_lines.push_back(std::move(line));
     }
-    m_wake.notify_one();
 }
 
 // Each batch goes out in one write.
@@ -45,8 +47,11 @@ void RequestLog::loop()
     std::vector<std::string> batch;
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [this] { return m_stopping || !m_lines.empty(); });
-        if (m_lines.empty()) return;
+        m_wake.wait_for(lock, WriteEvery, [this] { return m_stopping; });
+        if (m_lines.empty() && m_dropped == 0) {
+            if (m_stopping) return;
+            continue;
+        }
         batch.swap(m_lines);
         const std::size_t dropped = std::exchange(m_dropped, 0);
         lock.unlock();

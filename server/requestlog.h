@@ -1,6 +1,7 @@
 #pragma once
-// The one line per request, written to standard error by a thread of its own: the network
-// threads only queue their lines, so that a slow disk under the log never holds a reply. Lines
+// The one line per request, written to standard error by a thread of its own every few
+// milliseconds: the network threads only queue their lines, so that a slow disk under the log
+// never holds a reply. Lines
 // beyond a bounded backlog are counted and the count is logged instead.
 #include <condition_variable>
 #include <mutex>
