@@ -98,6 +98,9 @@ template <class Stream> class Session : public std::enable_shared_from_this<Sess
     {
         if (ec) return refuseFor(ec);
         auto& req = m_parser->get();
+        // For the log line, also of a request whose body is then refused.
+        m_method = std::string(req.method_string());
+        m_path = targetPath({req.target().data(), req.target().size()});
         if (m_parser->is_done()) return dispatch();
         if (beast::iequals(req[http::field::expect], "100-continue")) {
             auto cont =
@@ -138,8 +141,6 @@ template <class Stream> class Session : public std::enable_shared_from_this<Sess
         auto& req = m_parser->get();
         HttpRequest request = requestOf(req, m_remote);
         m_keepAlive = req.keep_alive();
-        m_method = request.method;
-        m_path = request.path;
         // Counted until its reply is written, so that a stop waits for it.
         ++m_context.inFlight;
         if (m_context.routes.atOnce(request))
