@@ -2,6 +2,8 @@
 
 #include "platform/cp1251.h"
 
+#include <QSet>
+
 namespace server {
 namespace {
 
@@ -61,6 +63,8 @@ std::optional<qint64> Form::integer(QByteArrayView name, qint64 min, qint64 max)
 Form parseForm(QByteArrayView body)
 {
     Form form;
+    // The names taken so far, so that each pair costs one look-up and not a pass over the rest.
+    QSet<QByteArray> seen;
     qsizetype start = 0;
     while (start <= body.size()) {
         qsizetype end = body.indexOf('&', start);
@@ -68,7 +72,8 @@ Form parseForm(QByteArrayView body)
         const QByteArrayView pair = body.sliced(start, end - start);
         const qsizetype eq = pair.indexOf('=');
         const QByteArray name = percentDecode(eq < 0 ? pair : pair.first(eq));
-        if (!name.isEmpty() && !form.has(name)) {
+        if (!name.isEmpty() && !seen.contains(name)) {
+            seen.insert(name);
             const QByteArrayView raw = eq < 0 ? QByteArrayView() : pair.sliced(eq + 1);
             form.fields.append({name, platform::fromCp1251(percentDecode(raw))});
         }

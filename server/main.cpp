@@ -1,4 +1,5 @@
 // bridge-server: the club's web services and the tournament table server of the bridge game.
+#include "descriptors.h"
 #include "options.h"
 #include "storage.h"
 #include "tablethread.h"
@@ -6,8 +7,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <pthread.h>
 #include <thread>
 
@@ -22,6 +25,17 @@ sigset_t stopSignals()
     sigaddset(&set, SIGTERM);
     sigaddset(&set, SIGINT);
     return set;
+}
+
+// The first line of the password file, without its line end; nothing when it cannot be read.
+std::optional<QString> readPasswordFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray line = file.readLine();
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return QString::fromUtf8(line);
 }
 
 } // namespace
@@ -43,7 +57,19 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    const int descriptors = server::raiseDescriptorLimit();
+    const server::DescriptorBudget budget = server::descriptorBudget(descriptors, options->threads);
+
     server::StorageTarget target{options->databaseUrl, {}};
+    if (!options->databasePasswordFile.isEmpty()) {
+        const auto password = readPasswordFile(options->databasePasswordFile);
+        if (!password) {
+            std::fprintf(stderr, "bridge-server: cannot read %s\n",
+                         qPrintable(options->databasePasswordFile));
+            return 1;
+        }
+        target.password = *password;
+    }
     if (target.databaseUrl.isEmpty()) {
         if (!QDir().mkpath(options->dataDir)) {
             std::fprintf(stderr, "bridge-server: cannot create %s\n", qPrintable(options->dataDir));
@@ -58,7 +84,8 @@ int main(int argc, char** argv)
     }
 
     // The tables listen first, so that the lobby tells the ports they really took.
-    server::TableThread tables({QHostAddress(options->listenAddress), options->tablePort, options->tableSeed},
+    server::TableThread tables({QHostAddress(options->listenAddress), options->tablePort, options->tableSeed,
+                                options->connectionsPerAddress, budget.tables},
                                *storage);
     server::Options running = *options;
     running.tablePort = tables.begin();
@@ -68,7 +95,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    server::WebServer web(running, *storage, true);
+    server::WebServer web(running, *storage, true, budget.http);
     const int port = web.bind();
     if (port < 0) {
         std::fprintf(stderr, "bridge-server: cannot listen on %s:%d\n", qPrintable(options->listenAddress),

@@ -38,6 +38,8 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
                 return std::nullopt;
             }
             o.databaseUrl = value;
+        } else if (name == QLatin1String("--database-password-file")) {
+            o.databasePasswordFile = value;
         } else if (name == QLatin1String("--addons")) {
             o.addonsDir = value;
         } else if (name == QLatin1String("--tls-cert")) {
@@ -52,6 +54,10 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
             o.tableSeed = value.toULongLong();
         } else if (name == QLatin1String("--threads") && (n = number(value, 1, 256))) {
             o.threads = *n;
+        } else if (name == QLatin1String("--connections-per-address") && (n = number(value, 1, 1000000))) {
+            o.connectionsPerAddress = *n;
+        } else if (name == QLatin1String("--request-seconds") && (n = number(value, 1, 3600))) {
+            o.requestSeconds = *n;
         } else if (name == QLatin1String("--address-key") && (n = number(value, 0, 65535))) {
             o.addressKey = quint16(*n);
         } else if (name == QLatin1String("--start-balance") && (n = number(value, 0, 1000000))) {
@@ -79,10 +85,15 @@ QString helpText()
         "  --table-port Q        table n of the tournament is at Q + n; 0 takes ten free ports (8100)\n"
         "  --table-seed N        the tables deal from this seed (1 or more), not a random one\n"
         "  --listen ADDRESS      address to listen on (127.0.0.1)\n"
-        "  --database URL        postgresql://user:password@host:port/database instead of SQLite\n"
+        "  --database URL        postgresql://user@host:port/database instead of SQLite\n"
+        "  --database-password-file FILE\n"
+        "                        the PostgreSQL password from the first line of FILE (else PGPASSWORD)\n"
         "  --addons DIR          folder of the add-on files (DIR/addons of --data)\n"
         "  --threads N           worker threads, each with its own database connection (32)\n"
         "  --start-balance N     Qors of a new account (100)\n"
+        "  --connections-per-address N\n"
+        "                        connections one address may hold, web and tables each (64)\n"
+        "  --request-seconds N   time for a whole request, headers and body (10)\n"
         "  --address-key N       key of the scrambled service addresses on /config (23063)\n"
         "  --tls-cert FILE       serve HTTPS: the PEM certificate chain (with --tls-key)\n"
         "  --tls-key FILE        serve HTTPS: the PEM private key (with --tls-cert)\n"

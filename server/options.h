@@ -15,11 +15,18 @@ struct Options
     std::optional<std::uint64_t> tableSeed; // for tests: the same deals on every run
     QString listenAddress = QStringLiteral("127.0.0.1");
     QString databaseUrl; // postgresql://…; empty for SQLite under dataDir
-    QString addonsDir;   // empty: dataDir/addons
+    // A file whose first line is the PostgreSQL password, kept off the command line; without it
+    // the password comes from the address, else from PGPASSWORD.
+    QString databasePasswordFile;
+    QString addonsDir; // empty: dataDir/addons
     // Workers waiting for the database (a write's turn on SQLite) hold their threads: enough of
     // them that reads go on meanwhile.
     int threads = 32;
     qint64 startBalance = 100; // Qors of a new account
+    // Connections one peer address may hold at once, on the web port and on the table ports each.
+    int connectionsPerAddress = 64;
+    // From a request's first byte to its whole body: a client slower than this is cut off.
+    int requestSeconds = 10;
     // Both set: HTTPS with this certificate chain and private key (PEM files); both empty: HTTP.
     QString tlsCertFile;
     QString tlsKeyFile;

@@ -15,6 +15,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <memory>
+#include <mutex>
+#include <sqlite3.h>
 #include <sstream>
 #include <thread>
 
@@ -49,6 +51,15 @@ QString threadTag()
     return QString::fromStdString(out.str());
 }
 
+// SQLite keeps statistics of its memory under one process-wide lock by default, taken on every
+// allocation: with many reading threads they queued on it. Nothing here reads the statistics.
+// The setting must come before SQLite's first use (Qt's driver shares the same library).
+void configureSqlite()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
 // The numbered migration files in the order of their numbers; each runs once.
 QStringList migrationFiles()
 {
@@ -79,19 +90,49 @@ QString forDialect(QString statement, bool sqlite)
                                     : QStringLiteral("BIGSERIAL PRIMARY KEY"));
 }
 
-bool run(QSqlQuery& q, const char* sql, const QVariantList& values)
+// Set by run() when a statement failed because the connection itself is gone (the database
+// restarted, the connection was cut, the file cannot be reached), not because of the statement.
+thread_local bool connectionLost = false;
+// Inside a transaction a lost connection fails the whole transaction, which is tried again
+// whole; a statement is never retried on its own there.
+thread_local int transactionDepth = 0;
+
+bool lostConnection(const QSqlError& e, bool sqlite)
+{
+    if (e.type() == QSqlError::ConnectionError) return true;
+    const QString code = e.nativeErrorCode();
+    if (sqlite) {
+        // The primary code of SQLite's extended ones: SQLITE_IOERR, SQLITE_CANTOPEN.
+        const int primary = code.toInt() & 0xff;
+        return primary == 10 || primary == 14;
+    }
+    // No SQLSTATE: the server never answered. Class 08: connection faults; 57P: the server shut down.
+    return code.isEmpty() || code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P"));
+}
+
+bool run(QSqlQuery& q, const char* sql, const QVariantList& values, bool sqlite)
 {
     if (!q.prepare(QString::fromUtf8(sql))) {
         qCWarning(lcStorage) << "prepare failed:" << q.lastError().text();
+        connectionLost = connectionLost || lostConnection(q.lastError(), sqlite);
         return false;
     }
     for (const QVariant& v : values)
         q.addBindValue(v);
     if (!q.exec()) {
         qCWarning(lcStorage) << "statement failed:" << q.lastError().text();
+        connectionLost = connectionLost || lostConnection(q.lastError(), sqlite);
         return false;
     }
     return true;
+}
+
+// Closes and forgets this thread's connection, so that the next use opens a fresh one.
+void dropConnection(const QString& name)
+{
+    QSqlDatabase::database(name, false).close();
+    QSqlDatabase::removeDatabase(name);
+    threadConnections.names.removeAll(name);
 }
 
 } // namespace
@@ -106,6 +147,7 @@ Storage::~Storage() = default;
 std::unique_ptr<Storage> Storage::open(const StorageTarget& target, QString* error)
 {
     std::unique_ptr<Storage> storage(new Storage(target));
+    if (storage->m_sqlite) configureSqlite();
     const QString name = storage->connectionName();
     if (!storage->openConnection(name, error) || !storage->migrate(error)) return nullptr;
     if (storage->m_sqlite)
@@ -113,7 +155,7 @@ std::unique_ptr<Storage> Storage::open(const StorageTarget& target, QString* err
             const QString name = s->connectionName();
             if (!s->openConnection(name, nullptr)) return false;
             QSqlQuery q(QSqlDatabase::database(name, false));
-            return run(q, sql, {});
+            return run(q, sql, {}, true);
         });
     return storage;
 }
@@ -125,7 +167,7 @@ QString Storage::connectionName() const
 
 bool Storage::openConnection(const QString& name, QString* error) const
 {
-    if (QSqlDatabase::contains(name)) return QSqlDatabase::database(name, false).isOpen();
+    if (QSqlDatabase::contains(name)) return true;
     QSqlDatabase db;
     if (m_sqlite) {
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -140,18 +182,23 @@ bool Storage::openConnection(const QString& name, QString* error) const
         db.setPort(url.port(5432));
         db.setDatabaseName(url.path().mid(1));
         db.setUserName(url.userName(QUrl::FullyDecoded));
-        db.setPassword(url.password(QUrl::FullyDecoded));
+        // None set here: the driver's libpq reads PGPASSWORD itself.
+        db.setPassword(m_target.password.isEmpty() ? url.password(QUrl::FullyDecoded) : m_target.password);
     }
     threadConnections.names.append(name);
     if (!db.open()) {
-        if (error) *error = db.lastError().text();
+        const QString reason = db.lastError().text();
+        if (error) *error = reason;
+        qCWarning(lcStorage) << "cannot open a database connection; the next request tries again:" << reason;
+        db = QSqlDatabase();
+        dropConnection(name);
         return false;
     }
     if (m_sqlite) {
         // WAL with full syncs: a write that was acknowledged survives a killed server.
         QSqlQuery q(db);
-        run(q, "PRAGMA journal_mode=WAL", {});
-        run(q, "PRAGMA synchronous=FULL", {});
+        run(q, "PRAGMA journal_mode=WAL", {}, true);
+        run(q, "PRAGMA synchronous=FULL", {}, true);
     }
     return true;
 }
@@ -195,14 +242,15 @@ bool Storage::migrateLocked(QSqlDatabase& db, QString* error)
         const QStringList statements = statementsOf(QString::fromUtf8(f.readAll()));
         const bool done = transactionHere([&] {
             QSqlQuery step(db);
-            if (!run(step, "SELECT number FROM schema_migrations WHERE number = ?", {number})) return false;
+            if (!run(step, "SELECT number FROM schema_migrations WHERE number = ?", {number}, m_sqlite))
+                return false;
             if (step.next()) return true;
             for (const QString& s : statements)
                 if (!step.exec(forDialect(s, m_sqlite))) {
                     qCWarning(lcStorage) << file << step.lastError().text();
                     return false;
                 }
-            return run(step, "INSERT INTO schema_migrations (number) VALUES (?)", {number});
+            return run(step, "INSERT INTO schema_migrations (number) VALUES (?)", {number}, m_sqlite);
         });
         if (!done) {
             *error = QStringLiteral("migration %1 failed").arg(file);
@@ -212,27 +260,44 @@ bool Storage::migrateLocked(QSqlDatabase& db, QString* error)
     return true;
 }
 
+// One attempt, and when it failed for a lost connection outside any transaction, a fresh
+// connection and one more attempt.
+template <class Attempt> auto Storage::healing(Attempt attempt)
+{
+    connectionLost = false;
+    auto result = attempt();
+    if (result || !connectionLost || transactionDepth > 0 || GroupCommit::onWriterThread()) return result;
+    qCWarning(lcStorage) << "the database connection was lost; reopening it and trying once more";
+    dropConnection(connectionName());
+    connectionLost = false;
+    result = attempt();
+    if (result) qCInfo(lcStorage) << "the database connection is back";
+    return result;
+}
+
 std::optional<QList<Row>> Storage::select(const char* sql, const QVariantList& values)
 {
-    const QString name = connectionName();
-    if (!openConnection(name, nullptr)) return std::nullopt;
-    QSqlQuery q(QSqlDatabase::database(name, false));
-    q.setForwardOnly(true);
-    if (!run(q, sql, values)) return std::nullopt;
-    QList<Row> rows;
-    const int columns = q.record().count();
-    while (q.next()) {
-        Row row;
-        for (int c = 0; c < columns; ++c)
-            row.append(q.value(c));
-        rows.append(row);
-    }
-    return rows;
+    return healing([&]() -> std::optional<QList<Row>> {
+        const QString name = connectionName();
+        if (!openConnection(name, nullptr)) return std::nullopt;
+        QSqlQuery q(QSqlDatabase::database(name, false));
+        q.setForwardOnly(true);
+        if (!run(q, sql, values, m_sqlite)) return std::nullopt;
+        QList<Row> rows;
+        const int columns = q.record().count();
+        while (q.next()) {
+            Row row;
+            for (int c = 0; c < columns; ++c)
+                row.append(q.value(c));
+            rows.append(row);
+        }
+        return rows;
+    });
 }
 
 std::optional<int> Storage::change(const char* sql, const QVariantList& values)
 {
-    if (!m_writer) return changeHere(sql, values);
+    if (!m_writer) return healing([&] { return changeHere(sql, values); });
     std::optional<int> changed;
     const bool committed = m_writer->run([&] {
         changed = changeHere(sql, values);
@@ -246,27 +311,47 @@ std::optional<int> Storage::changeHere(const char* sql, const QVariantList& valu
     const QString name = connectionName();
     if (!openConnection(name, nullptr)) return std::nullopt;
     QSqlQuery q(QSqlDatabase::database(name, false));
-    if (!run(q, sql, values)) return std::nullopt;
+    if (!run(q, sql, values, m_sqlite)) return std::nullopt;
     return q.numRowsAffected();
 }
 
 bool Storage::transaction(const std::function<bool()>& body)
 {
-    return m_writer ? m_writer->run(body) : transactionHere(body);
+    if (m_writer) return m_writer->run(body);
+    return healing([&] { return transactionHere(body); });
 }
 
+// A commit that fails leaves the outcome unknown: it is never tried again, only reported.
 bool Storage::transactionHere(const std::function<bool()>& body)
 {
     const QString name = connectionName();
     if (!openConnection(name, nullptr)) return false;
     QSqlDatabase db = QSqlDatabase::database(name, false);
     QSqlQuery q(db);
-    if (!(m_sqlite ? run(q, "BEGIN IMMEDIATE", {}) : db.transaction())) return false;
-    if (body()) {
-        if (m_sqlite ? run(q, "COMMIT", {}) : db.commit()) return true;
+    const auto lost = [&](const QSqlError& e) {
+        connectionLost = connectionLost || lostConnection(e, m_sqlite);
+    };
+    const bool begun = m_sqlite ? run(q, "BEGIN IMMEDIATE", {}, true) : db.transaction();
+    if (!begun) {
+        if (!m_sqlite) lost(db.lastError());
+        return false;
+    }
+    ++transactionDepth;
+    const bool done = body();
+    --transactionDepth;
+    if (done) {
+        if (m_sqlite ? run(q, "COMMIT", {}, true) : db.commit()) return true;
+        if (connectionLost || (!m_sqlite && lostConnection(db.lastError(), false))) {
+            qCWarning(lcStorage) << "the database connection was lost at a commit; it is reopened next time";
+            q = QSqlQuery();
+            db = QSqlDatabase();
+            dropConnection(name);
+            connectionLost = false;
+            return false;
+        }
     }
     if (m_sqlite)
-        run(q, "ROLLBACK", {});
+        run(q, "ROLLBACK", {}, true);
     else
         db.rollback();
     return false;

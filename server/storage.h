@@ -20,6 +20,8 @@ struct StorageTarget
     // A PostgreSQL URL (postgresql://user:password@host:port/database) or empty for SQLite.
     QString databaseUrl;
     QString sqliteFile; // used when databaseUrl is empty
+    // Given apart from the address (a password file); else the address's own, else PGPASSWORD.
+    QString password = {};
 };
 
 using Row = QVariantList;
@@ -49,6 +51,7 @@ class Storage
     bool migrateLocked(QSqlDatabase& db, QString* error);
     std::optional<int> changeHere(const char* sql, const QVariantList& values);
     bool transactionHere(const std::function<bool()>& body);
+    template <class Attempt> auto healing(Attempt attempt);
 
     StorageTarget m_target;
     bool m_sqlite;

@@ -19,6 +19,8 @@ class TableInbox
 {
   public:
     InboxRead feed(QByteArrayView bytes);
+    // Bytes of a frame not yet whole.
+    bool partial() const { return m_splitter.pendingSize() > 0; }
 
   private:
     netplay::TourSplitter m_splitter;

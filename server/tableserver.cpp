@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcTables, "bridge.server.tables")
 
@@ -19,12 +20,21 @@ namespace {
 constexpr int BaseAttempts = 100;
 constexpr int LowestBase = 10000;
 constexpr int HighestBase = 32000;
+// A new connection sends its "connect" frame at once; a seated one finishes a frame it began
+// within the time a player has for a move, with a margin for a slow line.
+constexpr std::chrono::seconds ConnectTime{5};
+constexpr std::chrono::seconds FrameTime{30};
+// A listener that ran out of descriptors stops accepting; it tries again after this pause.
+constexpr std::chrono::milliseconds AcceptPause{100};
 
 } // namespace
 
 struct TableServer::Connection
 {
     QTcpSocket* socket = nullptr;
+    std::unique_ptr<ConnectionGate::Ticket> ticket;
+    QTimer idle; // closes a connection that is too slow with its frame
+    bool seatedOnce = false;
     int num = 0; // the table of the port it came to
     TableInbox inbox;
     std::optional<LobbySeat> seat; // while it sits at a table
@@ -50,7 +60,8 @@ struct TableServer::Table
 TableServer::TableServer(TableServerConfig config, Storage& storage)
     : m_config(std::move(config)), m_storage(storage),
       m_seeds(std::make_unique<engine::Random>(m_config.seed ? *m_config.seed
-                                                             : QRandomGenerator::system()->generate64()))
+                                                             : QRandomGenerator::system()->generate64())),
+      m_gate(m_config.connectionsPerAddress, m_config.connections)
 {
 }
 
@@ -84,6 +95,9 @@ bool TableServer::listenAt(int basePort)
             return false;
         }
         connect(listener, &QTcpServer::newConnection, this, [this, n] { accept(n); });
+        connect(listener, &QTcpServer::acceptError, this, [listener] {
+            QTimer::singleShot(AcceptPause, listener, [listener] { listener->resumeAccepting(); });
+        });
     }
     return true;
 }
@@ -92,16 +106,42 @@ void TableServer::accept(int num)
 {
     QTcpServer* listener = m_listeners[std::size_t(num - 1)];
     while (QTcpSocket* socket = listener->nextPendingConnection()) {
+        auto ticket = m_gate.admit(socket->peerAddress().toString().toStdString());
+        if (!ticket) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         // Frames are small and each waits for an answer: no coalescing delay.
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         auto c = std::make_unique<Connection>();
         c->socket = socket;
+        c->ticket = std::move(ticket);
         c->num = num;
         Connection& ref = *c;
         m_connections.emplace(socket, std::move(c));
+        ref.idle.setSingleShot(true);
+        connect(&ref.idle, &QTimer::timeout, this, [this, &ref] {
+            qCInfo(lcTables) << "table" << ref.num << "closes a connection that was too slow with its frame";
+            close(ref);
+        });
+        ref.idle.start(ConnectTime);
         connect(socket, &QTcpSocket::readyRead, this, [this, &ref] { read(ref); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { forget(socket); });
     }
+}
+
+// Until its first seat a connection has the connect time; then only a frame begun and not
+// finished is timed.
+void TableServer::watchIdle(Connection& c)
+{
+    if (c.closing) return;
+    if (c.seat) c.seatedOnce = true;
+    if (!c.seatedOnce) return;
+    if (!c.inbox.partial())
+        c.idle.stop();
+    else if (!c.idle.isActive())
+        c.idle.start(FrameTime);
 }
 
 void TableServer::read(Connection& c)
@@ -116,6 +156,7 @@ void TableServer::read(Connection& c)
         qCInfo(lcTables) << "table" << c.num << "closes a connection that sent a malformed frame";
         close(c);
     }
+    watchIdle(c);
 }
 
 void TableServer::handle(Connection& c, const netplay::TourFrame& frame)
@@ -215,6 +256,7 @@ void TableServer::close(Connection& c)
     if (c.closing) return;
     leaveTable(c);
     c.closing = true;
+    c.idle.stop();
     QMetaObject::invokeMethod(
         c.socket, [socket = c.socket] { socket->disconnectFromHost(); }, Qt::QueuedConnection);
 }

@@ -3,6 +3,7 @@
 // the one thread that owns this object. A connection is seated by its "connect" frame only
 // where the lobby gave that seat to a player at the connection's address; its frames then go to
 // the table's match, and what the match answers goes out to the seats.
+#include "connectiongate.h"
 #include "engine/random.h"
 #include "tablelobby.h"
 
@@ -32,6 +33,8 @@ struct TableServerConfig
     QHostAddress address;
     int basePort = 0;                  // 0: any ten free ports in a row
     std::optional<std::uint64_t> seed; // the deals of every match follow from it
+    int connectionsPerAddress = 64;
+    int connections = 1024; // the table ports' own share of the descriptors
 };
 
 class TableServer : public QObject
@@ -51,6 +54,7 @@ class TableServer : public QObject
     bool listenAt(int basePort);
     void accept(int num);
     void read(Connection& c);
+    void watchIdle(Connection& c);
     void handle(Connection& c, const netplay::TourFrame& frame);
     void seat(Connection& c, int seat);
     void leaveTable(Connection& c);
@@ -67,6 +71,7 @@ class TableServer : public QObject
     std::map<QTcpSocket*, std::unique_ptr<Connection>> m_connections;
     std::map<TableKey, std::unique_ptr<Table>> m_tables;
     std::unique_ptr<engine::Random> m_seeds;
+    ConnectionGate m_gate;
 };
 
 } // namespace server

@@ -3,95 +3,96 @@
 #include "accountservice.h"
 #include "advertlist.h"
 #include "configpage.h"
+#include "connectiongate.h"
 #include "dealstatservice.h"
 #include "filefolder.h"
+#include "httproutes.h"
+#include "httpsession.h"
 #include "lobbyservice.h"
 #include "recordsservice.h"
+#include "requestlog.h"
 #include "statservice.h"
 #include "storage.h"
+#include "workerpool.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <chrono>
+#include <atomic>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <cstdio>
-#include <httplib.h>
-#include <mutex>
-#include <sys/socket.h>
+#include <thread>
+#include <vector>
 
 namespace server {
 namespace {
 
-constexpr size_t MaxBodyBytes = 64 * 1024;
-constexpr time_t TimeoutSeconds = 10;
-// A connection kept alive holds a worker while it idles: long enough for the next request of a
-// burst (a sign-in and the reads after it), short enough that idle clients do not starve the rest.
-constexpr time_t KeepAliveSeconds = 1;
-constexpr size_t KeepAliveRequests = 1000;
+namespace net = boost::asio;
+using tcp = net::ip::tcp;
 
-// What the log line of the request in this worker says: its start and the form that answered.
-struct RequestLog
+// Jobs waiting for a worker: a few seconds of the busiest load, then a refusal.
+constexpr std::size_t QueuedJobs = 16384;
+// When accept fails for want of descriptors, the next try waits this long.
+constexpr std::chrono::milliseconds AcceptPause{50};
+constexpr std::chrono::milliseconds StopPoll{10};
+
+Answer plain(const Reply& reply)
 {
-    std::chrono::steady_clock::time_point start;
-    const char* form = "";
-};
-thread_local RequestLog requestLog;
-
-std::mutex logMutex;
-
-void writeLogLine(const httplib::Request& req, const httplib::Response& res)
-{
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                          requestLog.start)
-                        .count();
-    const QByteArray time = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toLatin1();
-    // The path only: a query string could carry what a client should never have put there.
-    const std::lock_guard lock(logMutex);
-    std::fprintf(stderr, "%s %s %s %s %d %lldms\n", time.constData(), req.method.c_str(), req.path.c_str(),
-                 requestLog.form, res.status, static_cast<long long>(ms));
+    return {"-", reply};
 }
 
-void send(httplib::Response& res, const Reply& reply)
+std::unique_ptr<net::ssl::context> makeTls(const Options& o)
 {
-    res.status = reply.status;
-    res.set_content(reply.body.constData(), size_t(reply.body.size()), reply.contentType.constData());
+    if (o.tlsCertFile.isEmpty()) return nullptr;
+    auto tls = std::make_unique<net::ssl::context>(net::ssl::context::tls_server);
+    tls->set_options(net::ssl::context::default_workarounds | net::ssl::context::no_sslv2 |
+                     net::ssl::context::no_sslv3 | net::ssl::context::no_tlsv1 |
+                     net::ssl::context::no_tlsv1_1);
+    boost::system::error_code ec;
+    tls->use_certificate_chain_file(QFile::encodeName(o.tlsCertFile).toStdString(), ec);
+    if (!ec)
+        tls->use_private_key_file(QFile::encodeName(o.tlsKeyFile).toStdString(), net::ssl::context::pem, ec);
+    return ec ? nullptr : std::move(tls);
 }
 
-// HTTPS when the options name a certificate and key, else plain HTTP.
-std::unique_ptr<httplib::Server> makeServer(const Options& o)
+// The network threads: the parsing and the TLS of many connections, never a database wait.
+int networkThreads()
 {
-    if (o.tlsCertFile.isEmpty()) return std::make_unique<httplib::Server>();
-    return std::make_unique<httplib::SSLServer>(QFile::encodeName(o.tlsCertFile).constData(),
-                                                QFile::encodeName(o.tlsKeyFile).constData());
+    return int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u));
 }
 
 } // namespace
 
 struct WebServer::Impl
 {
-    Impl(const Options& o, Storage& storage, bool tablesRunning)
+    Impl(const Options& o, Storage& storage, bool tablesRunning, int connections)
         : options(o), account(storage, o.startBalance), records(storage), stat(storage),
           lobby(storage,
                 {o.listenAddress == u"0.0.0.0" || o.listenAddress == u"::" ? QStringLiteral("127.0.0.1")
                                                                            : o.listenAddress,
                  o.tablePort, tablesRunning, QStringLiteral("Welcome to the club tournament!")}),
-          dealstat(storage), http(makeServer(o))
+          dealstat(storage),
+          gate(o.connectionsPerAddress, connections), context{routes, workers, log, {}, {}, {}},
+          workers(o.threads, QueuedJobs), acceptor(io), acceptPause(io)
     {
+        for (int i = 0; i < networkThreads(); ++i)
+            connectionLoops.push_back(std::make_unique<net::io_context>(1));
+        context.limits.request = std::chrono::milliseconds(o.requestSeconds * 1000);
+        addRoutes();
     }
 
     // A form service answers posted forms only, so that no password ever stands in an address.
-    void addFormService(const char* path, QList<FormRoute> routes)
+    void addFormService(const char* path, QList<FormRoute> formRoutes)
     {
-        http->Post(path, [routes = std::move(routes)](const httplib::Request& req, httplib::Response& res) {
-            const Request request{parseForm(QByteArrayView(req.body.data(), qsizetype(req.body.size()))),
-                                  QString::fromStdString(req.remote_addr)};
-            const Dispatched d = dispatch(routes, request);
-            requestLog.form = d.name;
-            send(res, d.reply);
+        routes.post(path, [formRoutes = std::move(formRoutes)](const HttpRequest& req) {
+            const Dispatched d = dispatch(formRoutes, {parseForm(req.body), req.remoteAddress});
+            return Answer{d.name, d.reply};
         });
-        http->Get(path, [](const httplib::Request&, httplib::Response& res) {
-            send(res, {405, "no: post the form", "text/plain"});
-        });
+        routes.get(path, [](const HttpRequest&) { return plain({405, "no: post the form", "text/plain"}); });
     }
 
     void addRoutes()
@@ -101,33 +102,61 @@ struct WebServer::Impl
         addFormService("/stat", stat.routes());
         addFormService("/lobby", lobby.routes());
         addFormService("/dealstat", dealstat.routes());
-        http->Get("/config", [this](const httplib::Request& req, httplib::Response& res) {
-            const QString scheme =
-                options.tlsCertFile.isEmpty() ? QStringLiteral("http") : QStringLiteral("https");
+        routes.getAtOnce("/config", [this](const HttpRequest& req) {
+            const QString scheme = tls ? QStringLiteral("https") : QStringLiteral("http");
             const QString fallback =
                 QStringLiteral("%1://%2:%3").arg(scheme, options.listenAddress).arg(port);
-            send(res, configPage(baseAddress(scheme, QByteArray::fromStdString(req.get_header_value("Host")),
-                                             fallback),
-                                 options.addressKey));
+            return plain(configPage(baseAddress(scheme, req.host, fallback), options.addressKey));
         });
-        http->Get("/get_ip", [](const httplib::Request& req, httplib::Response& res) {
-            send(res, addressEcho(QString::fromStdString(req.remote_addr)));
+        routes.getAtOnce("/get_ip",
+                         [](const HttpRequest& req) { return plain(addressEcho(req.remoteAddress)); });
+        routes.get("/adverts", [this](const HttpRequest&) {
+            return plain(advertList(QDir(options.dataDir).filePath(QStringLiteral("adverts.txt"))));
         });
-        http->Get("/adverts", [this](const httplib::Request&, httplib::Response& res) {
-            send(res, advertList(QDir(options.dataDir).filePath(QStringLiteral("adverts.txt"))));
+        routes.get("/news", [this](const HttpRequest&) {
+            return plain(newsList(QDir(options.dataDir).filePath(QStringLiteral("news.txt"))));
         });
-        http->Get("/news", [this](const httplib::Request&, httplib::Response& res) {
-            send(res, newsList(QDir(options.dataDir).filePath(QStringLiteral("news.txt"))));
+        routes.getUnder("/addons/", "", [this](const HttpRequest& req) {
+            return plain(fileReply(options.addonsDir, addonFileName(QString::fromUtf8(req.name)),
+                                   "application/octet-stream"));
         });
-        http->Get(R"(/addons/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
-            send(res, fileReply(options.addonsDir, addonFileName(QString::fromStdString(req.matches[1])),
-                                "application/octet-stream"));
+        routes.getUnder("/photos/", ".jpg", [this](const HttpRequest& req) {
+            return plain(fileReply(QDir(options.dataDir).filePath(QStringLiteral("photos")),
+                                   photoFileName(nickFromPath(req.name)), "image/jpeg"));
         });
-        http->Get(R"(/photos/([^/]+)\.jpg)", [this](const httplib::Request& req, httplib::Response& res) {
-            const QString nick = nickFromPath(QByteArray::fromStdString(req.matches[1]));
-            send(res, fileReply(QDir(options.dataDir).filePath(QStringLiteral("photos")), photoFileName(nick),
-                                "image/jpeg"));
+    }
+
+    // Each new connection goes to the next connection loop in turn.
+    void accept()
+    {
+        net::io_context& loop = *connectionLoops[nextLoop++ % connectionLoops.size()];
+        acceptor.async_accept(loop, [this](boost::system::error_code ec, tcp::socket socket) {
+            if (ec == net::error::operation_aborted || !acceptor.is_open()) return;
+            if (ec) {
+                // Out of descriptors: the connections already open go on; a new one waits.
+                acceptPause.expires_after(AcceptPause);
+                acceptPause.async_wait([this](boost::system::error_code) { accept(); });
+                return;
+            }
+            boost::system::error_code peerError;
+            const auto peer = socket.remote_endpoint(peerError);
+            if (!peerError)
+                if (auto ticket = gate.admit(peer.address().to_string()))
+                    startHttpSession(std::move(socket), std::move(ticket), context, tls.get());
+            accept();
         });
+    }
+
+    // Once the requests in flight are answered, the network threads end.
+    void finishWhenIdle()
+    {
+        if (context.inFlight == 0) {
+            for (auto& loop : connectionLoops)
+                loop->stop();
+            return io.stop();
+        }
+        acceptPause.expires_after(StopPoll);
+        acceptPause.async_wait([this](boost::system::error_code) { finishWhenIdle(); });
     }
 
     Options options;
@@ -136,67 +165,80 @@ struct WebServer::Impl
     StatService stat;
     LobbyService lobby;
     DealStatService dealstat;
-    std::unique_ptr<httplib::Server> http;
+    HttpRoutes routes;
+    ConnectionGate gate;
+    std::unique_ptr<net::ssl::context> tls;
+    // Before the workers: a job that ends after the stop still posts its reply into a live loop.
+    // One loop per network thread, each connection on one of them for its life: no connection
+    // is ever shared between threads, so none needs a lock or a strand.
+    std::vector<std::unique_ptr<net::io_context>> connectionLoops;
+    std::size_t nextLoop = 0;
+    net::io_context io; // the acceptor's
+    RequestLog log;
+    // The workers end first: no job outlives what it reads.
+    HttpContext context;
+    WorkerPool workers;
+    // Only the thread of serve() runs the acceptor's loop; stop() posts to it.
+    tcp::acceptor acceptor;
+    net::steady_timer acceptPause;
     int port = -1;
-    int listenSocket = -1;
 };
 
-WebServer::WebServer(const Options& options, Storage& storage, bool tablesRunning)
-    : m(std::make_unique<Impl>(options, storage, tablesRunning))
+WebServer::WebServer(const Options& options, Storage& storage, bool tablesRunning, int connections)
+    : m(std::make_unique<Impl>(options, storage, tablesRunning, connections))
 {
-    const int threads = options.threads;
-    m->http->new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };
-    m->http->set_payload_max_length(MaxBodyBytes);
-    m->http->set_read_timeout(TimeoutSeconds);
-    m->http->set_write_timeout(TimeoutSeconds);
-    m->http->set_keep_alive_timeout(KeepAliveSeconds);
-    m->http->set_keep_alive_max_count(KeepAliveRequests);
-    m->http->set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
-        requestLog = {std::chrono::steady_clock::now(), "-"};
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
-    m->http->set_error_handler([](const httplib::Request&, httplib::Response& res) {
-        if (res.body.empty()) res.set_content(res.status == 413 ? "no: body too large" : "no", "text/plain");
-    });
-    m->http->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-        send(res, {500, "no: internal error", "text/plain"});
-    });
-    m->http->set_logger(writeLogLine);
-    m->http->set_socket_options([this](socket_t socket) {
-        httplib::default_socket_options(socket);
-        m->listenSocket = socket;
-    });
-    m->addRoutes();
 }
 
 WebServer::~WebServer() = default;
 
 int WebServer::bind()
 {
-    if (!m->http->is_valid()) {
-        std::fprintf(stderr, "bridge-server: cannot read the TLS certificate or its key\n");
-        return -1;
+    if (!m->options.tlsCertFile.isEmpty()) {
+        m->tls = makeTls(m->options);
+        if (!m->tls) {
+            std::fprintf(stderr, "bridge-server: cannot read the TLS certificate or its key\n");
+            return -1;
+        }
     }
-    const std::string host = m->options.listenAddress.toStdString();
-    if (m->options.httpPort == 0)
-        m->port = m->http->bind_to_any_port(host);
-    else
-        m->port = m->http->bind_to_port(host, m->options.httpPort) ? m->options.httpPort : -1;
-    // The library listens with a backlog of five, built in; a burst of members connecting at once
-    // overflowed it, and each refused connection waited a second for its retry. Listening again
-    // sets the backlog anew, to the system's maximum.
-    if (m->port >= 0) ::listen(m->listenSocket, SOMAXCONN);
+    boost::system::error_code ec;
+    const auto address = net::ip::make_address(m->options.listenAddress.toStdString(), ec);
+    if (ec) return -1;
+    const tcp::endpoint endpoint(address, std::uint16_t(m->options.httpPort));
+    m->acceptor.open(endpoint.protocol(), ec);
+    if (!ec) m->acceptor.set_option(net::socket_base::reuse_address(true), ec);
+    if (!ec) m->acceptor.bind(endpoint, ec);
+    // A burst of members connecting at once must not overflow the queue of the listener.
+    if (!ec) m->acceptor.listen(net::socket_base::max_listen_connections, ec);
+    if (ec) return -1;
+    m->port = m->acceptor.local_endpoint().port();
     return m->port;
 }
 
 bool WebServer::serve()
 {
-    return m->http->listen_after_bind();
+    if (m->port < 0) return false;
+    m->accept();
+    std::vector<std::thread> threads;
+    for (auto& loop : m->connectionLoops)
+        threads.emplace_back([&loop] {
+            const auto work = net::make_work_guard(*loop);
+            loop->run();
+        });
+    m->io.run();
+    for (std::thread& t : threads)
+        t.join();
+    return true;
 }
 
 void WebServer::stop()
 {
-    m->http->stop();
+    net::post(m->io, [this] {
+        m->context.stopping = true;
+        boost::system::error_code ignored;
+        m->acceptor.close(ignored);
+        m->acceptPause.cancel();
+        m->finishWhenIdle();
+    });
 }
 
 } // namespace server

@@ -1,6 +1,7 @@
 #pragma once
-// The HTTP side: one path per service, a thread pool of workers, keep-alive, time-outs and a
-// 64 KiB cap on request bodies. One log line per request; never a form's values.
+// The HTTP side: one route per path, event-driven connections on a few network threads, the
+// database work on a bounded pool of workers. Limits on headers, bodies, time and connections
+// per address hold for every request. One log line per request; never a form's values.
 #include "options.h"
 
 #include <memory>
@@ -13,10 +14,12 @@ class WebServer
 {
   public:
     // tablesRunning: the table server listens at options.tablePort + n, as the lobby tells.
-    WebServer(const Options& options, Storage& storage, bool tablesRunning);
+    // connections: how many web connections may be open at once (the descriptor share).
+    WebServer(const Options& options, Storage& storage, bool tablesRunning, int connections);
     ~WebServer();
 
-    // The port taken (the free one chosen for port 0), or -1 when the address cannot be bound.
+    // The port taken (the free one chosen for port 0), or -1 when the address cannot be bound
+    // or the TLS files cannot be read.
     int bind();
     // Serves until stop(); requests in flight are finished before it returns.
     bool serve();

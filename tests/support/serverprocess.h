@@ -31,6 +31,7 @@ class ServerProcess
     void restart();
 
     QString url(const QString& path) const;
+    int port() const { return m_port; }
     // Table n listens on tableBase() + n.
     int tableBase() const { return m_tableBase; }
     QString dataDir() const { return m_data.path(); }

@@ -1,0 +1,24 @@
+#include "httpparser.h"
+
+namespace server {
+
+void limitParser(RequestParser& parser, const HttpLimits& limits)
+{
+    parser.header_limit(std::uint32_t(limits.headerBytes));
+    parser.body_limit(limits.bodyBytes);
+}
+
+HttpRequest requestOf(const RequestParser::value_type& message, const QString& remoteAddress)
+{
+    const boost::beast::string_view method = message.method_string();
+    const boost::beast::string_view target = message.target();
+    const boost::beast::string_view host = message[boost::beast::http::field::host];
+    return {std::string(method.data(), method.size()),
+            targetPath({target.data(), target.size()}),
+            QByteArray(message.body().data(), qsizetype(message.body().size())),
+            remoteAddress,
+            QByteArray(host.data(), qsizetype(host.size())),
+            {}};
+}
+
+} // namespace server

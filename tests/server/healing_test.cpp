@@ -1,0 +1,75 @@
+// A database that goes away under a running server: once it is back, the very next requests are
+// answered again, on fresh connections, and nothing that was acknowledged is lost.
+#include "support/serverprocess.h"
+
+#include <QDir>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using namespace servertest;
+
+namespace {
+
+using Fields = QList<QPair<QByteArray, QString>>;
+
+Fields createForm(const QString& nick)
+{
+    return {{"nick", nick},        {"pw", "secret"}, {"city", "Riga"},   {"country1", "Latvia"},
+            {"country2", "1-002"}, {"sex", "M"},     {"email", "a@b.c"}, {"dater", "00.00.0000"},
+            {"R01", "#"},          {"R02", "#"},     {"R03", "#"},       {"R04", "0"},
+            {"R05", "0"},          {"R06", "0"}};
+}
+
+// Accounts made and acknowledged, then read back as existing.
+void expectEveryAccountKept(ServerProcess& server, const QStringList& nicks)
+{
+    for (const QString& nick : nicks)
+        EXPECT_EQ(server.post("/account", createForm(nick)).body, "is") << nick.toStdString();
+}
+
+// On SQLite: the one worker's first open fails (the database folder is gone for a moment), and
+// that worker opens it on the next request.
+TEST(HealingStorage, AWorkerWhoseFirstOpenFailedOpensAgain)
+{
+    if (!qEnvironmentVariable("BRIDGE_TEST_DATABASE_URL").isEmpty()) GTEST_SKIP() << "SQLite only";
+    ServerProcess server({}, {"--threads", "1"});
+    const QString data = server.dataDir();
+    const QString away = data + ".away";
+    ASSERT_TRUE(QDir().rename(data, away));
+    const auto failed = server.post("/account", createForm(uniqueNick("hea")));
+    EXPECT_NE(failed.body, "ok");
+    const auto failedRead = server.post("/account", {{"label1", "0"}});
+    EXPECT_NE(failedRead.status, 200);
+    ASSERT_TRUE(QDir().rename(away, data));
+
+    QStringList nicks;
+    for (int i = 0; i < 5; ++i) {
+        nicks << uniqueNick("hea");
+        EXPECT_EQ(server.post("/account", createForm(nicks.back())).body, "ok") << i;
+    }
+    expectEveryAccountKept(server, nicks);
+}
+
+// On PostgreSQL (scripts/with-postgres.sh names the restart command): every worker's connection
+// is cut by the restart and is reopened by its next request.
+TEST(HealingStorage, EveryRequestIsAnsweredRightAfterTheDatabaseRestarts)
+{
+    const QString restart = qEnvironmentVariable("BRIDGE_TEST_PG_RESTART");
+    if (restart.isEmpty() || qEnvironmentVariable("BRIDGE_TEST_DATABASE_URL").isEmpty())
+        GTEST_SKIP() << "needs the PostgreSQL of scripts/with-postgres.sh";
+    ServerProcess server({}, {"--threads", "4"});
+    QStringList nicks;
+    for (int i = 0; i < 12; ++i) {
+        nicks << uniqueNick("heb");
+        ASSERT_EQ(server.post("/account", createForm(nicks.back())).body, "ok");
+    }
+    ASSERT_EQ(QProcess::execute("sh", {"-c", restart}), 0);
+    for (int i = 0; i < 12; ++i) {
+        nicks << uniqueNick("heb");
+        EXPECT_EQ(server.post("/account", createForm(nicks.back())).body, "ok") << "write " << i;
+        EXPECT_EQ(server.post("/account", {{"label1", "0"}}).status, 200) << "read " << i;
+    }
+    expectEveryAccountKept(server, nicks);
+}
+
+} // namespace
