@@ -15,12 +15,13 @@ namespace server {
 
 struct HttpRequest
 {
-    std::string method;    // as sent: "GET", "POST", ...
-    QByteArray path;       // percent-decoded, without the query
-    QByteArray body;       // at most the body limit
-    QString remoteAddress; // as the connection shows it
-    QByteArray host;       // the Host header
-    QByteArray name;       // under a folder route: the part of the path between prefix and suffix
+    std::string method;        // as sent: "GET", "POST", ...
+    QByteArray path;           // percent-decoded, without the query
+    QByteArray body;           // at most the body limit
+    QString remoteAddress;     // as the connection shows it
+    QByteArray host;           // the Host header
+    QByteArray forwardedProto; // the X-Forwarded-Proto header, believed only from a trusted balancer
+    QByteArray name;           // under a folder route: the part of the path between prefix and suffix
 };
 
 struct Answer

@@ -61,8 +61,7 @@ LobbyService::LobbyService(Storage& storage, LobbySettings settings)
 QList<FormRoute> LobbyService::routes()
 {
     return {
-        {"ReadTables", hasAll({"readtable410", "gid"}),
-         [this](const Request& r) { return readTables(r.form); }},
+        {"ReadTables", hasAll({"readtable410", "gid"}), [this](const Request& r) { return readTables(r); }},
         {"ClientOn", hasFieldMatching(ClientOnName),
          [this](const Request& r) {
              return clientOn(r, fieldMatching(r.form, ClientOnName).captured(1).toInt());
@@ -90,8 +89,12 @@ QList<FormRoute> LobbyService::routes()
 }
 
 // Table 10 first; every row names its own table server, the client reads table 1's.
-Reply LobbyService::readTables(const Form& form)
+Reply LobbyService::readTables(const Request& request)
 {
+    const Form& form = request.form;
+    // Behind no public name, the tables are where the member's request reached this server.
+    QString tableHost = m_settings.tableHost;
+    if (tableHost.isEmpty()) tableHost = request.host.isEmpty() ? QStringLiteral("127.0.0.1") : request.host;
     const auto gid = form.integer("gid", 0, Int32Max);
     if (!gid) return reply::refused(QStringLiteral("gid is no game id"));
     // No player's address leaves the server: the tables check it themselves.
@@ -105,7 +108,7 @@ Reply LobbyService::readTables(const Form& form)
         for (const Row& r : *seats)
             if (r[0].toInt() == num) seated[r[1].toInt() - 1] = seatTokens(r.mid(2));
         QStringList row{QString::number(num),
-                        token(m_settings.tableHost),
+                        token(tableHost),
                         QString::number(m_settings.tablePort + num),
                         QString::number(std::count(seated.begin(), seated.end(), FreeSeat)),
                         QStringLiteral("0"),

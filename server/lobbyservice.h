@@ -8,7 +8,7 @@ class Storage;
 
 struct LobbySettings
 {
-    QString tableHost; // where the table servers listen, as the clients reach it
+    QString tableHost; // where the table servers listen, as the clients reach it; empty: the request's host
     int tablePort = 0; // table n listens on tablePort + n
     bool tablesRunning = false;
     QString welcome;
@@ -21,7 +21,7 @@ class LobbyService
     QList<FormRoute> routes();
 
   private:
-    Reply readTables(const Form& form);
+    Reply readTables(const Request& request);
     Reply clientOn(const Request& request, int seat);
     Reply readSeatClient(const Form& form, int seat);
     Reply readServerInfo();

@@ -83,19 +83,25 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // The tables listen first, so that the lobby tells the ports they really took.
+    // The tables listen first, so that the lobby tells the ports they really took; a lobby whose
+    // tables run in another process names that one's.
     server::TableThread tables({QHostAddress(options->listenAddress), options->tablePort, options->tableSeed,
                                 options->connectionsPerAddress, budget.tables},
                                *storage);
     server::Options running = *options;
-    running.tablePort = tables.begin();
-    if (running.tablePort < 0) {
-        std::fprintf(stderr, "bridge-server: cannot listen for the tables on %s:%d\n",
-                     qPrintable(options->listenAddress), options->tablePort);
-        return 1;
+    int ownTables = 0;
+    if (options->tables) {
+        ownTables = tables.begin();
+        if (ownTables < 0) {
+            std::fprintf(stderr, "bridge-server: cannot listen for the tables on %s:%d\n",
+                         qPrintable(options->listenAddress), options->tablePort);
+            return 1;
+        }
     }
+    running.tablePort = options->tablesAtPort != 0 ? options->tablesAtPort : ownTables;
+    const bool lobbyHasTables = options->tables || options->tablesAtPort != 0;
 
-    server::WebServer web(running, *storage, true, budget.http);
+    server::WebServer web(running, *storage, lobbyHasTables, budget.http);
     const int port = web.bind();
     if (port < 0) {
         std::fprintf(stderr, "bridge-server: cannot listen on %s:%d\n", qPrintable(options->listenAddress),
@@ -107,7 +113,7 @@ int main(int argc, char** argv)
         sigwait(&stopSet, &signal);
         web.stop();
     });
-    std::printf("listening http=%d tables=%d\n", port, running.tablePort);
+    std::printf("listening http=%d tables=%d\n", port, ownTables);
     std::fflush(stdout);
     const bool served = web.serve();
     // serve() also ends when listening fails; wake the waiting thread then.

@@ -1,5 +1,9 @@
 #include "options.h"
 
+#include <QHostAddress>
+#include <QRegularExpression>
+#include <QUrl>
+
 namespace server {
 namespace {
 
@@ -9,6 +13,30 @@ std::optional<int> number(const QString& text, int min, int max)
     const int n = text.toInt(&ok);
     if (!ok || n < min || n > max) return std::nullopt;
     return n;
+}
+
+bool hostOk(const QString& host)
+{
+    static const QRegularExpression plainHost(QStringLiteral("^[A-Za-z0-9.-]{1,253}$"));
+    return plainHost.match(host).hasMatch();
+}
+
+bool publicUrlOk(const QString& url)
+{
+    const QUrl u(url, QUrl::StrictMode);
+    return u.isValid() && (u.scheme() == u"http" || u.scheme() == u"https") && hostOk(u.host()) &&
+           (u.path().isEmpty() || u.path() == u"/") && !u.hasQuery() && u.userInfo().isEmpty();
+}
+
+// HOST:PORT of the table server the lobby names; table n at PORT + n.
+bool tablesAt(const QString& value, Options& o)
+{
+    const qsizetype colon = value.lastIndexOf(u':');
+    const std::optional<int> port = colon > 0 ? number(value.mid(colon + 1), 1, 65525) : std::nullopt;
+    if (!port || !hostOk(value.left(colon))) return false;
+    o.tableHost = value.left(colon);
+    o.tablesAtPort = *port;
+    return true;
 }
 
 } // namespace
@@ -58,6 +86,15 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
             o.connectionsPerAddress = *n;
         } else if (name == QLatin1String("--request-seconds") && (n = number(value, 1, 3600))) {
             o.requestSeconds = *n;
+        } else if (name == QLatin1String("--public-url") && publicUrlOk(value)) {
+            o.publicUrl = value.endsWith(u'/') ? value.chopped(1) : value;
+        } else if (name == QLatin1String("--table-host") && hostOk(value)) {
+            o.tableHost = value;
+        } else if (name == QLatin1String("--tables-at") && tablesAt(value, o)) {
+        } else if (name == QLatin1String("--tables") && (value == u"on" || value == u"off")) {
+            o.tables = value == u"on";
+        } else if (name == QLatin1String("--trusted-proxy") && !QHostAddress(value).isNull()) {
+            o.trustedProxies.append(QHostAddress(value).toString());
         } else if (name == QLatin1String("--address-key") && (n = number(value, 0, 65535))) {
             o.addressKey = quint16(*n);
         } else if (name == QLatin1String("--start-balance") && (n = number(value, 0, 1000000))) {
@@ -97,6 +134,11 @@ QString helpText()
         "  --address-key N       key of the scrambled service addresses on /config (23063)\n"
         "  --tls-cert FILE       serve HTTPS: the PEM certificate chain (with --tls-key)\n"
         "  --tls-key FILE        serve HTTPS: the PEM private key (with --tls-cert)\n"
+        "  --public-url URL      the club's address as members reach it, for /config (the request's)\n"
+        "  --table-host HOST     the tables' host as members reach it (from --public-url, else --listen)\n"
+        "  --tables on|off       run the tournament tables in this process (on)\n"
+        "  --tables-at HOST:PORT the lobby names this table server: table n at PORT + n\n"
+        "  --trusted-proxy ADDR  a TLS-ending balancer whose X-Forwarded-Proto is believed\n"
         "  --help                this text\n");
 }
 

@@ -33,6 +33,17 @@ struct Options
     // The key the game's service addresses are scrambled under on the configuration page; the
     // game's own setting of the same name must hold the same value.
     quint16 addressKey = 0x5A17;
+    // What the server tells its clients, never a listen address: the base of the configuration
+    // page's addresses (empty: the address each request came to), and the tables the lobby names
+    // (empty host: the public address's host, else the listen address, else the request's host;
+    // port 0: this process's own tables).
+    QString publicUrl;
+    QString tableHost;
+    int tablesAtPort = 0;
+    // Whether this process runs the tournament tables (the web services always run).
+    bool tables = true;
+    // Addresses of a TLS-ending balancer whose X-Forwarded-Proto header says how the request came.
+    QStringList trustedProxies;
     bool help = false;
 };
 

@@ -13,6 +13,7 @@ struct Request
 {
     Form form;
     QString remoteAddress; // as the connection shows it, never as the form claims
+    QString host;          // the host the request came to (its Host header, without the port)
 };
 
 struct FormRoute

@@ -9,6 +9,7 @@
 #include "httproutes.h"
 #include "httpsession.h"
 #include "lobbyservice.h"
+#include "publicaddress.h"
 #include "recordsservice.h"
 #include "requestlog.h"
 #include "statservice.h"
@@ -71,10 +72,8 @@ struct WebServer::Impl
 {
     Impl(const Options& o, Storage& storage, bool tablesRunning, int connections)
         : options(o), account(storage, o.startBalance), records(storage), stat(storage),
-          lobby(storage,
-                {o.listenAddress == u"0.0.0.0" || o.listenAddress == u"::" ? QStringLiteral("127.0.0.1")
-                                                                           : o.listenAddress,
-                 o.tablePort, tablesRunning, QStringLiteral("Welcome to the club tournament!")}),
+          lobby(storage, {fixedTableHost(o), o.tablePort, tablesRunning,
+                          QStringLiteral("Welcome to the club tournament!")}),
           dealstat(storage),
           gate(o.connectionsPerAddress, connections), context{routes, workers, log, {}, {}, {}},
           workers(o.threads, QueuedJobs), acceptor(io), acceptPause(io)
@@ -89,7 +88,8 @@ struct WebServer::Impl
     void addFormService(const char* path, QList<FormRoute> formRoutes)
     {
         routes.post(path, [formRoutes = std::move(formRoutes)](const HttpRequest& req) {
-            const Dispatched d = dispatch(formRoutes, {parseForm(req.body), req.remoteAddress});
+            const Dispatched d =
+                dispatch(formRoutes, {parseForm(req.body), req.remoteAddress, requestHost(req.host)});
             return Answer{d.name, d.reply};
         });
         routes.get(path, [](const HttpRequest&) { return plain({405, "no: post the form", "text/plain"}); });
@@ -103,10 +103,7 @@ struct WebServer::Impl
         addFormService("/lobby", lobby.routes());
         addFormService("/dealstat", dealstat.routes());
         routes.getAtOnce("/config", [this](const HttpRequest& req) {
-            const QString scheme = tls ? QStringLiteral("https") : QStringLiteral("http");
-            const QString fallback =
-                QStringLiteral("%1://%2:%3").arg(scheme, options.listenAddress).arg(port);
-            return plain(configPage(baseAddress(scheme, req.host, fallback), options.addressKey));
+            return plain(configPage(configBase(options, tls != nullptr, port, req), options.addressKey));
         });
         routes.getAtOnce("/get_ip",
                          [](const HttpRequest& req) { return plain(addressEcho(req.remoteAddress)); });
