@@ -58,8 +58,9 @@ int main(int argc, char** argv)
     }
 
     // The tables listen first, so that the lobby tells the ports they really took.
-    server::TableThread tables({QHostAddress(options->listenAddress), options->tablePort, options->tableSeed},
-                               *storage);
+    server::TableThread tables(
+        {QHostAddress(options->listenAddress), options->tablePort, options->tableSeed, options->moveClockMs},
+        *storage);
     server::Options running = *options;
     running.tablePort = tables.begin();
     if (running.tablePort < 0) {

@@ -11,6 +11,19 @@ std::optional<int> number(const QString& text, int min, int max)
     return n;
 }
 
+// "KEY=ID": a game key of 1 to 16 lower-case letters and digits, a score table id of 0 to 99.
+std::optional<std::pair<QString, int>> ratedGameOf(const QString& text)
+{
+    const qsizetype eq = text.indexOf(u'=');
+    if (eq < 1 || eq > 16) return std::nullopt;
+    const QString key = text.left(eq);
+    for (QChar c : key)
+        if (!((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))) return std::nullopt;
+    const auto id = number(text.mid(eq + 1), 0, 99);
+    if (!id) return std::nullopt;
+    return std::pair{key, *id};
+}
+
 } // namespace
 
 std::optional<Options> parseOptions(const QStringList& arguments, QString* error)
@@ -54,6 +67,12 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
             o.threads = *n;
         } else if (name == QLatin1String("--address-key") && (n = number(value, 0, 65535))) {
             o.addressKey = quint16(*n);
+        } else if (name == QLatin1String("--rated-game") && ratedGameOf(value)) {
+            o.ratedGames.insert(ratedGameOf(value)->first, ratedGameOf(value)->second);
+        } else if (name == QLatin1String("--seats-per-address") && (n = number(value, 1, 4))) {
+            o.seatsPerAddress = *n;
+        } else if (name == QLatin1String("--move-clock-ms") && (n = number(value, 100, 600000))) {
+            o.moveClockMs = *n;
         } else if (name == QLatin1String("--start-balance") && (n = number(value, 0, 1000000))) {
             o.startBalance = *n;
         } else {
@@ -83,6 +102,10 @@ QString helpText()
         "  --addons DIR          folder of the add-on files (DIR/addons of --data)\n"
         "  --threads N           worker threads, each with its own database connection (32)\n"
         "  --start-balance N     Qors of a new account (100)\n"
+        "  --rated-game KEY=ID   the game of account key KEY has score table ID (0-99); its\n"
+        "                        rated cycles go to table ID + 300 (crdbr4=43)\n"
+        "  --seats-per-address N seats of one table that one address may hold (1)\n"
+        "  --move-clock-ms N     time for a move at the tables before the seat loses (31000)\n"
         "  --address-key N       key of the scrambled service addresses on /config (23063)\n"
         "  --tls-cert FILE       serve HTTPS: the PEM certificate chain (with --tls-key)\n"
         "  --tls-key FILE        serve HTTPS: the PEM private key (with --tls-cert)\n"

@@ -32,6 +32,7 @@ struct TableServerConfig
     QHostAddress address;
     int basePort = 0;                  // 0: any ten free ports in a row
     std::optional<std::uint64_t> seed; // the deals of every match follow from it
+    int moveClockMs = 31000;           // the seat whose move is due loses when it runs out
 };
 
 class TableServer : public QObject
@@ -57,6 +58,8 @@ class TableServer : public QObject
     // Sends what the match answered. A finished or broken match then frees the lobby's seats
     // (before its last frames leave) and the table.
     void deliver(TableKey key, const std::vector<Outgoing>& out);
+    // Starts the move clock anew when the match moved on since it last started.
+    void windClock(Table& table);
     void close(Connection& c);
     void forget(QTcpSocket* socket);
     std::uint64_t nextSeed();

@@ -3,6 +3,7 @@
 #include "accountservice.h"
 #include "advertlist.h"
 #include "configpage.h"
+#include "credentials.h"
 #include "dealstatservice.h"
 #include "filefolder.h"
 #include "lobbyservice.h"
@@ -70,11 +71,13 @@ std::unique_ptr<httplib::Server> makeServer(const Options& o)
 struct WebServer::Impl
 {
     Impl(const Options& o, Storage& storage, bool tablesRunning)
-        : options(o), account(storage, o.startBalance), records(storage), stat(storage),
-          lobby(storage,
+        : options(o), credentials(storage), account(storage, credentials, o.startBalance, o.ratedGames),
+          records(storage, credentials), stat(storage, credentials),
+          lobby(storage, credentials,
                 {o.listenAddress == u"0.0.0.0" || o.listenAddress == u"::" ? QStringLiteral("127.0.0.1")
                                                                            : o.listenAddress,
-                 o.tablePort, tablesRunning, QStringLiteral("Welcome to the club tournament!")}),
+                 o.tablePort, tablesRunning, QStringLiteral("Welcome to the club tournament!"),
+                 o.seatsPerAddress}),
           dealstat(storage), http(makeServer(o))
     {
     }
@@ -131,6 +134,7 @@ struct WebServer::Impl
     }
 
     Options options;
+    Credentials credentials;
     AccountService account;
     RecordsService records;
     StatService stat;
