@@ -52,8 +52,9 @@ std::optional<SaveOutcome> judgeSave(const GameRecord& stored, const GameRecord&
         // The match score that the sent rating implies: rating = a/d + (c + a(x - a/d) + b)/a.
         const double a = double(stored.kon);
         const double implied = a * (sent.rating - stored.rating) - rated::Charge;
-        if (!std::isfinite(implied) || std::fabs(implied) > double(rated::MostPerMatch)) return std::nullopt;
+        if (!std::isfinite(implied) || std::fabs(implied) > double(rated::MostPerMatch) + 1) return std::nullopt;
         const qint64 matchScore = std::llround(implied);
+        if (std::llabs(matchScore) > rated::MostPerMatch) return std::nullopt;
         GameRecord g = stored;
         g.rating = ratingAtEnd(a, double(matchScore), rated::Charge, stored.rating, rated::CycleDeals);
         g.booked = false;
