@@ -94,6 +94,8 @@ TEST(LobbyService, TakingASeatNeedsTheMembersOwnPassword)
             << c.name;
     }
     EXPECT_EQ(server.post("/lobby", clientOn(gid, 2, 1, 1, ann)).body, "ok");
+    // The table servers find a seat by table, seat and address: none is left held for them.
+    EXPECT_EQ(server.post("/lobby", clientOn(gid, 2, 1, 2, ann)).body, "ok");
 }
 
 // One address holds one seat of a table unless the server allows more; another table is free to
@@ -131,6 +133,10 @@ TEST(LobbyService, OneAddressHoldsItsSeatsAlone)
         EXPECT_TRUE(server.post("/lobby", seatRead).body.startsWith("$" + nicks[next - 1].toLatin1()));
         EXPECT_EQ(postFrom(server, "127.0.0.3", "/lobby", clientOn(gid, 5, next, 2, nicks[next - 1])), "ok");
         EXPECT_EQ(server.post("/lobby", seatRead).body, "$X 0 0 0 X X M X$");
+        // The table servers find a seat by table, seat and address: none is left held for them.
+        for (int seat = 1; seat <= c.seatsFromOneAddress; ++seat)
+            EXPECT_EQ(server.post("/lobby", clientOn(gid, 5, seat, 2, nicks[seat - 1])).body, "ok") << seat;
+        EXPECT_EQ(server.post("/lobby", clientOn(gid, 6, 1, 2, nicks[4])).body, "ok");
     }
 }
 

@@ -286,7 +286,7 @@ TEST_F(TableTest, APlayerLeavingOrOutOfTimeBreaksTheMatchAndFreesTheSeats)
 // move from another seat goes nowhere, and seat 1's own move is the next frame the others get.
 TEST_F(TableTest, OnlySeatOneOpensClosesGathersAndDealsOn)
 {
-    constexpr int Table = 3;
+    constexpr int Table = 1;
     takeSeats(Table);
     for (int s = 1; s <= Seats; ++s)
         connectSeat(Table, s);
