@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "online/accountrecords.h"
 #include "online/nickrules.h"
 #include "online/recordsclient.h"
 #include "online/ui/accountlook.h"
@@ -312,7 +313,8 @@ void TFormServerWrite::Button1Click()
     SubmitValues& v = submitValues();
     const online::PlaceResult place =
         online::SubmitRecord(online::sharedWebClient(), s.WorldTopTenUrl, s.Nick, s.City, s.Country, s.Sex,
-                             v.SubmitScore, online::ScoreTable, QStringLiteral("#"), QStringLiteral("#"));
+                             v.SubmitScore, online::ScoreTable, QStringLiteral("#"), QStringLiteral("#"),
+                             online::ownPasswordFor(s.Nick));
     if (!place.ok) {
         sharedServices().ShowNotice(UWords::UnableToWriteResult[s.Language], QString(), QString());
         return;

@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include "online/accountrecords.h"
 #include "extras/ui/look.h"
 #include "online/nickrules.h"
 #include "online/statclient.h"
@@ -362,7 +363,8 @@ void TFStat::Button2Click()
     bool liked = false;
     {
         const ScreenCursorScope busy(CursorKind::Busy);
-        liked = StatSendLike(sharedWebClient(), shared().StatisticsUrl, shared().GameCode, 1, shared().Nick);
+        liked = StatSendLike(sharedWebClient(), shared().StatisticsUrl, shared().GameCode, 1, shared().Nick,
+                             ownPasswordFor(shared().Nick));
     }
     if (!liked) return;
     Button2->setEnabled(false);
