@@ -372,12 +372,13 @@ Reply AccountService::saveGame(const Request& request, const QString& key)
             return false;
         }
         const GameRecord& g = outcome->next;
-        const QVariantList values{g.kon,         g.best,      g.rating,     g.sessions,    g.konl, g.score,
-                                  g.r1,          g.r2,        int(g.booked), g.bookedKonl, g.bookedScore};
+        const QVariantList values{g.kon, g.best, g.rating,      g.sessions,   g.konl,       g.score,
+                                  g.r1,  g.r2,   int(g.booked), g.bookedKonl, g.bookedScore};
         std::optional<int> changed;
         if (rows->isEmpty()) {
             changed = m_storage.change(
-                "INSERT INTO game_records (kon, best, rating, sessions, konl, score, r1, r2, booked, booked_konl, "
+                "INSERT INTO game_records (kon, best, rating, sessions, konl, score, r1, r2, booked, "
+                "booked_konl, "
                 "booked_score, nick, game_key) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
                 "ON CONFLICT (nick, game_key) DO NOTHING",
                 values + QVariantList{nick, key});

@@ -146,7 +146,8 @@ Reply LobbyService::clientOn(const Request& request, int seat)
     const QString nick = form.value("nick" + s).left(12);
     if (!score || !kon || !rating || nick.isEmpty() || nick == u"X")
         return reply::refused(QStringLiteral("the seat's record is incomplete"));
-    if (!m_credentials.signedIn(nick, form.value("ownpw"), request.remoteAddress)) return reply::notSignedIn();
+    if (!m_credentials.signedIn(nick, form.value("ownpw"), request.remoteAddress))
+        return reply::notSignedIn();
     // The address's count is part of the insert itself, so that two takes at once cannot both
     // pass it on a database that runs them side by side.
     const auto taken = m_storage.change(
@@ -159,8 +160,9 @@ Reply LobbyService::clientOn(const Request& request, int seat)
     if (!taken) return reply::word("no", 500);
     if (*taken == 1) return reply::word("ok");
     // Not seated: the seat or the nick is taken ("is"), or the address holds its seats ("no").
-    const auto held = m_storage.select("SELECT COUNT(*) FROM lobby_seats WHERE gid = ? AND num = ? AND address = ?",
-                                       {*gid, *num, request.remoteAddress});
+    const auto held =
+        m_storage.select("SELECT COUNT(*) FROM lobby_seats WHERE gid = ? AND num = ? AND address = ?",
+                         {*gid, *num, request.remoteAddress});
     if (!held) return reply::word("no", 500);
     return reply::word(held->first().at(0).toLongLong() >= m_settings.seatsPerAddress ? "no" : "is");
 }

@@ -75,7 +75,8 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
             o.seatsPerAddress = *n;
         } else if (name == QLatin1String("--move-clock-ms") && (n = number(value, 100, 600000))) {
             o.moveClockMs = *n;
-        } else if (name == QLatin1String("--start-balance") && (n = number(value, 0, std::numeric_limits<qint32>::max()))) {
+        } else if (name == QLatin1String("--start-balance") &&
+                   (n = number(value, 0, std::numeric_limits<qint32>::max()))) {
             o.startBalance = *n;
         } else {
             *error = QStringLiteral("unknown option or bad value: ") + name + u' ' + value;

@@ -20,9 +20,10 @@ bool writeCycleRow(Storage& storage, const QString& nick, int gid, qint64 score)
 
 std::optional<CycleRow> newestCycleRow(Storage& storage, const QString& nick, qint64 gid)
 {
-    const auto row = storage.select("SELECT r.id, r.score FROM rated_cycles c JOIN records r ON r.id = c.record_id "
-                                    "WHERE c.nick = ? AND c.gid = ? ORDER BY c.record_id DESC LIMIT 1",
-                                    {nick, gid});
+    const auto row =
+        storage.select("SELECT r.id, r.score FROM rated_cycles c JOIN records r ON r.id = c.record_id "
+                       "WHERE c.nick = ? AND c.gid = ? ORDER BY c.record_id DESC LIMIT 1",
+                       {nick, gid});
     if (!row || row->isEmpty()) return std::nullopt;
     const auto better = storage.select("SELECT COUNT(*) + 1 FROM records WHERE gid = ? AND score > ?",
                                        {gid, row->first().at(1)});

@@ -19,7 +19,8 @@ GameRecord booking(const GameRecord& stored, const GameRecord& sent)
 {
     GameRecord g = stored;
     g.kon = stored.kon + rated::MatchDeals;
-    g.rating = ratingAtStart(double(g.kon), rated::MatchDeals, rated::Charge, stored.rating, rated::CycleDeals);
+    g.rating =
+        ratingAtStart(double(g.kon), rated::MatchDeals, rated::Charge, stored.rating, rated::CycleDeals);
     // An earlier booking never settled stays charged, and its cycle stays at zero.
     g.bookedKonl = stored.booked ? 0 : stored.konl;
     g.bookedScore = stored.booked ? 0 : stored.score;
@@ -47,12 +48,14 @@ double ratingAtEnd(double a, double b, double c, double x, double d)
 
 std::optional<SaveOutcome> judgeSave(const GameRecord& stored, const GameRecord& sent)
 {
-    if (sent.kon == stored.kon + rated::MatchDeals) return SaveOutcome{SaveOutcome::Booking, booking(stored, sent), {}};
+    if (sent.kon == stored.kon + rated::MatchDeals)
+        return SaveOutcome{SaveOutcome::Booking, booking(stored, sent), {}};
     if (stored.booked && sent.kon == stored.kon && stored.kon > 0) {
         // The match score that the sent rating implies: rating = a/d + (c + a(x - a/d) + b)/a.
         const double a = double(stored.kon);
         const double implied = a * (sent.rating - stored.rating) - rated::Charge;
-        if (!std::isfinite(implied) || std::fabs(implied) > double(rated::MostPerMatch) + 1) return std::nullopt;
+        if (!std::isfinite(implied) || std::fabs(implied) > double(rated::MostPerMatch) + 1)
+            return std::nullopt;
         const qint64 matchScore = std::llround(implied);
         if (std::llabs(matchScore) > rated::MostPerMatch) return std::nullopt;
         GameRecord g = stored;

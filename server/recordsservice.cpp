@@ -95,9 +95,12 @@ Reply RecordsService::submitRecord(const Request& request)
         return reply::notSignedIn();
     QString r10 = form.value("R10").left(MaxMessageChars + 1);
     if (r10.endsWith(u'*')) r10.chop(1);
-    const QVariantList fields{nick, form.value("country").left(5),
-                              form.value("city").left(15), form.value("R7").left(8),
-                              form.value("R8").left(16),   form.value("R9").left(64),
+    const QVariantList fields{nick,
+                              form.value("country").left(5),
+                              form.value("city").left(15),
+                              form.value("R7").left(8),
+                              form.value("R8").left(16),
+                              form.value("R9").left(64),
                               r10.left(MaxMessageChars)};
     std::optional<qint64> place;
     const bool stored = m_storage.transaction([&] {

@@ -56,8 +56,8 @@ void SignInThrottle::fail(const QString& key, int freeFailures, Clock::time_poin
     const int over = e.failures - freeFailures;
     if (over <= 0) return;
     // 1 s, 2 s, 4 s ... up to the bound; the shift stops long before it could overflow.
-    const auto delay = std::min<std::chrono::milliseconds>(FirstDelay * (qint64(1) << std::min(over - 1, 20)),
-                                                           LongestDelay);
+    const auto delay =
+        std::min<std::chrono::milliseconds>(FirstDelay * (qint64(1) << std::min(over - 1, 20)), LongestDelay);
     e.closedUntil = now + delay;
 }
 

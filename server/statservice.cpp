@@ -26,8 +26,7 @@ QList<FormRoute> StatService::routes()
     return {
         {"StatSendStarts", hasAll({"gid", "stat1", "stat2"}),
          [this](const Request& r) { return sendStarts(r.form); }},
-        {"StatSendLike", hasAll({"gid", "stat3", "stat4"}),
-         [this](const Request& r) { return sendLike(r); }},
+        {"StatSendLike", hasAll({"gid", "stat3", "stat4"}), [this](const Request& r) { return sendLike(r); }},
         {"StatSendCounters", hasAll({"gid", "R1", "R12"}),
          [this](const Request& r) { return sendCounters(r.form); }},
         {"StatRead", [](const Form& f) { return f.has("gid") && f.fields.size() == 1; },
@@ -82,8 +81,7 @@ Reply StatService::sendLike(const Request& request)
 
 Reply StatService::sendCounters(const Form& form)
 {
-    return addFormCounters(m_storage, Scope, form,
-                           {"R", GameCounters, 0, MaxIncrement, false, 3});
+    return addFormCounters(m_storage, Scope, form, {"R", GameCounters, 0, MaxIncrement, false, 3});
 }
 
 } // namespace server

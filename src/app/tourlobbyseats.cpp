@@ -6,10 +6,10 @@
 
 #include <QLineEdit>
 
-#include "online/accountrecords.h"
 #include "app/services.h"
 #include "app/tourlobbyrules.h"
 #include "app/tourtable.h"
+#include "online/accountrecords.h"
 #include "online/lobbyclient.h"
 #include "shared/notice.h"
 #include "shared/qorcardsbutton.h"

@@ -95,17 +95,17 @@ SeatResult ClientOn(WebClient& client, const QString& address, int gid, int kind
     // The address field stays in the form the service reads, but carries none: the service
     // takes the connection's own.
     WebFields fields{{"client" + QByteArray::number(kind) + "on" + s, QStringLiteral("0")},
-                                    {"gid", gidText(gid)},
-                                    {"num", QString::number(table)},
-                                    {"can", QString::number(int(can))},
-                                    {"nick" + s, player.Nick},
-                                    {"score" + s, QString::number(player.Score)},
-                                    {"kon" + s, QString::number(player.Kon)},
-                                    {"rating" + s, QString::number(player.Rating)},
-                                    {"country" + s, player.Country},
-                                    {"city" + s, player.City},
-                                    {"sex" + s, player.Sex},
-                                    {"ip" + s, QStringLiteral("X")}};
+                     {"gid", gidText(gid)},
+                     {"num", QString::number(table)},
+                     {"can", QString::number(int(can))},
+                     {"nick" + s, player.Nick},
+                     {"score" + s, QString::number(player.Score)},
+                     {"kon" + s, QString::number(player.Kon)},
+                     {"rating" + s, QString::number(player.Rating)},
+                     {"country" + s, player.Country},
+                     {"city" + s, player.City},
+                     {"sex" + s, player.Sex},
+                     {"ip" + s, QStringLiteral("X")}};
     if (!password.isEmpty()) fields.append({"ownpw", password});
     const auto reply = clubRequest(client, address, WebForm::Raw, fields);
     if (!reply) return {};

@@ -41,14 +41,14 @@ PlaceResult SubmitRecord(WebClient& client, const QString& address, const QStrin
                          const QString& r10, const QString& password)
 {
     WebFields fields{{"gid", QString::number(gid)},
-                                             {"nick", nick},
-                                             {"city", city},
-                                             {"country", country},
-                                             {"score", QString::number(score)},
-                                             {"R7", r7},
-                                             {"R8", QString::fromLatin1(RecordVersion)},
-                                             {"R9", r9},
-                                             {"R10", r10 + QLatin1Char('*')}};
+                     {"nick", nick},
+                     {"city", city},
+                     {"country", country},
+                     {"score", QString::number(score)},
+                     {"R7", r7},
+                     {"R8", QString::fromLatin1(RecordVersion)},
+                     {"R9", r9},
+                     {"R10", r10 + QLatin1Char('*')}};
     if (!password.isEmpty()) fields.append({"ownpw", password});
     return placeReply(clubRequest(client, address, WebForm::Raw, fields));
 }

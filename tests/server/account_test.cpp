@@ -320,11 +320,19 @@ TEST_F(AccountService, AMemberCannotSetHisOwnRating)
     const QString nick = uniqueNick("rt");
     ASSERT_EQ(create(nick), "ok");
     const auto k = ratedKey.toLatin1();
-    const auto save = [&](const QString& kon, const QString& rating, const QString& ses, const QString& best) {
+    const auto save = [&](const QString& kon, const QString& rating, const QString& ses,
+                          const QString& best) {
         return server
-            .post("/account", {{"nick", nick},     {"pw", "secret"},    {k + "kon", kon},  {k + "best", best},
-                               {k + "rating", rating}, {k + "ses", ses}, {k + "konl", "0"}, {k + "score", "0"},
-                               {k + "R1", "0"},    {k + "R2", "#"}})
+            .post("/account", {{"nick", nick},
+                               {"pw", "secret"},
+                               {k + "kon", kon},
+                               {k + "best", best},
+                               {k + "rating", rating},
+                               {k + "ses", ses},
+                               {k + "konl", "0"},
+                               {k + "score", "0"},
+                               {k + "R1", "0"},
+                               {k + "R2", "#"}})
             .body;
     };
     struct Case
@@ -385,8 +393,11 @@ TEST(AccountCeiling, ATransferPastTheBalanceLimitIsRefused)
     ASSERT_EQ(createMember(server, bob), "ok");
     const auto transfer = [&](const QString& amount) {
         return server
-            .post("/account",
-                  {{"nick", bob}, {"labelqorsave", "0"}, {"R04", amount}, {"ownnick", ann}, {"ownpw", MemberPassword}})
+            .post("/account", {{"nick", bob},
+                               {"labelqorsave", "0"},
+                               {"R04", amount},
+                               {"ownnick", ann},
+                               {"ownpw", MemberPassword}})
             .body;
     };
     EXPECT_EQ(transfer("147483648"), "no");

@@ -44,12 +44,10 @@ TEST(Currency, IsConservedThroughAStormOfTransfersClaimsAndForgeries)
             ASSERT_EQ(playRatedMatch(first, nicks.last(), key, 121600 - 20000 * i).settlement, "ok");
     }
     for (const QString& nick : nicks) {
-        const QByteArray place = first
-                                     .post("/records", {{"gid", "398"},
-                                                        {"nick", nick},
-                                                        {"score", "0"},
-                                                        {"ownpw", MemberPassword}})
-                                     .body;
+        const QByteArray place =
+            first
+                .post("/records", {{"gid", "398"}, {"nick", nick}, {"score", "0"}, {"ownpw", MemberPassword}})
+                .body;
         ASSERT_TRUE(place.startsWith('$')) << place.constData();
         places.push_back(place.mid(1).toInt());
     }
@@ -75,19 +73,29 @@ TEST(Currency, IsConservedThroughAStormOfTransfersClaimsAndForgeries)
         storm.append({"/account", claim(i, 1, 25, "wrong", "398")});
         storm.append({"/account", claim(i, places[i], prizeOf(places[i]), MemberPassword, "397")});
         storm.append({"/account", claim((i + 1) % Members, 1, 25, MemberPassword, "398")});
-        storm.append({"/records", {{"gid", "398"}, {"nick", nicks[i]}, {"score", "999999"}, {"ownpw", MemberPassword}}});
+        storm.append({"/records",
+                      {{"gid", "398"}, {"nick", nicks[i]}, {"score", "999999"}, {"ownpw", MemberPassword}}});
         const QByteArray k = key.toLatin1();
-        storm.append({"/account", {{"nick", nicks[i]}, {"pw", MemberPassword}, {k + "kon", "80"}, {k + "best", "0"},
-                                   {k + "rating", "1e9"}, {k + "ses", "99"}, {k + "konl", "0"}, {k + "score", "0"},
-                                   {k + "R1", "0"}, {k + "R2", "#"}}});
+        storm.append({"/account",
+                      {{"nick", nicks[i]},
+                       {"pw", MemberPassword},
+                       {k + "kon", "80"},
+                       {k + "best", "0"},
+                       {k + "rating", "1e9"},
+                       {k + "ses", "99"},
+                       {k + "konl", "0"},
+                       {k + "score", "0"},
+                       {k + "R1", "0"},
+                       {k + "R2", "#"}}});
     }
     for (int t = 0; t < 120; ++t) {
         const int from = int(random.bounded(Members)), to = int(random.bounded(Members));
-        storm.append({"/account", {{"nick", nicks[to]},
-                                   {"labelqorsave", "0"},
-                                   {"R04", QString::number(1 + random.bounded(60))},
-                                   {"ownnick", nicks[from]},
-                                   {"ownpw", MemberPassword}}});
+        storm.append({"/account",
+                      {{"nick", nicks[to]},
+                       {"labelqorsave", "0"},
+                       {"R04", QString::number(1 + random.bounded(60))},
+                       {"ownnick", nicks[from]},
+                       {"ownpw", MemberPassword}}});
     }
     for (qsizetype i = storm.size() - 1; i > 0; --i)
         storm.swapItemsAt(i, qsizetype(random.bounded(quint32(i + 1))));

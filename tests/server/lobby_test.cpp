@@ -11,7 +11,7 @@ namespace {
 using Fields = QList<QPair<QByteArray, QString>>;
 
 Fields clientOn(int gid, int table, int seat, int can, const QString& nick,
-               const QString& password = MemberPassword)
+                const QString& password = MemberPassword)
 {
     const QByteArray s = QByteArray::number(seat);
     return {{"client4on" + s, "0"},
@@ -38,7 +38,8 @@ TEST(LobbyService, SeatsAPlayerOnceAndGivesTheSeatBack)
     ASSERT_EQ(createMember(server, ann), "ok");
     ASSERT_EQ(createMember(server, bob), "ok");
     EXPECT_EQ(server.post("/lobby", clientOn(gid, 3, 2, 1, ann)).body, "ok");
-    EXPECT_EQ(postFrom(server, "127.0.0.2", "/lobby", clientOn(gid, 3, 2, 1, bob)), "is"); // the seat is taken
+    EXPECT_EQ(postFrom(server, "127.0.0.2", "/lobby", clientOn(gid, 3, 2, 1, bob)),
+              "is");                                                          // the seat is taken
     EXPECT_EQ(server.post("/lobby", clientOn(gid, 4, 1, 1, ann)).body, "is"); // she sits already
 
     // The seat shows no player's address, neither the claimed one nor the real one.
@@ -89,8 +90,9 @@ TEST(LobbyService, TakingASeatNeedsTheMembersOwnPassword)
         const auto r = server.post("/lobby", clientOn(gid, 2, 1, 1, c.nick, c.password));
         EXPECT_EQ(r.status, 403) << c.name;
         EXPECT_EQ(r.body, "no") << c.name;
-        EXPECT_EQ(server.post("/lobby", {{"readclient1", "0"}, {"gid", QString::number(gid)}, {"num", "2"}}).body,
-                  "$X 0 0 0 X X M X$")
+        EXPECT_EQ(
+            server.post("/lobby", {{"readclient1", "0"}, {"gid", QString::number(gid)}, {"num", "2"}}).body,
+            "$X 0 0 0 X X M X$")
             << c.name;
     }
     EXPECT_EQ(server.post("/lobby", clientOn(gid, 2, 1, 1, ann)).body, "ok");
@@ -108,7 +110,8 @@ TEST(LobbyService, OneAddressHoldsItsSeatsAlone)
         QStringList arguments;
         int seatsFromOneAddress;
     };
-    const Case cases[] = {{"by default", {}, 1}, {"a club behind one address", {"--seats-per-address", "3"}, 3}};
+    const Case cases[] = {{"by default", {}, 1},
+                          {"a club behind one address", {"--seats-per-address", "3"}, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ServerProcess server(std::nullopt, c.arguments);

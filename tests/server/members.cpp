@@ -40,26 +40,6 @@ QByteArray save(ServerProcess& server, const QString& nick, const QString& key, 
 
 } // namespace
 
-QByteArray createMember(ServerProcess& server, const QString& nick, const QString& password)
-{
-    return server
-        .post("/account", {{"nick", nick},
-                           {"pw", password},
-                           {"city", "Oslo"},
-                           {"country1", "Norway"},
-                           {"country2", "1-035"},
-                           {"sex", "M"},
-                           {"email", "a@b.c"},
-                           {"dater", "00.00.0000"},
-                           {"R01", "#"},
-                           {"R02", "#"},
-                           {"R03", "#"},
-                           {"R04", "0"},
-                           {"R05", "0"},
-                           {"R06", "0"}})
-        .body;
-}
-
 std::optional<qint64> balanceOf(ServerProcess& server, const QString& nick)
 {
     const QByteArray b = server.post("/account", {{"nick", nick}, {"labelqorread", "0"}}).body;
@@ -89,7 +69,8 @@ RatedReplies playRatedMatch(ServerProcess& server, const QString& nick, const QS
     RatedReplies replies;
     replies.booking = save(server, nick, key, charged);
     Record read = recordOf(gameRecord(server, nick, key));
-    read.rating = QString::number(settledRating(read.kon.toDouble(), matchScore, read.rating.toDouble()), 'g', 15);
+    read.rating =
+        QString::number(settledRating(read.kon.toDouble(), matchScore, read.rating.toDouble()), 'g', 15);
     replies.settlement = save(server, nick, key, read);
     return replies;
 }

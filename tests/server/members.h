@@ -1,6 +1,8 @@
 #pragma once
 // Club members as a test makes them on the real server: an account, its balance, and rated
 // matches booked and settled by the same two saves the game's client sends.
+#include "support/serverprocess.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -9,10 +11,6 @@ namespace servertest {
 
 class ServerProcess;
 
-inline const QString MemberPassword = QStringLiteral("secret");
-
-// "ok" when the account was made.
-QByteArray createMember(ServerProcess& server, const QString& nick, const QString& password = MemberPassword);
 // The balance, or nothing for an unknown nick.
 std::optional<qint64> balanceOf(ServerProcess& server, const QString& nick);
 // The game record as ReadGame answers it ("$kon best rating ses konl score R1 R2$").

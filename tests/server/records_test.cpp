@@ -96,7 +96,8 @@ TEST(RecordsService, WritesUnderAMembersNickOnlyWithHisPassword)
         const char* name;
         QString password;
     };
-    const Case refused[] = {{"no password", ""}, {"a wrong password", "wrong"}, {"a stranger's password", "others"}};
+    const Case refused[] = {
+        {"no password", ""}, {"a wrong password", "wrong"}, {"a stranger's password", "others"}};
     for (int table : {gid, 100}) {
         SCOPED_TRACE(table);
         const QByteArray before = server.post("/records", {{"rgid", QString::number(table)}}).body;

@@ -95,7 +95,8 @@ class TableTest : public ::testing::Test
     QByteArray standing(int s)
     {
         return server
-            .post("/lobby", {{"readrating" + QByteArray::number(gid), "0"}, {"nick", nicks[std::size_t(s - 1)]}})
+            .post("/lobby",
+                  {{"readrating" + QByteArray::number(gid), "0"}, {"nick", nicks[std::size_t(s - 1)]}})
             .body;
     }
     // The auction of a deal passed out by all four, closed by seat 1.
@@ -340,7 +341,8 @@ TEST_F(TableTest, ABrokenMatchIsLostByTheSeatThatBrokeIt)
     };
     const Case cases[] = {
         {"leaves at deal 16", 6, 3, [](TableClient& c) { c.send(netplay::TourLeaveSeat{}, 3); }},
-        {"sends a malformed frame at deal 16", 7, 2, [](TableClient& c) { c.write(QByteArray("connect9") + QByteArray(42, '#')); }},
+        {"sends a malformed frame at deal 16", 7, 2,
+         [](TableClient& c) { c.write(QByteArray("connect9") + QByteArray(42, '#')); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -359,7 +361,8 @@ TEST_F(TableTest, ABrokenMatchIsLostByTheSeatThatBrokeIt)
         c.breakIt(at(c.breaker));
         for (int s = 1; s <= Seats; ++s) {
             if (s == c.breaker) continue;
-            EXPECT_EQ(at(s).next(), (TourFrame{netplay::TourPlayerLeft{c.breaker}, c.breaker})) << "seat " << s;
+            EXPECT_EQ(at(s).next(), (TourFrame{netplay::TourPlayerLeft{c.breaker}, c.breaker}))
+                << "seat " << s;
             EXPECT_TRUE(at(s).closedByServer()) << "seat " << s;
         }
         for (int s = 1; s <= Seats; ++s)

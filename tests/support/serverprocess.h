@@ -53,6 +53,10 @@ class ServerProcess
     std::unique_ptr<platform::HttpClient> m_client;
 };
 
+inline const QString MemberPassword = QStringLiteral("secret");
+// Makes a club account of the nick on the server; "ok" when it was made.
+QByteArray createMember(ServerProcess& server, const QString& nick, const QString& password = MemberPassword);
+
 // A name no other test of this run, nor of an earlier run on the same database, has used.
 QString uniqueNick(const char* stem);
 // A table id or game key likewise.

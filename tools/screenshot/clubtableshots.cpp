@@ -8,6 +8,7 @@
 
 #include "online/accountclient.h"
 #include "online/chattext.h"
+#include "online/ratedgame.h"
 #include "online/recordsclient.h"
 #include "online/ui/formchat.h"
 #include "online/ui/formserverread.h"
@@ -91,7 +92,7 @@ void fillServer(const LocalServer& server)
     int i = 0;
     for (const Player& p : Players) {
         const QString nick = QString::fromUtf8(p.nick), city = QString::fromUtf8(p.city);
-        for (int gid : {ScoreTable, AndroidScoreTable, RatedTable})
+        for (int gid : {ScoreTable, AndroidScoreTable})
             SubmitRecord(client, records, nick, city, QString::fromLatin1(p.country),
                          QString::fromLatin1(p.sex), 9000 - 700 * i - 37 * (gid % 7), gid,
                          QStringLiteral("#"), QStringLiteral("#"));
@@ -107,10 +108,17 @@ void fillServer(const LocalServer& server)
         u.Sex = QLatin1Char(p.sex[0]);
         u.EMail = QStringLiteral("a@b.c");
         UserCreate(client, server.url("/account"), u);
-        TQorGame g;
-        g.Kon = 16 * (i + 1);
-        g.Rating = 7.5 - 0.8315 * i;
-        SaveGame(client, server.url("/account"), nick, u.Pw, account().AccountGameKey, g);
+        // A rated cycle of five matches, booked and settled as the game does: the server writes
+        // its row of the rated table and the rating follows.
+        const QString accounts = server.url("/account"), key = account().AccountGameKey;
+        const int matchScore = (9000 - 700 * i - 37 * (RatedTable % 7)) / 5;
+        for (int match = 0; match < 5; ++match) {
+            const GameResult before = ReadGame(client, accounts, nick, u.Pw, key);
+            SaveGame(client, accounts, nick, u.Pw, key, ChargedGame(before.game));
+            const GameResult charged = ReadGame(client, accounts, nick, u.Pw, key);
+            SaveGame(client, accounts, nick, u.Pw, key,
+                     SettledGame(charged.game, before.game.KonL, matchScore, before.game.Score + matchScore));
+        }
         ++i;
     }
     // Two of the passport's own rows.

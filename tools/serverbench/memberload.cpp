@@ -91,7 +91,8 @@ class Member
                                       {"R7", "M"},
                                       {"R8", "0"},
                                       {"R9", "#"},
-                                      {"R10", "hello*"}});
+                                      {"R10", "hello*"},
+                                      {"ownpw", m_password}});
             if (!more) break;
         }
         latencies.add(m_micros, m_failures);

@@ -393,9 +393,10 @@ void TFormChat::SendChatMessage()
     WebClient& client = sharedWebClient();
     const RecordsResult newest = ReadRecords(client, recordsAddress(), ChatTable);
     const int n = newest.rows[0].Score;
-    const PlaceResult posted = newest.ok ? SubmitRecord(client, recordsAddress(), s.Nick, s.City, s.Country,
-                                                        s.Sex, n + 1, ChatTable, stamp, text, ownPasswordFor(s.Nick))
-                                         : PlaceResult{};
+    const PlaceResult posted = newest.ok
+                                   ? SubmitRecord(client, recordsAddress(), s.Nick, s.City, s.Country, s.Sex,
+                                                  n + 1, ChatTable, stamp, text, ownPasswordFor(s.Nick))
+                                   : PlaceResult{};
     if (!posted.ok) {
         QMessageBox::warning(this, windowTitle(), ClubTableWords::SendFailed[s.Language]);
         return;

@@ -8,8 +8,8 @@
 #include <QShowEvent>
 #include <QTimer>
 
-#include "online/accountrecords.h"
 #include "extras/ui/look.h"
+#include "online/accountrecords.h"
 #include "online/nickrules.h"
 #include "online/statclient.h"
 #include "online/ui/accountlook.h"
