@@ -7,6 +7,7 @@
 #include "dealstatservice.h"
 #include "filefolder.h"
 #include "lobbyservice.h"
+#include "photoservice.h"
 #include "recordsservice.h"
 #include "statservice.h"
 #include "storage.h"
@@ -78,7 +79,8 @@ struct WebServer::Impl
                                                                            : o.listenAddress,
                  o.tablePort, tablesRunning, QStringLiteral("Welcome to the club tournament!"),
                  o.seatsPerAddress}),
-          dealstat(storage), http(makeServer(o))
+          dealstat(storage), photos(credentials, QDir(o.dataDir).filePath(QStringLiteral("photos"))),
+          http(makeServer(o))
     {
     }
 
@@ -104,6 +106,7 @@ struct WebServer::Impl
         addFormService("/stat", stat.routes());
         addFormService("/lobby", lobby.routes());
         addFormService("/dealstat", dealstat.routes());
+        addFormService("/photos/", photos.routes());
         http->Get("/config", [this](const httplib::Request& req, httplib::Response& res) {
             const QString scheme =
                 options.tlsCertFile.isEmpty() ? QStringLiteral("http") : QStringLiteral("https");
@@ -140,6 +143,7 @@ struct WebServer::Impl
     StatService stat;
     LobbyService lobby;
     DealStatService dealstat;
+    PhotoService photos;
     std::unique_ptr<httplib::Server> http;
     int port = -1;
     int listenSocket = -1;

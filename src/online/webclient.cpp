@@ -81,6 +81,15 @@ platform::HttpResult WebClient::post(const QString& address, WebForm form, const
                             {QByteArray("Accept: ") + Accept, QByteArray("Content-Type: ") + type});
 }
 
+platform::HttpResult WebClient::postBytes(const QString& address, const QByteArray& body)
+{
+    m->http.setUserAgent(clubUserAgent());
+    m->http.setTimeouts(effectiveTimeouts());
+    return m->http.postBody(
+        address, body,
+        {QByteArray("Accept: ") + Accept, QByteArray("Content-Type: application/octet-stream")});
+}
+
 QByteArray clubUserAgent()
 {
     return serviceSettings().UserAgent;

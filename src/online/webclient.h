@@ -50,6 +50,9 @@ class WebClient
 
     // Sets the shared user agent (and for RAW the form content type), then posts.
     platform::HttpResult post(const QString& address, WebForm form, const WebFields& fields);
+    // Posts a body of plain bytes (application/octet-stream) with the club's user agent; the
+    // client's content type stays as it is.
+    platform::HttpResult postBytes(const QString& address, const QByteArray& body);
 
   private:
     struct Impl;
