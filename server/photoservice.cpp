@@ -18,7 +18,8 @@ constexpr int PhotoHeight = 250;
 
 bool acceptablePhoto(const QByteArray& bytes)
 {
-    if (bytes.isEmpty() || bytes.size() > MaxPhotoBytes) return false;
+    // A whole JPEG ends with its end-of-image mark; the reader would take a cut one, greyed.
+    if (bytes.size() > MaxPhotoBytes || !bytes.endsWith("\xFF\xD9")) return false;
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer, "jpeg");

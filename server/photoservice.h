@@ -10,7 +10,7 @@ class Credentials;
 
 inline constexpr qsizetype MaxPhotoBytes = 40 * 1024;
 
-// True when the bytes are a JPEG of exactly 200 x 250 pixels within the cap. A plain function
+// True when the bytes are a whole JPEG of exactly 200 x 250 pixels within the cap. A plain function
 // over bytes, so that a fuzz target can drive it.
 bool acceptablePhoto(const QByteArray& bytes);
 

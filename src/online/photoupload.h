@@ -16,7 +16,7 @@ inline constexpr qsizetype MaxUploadBytes = 40 * 1024;
 
 // The file must hold a JPEG of 200 x 250 pixels and the nick pass the nick rules. address: the
 // photo service (the photo base address, whose GET serves NICK.jpg).
-UploadResult uploadPhoto(WebClient& client, const QString& address, const QString& nick, const QString& password,
-                         const QString& photoFile);
+UploadResult uploadPhoto(WebClient& client, const QString& address, const QString& nick,
+                         const QString& password, const QString& photoFile);
 
 } // namespace online

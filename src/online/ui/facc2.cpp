@@ -299,8 +299,8 @@ void TFAcc2::ButtonOKFClick()
 {
     touch(ButtonOKF);
     const QString nick = account().User.Nick;
-    if (uploadPhoto(sharedWebClient(), serviceSettings().PhotoBaseUrl, nick, account().User.Pw, m_photoFile) !=
-        UploadResult::Done)
+    if (uploadPhoto(sharedWebClient(), serviceSettings().PhotoBaseUrl, nick, account().User.Pw,
+                    m_photoFile) != UploadResult::Done)
         return sharedServices().ShowNotice(AccountWords::PhotoUploadFailed[lang()], QString(), QString());
     accountDialogState().OwnPhotoOk = LoadAvatar(nick, 1);
     drawPhoto(accountDialogState().OwnPhotoOk ? account().Photos.slot(1) : nullptr);
