@@ -1,8 +1,12 @@
 // What one local-network connection reads: however the bytes are cut, the reader gives the same
-// messages; every message it takes builds back to the line it came as; and it breaks at the
-// first line that does not parse.
+// messages; they are the stream's whole lines that parse, in order, each building back to the
+// line it came as; every other line is dropped, and only a line past the hard cap breaks it.
 #include "netplay/lanreader.h"
+#include "netplay/messagesplitter.h"
+
 #include "support.h"
+#include <QList>
+#include <vector>
 
 namespace {
 
@@ -32,9 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const netplay::LanRead cut = readAll(stream, chunk);
     fuzz::require(whole.messages == cut.messages, "the same messages however the reads fall");
 
-    QByteArray rebuilt;
-    for (const netplay::LanMessage& m : whole.messages)
-        rebuilt += netplay::lanLine(netplay::buildLan(m));
-    fuzz::require(stream.startsWith(rebuilt), "every message builds back to its line");
+    std::vector<QByteArray> parsing;
+    const QList<QByteArray> lines = stream.split(netplay::LanLineEnd);
+    for (qsizetype k = 0; k + 1 < lines.size(); ++k)
+        if (lines[k].size() <= netplay::LanMaxMessageLength && netplay::parseLan(lines[k]))
+            parsing.push_back(lines[k]);
+    fuzz::require(!whole.broken, "no input this short breaks the connection");
+    fuzz::require(whole.messages.size() == parsing.size(), "every line that parses is taken, no other");
+    for (std::size_t k = 0; k < parsing.size() && k < whole.messages.size(); ++k)
+        fuzz::require(netplay::buildLan(whole.messages[k]) == parsing[k],
+                      "every message builds back to its line");
     return 0;
 }

@@ -6,6 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::checkSplitter<netplay::LanSplitter>(
-        data, size, [](const QByteArray& m) { netplay::parseLan(m); }, QByteArray(1, netplay::LanLineEnd));
+        data, size, [](const QByteArray& m) { netplay::parseLan(m); }, QByteArray(1, netplay::LanLineEnd),
+        netplay::LanMaxMessageLength);
     return 0;
 }

@@ -41,11 +41,12 @@ bool Form::has(QByteArrayView name) const
     return false;
 }
 
+// Never a null text: storage binds a null text as SQL NULL, which no text column takes.
 QString Form::value(QByteArrayView name) const
 {
     for (const auto& [key, v] : fields)
-        if (key == name) return v;
-    return {};
+        if (key == name) return v.isNull() ? QStringLiteral("") : v;
+    return QStringLiteral("");
 }
 
 std::optional<qint64> Form::integer(QByteArrayView name, qint64 min, qint64 max) const

@@ -16,7 +16,8 @@ class Form
     QList<QPair<QByteArray, QString>> fields;
 
     bool has(QByteArrayView name) const;
-    // The value of a field, or an empty text when it is missing.
+    // The value of a field; an empty text (never a null one) when it is missing or has none, so
+    // that a text field the sender left out is stored as empty.
     QString value(QByteArrayView name) const;
     // A decimal integer field within [min, max]; missing or malformed gives nothing.
     std::optional<qint64> integer(QByteArrayView name, qint64 min, qint64 max) const;

@@ -1,14 +1,18 @@
 #include "ratedcycles.h"
 
+#include "recordsqueries.h"
 #include "storage.h"
 
 namespace server {
 
+// Counted and placed as every row of a score table is (recordsqueries.h).
 bool writeCycleRow(Storage& storage, const QString& nick, int gid, qint64 score)
 {
-    if (storage.change("INSERT INTO records (gid, score, nick, country, city, r07, r08, r09, r10) "
-                       "SELECT ?, ?, nick, country2, city, sex, '#', '#', '#' FROM accounts WHERE nick = ?",
-                       {gid, score, nick}) != 1)
+    const auto account = storage.select("SELECT country2, city, sex FROM accounts WHERE nick = ?", {nick});
+    if (!account || account->isEmpty()) return false;
+    const Row& a = account->first();
+    if (!storage.change(recordsql::CountScore, {gid, score})) return false;
+    if (storage.change(recordsql::InsertRow, {gid, score, nick, a[0], a[1], a[2], "#", "#", "#"}) != 1)
         return false;
     // The newest row of this member in this table is the one just written: a row of another
     // transaction is not seen before it commits.
@@ -25,10 +29,10 @@ std::optional<CycleRow> newestCycleRow(Storage& storage, const QString& nick, qi
                        "WHERE c.nick = ? AND c.gid = ? ORDER BY c.record_id DESC LIMIT 1",
                        {nick, gid});
     if (!row || row->isEmpty()) return std::nullopt;
-    const auto better = storage.select("SELECT COUNT(*) + 1 FROM records WHERE gid = ? AND score > ?",
-                                       {gid, row->first().at(1)});
-    if (!better) return std::nullopt;
-    return CycleRow{row->first().at(0).toLongLong(), better->first().at(0).toLongLong()};
+    const QVariant score = row->first().at(1);
+    const auto place = storage.select(recordsql::PlaceOf, {gid, score, score});
+    if (!place || place->isEmpty()) return std::nullopt;
+    return CycleRow{row->first().at(0).toLongLong(), place->first().at(0).toLongLong()};
 }
 
 } // namespace server

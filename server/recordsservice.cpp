@@ -2,6 +2,7 @@
 
 #include "credentials.h"
 #include "ratedcycles.h"
+#include "recordsqueries.h"
 #include "storage.h"
 
 #include <limits>
@@ -15,16 +16,13 @@ constexpr qint64 Int32Max = std::numeric_limits<qint32>::max();
 constexpr qint64 Int32Min = std::numeric_limits<qint32>::min();
 constexpr int MaxMessageChars = 200;
 
-QList<QStringList> asRows(const QList<Row>& rows)
+// A row as the game reads it: its place, then the stored fields, each one token.
+QStringList rowTokens(qint64 place, const Row& r)
 {
-    QList<QStringList> out;
-    for (const Row& r : rows) {
-        QStringList row{QString::number(out.size() + 1), r[0].toString()};
-        for (int c = 1; c < r.size(); ++c)
-            row.append(token(r[c].toString()));
-        out.append(row);
-    }
-    return out;
+    QStringList row{QString::number(place), r[0].toString()};
+    for (int c = 1; c < r.size(); ++c)
+        row.append(token(r[c].toString()));
+    return row;
 }
 
 } // namespace
@@ -50,38 +48,39 @@ Reply RecordsService::readGameCount(const Form& form)
 {
     const auto gid = form.integer("rgid", 0, Int32Max);
     if (!gid) return reply::refused(QStringLiteral("rgid is no table id"));
-    const auto rows = m_storage.select("SELECT COUNT(*) FROM records WHERE gid = ?", {*gid});
-    return rows ? reply::number(rows->first().at(0).toLongLong()) : reply::word("no", 500);
+    const auto rows = m_storage.select(recordsql::RowCount, {*gid});
+    if (!rows) return reply::word("no", 500);
+    return reply::number(rows->isEmpty() ? 0 : rows->first().at(0).toLongLong());
 }
 
-// Rows as the game shows them: the chat newest first, a score table best first.
+// Rows as the game shows them, each with its place in the whole table: one more than the rows
+// with a better score, so that equal scores share a place, as the place of a new row does.
 Reply RecordsService::readRecords(const Form& form, bool ownOnly)
 {
     const auto gid = form.integer("gid", 0, Int32Max);
     if (!gid) return reply::refused(QStringLiteral("gid is no table id"));
-    const bool chat = *gid == ChatGid;
-    const char* sql = nullptr;
-    if (ownOnly)
-        sql = chat ? "SELECT gid, score, nick, country, city, r07, r08, r09, r10 FROM records "
-                     "WHERE gid = ? AND nick = ? AND city = ? ORDER BY id DESC LIMIT 10"
-                   : "SELECT gid, score, nick, country, city, r07, r08, r09, r10 FROM records "
-                     "WHERE gid = ? AND nick = ? AND city = ? ORDER BY score DESC, id LIMIT 10";
-    else
-        sql = chat ? "SELECT gid, score, nick, country, city, r07, r08, r09, r10 FROM records "
-                     "WHERE gid = ? ORDER BY id DESC LIMIT 10"
-                   : "SELECT gid, score, nick, country, city, r07, r08, r09, r10 FROM records "
-                     "WHERE gid = ? ORDER BY score DESC, id LIMIT 10";
-    const QVariantList values =
-        ownOnly ? QVariantList{*gid, form.value("nick"), form.value("city")} : QVariantList{*gid};
-    const auto rows = m_storage.select(sql, values);
-    return rows ? reply::rows(asRows(*rows)) : reply::word("no", 500);
+    const auto rows = ownOnly
+                          ? m_storage.select(*gid == ChatGid ? recordsql::ReadOwnChat : recordsql::ReadOwn,
+                                             {*gid, form.value("nick"), form.value("city")})
+                          : m_storage.select(recordsql::ReadTable, {*gid});
+    if (!rows) return reply::word("no", 500);
+    QList<QStringList> out;
+    qint64 place = 0;
+    for (const Row& r : *rows) {
+        if (ownOnly)
+            place = r.last().toLongLong();
+        else if (out.isEmpty() || r[1] != (*rows)[out.size() - 1][1])
+            place = out.size() + 1; // the top of the table: the rows above are the ones read
+        out.append(rowTokens(place, ownOnly ? r.first(r.size() - 1) : r));
+    }
+    return reply::rows(out);
 }
 
 // A score row replies with the place it takes; a chat message gets the next message number from
-// the server, whatever number the sender counted, so that two posts never share one. A row under
-// an account's nick needs its password ("ownpw"); a nick that is no account posts as a guest. The
-// rated tables are the server's own: a post there writes nothing and answers the place of the
-// member's newest cycle row.
+// the server, whatever number the sender counted, so that two posts never share one, and
+// replies with it, the chat's new row count. A row under an account's nick needs its password
+// ("ownpw"); a nick that is no account posts as a guest. The rated tables are the server's own:
+// a post there writes nothing and answers the place of the member's newest cycle row.
 Reply RecordsService::submitRecord(const Request& request)
 {
     const Form& form = request.form;
@@ -106,21 +105,21 @@ Reply RecordsService::submitRecord(const Request& request)
     const bool stored = m_storage.transaction([&] {
         qint64 value = *score;
         if (*gid == ChatGid) {
-            const auto newest = m_storage.select("SELECT MAX(score) FROM records WHERE gid = ?", {*gid});
-            if (!newest) return false;
-            value = newest->first().at(0).toLongLong() + 1;
+            const auto counted = m_storage.select(recordsql::CountChatRow, {*gid});
+            if (!counted || counted->isEmpty()) return false;
+            value = counted->first().at(0).toLongLong();
+        } else if (!m_storage.change(recordsql::CountScore, {*gid, value})) {
+            return false;
         }
         QVariantList values{*gid, value};
         values.append(fields);
-        if (m_storage.change("INSERT INTO records (gid, score, nick, country, city, r07, r08, r09, r10) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                             values) != 1)
-            return false;
-        const auto better =
-            *gid == ChatGid ? m_storage.select("SELECT COUNT(*) FROM records WHERE gid = ?", {*gid})
-                            : m_storage.select("SELECT COUNT(*) + 1 FROM records WHERE gid = ? AND score > ?",
-                                               {*gid, value});
-        if (!better) return false;
+        if (m_storage.change(recordsql::InsertRow, values) != 1) return false;
+        if (*gid == ChatGid) {
+            place = value;
+            return true;
+        }
+        const auto better = m_storage.select(recordsql::PlaceOf, {*gid, value, value});
+        if (!better || better->isEmpty()) return false;
         place = better->first().at(0).toLongLong();
         return true;
     });

@@ -25,6 +25,9 @@ namespace {
 
 std::atomic<int> nextStorageId{1};
 
+// The PostgreSQL advisory lock that the migrations of every process take turns under.
+constexpr qint64 MigrationLockKey = 0x6272696467650007;
+
 // The connections this thread opened; closed and dropped when the thread ends.
 struct ThreadConnections
 {
@@ -153,9 +156,24 @@ bool Storage::openConnection(const QString& name, QString* error) const
     return true;
 }
 
+// Any number of processes may start at once on one database: on PostgreSQL they take turns
+// under an advisory lock held for the whole run, on SQLite each migration is looked up and run
+// in one write transaction, which SQLite's own lock gives to one process at a time.
 bool Storage::migrate(QString* error)
 {
     QSqlDatabase db = QSqlDatabase::database(connectionName(), false);
+    QSqlQuery q(db);
+    if (!m_sqlite && !q.exec(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(MigrationLockKey))) {
+        *error = QStringLiteral("cannot take the migration lock: ") + q.lastError().text();
+        return false;
+    }
+    const bool done = migrateLocked(db, error);
+    if (!m_sqlite) q.exec(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(MigrationLockKey));
+    return done;
+}
+
+bool Storage::migrateLocked(QSqlDatabase& db, QString* error)
+{
     QSqlQuery q(db);
     // Schema statements carry no values and PostgreSQL cannot prepare them: they run as they stand.
     if (!q.exec(
@@ -172,16 +190,13 @@ bool Storage::migrate(QString* error)
             return false;
         }
         numbers.insert(number);
-        if (!run(q, "SELECT number FROM schema_migrations WHERE number = ?", {number})) {
-            *error = QStringLiteral("cannot read the migration table");
-            return false;
-        }
-        if (q.next()) continue;
         QFile f(QStringLiteral(":/migrations/") + file);
         f.open(QIODevice::ReadOnly);
         const QStringList statements = statementsOf(QString::fromUtf8(f.readAll()));
         const bool done = transactionHere([&] {
             QSqlQuery step(db);
+            if (!run(step, "SELECT number FROM schema_migrations WHERE number = ?", {number})) return false;
+            if (step.next()) return true;
             for (const QString& s : statements)
                 if (!step.exec(forDialect(s, m_sqlite))) {
                     qCWarning(lcStorage) << file << step.lastError().text();

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+class QSqlDatabase;
+
 namespace server {
 
 class GroupCommit;
@@ -44,6 +46,7 @@ class Storage
     QString connectionName() const;
     bool openConnection(const QString& name, QString* error) const;
     bool migrate(QString* error);
+    bool migrateLocked(QSqlDatabase& db, QString* error);
     std::optional<int> changeHere(const char* sql, const QVariantList& values);
     bool transactionHere(const std::function<bool()>& body);
 

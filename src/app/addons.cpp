@@ -3,14 +3,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QTemporaryFile>
 #include <array>
-#include <cstdio>
 
 #include "extras/radiolists.h"
 #include "platform/http.h"
 #include "platform/paths.h"
 #include "platform/resourcepack.h"
+#include "platform/safefile.h"
 #include "shared/servicesettings.h"
 #include "shared/state.h"
 
@@ -77,27 +76,20 @@ DownloadResult DownloadAddonFile(int code, platform::HttpClient& client)
     }
     if (reply.body.isEmpty() || reply.body.size() > AddonSizeCap(code)) return DownloadResult::Damaged;
 
-    // Under a temporary name beside its place; the file as written is checked, then renamed.
+    // Under a temporary name beside its place; the file as written is checked, then put in place
+    // whole, over an older one if there is one.
     const QString folder = AddonTargetDir();
     if (!QDir().mkpath(folder)) return DownloadResult::NotWritten;
-    QTemporaryFile temp(folder + QLatin1Char('.') + name + QStringLiteral(".XXXXXX"));
-    if (!temp.open() || temp.write(reply.body) != reply.body.size() || !temp.flush())
-        return DownloadResult::NotWritten;
-    temp.close();
-    QFile written(temp.fileName());
+    platform::SafeFile file(folder + name);
+    if (!file.open() || !file.write(reply.body)) return DownloadResult::NotWritten;
+    QFile written(file.temporaryPath());
     const bool valid = written.open(QIODevice::ReadOnly) && AddonContentValid(code, written.readAll());
     written.close();
     if (!valid) {
         qCWarning(lcAddons) << "download of" << name << "is damaged; nothing replaced";
         return DownloadResult::Damaged;
     }
-    // rename() puts the file in place whole, over an older one if there is one.
-    const QString target = folder + name;
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target).constData()) !=
-        0)
-        return DownloadResult::NotWritten;
-    temp.setAutoRemove(false);
-    return DownloadResult::Done;
+    return file.commit() ? DownloadResult::Done : DownloadResult::NotWritten;
 }
 
 } // namespace addons

@@ -29,7 +29,8 @@ bool AddonContentValid(int code, const QByteArray& bytes);
 
 enum class DownloadResult : std::uint8_t { Done, NoAddress, Failed, Damaged, NotWritten };
 // Fetches add-on `code` from the configured add-on address (http or https only) with the
-// client's time-outs; a damaged or oversized reply leaves every file as it was.
+// client's time-outs; a damaged or oversized reply, or a disk that refuses it (NotWritten),
+// leaves every file as it was.
 DownloadResult DownloadAddonFile(int code, platform::HttpClient& client);
 
 } // namespace addons

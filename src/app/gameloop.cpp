@@ -123,6 +123,13 @@ void OpenBiddingBox(TForm1& form)
     form.Timer1->start();
 }
 
+void CloseBiddingBox(TForm1& form)
+{
+    form.session().deal().CanClose = true;
+    for (auto* box : form.findChildren<TFormTorg*>())
+        box->close();
+}
+
 void StartPlay(TForm1& form)
 {
     // 6-7.

@@ -8,6 +8,9 @@ void GameLoopTick(TForm1& form);
 void GameButton7(TForm1& form);
 // The bidding box of this deal's auction opens (on a guest at the host's word).
 void OpenBiddingBox(TForm1& form);
+// The bidding box is marked as closed and closed if it is open: at the host's word on a guest,
+// when a match breaks off and when the program closes.
+void CloseBiddingBox(TForm1& form);
 // The auction is closed: the opening lead is due, or the deal was passed out. At once, not at
 // the next tick, so that in network play a lead that follows the close finds the play begun on
 // every machine.

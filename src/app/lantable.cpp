@@ -12,9 +12,10 @@
 #include "app/newkon.h"
 #include "app/services.h"
 #include "engine/auction.h"
+#include "engine/scoring.h"
 #include "engine/seating.h"
 #include "engine/trickplay.h"
-#include "engine/ui/formtorg.h"
+#include "platform/numeric.h"
 #include "shared/notice.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/state.h"
@@ -38,11 +39,6 @@ void seatNames(const LanNames& names, int localPlayer)
     for (int player = 1; player <= 4; ++player)
         shared().SeatNames[static_cast<std::size_t>(toInt(PositionOfPlayer(player, localPlayer)) - 1)] =
             names[static_cast<std::size_t>(player - 1)];
-}
-
-void closeBiddingBox(TForm1& form)
-{
-    if (auto* box = form.findChild<TFormTorg*>()) box->close();
 }
 
 void takeCall(TForm1& form, CallCode call)
@@ -77,7 +73,7 @@ void TakeTableMove(TForm1& form, const Move& move)
         OpenBiddingBox(form);
     else if (std::holds_alternative<CloseAuction>(move)) {
         d.GamePhase = PhaseAuctionClosed;
-        closeBiddingBox(form);
+        CloseBiddingBox(form);
         StartPlay(form);
     } else if (std::holds_alternative<GatherTrick>(move))
         GatherFinishedTrick(form);
@@ -107,6 +103,14 @@ void showChat(TForm1& form, int player, const QString& text)
     form.table->AddMemoLine(player, QStringLiteral("s") + text);
 }
 
+bool lastDealPlayedOut(const DealState& d)
+{
+    if (d.DealCounter <= 0 || platform::mod(d.DealCounter, DealsPerMatch) != 0) return false;
+    for (const std::uint8_t left : d.CardsLeft)
+        if (left != 0) return false;
+    return true;
+}
+
 // A player left a running match: everybody goes back to the main menu. Nothing is written to
 // the record files for a match that did not end.
 void matchBroken(TForm1& form)
@@ -118,9 +122,16 @@ void matchBroken(TForm1& form)
     if (flow().screen != Screen::Table || !d.GameRunning) return;
     // After the match's last deal the players leave one by one, each writing its records.
     if (d.GamePhase == PhaseDealScored && d.MayLeave) return;
+    // The host may leave as soon as the match's last card is down, before its gathering of the
+    // last trick reached this machine: the match is finished here, not broken.
+    if (lastDealPlayedOut(d)) {
+        if (d.GamePhase == PhaseTrickComplete) GatherFinishedTrick(form);
+        if (d.GamePhase == PhaseDealOver) GameLoopTick(form);
+        return;
+    }
     d.GameRunning = false;
     services().sound.PlaySound(QStringLiteral("WWrongs"));
-    closeBiddingBox(form);
+    CloseBiddingBox(form);
     const int lang = shared().Language;
     showNotice(UWords::OnePlayerLeft[lang], UWords::PressOkForMenu[lang]);
     t.HideTable();

@@ -4,13 +4,13 @@
 
 #include "app/form1.h"
 #include "app/gameflow.h"
+#include "app/gameloop.h"
 #include "app/gametimer.h"
 #include "app/leavequestion.h"
 #include "app/menustart.h"
 #include "app/services.h"
 #include "app/tourtable.h"
 #include "engine/dealstate.h"
-#include "engine/ui/formtorg.h"
 #include "netplay/tourlink.h"
 #include "platform/midiplayer.h"
 #include "records/clubfile.h"
@@ -43,13 +43,6 @@ void removeMemberLine()
     const SharedState& s = shared();
     const int slot = recordsState().PlayerSlot;
     DeleteClubMember(s.ProgramDir + (s.NetworkMode ? s.NetClubFileName : s.ClubFileName), slot, s.PlayerName);
-}
-
-// The bidding box is allowed to close, and closes.
-void closeBiddingBox(TForm1& form)
-{
-    engine::deal().CanClose = true;
-    if (auto* box = form.findChild<TFormTorg*>()) box->close();
 }
 
 void leaveTournamentTable(TForm1& form)
@@ -105,7 +98,7 @@ void QuitClick(TForm1& form)
     // 6-7. The menu with its tune; the bidding box of a running auction goes.
     EnterMainMenu(form);
     if (shared().MusicOn) services().sound.PlayTitleTune();
-    if (auction) closeBiddingBox(form);
+    if (auction) CloseBiddingBox(form);
     form.MConv->setEnabled(false);
 }
 
@@ -119,7 +112,7 @@ bool FormCloseQuery(TForm1& form)
             return false;
     }
     StopWindowTimers(form);
-    closeBiddingBox(form);
+    CloseBiddingBox(form);
     saveGifOfMatch();
     form.MediaPlayer1().stop();
     // A run that never read the settings does not replace them with the defaults.

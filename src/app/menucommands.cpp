@@ -4,7 +4,6 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QStyleFactory>
 #include <QToolTip>
 
@@ -17,6 +16,7 @@
 #include "platform/http.h"
 #include "platform/linkopener.h"
 #include "platform/paths.h"
+#include "platform/safefile.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/remoteconfig.h"
 #include "shared/services.h"
@@ -85,8 +85,7 @@ bool saveDownload(const QString& link, const QString& path)
     http.setMaxBodyBytes(MaxDownloadBytes);
     const platform::HttpResult reply = http.get(link);
     if (!reply.ok || reply.body.isEmpty()) return false;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(reply.body) == reply.body.size() && file.commit();
+    return platform::replaceFile(path, reply.body).ok();
 }
 
 } // namespace

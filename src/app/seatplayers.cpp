@@ -1,9 +1,9 @@
 #include "app/seatplayers.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include "app/gameflow.h"
 #include "online/accountrecords.h"
@@ -11,6 +11,7 @@
 #include "online/webclient.h"
 #include "platform/cp1251.h"
 #include "platform/resourcepack.h"
+#include "platform/safefile.h"
 #include "shared/state.h"
 #include "view/hintballoon.h"
 
@@ -20,10 +21,11 @@ namespace {
 
 void savePicture(const QImage& picture, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return;
-    QImageWriter writer(&file, "BMP");
-    if (writer.write(picture.convertToFormat(QImage::Format_RGB32))) file.commit();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "BMP");
+    if (writer.write(picture.convertToFormat(QImage::Format_RGB32))) (void)platform::replaceFile(path, bytes);
 }
 
 } // namespace

@@ -3,8 +3,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSocketNotifier>
 #include <QStringList>
@@ -14,6 +17,7 @@
 
 #include "app/form1.h"
 #include "app/windowgrab.h"
+#include "platform/safefile.h"
 #include "shared/picturebox.h"
 
 namespace app {
@@ -31,6 +35,25 @@ QWidget* visibleWidget(const QString& name)
             if (w->isVisible()) return w;
     }
     return nullptr;
+}
+
+// In the format its name ends in, through the program's one file writer.
+bool savePicture(const QImage& picture, const QString& path)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return picture.save(&buffer, QFileInfo(path).suffix().toLatin1().constData()) &&
+           platform::replaceFile(path, bytes).ok();
+}
+
+QStringList modalLabels()
+{
+    QStringList texts;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        for (const QLabel* label : modal->findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty()) texts << label->text();
+    return texts;
 }
 
 void answer(const QString& line)
@@ -96,8 +119,10 @@ class TestControl : public QObject
                    qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             answer(QStringLiteral("accepted"));
             qobject_cast<QDialog*>(QApplication::activeModalWidget())->accept();
+        } else if (verb == QLatin1String("text")) {
+            answer(QStringLiteral("text ") + modalLabels().join(QStringLiteral(" / ")));
         } else if (verb == QLatin1String("grab")) {
-            const bool ok = GrabScreen(m_form).save(words.mid(1).join(QLatin1Char(' ')));
+            const bool ok = savePicture(GrabScreen(m_form), words.mid(1).join(QLatin1Char(' ')));
             answer(ok ? QStringLiteral("grabbed") : QStringLiteral("not grabbed"));
         } else if (verb == QLatin1String("menu")) {
             answer(QStringLiteral("menu"));

@@ -14,7 +14,6 @@
 #include "app/services.h"
 #include "app/tourlobbyrules.h"
 #include "engine/trickplay.h"
-#include "engine/ui/formtorg.h"
 #include "netplay/tourlink.h"
 #include "online/lobbyclient.h"
 #include "records/recordsstate.h"
@@ -199,10 +198,7 @@ void TourTable::breakOff(const QString& sound, const QString& line1, const QStri
     m_state = TourState::Over;
     stopCountdown();
     if (!sound.isEmpty()) services().sound.PlaySound(sound);
-    if (auto* box = m_form.findChild<TFormTorg*>()) {
-        d.CanClose = true;
-        box->close();
-    }
+    CloseBiddingBox(m_form);
     m_link->close();
     d.MayLeave = true;
     d.GamePhase = PhaseDealScored;

@@ -59,13 +59,13 @@ void RadioSettingsStore::Load(TRadio& radio, bool listFromServer)
     m_read = true;
 }
 
-void RadioSettingsStore::Save(const TRadio& radio) const
+bool RadioSettingsStore::Save(const TRadio& radio) const
 {
-    if (!m_read) return;
+    if (!m_read) return false;
     const bool incomplete =
         radio.Name.isEmpty() || radio.URL.isEmpty() || radio.Country.isEmpty() || radio.Resurs.isEmpty();
-    records::writeTextLines(m_folder + QLatin1String(RadioSettingsName),
-                            RadioSettingsLines(incomplete ? DefaultRadio() : radio));
+    return records::writeTextLines(m_folder + QLatin1String(RadioSettingsName),
+                                   RadioSettingsLines(incomplete ? DefaultRadio() : radio));
 }
 
 RadioSettingsStore& radioSettingsStore()

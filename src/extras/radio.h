@@ -28,7 +28,8 @@ class RadioSettingsStore
     // Decides radio.CanUse (the pack and the list are there; with listFromServer the list is
     // downloaded first) and, when usable, reads the settings over the defaults.
     void Load(TRadio& radio, bool listFromServer);
-    void Save(const TRadio& radio) const;
+    // False when the settings were not written (the file is then as it was).
+    bool Save(const TRadio& radio) const;
     bool settingsRead() const { return m_read; }
     // The station list the window reads: the downloaded copy or the local list; empty when
     // there is none.

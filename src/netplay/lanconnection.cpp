@@ -91,6 +91,8 @@ void LanConnection::readAvailable()
     // A handler may close this connection or have it deleted later; stop reading then.
     const QPointer<LanConnection> alive(this);
     const LanRead read = m_reader.feed(m_socket->readAll());
+    for (const Refusal refusal : read.dropped)
+        qCInfo(lcLan) << "dropping a message:" << refusalText(refusal);
     for (const LanMessage& message : read.messages) {
         if (!alive || m_lost) return;
         emit received(message);

@@ -8,13 +8,14 @@ LanRead LanReader::feed(QByteArrayView bytes)
     if (m_broken) return read;
     for (const QByteArray& text : m_splitter.feed(bytes)) {
         Parsed<LanMessage> parsed = parseLan(text);
-        if (!parsed) {
-            read.broken = parsed.refusal();
-            break;
-        }
-        read.messages.push_back(*parsed);
+        if (parsed)
+            read.messages.push_back(*parsed);
+        else
+            read.dropped.push_back(parsed.refusal());
     }
-    if (!read.broken && m_splitter.overflowed()) read.broken = Refusal::WrongLength;
+    for (; m_overlongSeen < m_splitter.droppedLines(); ++m_overlongSeen)
+        read.dropped.push_back(Refusal::WrongLength);
+    if (m_splitter.runaway()) read.broken = Refusal::WrongLength;
     m_broken = read.broken.has_value();
     return read;
 }

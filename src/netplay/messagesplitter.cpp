@@ -3,6 +3,8 @@
 #include "netplay/lanmessage.h"
 #include "netplay/tourframe.h"
 
+#include <utility>
+
 namespace netplay {
 namespace {
 
@@ -43,12 +45,27 @@ QByteArray lanLine(QByteArrayView text)
 
 std::vector<QByteArray> LanSplitter::feed(QByteArrayView bytes)
 {
-    m_pending.append(bytes);
     std::vector<QByteArray> messages;
-    qsizetype start = 0;
-    for (qsizetype end; (end = m_pending.indexOf(LanLineEnd, start)) >= 0; start = end + 1)
-        messages.push_back(m_pending.sliced(start, end - start));
-    m_pending.remove(0, start);
+    while (!bytes.isEmpty()) {
+        const qsizetype end = bytes.indexOf(LanLineEnd);
+        const QByteArrayView part = end < 0 ? bytes : bytes.first(end);
+        if (m_skipped > 0) {
+            m_skipped += part.size();
+        } else if (m_pending.size() + part.size() > LanMaxMessageLength) {
+            m_skipped = m_pending.size() + part.size();
+            m_pending.clear();
+        } else {
+            m_pending.append(part);
+        }
+        if (end < 0) break;
+        if (m_skipped > 0) {
+            ++m_dropped;
+            m_skipped = 0;
+        } else {
+            messages.push_back(std::exchange(m_pending, {}));
+        }
+        bytes = bytes.sliced(end + 1);
+    }
     return messages;
 }
 

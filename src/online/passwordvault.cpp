@@ -9,12 +9,12 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/safefile.h"
 
 namespace online {
 namespace {
@@ -108,18 +108,7 @@ std::optional<QByteArray> writeNewKey(const QString& path)
 {
     QByteArray key(crypto_secretbox_KEYBYTES, '\0');
     randombytes_buf(key.data(), std::size_t(key.size()));
-    const QByteArray name = QFile::encodeName(path);
-    const QByteArray temp = name + ".tmp";
-    ::unlink(temp.constData());
-    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) return std::nullopt;
-    const bool written =
-        ::write(fd, key.constData(), std::size_t(key.size())) == key.size() && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!written || std::rename(temp.constData(), name.constData()) != 0) {
-        ::unlink(temp.constData());
-        return std::nullopt;
-    }
+    if (!platform::replaceFile(path, key, 0600)) return std::nullopt;
     return key;
 }
 

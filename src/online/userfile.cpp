@@ -4,10 +4,10 @@
 #include "online/passwordvault.h"
 #include "platform/cp1251.h"
 #include "platform/paths.h"
+#include "platform/safefile.h"
 #include "shared/scrambler.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace online {
 namespace {
@@ -54,12 +54,13 @@ bool WriteUserFile(const QString& path, const QString& nick, const QString& pass
 {
     const auto stored = protectPassword(path, password);
     if (!stored) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(platform::toCp1251(QString::fromLatin1(UserFileHeader) + QStringLiteral("\r\n") + nick +
-                                  QStringLiteral("\r\n") + *stored + QStringLiteral("\r\n")));
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return file.commit();
+    // Owner-only from its first byte: it holds the stored password.
+    return platform::replaceFile(path,
+                                 platform::toCp1251(QString::fromLatin1(UserFileHeader) +
+                                                    QStringLiteral("\r\n") + nick + QStringLiteral("\r\n") +
+                                                    *stored + QStringLiteral("\r\n")),
+                                 0600)
+        .ok();
 }
 
 bool DeleteUserFile(const QString& path)

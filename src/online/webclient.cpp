@@ -24,6 +24,7 @@ struct WebClient::Impl
     QByteArray userAgent;
     QByteArray contentType = DefaultContentType;
     int readMs = 0;
+    bool certificateRejected = false;
 
     explicit Impl(platform::HttpTimeouts t) : http(t), timeouts(http.timeouts()) {}
 };
@@ -77,8 +78,15 @@ platform::HttpResult WebClient::post(const QString& address, WebForm form, const
     m->http.setTimeouts(effectiveTimeouts());
     // The field list always travels as a form, whatever the client's content type says.
     const QByteArray type = form == WebForm::Raw ? m->contentType : QByteArray(FormContentType);
-    return m->http.postBody(address, formBody(fields),
-                            {QByteArray("Accept: ") + Accept, QByteArray("Content-Type: ") + type});
+    platform::HttpResult result = m->http.postBody(
+        address, formBody(fields), {QByteArray("Accept: ") + Accept, QByteArray("Content-Type: ") + type});
+    m->certificateRejected = result.certificateRejected;
+    return result;
+}
+
+bool WebClient::lastCertificateRejected() const
+{
+    return m->certificateRejected;
 }
 
 platform::HttpResult WebClient::postBytes(const QString& address, const QByteArray& body)

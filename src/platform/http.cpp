@@ -38,7 +38,33 @@ size_t writeBody(char* data, size_t size, size_t count, void* user)
     return n;
 }
 
+struct CaFileSetting
+{
+    std::mutex lock;
+    QString file = qEnvironmentVariable("BRIDGE_CA_FILE");
+};
+
+CaFileSetting& caFileSetting()
+{
+    static CaFileSetting setting;
+    return setting;
+}
+
 } // namespace
+
+void setDefaultCaFile(const QString& pemFile)
+{
+    CaFileSetting& setting = caFileSetting();
+    const std::lock_guard guard(setting.lock);
+    setting.file = pemFile;
+}
+
+QString defaultCaFile()
+{
+    CaFileSetting& setting = caFileSetting();
+    const std::lock_guard guard(setting.lock);
+    return setting.file;
+}
 
 bool isWebAddress(const QString& url)
 {
@@ -74,6 +100,7 @@ HttpClient::HttpClient(HttpTimeouts timeouts) : m(std::make_unique<Impl>())
     m->curl = curl_easy_init();
     setTimeouts(timeouts);
     if (m->curl) curl_easy_setopt(m->curl, CURLOPT_COOKIEFILE, ""); // cookies kept in memory, per client
+    if (const QString caFile = defaultCaFile(); !caFile.isEmpty()) setCaFile(caFile);
 }
 
 HttpClient::~HttpClient()
@@ -183,6 +210,7 @@ HttpResult HttpClient::Impl::perform(const QString& url, const QByteArray* postB
         result.body.clear();
     } else if (code != CURLE_OK) {
         result.error = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(code));
+        result.certificateRejected = code == CURLE_PEER_FAILED_VERIFICATION;
     } else if (status < 200 || status > 299) {
         result.error = QStringLiteral("HTTP status %1").arg(status);
     } else {

@@ -27,6 +27,8 @@ struct HttpResult
     int status = 0;  // the HTTP status, 0 when no reply came
     QByteArray body; // the reply body, also for a non-2xx status
     QString error;   // what went wrong, for the log; empty when ok
+    // An https peer whose certificate no trusted authority vouches for: no request was sent.
+    bool certificateRejected = false;
 };
 
 // name=value pairs of a form; the client form-encodes them.
@@ -36,6 +38,11 @@ using FormFields = QList<QPair<QByteArray, QByteArray>>;
 bool isWebAddress(const QString& url);
 // The fields as an application/x-www-form-urlencoded body.
 QByteArray formEncode(const FormFields& fields);
+
+// The PEM file of the certificate authorities every new client trusts in place of the system's
+// (a club's own authority); empty for the system's. Starts as $BRIDGE_CA_FILE.
+void setDefaultCaFile(const QString& pemFile);
+QString defaultCaFile();
 
 // One client keeps its own cookies between its requests. Not for use from two threads at once.
 class HttpClient
@@ -54,6 +61,7 @@ class HttpClient
     void setMaxBodyBytes(qint64 bytes);
     // https peers are always verified: against the certificate authorities of this PEM file (a
     // club's own authority, a test's throw-away one) in place of the system's; empty: the system's.
+    // A new client starts with defaultCaFile().
     void setCaFile(const QString& pemFile);
 
     HttpResult get(const QString& url);

@@ -353,6 +353,10 @@ bool readLine(const Field& f, const QByteArray& line, SharedState& s, RecordsSta
         words(f.member(s, r)) = text(f.high ? line.left(f.high) : line);
         return true;
     case Form::Address:
+        if (serviceSettings().downgrades({}, decodeAddress(text(line)))) {
+            qCWarning(lcRecords) << "a stored plain-http service address is left for the club's https one";
+            return true;
+        }
         words(f.member(s, r)) = text(line);
         words(f.second(s, r)) = decodeAddress(text(line));
         return true;
@@ -462,22 +466,30 @@ void applyRemoteConfiguration(const std::optional<QString>& page, SharedState& s
     const auto webAddress = [](const QString& scrambled) {
         return !scrambled.isEmpty() && platform::isWebAddress(decodeAddress(scrambled));
     };
+    // What the page offers in place of an address in use, unless it leaves https.
+    const auto secure = [](const QString& current, const QString& scrambled) {
+        const bool downgrade = serviceSettings().downgrades(current, decodeAddress(scrambled));
+        if (downgrade)
+            qCWarning(lcRecords) << "the configuration page offers plain http: the https address is kept";
+        return !downgrade;
+    };
     bool gamesOpen = true;
     const QString games = parseGamesPath(page, 2, gamesOpen);
     s.ChatOpen = gamesOpen;
     s.WorldTopTenOpen = games != QLatin1String("pause");
-    if (s.WorldTopTenOpen && games != QLatin1String("old") && webAddress(games)) {
+    if (s.WorldTopTenOpen && games != QLatin1String("old") && webAddress(games) &&
+        secure(s.WorldTopTenUrl, games)) {
         s.WorldTopTenAddress = games;
         s.WorldTopTenUrl = decodeAddress(games);
     }
     const QString stat = parseServicePath(page, QStringLiteral("StatPath"));
-    if (webAddress(stat)) {
+    if (webAddress(stat) && secure(s.StatisticsUrl, stat)) {
         s.StatisticsAddress = stat;
         s.StatisticsUrl = decodeAddress(stat);
     }
     s.AccountAddress = QString::fromLatin1(serviceSettings().DefaultAccountAddress);
     const QString account = parseServicePath(page, QStringLiteral("AccPath"));
-    if (webAddress(account)) s.AccountAddress = account;
+    if (webAddress(account) && secure(decodeAddress(s.AccountAddress), account)) s.AccountAddress = account;
     // The photos' address stands in the clear on the page.
     const QString photos = parseServicePath(page, QStringLiteral("PhotoBaseAddress"));
     if (platform::isWebAddress(photos)) serviceSettings().PhotoBaseUrl = photos;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "platform/safefile.h"
 #include "records/history.h"
 #include "records/notice.h"
 #include "records/recordsstate.h"
@@ -14,7 +15,8 @@ namespace {
 // `recordPattern` matches the whole name of a record file.
 int removeTemporariesOf(const QString& folder, const QString& recordPattern)
 {
-    const QRegularExpression temporary(QStringLiteral("^(?:%1)\\.[A-Za-z]{6}$").arg(recordPattern));
+    const QRegularExpression temporary(
+        QStringLiteral("^(?:%1)%2$").arg(recordPattern, QLatin1String(platform::SafeFileTemporarySuffix)));
     const QDir dir(folder);
     int removed = 0;
     for (const QString& name : dir.entryList(QDir::Files)) {

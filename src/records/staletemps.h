@@ -1,6 +1,6 @@
 #pragma once
 // A save killed between writing and renaming leaves its temporary copy beside the record file,
-// named as QSaveFile names it: the file's name, a dot and six random letters
+// named as platform::SafeFile names it: the file's name, a dot and six random letters
 // ("Bridge_I0001.hst.eBeuKM"). Nothing else ever removes them.
 #include <QStringList>
 

@@ -1,27 +1,10 @@
 #include "records/textfile.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <fcntl.h>
-#include <unistd.h>
+
+#include "platform/safefile.h"
 
 namespace records {
-
-namespace {
-
-// The rename of a commit lives in the folder's entry; until the folder reaches the disk a power
-// cut may bring back the old file. A folder that cannot be synced leaves the file written.
-void syncFolderOf(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-} // namespace
 
 std::optional<QList<QByteArray>> readTextLines(const QString& path)
 {
@@ -43,15 +26,7 @@ std::optional<QList<QByteArray>> readTextLines(const QString& path)
 
 bool replaceFile(const QString& path, const QByteArray& data)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) return false;
-    syncFolderOf(path);
-    return true;
+    return platform::replaceFile(path, data).ok();
 }
 
 bool writeTextLines(const QString& path, const QList<QByteArray>& lines)

@@ -1,6 +1,6 @@
 #pragma once
 // The line files of the records subsystem: single-byte lines ended by CR LF. Every record file
-// is written through replaceFile, the one place that makes a write safe against crashes.
+// is written through replaceFile, the program's crash-safe writer (platform/safefile.h).
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -15,9 +15,8 @@ constexpr qint64 MaxRecordFileBytes = 4 * 1024 * 1024;
 // a line end counts. Nothing when the file cannot be opened or is too large.
 std::optional<QList<QByteArray>> readTextLines(const QString& path);
 
-// Writes the bytes into a temporary file beside the target, renames it over the target and
-// syncs the folder: a failed write or a crash leaves the old file whole, and once it returns
-// true a power cut keeps the new one.
+// platform::replaceFile for the record files: a failed write or a crash leaves the old file
+// whole (the reason goes to the log), and once it returns true a power cut keeps the new one.
 bool replaceFile(const QString& path, const QByteArray& data);
 
 // Every line followed by CR LF, written by replaceFile.

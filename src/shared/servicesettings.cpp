@@ -16,11 +16,17 @@ QString serviceHost()
     return host;
 }
 
+bool hasScheme(const QString& url, QLatin1String scheme)
+{
+    return url.startsWith(scheme, Qt::CaseInsensitive);
+}
+
 } // namespace
 
 ServiceSettings::ServiceSettings()
 {
     const QString host = serviceHost();
+    ClubBaseUrl = host;
     const auto scrambled = [&host](const char* path, quint16 key) {
         return EncodeText((host + QLatin1String(path)).toLatin1(), key);
     };
@@ -40,6 +46,13 @@ ServiceSettings::ServiceSettings()
     OnlineHelpUrls = {host + QStringLiteral("/games/bridge.html"),
                       host + QStringLiteral("/games/cards.html")};
     MusicFolderUrl = host + QStringLiteral("/musik/");
+}
+
+bool ServiceSettings::downgrades(const QString& current, const QString& offered) const
+{
+    const QLatin1String https("https://");
+    return hasScheme(offered, QLatin1String("http://")) &&
+           (hasScheme(current, https) || hasScheme(ClubBaseUrl, https));
 }
 
 QString ServiceSettings::addonUrl(const QString& name) const

@@ -48,8 +48,16 @@ struct ServiceSettings
     QString DeveloperNick;
     QString DeveloperTableAddress = QStringLiteral("127.0.0.1");
 
+    // The club's base address: $BRIDGE_SERVER_URL, else the local server.
+    QString ClubBaseUrl;
+
     // The built-in values.
     ServiceSettings();
+
+    // True when `offered` is plain http while the address in use, or the club itself, is https:
+    // an address that a server hands over, or an older settings file kept, never takes a
+    // member's password out of TLS.
+    bool downgrades(const QString& current, const QString& offered) const;
 
     // Names percent-encoded as UTF-8, which the server reads back.
     QString addonUrl(const QString& name) const;

@@ -4,11 +4,11 @@
 
 #include <QFile>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include "platform/midiplayer.h"
 #include "platform/resourcepack.h"
+#include "platform/safefile.h"
 #include "platform/waveoutput.h"
 #include "shared/cardcode.h"
 #include "shared/soundnames.h"
@@ -45,10 +45,7 @@ bool writeTune(const QString& path)
     const std::optional<QByteArray> tune =
         ResourcePack::own().read(ResourceKind::Png, sounds::TuneResourceName);
     if (!tune) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(*tune);
-    return file.commit();
+    return platform::replaceFile(path, *tune).ok();
 }
 
 } // namespace

@@ -3,13 +3,12 @@
 #include <gif_lib.h>
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <vector>
+
+#include "platform/safefile.h"
 
 namespace {
 
@@ -65,8 +64,8 @@ const std::vector<GifByteType>& nearest()
 
 int writeToFile(GifFileType* gif, const GifByteType* data, int length)
 {
-    auto* file = static_cast<QTemporaryFile*>(gif->UserData);
-    return file->write(reinterpret_cast<const char*>(data), length) == length ? length : 0;
+    auto* file = static_cast<platform::SafeFile*>(gif->UserData);
+    return file->write(QByteArrayView(reinterpret_cast<const char*>(data), length)) ? length : 0;
 }
 
 bool putLoop(GifFileType* gif)
@@ -120,8 +119,9 @@ bool GifStream::open(const QString& folder, QSize size)
     m_frames = 0;
     m_size = size;
     if (!QDir().mkpath(folder)) return fail(QStringLiteral("cannot make the folder ") + folder);
-    m_file = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/recording-XXXXXX.part"));
-    if (!m_file->open()) return fail(m_file->errorString());
+    // Named for its folder until finish() gives it its own name.
+    m_file = std::make_unique<platform::SafeFile>(folder + QStringLiteral("/recording.gif"));
+    if (!m_file->open()) return fail(m_file->error());
     int error = 0;
     m_gif = EGifOpen(m_file.get(), writeToFile, &error);
     if (!m_gif) return fail(QString::fromLatin1(GifErrorString(error)));
@@ -184,12 +184,7 @@ bool GifStream::finish(const QString& path, int lastDelayCentiseconds)
     m_gif = nullptr;
     m_pending = QImage();
     if (closed != GIF_OK) return fail(QString::fromLatin1(GifErrorString(error)));
-    if (!m_file->flush()) return fail(m_file->errorString());
-    const QString temporary = m_file->fileName();
-    m_file->close();
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0)
-        return fail(QStringLiteral("cannot rename the file to ") + path);
-    m_file->setAutoRemove(false);
+    if (!m_file->commit(path)) return fail(m_file->error());
     m_file.reset();
     return true;
 }

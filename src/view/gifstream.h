@@ -10,7 +10,9 @@
 #include <QString>
 #include <memory>
 
-class QTemporaryFile;
+namespace platform {
+class SafeFile;
+}
 struct GifFileType;
 
 // The part of b that differs from a; empty when they are equal. Pictures of different sizes
@@ -45,7 +47,7 @@ class GifStream
     bool writePending(int delayCentiseconds);
     bool fail(const QString& what);
 
-    std::unique_ptr<QTemporaryFile> m_file;
+    std::unique_ptr<platform::SafeFile> m_file;
     GifFileType* m_gif = nullptr;
     QSize m_size;
     QImage m_pending; // the newest frame, not yet written

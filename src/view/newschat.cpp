@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QSaveFile>
 
 #include "platform/numeric.h"
 #include "platform/parse.h"
 #include "platform/resourcepack.h"
+#include "platform/safefile.h"
 #include "shared/cursors.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
@@ -38,13 +38,8 @@ std::optional<QStringList> readLines(const QString& path)
 
 bool writeLines(const QString& path, const QStringList& lines)
 {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        QSaveFile f(path);
-        if (!f.open(QIODevice::WriteOnly)) continue;
-        f.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
-        if (f.commit()) return true;
-    }
-    return false;
+    const QByteArray text = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+    return platform::replaceFile(path, text) || platform::replaceFile(path, text);
 }
 
 int numberLine(const std::optional<QStringList>& lines, int index)

@@ -66,8 +66,10 @@ struct PlayerRun
 class LanMatchTest : public ::testing::Test
 {
   protected:
-    // The host and its guests, each with a BRIDGE_HOME of its own; inject goes to the first guest.
-    void start(int guests, const QString& mode, const QString& inject = {}, int deals = Deals)
+    // The host and its guests, each with a BRIDGE_HOME of its own; inject goes to the first guest,
+    // hostInject to the host.
+    void start(int guests, const QString& mode, const QString& inject = {}, int deals = Deals,
+               const QString& hostInject = {})
     {
         m_deals = deals;
         ASSERT_TRUE(m_dir.isValid());
@@ -88,6 +90,7 @@ class LanMatchTest : public ::testing::Test
                              k == 0 ? QString::number(guests) : m_port,
                              mode};
             if (k == 1 && !inject.isEmpty()) args << inject;
+            if (k == 0 && !hostInject.isEmpty()) args << hostInject;
             run.process->start(QStringLiteral(LANPLAYER), args);
             if (k == 0) {
                 ASSERT_TRUE(run.waitFor("listening", StartMs)) << run.out.constData();
@@ -127,6 +130,7 @@ class LanMatchTest : public ::testing::Test
         EXPECT_EQ(m_runs[0].lines("score").size(), m_deals);
         for (const PlayerRun& run : m_runs) {
             EXPECT_EQ(run.moves(), moves) << run.name.toStdString();
+            EXPECT_EQ(run.lines("box"), QList<QByteArray>{}) << run.name.toStdString();
             for (const PlayerRun& other : m_runs)
                 for (int deal = 1; deal <= m_deals && other.name != run.name; ++deal)
                     EXPECT_TRUE(
@@ -195,35 +199,61 @@ TEST_F(LanMatchTest, CardsOfAGuestThatIsNotDueAreDropped)
     EXPECT_EQ(m_runs[0].moves(), clean);
 }
 
-// A guest that is killed, or sends a message that is none, breaks the match: the others are told
-// and go back to the menu, and every record file passes its check.
-TEST_F(LanMatchTest, ABrokenGuestEndsTheMatchForTheOthersAndNoRecordIsDamaged)
+// A guest that is killed breaks the match: the others are told and go back to the menu, and
+// every record file passes its check.
+TEST_F(LanMatchTest, AKilledGuestEndsTheMatchForTheOthersAndNoRecordIsDamaged)
 {
-    for (const char* how : {"kill", "garbage"}) {
-        SCOPED_TRACE(how);
+    start(3, QStringLiteral("whole"));
+    // Mid-deal: the second deal is under way on the host.
+    ASSERT_TRUE(m_runs[0].waitFor("deal 2", RunMs));
+    ASSERT_TRUE(m_runs[1].waitFor("deal 2", RunMs));
+    m_killed = m_runs[1].name;
+    ::kill(static_cast<pid_t>(m_runs[1].process->processId()), SIGKILL);
+    finish();
+    for (std::size_t k = 0; k < m_runs.size(); ++k) {
+        if (k == 1) continue;
+        const PlayerRun& run = m_runs[k];
+        EXPECT_EQ(run.lines("records"), QList<QByteArray>{"records ok ok 0 -1 0"}) << run.name.toStdString();
+        EXPECT_LT(run.lines("score").size(), Deals) << run.name.toStdString();
+        EXPECT_TRUE(run.hasLine("notice One of player has interrupted game!"))
+            << run.name.toStdString() << run.out.constData();
+    }
+}
+
+// A line from a guest that is no message, or longer than any message, is dropped: the match is
+// the one played without it, on every machine.
+TEST_F(LanMatchTest, AStrayLineOfAGuestLeavesTheMatchRunning)
+{
+    start(3, QStringLiteral("whole"));
+    finish();
+    const QByteArray clean = m_runs[0].moves();
+    for (const char* inject : {"garbage", "longline"}) {
+        SCOPED_TRACE(inject);
         m_runs.clear();
-        const bool kill = QByteArray(how) == "kill";
-        start(3, QStringLiteral("whole"), kill ? QString() : QStringLiteral("garbage"));
-        if (kill) {
-            // Mid-deal: the second deal is under way on the host.
-            ASSERT_TRUE(m_runs[0].waitFor("deal 2", RunMs));
-            ASSERT_TRUE(m_runs[1].waitFor("deal 2", RunMs));
-            m_killed = m_runs[1].name;
-            ::kill(static_cast<pid_t>(m_runs[1].process->processId()), SIGKILL);
-        }
+        start(3, QStringLiteral("whole"), QString::fromLatin1(inject));
         finish();
-        m_killed.clear();
-        for (std::size_t k = 0; k < m_runs.size(); ++k) {
-            const PlayerRun& run = m_runs[k];
-            if (kill && k == 1) continue;
-            EXPECT_EQ(run.lines("records"), QList<QByteArray>{"records ok ok 0 -1 0"})
-                << run.name.toStdString();
-            EXPECT_LT(run.lines("score").size(), Deals) << run.name.toStdString();
-            if (k != 1) {
-                EXPECT_TRUE(run.hasLine("notice One of player has interrupted game!"))
-                    << run.name.toStdString() << run.out.constData();
-            }
-        }
+        EXPECT_TRUE(m_runs[1].hasLine("injected"));
+        expectTheSameMatch();
+        EXPECT_EQ(m_runs[0].moves(), clean);
+        for (const PlayerRun& run : m_runs)
+            EXPECT_FALSE(run.hasLine("notice")) << run.name.toStdString() << run.out.constData();
+    }
+}
+
+// The host leaves the moment the match's last card is down: the guest's match is finished, not
+// interrupted, and the guest writes its records.
+TEST_F(LanMatchTest, AHostThatLeavesAtTheLastCardLeavesTheGuestsMatchFinished)
+{
+    constexpr int MatchDeals = 16;
+    start(1, QStringLiteral("whole"), {}, MatchDeals, QStringLiteral("leave"));
+    finish();
+    ASSERT_TRUE(m_runs[0].hasLine("left"));
+    for (const PlayerRun& run : m_runs) {
+        EXPECT_FALSE(run.hasLine("notice")) << run.name.toStdString() << run.out.constData();
+        EXPECT_EQ(run.lines("score").size(), MatchDeals) << run.name.toStdString();
+        const QList<QByteArray> records = run.lines("records");
+        ASSERT_EQ(records.size(), 1) << run.name.toStdString();
+        EXPECT_TRUE(records.first().startsWith("records ok ok 1 16 ")) << records.first().constData();
     }
 }
 

@@ -6,10 +6,15 @@
 //   score NS EW | chat PLAYER TEXT | notice TEXT | records CLUB HISTORY ROWS DEALS SCORE | end
 // Seats and scores are the table's (South, North, West, East), the same on every machine.
 //
-// bridge-lanplayer host  NAME SEED DEALS GUESTS MODE
+// bridge-lanplayer host  NAME SEED DEALS GUESTS MODE [leave]
 // bridge-lanplayer guest NAME SEED DEALS PORT   MODE [INJECT]
 // MODE: whole, bytes or held (see LanWriteMode); INJECT: cards (a card for another seat and one
-// out of turn) or garbage, once, in the first deal.
+// out of turn), garbage (a line that is no message) or longline (a 1 MiB line), once, in the
+// first deal; leave: the host leaves the table as soon as the match's last card is down.
+// A bidding box still shown during the play, or two boxes at once, is traced as "box ...".
+// With BRIDGE_LANPLAYER_SHOT set to a folder, a guest saves a picture of its table once the first
+// lead is down, as lanplay-guest-WIDTH.png; BRIDGE_LANPLAYER_LOOK "LANGUAGE SIZE" sets the
+// language index and the window size for it.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,6 +36,7 @@
 #include "app/lantable.h"
 #include "app/newkon.h"
 #include "app/services.h"
+#include "app/windowsize.h"
 #include "engine/auction.h"
 #include "engine/dealstate.h"
 #include "engine/scoring.h"
@@ -122,6 +128,9 @@ class Player
     void traceDealStart();
     void traceDealEnd();
     void injectOnce();
+    void leaveAtTheLastCard();
+    void checkBiddingBoxes();
+    void shootOnce();
     void checkRecords();
 
     TForm1& m_form;
@@ -129,6 +138,9 @@ class Player
     bool m_tableSeen = false;
     int m_dealTraced = 0, m_scoredTraced = 0, m_slotSeen = 1, m_callsSeen = 0;
     bool m_injected = false;
+    bool m_left = false;
+    bool m_shot = false;
+    int m_boxTraced = 0;
     bool m_busy = false;
     bool m_played = false;
     int m_chatsSeen = 0;
@@ -164,6 +176,9 @@ bool Player::step()
     }
     if (!atTable) return true;
     trace();
+    checkBiddingBoxes();
+    leaveAtTheLastCard();
+    shootOnce();
     if (d.GamePhase == PhaseDealScored && d.DealCounter >= m_options.deals) {
         // The match's end: leave when the table lets this player go; a shorter run stops here.
         m_played = true;
@@ -258,11 +273,51 @@ void Player::injectOnce()
     netplay::LanGuest& guest = netplay::lanGuest();
     if (m_options.inject == QStringLiteral("garbage")) {
         guest.send("zzgarbage");
+    } else if (m_options.inject == QStringLiteral("longline")) {
+        guest.send(QByteArray(1024 * 1024, 'z'));
     } else {
         guest.send(netplay::buildLan(netplay::LanMessage{netplay::Move{netplay::CardMove{1, due}}}));
         guest.send(netplay::buildLan(netplay::LanMessage{netplay::Move{netplay::CardMove{2, self}}}));
     }
     line(QStringLiteral("injected %1").arg(m_options.inject));
+}
+
+// The box closes with the auction, on a guest at the host's word, and only one is ever shown.
+void Player::checkBiddingBoxes()
+{
+    const DealState& d = deal();
+    int shown = 0;
+    for (const TFormTorg* box : m_form.findChildren<TFormTorg*>())
+        if (box->isVisible()) ++shown;
+    const bool wrong = shown > 1 || (shown == 1 && playStarted(d.GamePhase));
+    if (!wrong || m_boxTraced == d.DealCounter) return;
+    m_boxTraced = d.DealCounter;
+    line(
+        QStringLiteral("box %1 shown in phase %2 of deal %3").arg(shown).arg(d.GamePhase).arg(d.DealCounter));
+}
+
+void Player::shootOnce()
+{
+    const QString folder = qEnvironmentVariable("BRIDGE_LANPLAYER_SHOT");
+    const DealState& d = deal();
+    if (m_shot || folder.isEmpty() || m_options.host || !playStarted(d.GamePhase) || d.NextTrickSlot < 2)
+        return;
+    m_shot = true;
+    const QString file = QStringLiteral("%1/lanplay-guest-%2.png").arg(folder).arg(m_form.width());
+    line(QStringLiteral("shot %1 %2").arg(file, m_form.grab().save(file) ? "written" : "failed"));
+}
+
+// The host goes the moment the match's last card is down, before it gathers the last trick.
+void Player::leaveAtTheLastCard()
+{
+    const DealState& d = deal();
+    if (m_left || !m_options.host || m_options.inject != QStringLiteral("leave")) return;
+    if (d.DealCounter < m_options.deals || d.GamePhase != PhaseTrickComplete) return;
+    for (const std::uint8_t left : d.CardsLeft)
+        if (left != 0) return;
+    m_left = true;
+    line(QStringLiteral("left"));
+    netplay::lanHost().close();
 }
 
 void Player::trace()
@@ -420,6 +475,14 @@ int main(int argc, char** argv)
     setCardInputGrace(0);
     form.Image1Click();
     form.Timer1->tick();
+
+    if (const QStringList look = qEnvironmentVariable("BRIDGE_LANPLAYER_LOOK").split(u' ');
+        look.size() == 2) {
+        shared().Language = static_cast<std::uint8_t>(look[0].toInt());
+        shared().WindowSizeMode = static_cast<std::uint8_t>(look[1].toInt());
+        screenSize() = [] { return QSize(1920, 1200); };
+        ApplyWindowSize(form);
+    }
 
     Player player(form, *options);
     player.watchLinks();

@@ -279,6 +279,34 @@ void playWindowSeat(TForm1& form)
     return;
 }
 
+// The window's player at seat 2: seat 1 opens and closes the auction. At its "clos" the window's
+// bidding box closes, the play is never under a box, and the next deal opens one box only.
+TEST_F(TourTableTest, AtSeatTwoTheBiddingBoxClosesWithTheAuction)
+{
+    shared().FlyCardsOn = false;
+    seatEveryone(2);
+    waitForTheDeal();
+    const DealState& d = deal();
+    int playSteps = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (!(d.DealCounter == 2 && playStarted(d.GamePhase)) && clock.elapsed() < 5 * WaitBoundMs) {
+        playWindowSeat(*form);
+        form->Timer1->tick();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        int shown = 0;
+        for (const TFormTorg* box : form->findChildren<TFormTorg*>())
+            if (box->isVisible()) ++shown;
+        ASSERT_LE(shown, 1) << "deal " << d.DealCounter;
+        if (playStarted(d.GamePhase)) {
+            ++playSteps;
+            ASSERT_EQ(shown, 0) << "deal " << d.DealCounter << " phase " << int(d.GamePhase);
+        }
+    }
+    ASSERT_EQ(d.DealCounter, 2);
+    EXPECT_GT(playSteps, 0);
+}
+
 // Four players at a table: the window's player at seat 1, three scripted ones. The match starts
 // on the fourth connect and runs its 16 deals to "e"; every seat ends with the same side scores,
 // and seat 1's results, sent on leaving the table, are the players' tournament standing.

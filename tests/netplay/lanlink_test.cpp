@@ -231,29 +231,49 @@ TEST_F(LanLinkTest, HowTheBytesAreCutChangesNothing)
     }
 }
 
-TEST_F(LanLinkTest, ABadMessageClosesOnlyItsConnection)
+// A line that is no message, or a line longer than any message, is dropped unanswered: its
+// sender stays at the table and its next move counts. Only a line without end closes it.
+TEST_F(LanLinkTest, ABadMessageIsDroppedAndItsSenderPlaysOn)
 {
-    const QByteArray bad[] = {"htg993", "hhd143", "hhdx13", "s9hi", "zzz", "s3a\x07", QByteArray(400, 'b')};
+    const QByteArray bad[] = {"htg993",
+                              "hhd143",
+                              "hhdx13",
+                              "s9hi",
+                              "zzz",
+                              "s3a\x07",
+                              "",
+                              QByteArray(400, 'b'),
+                              QByteArray(1024 * 1024, 'z')};
+    LanHost other;
+    ASSERT_EQ(other.listen(0, "Host", GameId), ListenResult::Listening);
+    other.setMoveGate([](int, const Move&) { return true; });
+    QObject::connect(&other, &LanHost::guestLeft, [this](int p) { left.push_back(p); });
+    std::vector<Move> moves;
+    QObject::connect(&other, &LanHost::moveReceived, [&moves](int, const Move& m) { moves.push_back(m); });
+    GuestLog first;
+    first.link.connectTo("127.0.0.1", other.port(), "Bea", GameId);
+    ASSERT_TRUE(waitFor([&] { return first.link.playerNumber() == 2; }));
+    RawGuest raw(other.port());
+    raw.write(lanLine(buildLan(LanHello{GameId, "Raw"})));
+    ASSERT_TRUE(waitFor([&] { return other.guestCount() == 2; }));
     for (const QByteArray& bytes : bad) {
-        left.clear();
-        LanHost other;
-        ASSERT_EQ(other.listen(0, "Host", GameId), ListenResult::Listening);
-        other.setMoveGate([](int, const Move&) { return true; });
-        QObject::connect(&other, &LanHost::guestLeft, [this](int p) { left.push_back(p); });
-        GuestLog first;
-        first.link.connectTo("127.0.0.1", other.port(), "Bea", GameId);
-        ASSERT_TRUE(waitFor([&] { return first.link.playerNumber() == 2; }));
-        RawGuest raw(other.port());
-        raw.write(lanLine(buildLan(LanHello{GameId, "Raw"})));
-        ASSERT_TRUE(waitFor([&] { return other.guestCount() == 2; }));
-        raw.write(bytes.size() > LanMaxMessageLength ? bytes : lanLine(bytes));
-        EXPECT_TRUE(raw.closedByHost()) << bytes.toStdString();
-        ASSERT_TRUE(waitFor([&] { return left == std::vector<int>{3}; })) << bytes.toStdString();
-        // The others play on.
-        first.link.send(buildMove(CardMove{1, 2}));
-        ASSERT_TRUE(waitFor([&] { return other.guestCount() == 2 && first.link.isConnected(); }));
-        EXPECT_EQ(first.disconnects, 0);
+        moves.clear();
+        raw.socket.write(lanLine(bytes) + lanLine(buildMove(CardMove{4, 3})));
+        ASSERT_TRUE(waitFor([&] { return moves.size() == 1; })) << bytes.left(20).toStdString();
+        EXPECT_EQ(moves.front(), (Move{CardMove{4, 3}}));
     }
+    EXPECT_TRUE(left.empty());
+    EXPECT_EQ(first.disconnects, 0);
+
+    // A stream that never ends its line closes that connection only.
+    const QByteArray chunk(1024 * 1024, 'x');
+    for (qsizetype sent = 0; sent <= LanHardLineCap; sent += chunk.size())
+        raw.socket.write(chunk);
+    EXPECT_TRUE(raw.closedByHost());
+    ASSERT_TRUE(waitFor([&] { return left == std::vector<int>{3}; }));
+    first.link.send(buildMove(CardMove{1, 2}));
+    ASSERT_TRUE(waitFor([&] { return moves.size() == 2; }));
+    EXPECT_TRUE(first.link.isConnected());
 }
 
 TEST_F(LanLinkTest, BrokenConnectionsReachTheOtherSide)

@@ -68,13 +68,26 @@ TEST(LanSplitter, AMessageEndsOnlyAtItsLineFeed)
     EXPECT_EQ(s.pendingSize(), 0);
 }
 
-TEST(LanSplitter, AStreamWithoutLineFeedsOverflowsAfterTheLongestMessage)
+// A line longer than the longest message is dropped as it comes and the next one is read whole;
+// only a line past the hard cap makes the stream a runaway.
+TEST(LanSplitter, AnOverlongLineIsDroppedAndTheStreamGoesOn)
 {
     LanSplitter s;
     EXPECT_TRUE(s.feed(QByteArray(LanMaxMessageLength, 'b')).empty());
-    EXPECT_FALSE(s.overflowed());
+    EXPECT_EQ(s.droppedLines(), 0);
     s.feed("b");
-    EXPECT_TRUE(s.overflowed());
+    EXPECT_EQ(s.droppedLines(), 1);
+    EXPECT_EQ(s.pendingSize(), 0) << "a dropped line is not kept";
+    EXPECT_TRUE(s.feed(QByteArray(1024 * 1024, 'z')).empty());
+    EXPECT_EQ(s.feed("zz\nhtg011\n"), std::vector<QByteArray>{"htg011"});
+    EXPECT_EQ(s.droppedLines(), 1);
+    EXPECT_FALSE(s.runaway());
+
+    const QByteArray chunk(1024 * 1024, 'x');
+    for (qsizetype sent = 0; sent <= LanHardLineCap; sent += chunk.size())
+        s.feed(chunk);
+    EXPECT_TRUE(s.runaway());
+    EXPECT_EQ(s.droppedLines(), 2);
 }
 
 TEST(TourSplitter, FramesAndTheLongerDealComeOutWhole)

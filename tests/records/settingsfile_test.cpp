@@ -505,6 +505,35 @@ TEST_F(SettingsRemote, AFailingPageKeepsThePathsInUse)
     }
 }
 
+// A club reached over https: neither its page nor an older settings file can send a request,
+// and with it the member's password, over plain http; https addresses are still taken.
+TEST_F(SettingsRemote, AnHttpsClubNeverTakesAPlainHttpAddress)
+{
+    const QString club = serviceSettings().ClubBaseUrl;
+    serviceSettings().ClubBaseUrl = QStringLiteral("https://club.example");
+    QByteArray offered = "http://plain.example/";
+    HttpStandIn server([&](const HttpRequest&) {
+        const QByteArray path = scrambledService(offered);
+        return HttpReply::text(200, "WTGamesPatt=" + path + "#StatPath=" + path + "#AccPath=" + path + "#");
+    });
+    usePage(server);
+    QList<QByteArray> lines = handMadeLines();
+    lines[25] = scrambledService("http://stored.example/top/");
+    writeSettings(lines);
+    loadWithPage();
+    const SharedState& s = shared();
+    EXPECT_EQ(s.WorldTopTenAddress, QString(serviceSettings().DefaultWorldTopTenAddress))
+        << "the stored plain address is left";
+    EXPECT_EQ(s.StatisticsAddress, QString("SElKS0xN"));
+    EXPECT_EQ(s.AccountAddress, QString(serviceSettings().DefaultAccountAddress));
+
+    offered = "https://secure.example/";
+    loadWithPage();
+    EXPECT_EQ(s.StatisticsUrl, QString("https://secure.example/"));
+    EXPECT_EQ(s.AccountAddress, QString(scrambledService("https://secure.example/")));
+    serviceSettings().ClubBaseUrl = club;
+}
+
 TEST_F(SettingsRemote, AnIncompleteFileTakesNoPathsFromThePage)
 {
     const QByteArray acc = scrambledService("https://acc.example/");

@@ -47,4 +47,16 @@ TEST(ParseForm, ReadsIntegersWithinTheirBounds)
     EXPECT_EQ(form.integer("missing", 0, 1), std::nullopt);
 }
 
+// A text field left out or sent without a value reads as an empty text that storage keeps as
+// such; a null text would be stored as NULL, which no column takes.
+TEST(ParseForm, MissingAndEmptyTextsAreEmptyNotNull)
+{
+    const auto form = parseForm("city=&nick=ann");
+    for (const char* name : {"city", "missing"}) {
+        EXPECT_TRUE(form.value(name).isEmpty()) << name;
+        EXPECT_FALSE(form.value(name).isNull()) << name;
+    }
+    EXPECT_EQ(form.value("nick"), "ann");
+}
+
 } // namespace

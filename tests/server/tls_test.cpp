@@ -10,26 +10,11 @@ using namespace servertest;
 
 namespace {
 
-// A certificate for 127.0.0.1 and its key, valid for a day.
-TlsFiles makeCertificate(const QTemporaryDir& dir)
-{
-    const TlsFiles files{dir.filePath("cert.pem"), dir.filePath("key.pem")};
-    QProcess openssl;
-    openssl.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    openssl.start("openssl",
-                  {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                   "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
-                   "-keyout", files.keyFile, "-out", files.certFile});
-    EXPECT_TRUE(openssl.waitForFinished(60000));
-    EXPECT_EQ(openssl.exitCode(), 0);
-    return files;
-}
-
 class TlsServer : public ::testing::Test
 {
   protected:
     QTemporaryDir certDir;
-    TlsFiles tls = makeCertificate(certDir);
+    TlsFiles tls = makeTestCertificate(certDir.path());
     ServerProcess server{tls};
 };
 
@@ -77,6 +62,30 @@ TEST(TlsOptions, AServerWithoutACertificateAndItsKeyDoesNotStart)
     };
     for (const Case& c : cases)
         EXPECT_EQ(QProcess::execute(BRIDGE_SERVER_BINARY, base + c.tls), c.exitCode) << c.what;
+}
+
+// A club's own authority is trusted through the program's setting ($BRIDGE_CA_FILE at start) by
+// every client made after it; without it the certificate is refused and said to be untrusted,
+// which no other failure is.
+TEST_F(TlsServer, TheClubsOwnAuthorityIsTrustedFromTheSetting)
+{
+    const QString before = platform::defaultCaFile();
+    platform::setDefaultCaFile(tls.certFile);
+    platform::HttpClient trusting;
+    const auto trusted = trusting.get(server.url("/get_ip"));
+    EXPECT_TRUE(trusted.ok) << trusted.error.toStdString();
+    EXPECT_FALSE(trusted.certificateRejected);
+
+    platform::setDefaultCaFile({});
+    platform::HttpClient untrusting;
+    const auto refused = untrusting.get(server.url("/get_ip"));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.certificateRejected) << refused.error.toStdString();
+    QString http = server.url("/get_ip");
+    const auto plain = untrusting.get(http.replace("https://", "http://"));
+    EXPECT_FALSE(plain.ok);
+    EXPECT_FALSE(plain.certificateRejected);
+    platform::setDefaultCaFile(before);
 }
 
 } // namespace

@@ -132,6 +132,21 @@ QByteArray createMember(ServerProcess& server, const QString& nick, const QStrin
         .body;
 }
 
+TlsFiles makeTestCertificate(const QString& folder)
+{
+    const QDir dir(folder);
+    const TlsFiles files{dir.filePath("cert.pem"), dir.filePath("key.pem")};
+    QProcess openssl;
+    openssl.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    openssl.start("openssl",
+                  {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                   "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
+                   "-keyout", files.keyFile, "-out", files.certFile});
+    EXPECT_TRUE(openssl.waitForFinished(60000));
+    EXPECT_EQ(openssl.exitCode(), 0);
+    return files;
+}
+
 QString uniqueNick(const char* stem)
 {
     return (QString::fromLatin1(stem) + runTag() + QString::number(counter++, 36)).left(12);

@@ -1,8 +1,9 @@
 // bridge-tourtable-shot: the real main window at a tournament table of the club server that
-// BRIDGE_SERVER_URL names, the window's player at seat 1 and three scripted players at the other
-// seats: the auction opened, the move countdown running for the first to call, and chat lines of
-// two players.
-//   bridge-tourtable-shot [output folder] [language 0/1] [window size 1..5] [skinned 0/1]
+// BRIDGE_SERVER_URL names, the window's player at one seat and three scripted players at the
+// others. At seat 1: the auction opened, the move countdown running for the first to call, and
+// chat lines of two players. At seat 2: the window passes until seat 1 closes the auction, and
+// the picture shows the play begun, with no bidding box left over the cards.
+//   bridge-tourtable-shot [output folder] [language 0/1] [window size 1..5] [skinned 0/1] [seat 1/2]
 // Run under the offscreen platform, beside a running bridge-server.
 #include <QApplication>
 #include <QDir>
@@ -20,6 +21,9 @@
 #include "app/services.h"
 #include "app/tourtable.h"
 #include "app/windowsize.h"
+#include "engine/dealstate.h"
+#include "engine/seatcontrol.h"
+#include "engine/ui/formtorg.h"
 #include "netplay/messagesplitter.h"
 #include "online/lobbyclient.h"
 #include "shared/qorcardsbutton.h"
@@ -78,14 +82,15 @@ int main(int argc, char** argv)
     const bool russian = argc > 2 && argv[2][0] == '1';
     const int size = argc > 3 ? std::clamp(std::atoi(argv[3]), 1, 5) : 1;
     const bool skinned = argc > 4 && argv[4][0] == '1';
+    const int own = argc > 5 && argv[5][0] == '2' ? 2 : 1;
     QDir().mkpath(folder);
     QTemporaryDir home;
     qputenv("BRIDGE_HOME", (home.path() + QStringLiteral("/bridge")).toUtf8());
     screenSize() = [] { return QSize(1920, 1200); };
 
     TForm1 form;
+    // The services install the tournament table too; a second one would take the frames sent.
     app::InstallServices(form);
-    app::InstallTourTable(form);
     form.Timer1->setManual(true);
     form.show();
     for (int i = 0; i < 200 && !form.startupDone(); ++i)
@@ -113,14 +118,39 @@ int main(int argc, char** argv)
     const QString host = tables.tables[0].IP;
     const int port = tables.tables[0].Port - 1 + table;
     std::vector<std::unique_ptr<ScriptedSeat>> others;
-    for (int seat = 2; seat <= 4; ++seat) {
+    for (int seat = 1; seat <= 4; ++seat) {
+        if (seat == own) continue;
         others.push_back(std::make_unique<ScriptedSeat>(host, port, seat));
         waitFor([&] { return others.back()->connected(); }, WaitMs);
     }
-    tour.open(host, port, 1, table);
+    tour.open(host, port, own, table);
     if (!waitFor([] { return app::flow().TourGame != 0; }, WaitMs)) {
         std::printf("no deal came from the table server\n");
         return 1;
+    }
+    if (own == 2) {
+        // Passes from the bidding box until the first lead is down or the window is to lead.
+        const engine::DealState& d = form.session().deal();
+        const bool played = waitFor(
+            [&] {
+                if (auto* box = form.findChild<TFormTorg*>();
+                    box && box->isVisible() && LocalCallsNow(form.session().seating(), d))
+                    box->plainSet().pass->click();
+                form.Timer1->tick();
+                const engine::Position p = engine::playingPosition(d.GamePhase);
+                return p != engine::Position::None &&
+                       (d.NextTrickSlot >= 2 || form.session().localPlaysNow(p));
+            },
+            WaitMs);
+        if (!played) {
+            std::printf("the play did not begin\n");
+            return 1;
+        }
+        const QString file = QDir(folder).filePath(QStringLiteral("tourtable-seat2-%1-%2%3.png")
+                                                       .arg(form.width())
+                                                       .arg(russian ? "ru" : "en")
+                                                       .arg(skinned ? "-skinned" : ""));
+        return saveShot(form, file) ? 0 : 1;
     }
     form.table->Button7->click(); // "To Begin": the auction opens
     for (int i = 0; i < 5; ++i) {

@@ -693,7 +693,8 @@ void TFAcc1::signIn()
     AccountData& a = account();
     const LoginResult login = UserLogin(sharedWebClient(), accountAddress(), a.User.Nick, a.User.Pw, a.User);
     if (!login.ok) {
-        notice(AccountWords::LoginFailed[lang()]);
+        notice(sharedWebClient().lastCertificateRejected() ? AccountWords::CertificateNotTrusted[lang()]
+                                                           : AccountWords::LoginFailed[lang()]);
         accountDialogState().GameRecordOk = false;
         accountDialogState().MemberCountOk = false;
         return;

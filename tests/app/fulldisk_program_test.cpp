@@ -1,0 +1,149 @@
+// The real program started on a disk that takes no byte: it starts, says what it could not
+// save, and leaves every file as it was; the next start on a sound disk finds every record.
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include "records/clubfile.h"
+#include "records/history.h"
+#include "records/seed.h"
+#include "records/statfile.h"
+#include "shared/state.h"
+#include "support/filetree.h"
+
+namespace {
+
+// Generous: only a hung program waits this long.
+constexpr int WaitMs = 60000;
+
+class ProgramOnFullDisk : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(QDir().mkpath(world() + "bridge") && QDir().mkpath(m_dir.filePath("user")));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("BRIDGE_HOME", home());
+        // Refuses at once: nothing leaves the machine and no test reaches the default server.
+        env.insert("BRIDGE_SERVER_URL", "http://127.0.0.1:9");
+        env.insert("BRIDGE_TEST_CONTROL", "1");
+        // The desktop's own files (fonts, caches) are kept away from the player's home.
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "TMPDIR"})
+            env.insert(name, m_dir.filePath("user"));
+        m_env = env;
+    }
+    void TearDown() override
+    {
+        shared() = SharedState{};
+        if (m_program.state() != QProcess::NotRunning) {
+            m_program.kill();
+            m_program.waitForFinished();
+        }
+    }
+
+    // The program folder and the folder above it, where the shared files lie.
+    QString world() const { return m_dir.filePath("world") + QLatin1Char('/'); }
+    QString home() const { return world() + "bridge/"; }
+
+    // A player's records: a member line, a history row and the statistics of a deal.
+    void layRecords()
+    {
+        shared().ProgramDir = home();
+        ASSERT_TRUE(seedProgramDir(home(), QStringLiteral(FRESH_RECORDS)));
+        ASSERT_TRUE(replaceClubMember(home() + "Bridge.clb", 6, "Tester",
+                                      buildMemberLine("Tester", 1.5, 16, 0, QByteArray(15, ' '))));
+        ASSERT_TRUE(AppendHistory(1, {HisStr{"Tester", 16, 1230, 1.5, 0}}, 0));
+        records::StatCounters counters{};
+        counters[1] = 120;
+        counters[3] = 1;
+        ASSERT_TRUE(records::writeStatFile(home() + "Bridge.sta", counters));
+    }
+
+    // Starts the program; with a limit its files cannot grow past that many bytes.
+    void start(std::optional<rlim_t> limit = std::nullopt)
+    {
+        m_program.setProcessEnvironment(m_env);
+        m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_program.setChildProcessModifier([limit] {
+            if (!limit) return;
+            ::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
+            const rlimit cap{*limit, *limit};
+            ::setrlimit(RLIMIT_FSIZE, &cap);
+        });
+        m_program.start(QStringLiteral(BRIDGE_PROGRAM), {});
+        ASSERT_TRUE(m_program.waitForStarted(WaitMs));
+    }
+    // Sends one command and reads its answer.
+    QByteArray command(const QByteArray& line)
+    {
+        m_program.write(line + '\n');
+        while (!m_program.canReadLine())
+            if (!m_program.waitForReadyRead(WaitMs)) return {};
+        return m_program.readLine().trimmed();
+    }
+    // Past the title to the menu, as the player does.
+    void openMenu()
+    {
+        EXPECT_EQ(command("click Image1"), "clicked Image1");
+        EXPECT_EQ(command("wait Button6"), "shown Button6");
+    }
+    void expectCleanExit()
+    {
+        ASSERT_TRUE(m_program.waitForFinished(WaitMs)) << "the program still runs";
+        EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(m_program.exitCode(), 0);
+    }
+    // The notice shown now says this; it is closed.
+    void expectNotice(const QByteArray& text, const char* when)
+    {
+        EXPECT_EQ(command("text"), "text " + text) << when;
+        EXPECT_EQ(command("accept"), "accepted") << when;
+    }
+
+    QTemporaryDir m_dir;
+    QProcessEnvironment m_env;
+    QProcess m_program;
+};
+
+TEST_F(ProgramOnFullDisk, StartsSaysWhatItCouldNotSaveAndKeepsEveryFile)
+{
+    layRecords();
+    // A first start on a sound disk writes the settings and the shared files.
+    start();
+    openMenu();
+    EXPECT_EQ(command("close"), "closing");
+    expectCleanExit();
+    const FileTree before = treeOf(world());
+    ASSERT_TRUE(before.contains("bridge/Bridge.ini"));
+
+    // The disk takes nothing: the settings are refused at start and again at the close, and
+    // the title tune cannot be laid out for its player.
+    start(0);
+    expectNotice("Can`t save options!", "at start");
+    expectNotice("Can`t create music file!", "at start");
+    openMenu();
+    EXPECT_EQ(command("close"), "closing");
+    expectNotice("Can`t save options!", "at the close");
+    expectCleanExit();
+    const FileTree after = treeOf(world());
+    EXPECT_TRUE(after == before) << treeDifferences(before, after);
+
+    // A sound disk again: the program starts on the records it had, which it leaves as they were.
+    start();
+    openMenu();
+    EXPECT_EQ(command("close"), "closing");
+    expectCleanExit();
+    const FileTree again = treeOf(world());
+    for (const QString record :
+         {"bridge/Bridge.clb", "bridge/Bridge.net", "bridge/Bridge.sta", "bridge/History/Bridge_I0001.hst"}) {
+        ASSERT_TRUE(before.contains(record)) << qPrintable(record);
+        EXPECT_TRUE(again.value(record) == before.value(record)) << qPrintable(record);
+    }
+}
+
+} // namespace
