@@ -144,10 +144,16 @@ void TableServer::seat(Connection& c, int seatNumber)
     auto it = m_tables.find(key);
     if (given && it == m_tables.end()) {
         it = m_tables.emplace(key, std::make_unique<Table>(nextSeed())).first;
-        connect(&it->second->clock, &QTimer::timeout, this, [this, key] {
-            const auto found = m_tables.find(key);
-            if (found != m_tables.end()) deliver(key, found->second->match.timeUp());
-        });
+        // Queued, so that the table (and its clock) may go while no signal of the clock runs; a
+        // move that came meanwhile has wound the clock again.
+        connect(
+            &it->second->clock, &QTimer::timeout, this,
+            [this, key] {
+                const auto found = m_tables.find(key);
+                if (found != m_tables.end() && !found->second->clock.isActive())
+                    deliver(key, found->second->match.timeUp());
+            },
+            Qt::QueuedConnection);
     }
     if (!given || it->second->seats[std::size_t(seatNumber - 1)]) {
         qCInfo(lcTables) << "table" << c.num << "refuses a connect for seat" << seatNumber;
