@@ -85,7 +85,7 @@ int main(int argc, char** argv)
 
     // The tables listen first, so that the lobby tells the ports they really took.
     server::TableThread tables({QHostAddress(options->listenAddress), options->tablePort, options->tableSeed,
-                                options->connectionsPerAddress, budget.tables},
+                                options->connectionsPerAddress, budget.tables, options->moveClockMs},
                                *storage);
     server::Options running = *options;
     running.tablePort = tables.begin();
