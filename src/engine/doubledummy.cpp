@@ -1,0 +1,409 @@
+#include "engine/doubledummy.h"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+
+namespace engine {
+
+namespace {
+
+// Two-way buckets; 24 MB a solver.
+constexpr int TableBits = 20;
+constexpr std::size_t TableSize = std::size_t{1} << TableBits;
+
+int highBit(unsigned mask)
+{
+    return 31 - std::countl_zero(mask);
+}
+
+int suitIndex(Suit s)
+{
+    return static_cast<int>(s) - 1;
+}
+
+} // namespace
+
+// The bounds known for a position at the start of a trick: the tricks from here of the side of
+// the root's leader lie in lo..hi. The card that refuted or proved it is tried first next time,
+// as its suit and the number of cards of the suit above it.
+struct DoubleDummy::Entry
+{
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    std::uint32_t generation = 0;
+    std::uint8_t lo = 0;
+    std::uint8_t hi = 0;
+    std::uint8_t bestSuit = 0xFF;
+    std::uint8_t bestAbove = 0;
+};
+
+DoubleDummy::DoubleDummy() : m_table(new Entry[TableSize]()) {}
+
+DoubleDummy::~DoubleDummy() = default;
+
+int DoubleDummy::leaderTricks(const std::array<SearchHand, 4>& hands, Strain trump)
+{
+    for (auto& h : m_hand)
+        h.fill(0);
+    for (int i = 0; i < 4; ++i)
+        for (const Card c : hands[static_cast<std::size_t>(i)])
+            if (c.isCard())
+                m_hand[static_cast<std::size_t>(i)][static_cast<std::size_t>(suitIndex(c.suit()))] |=
+                    static_cast<std::uint16_t>(1u << (c.rankValue() - 1));
+    const Suit t = suitOf(trump);
+    m_trump = t == Suit::None ? -1 : suitIndex(t);
+    if (++m_generation == 0) {
+        for (std::size_t i = 0; i < TableSize; ++i)
+            m_table[i].generation = 0;
+        m_generation = 1;
+    }
+    int left = 0;
+    for (const std::uint16_t m : m_hand[0])
+        left += std::popcount(m);
+    // The most tricks the leader's side can be sure of, found by halving the range.
+    int lower = 0;
+    int upper = left;
+    while (lower < upper) {
+        const int target = (lower + upper + 1) / 2;
+        if (search(0, 0, left, target))
+            lower = target;
+        else
+            upper = target - 1;
+    }
+    return lower;
+}
+
+void DoubleDummy::tableKey(int leader, std::uint64_t& a, std::uint64_t& b) const
+{
+    // Per suit, who holds each remaining card from the top (two bits a card) and how many remain:
+    // positions that differ only in the ranks of cards between the remaining ones are the same.
+    std::array<std::uint64_t, 4> suit{};
+    for (std::size_t s = 0; s < 4; ++s) {
+        const unsigned h1 = m_hand[1][s];
+        const unsigned h2 = m_hand[2][s];
+        const unsigned h3 = m_hand[3][s];
+        unsigned all = m_hand[0][s] | h1 | h2 | h3;
+        std::uint64_t code = 0;
+        int n = 0;
+        while (all) {
+            const unsigned bit = 1u << highBit(all);
+            all &= ~bit;
+            const unsigned owner = ((h1 & bit) ? 1u : 0u) + ((h2 & bit) ? 2u : 0u) + ((h3 & bit) ? 3u : 0u);
+            code = (code << 2) | owner;
+            ++n;
+        }
+        suit[s] = (static_cast<std::uint64_t>(n) << 26) | code;
+    }
+    a = suit[0] | (suit[1] << 30) | (static_cast<std::uint64_t>(leader) << 60);
+    b = suit[2] | (suit[3] << 30);
+}
+
+// Tricks the side on lead takes from the top at once, the leader keeping the lead: its top cards
+// of each suit, no more in a side suit than an opponent with trumps can follow.
+int DoubleDummy::quickTricks(int leader) const
+{
+    const auto& own = m_hand[static_cast<std::size_t>(leader)];
+    const auto& lho = m_hand[static_cast<std::size_t>((leader + 1) & 3)];
+    const auto& partner = m_hand[static_cast<std::size_t>((leader + 2) & 3)];
+    const auto& rho = m_hand[static_cast<std::size_t>((leader + 3) & 3)];
+    const bool trumps = m_trump >= 0;
+    const std::size_t t = trumps ? static_cast<std::size_t>(m_trump) : 0;
+    const bool lhoTrumps = trumps && lho[t] != 0;
+    const bool rhoTrumps = trumps && rho[t] != 0;
+    bool partnerOnlyTrumps = trumps && partner[t] != 0;
+    for (std::size_t s = 0; s < 4; ++s)
+        if (!trumps || s != t) partnerOnlyTrumps = partnerOnlyTrumps && partner[s] == 0;
+    int q = 0;
+    for (std::size_t s = 0; s < 4; ++s) {
+        const unsigned mine = own[s];
+        if (!mine) continue;
+        const unsigned others = lho[s] | partner[s] | rho[s];
+        // The run of own cards above every other card of the suit.
+        const int run = others ? std::popcount(mine >> (highBit(others) + 1)) : std::popcount(mine);
+        if (run == 0) continue;
+        const int longest =
+            std::max({std::popcount(lho[s]), std::popcount(partner[s]), std::popcount(rho[s])});
+        const bool sideSuit = trumps && s != t;
+        int w = run;
+        if (sideSuit) {
+            if (lhoTrumps) w = std::min(w, std::popcount(lho[s]));
+            if (rhoTrumps) w = std::min(w, std::popcount(rho[s]));
+            if (partnerOnlyTrumps) w = std::min(w, std::popcount(partner[s]));
+        }
+        // Once the others are out of the suit every own card of it wins, where no one can ruff.
+        const bool noRuff = !sideSuit || (!lhoTrumps && !rhoTrumps && partner[t] == 0);
+        if (noRuff && run >= longest) w = std::popcount(mine);
+        q += w;
+    }
+    return q;
+}
+
+// Tricks the side is sure of in trumps: the holder of the top trumps wins one with each of them.
+int DoubleDummy::sureTrumpTricks(int side) const
+{
+    if (m_trump < 0) return 0;
+    const std::size_t t = static_cast<std::size_t>(m_trump);
+    const unsigned all = m_hand[0][t] | m_hand[1][t] | m_hand[2][t] | m_hand[3][t];
+    if (!all) return 0;
+    const unsigned top = 1u << highBit(all);
+    for (std::size_t h = 0; h < 4; ++h)
+        if (m_hand[h][t] & top) {
+            if (static_cast<int>(h & 1) != side) return 0;
+            const unsigned others = all & ~m_hand[h][t];
+            const unsigned mine = m_hand[h][t];
+            return others ? std::popcount(mine >> (highBit(others) + 1)) : std::popcount(mine);
+        }
+    return 0;
+}
+
+// Whether the side of the root's leader (hands 0 and 2) takes at least target tricks in all,
+// having won `won` so far, with `left` tricks to play and `leader` to lead.
+bool DoubleDummy::search(int leader, int won, int left, int target)
+{
+    if (won >= target) return true;
+    if (won + left < target) return false;
+    const int need = target - won;
+    const bool leaderSideA = (leader & 1) == 0;
+    if (left == 1) {
+        ++m_nodes;
+        // The last trick: each hand has one card; the highest trump or else the highest of the suit led wins.
+        int best = leader;
+        int bestSuit = 0;
+        int bestRank = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int h = (leader + i) & 3;
+            for (int s = 0; s < 4; ++s) {
+                const unsigned m = m_hand[static_cast<std::size_t>(h)][static_cast<std::size_t>(s)];
+                if (!m) continue;
+                const int r = highBit(m);
+                if (i == 0 || (s == bestSuit && r > bestRank) || (s == m_trump && bestSuit != m_trump)) {
+                    best = h;
+                    bestSuit = s;
+                    bestRank = r;
+                }
+            }
+        }
+        return (best & 1) == 0;
+    }
+
+    std::uint64_t ka = 0;
+    std::uint64_t kb = 0;
+    tableKey(leader, ka, kb);
+    const std::size_t home =
+        static_cast<std::size_t>(((ka * 0x9E3779B97F4A7C15ull) ^ (kb * 0xC2B2AE3D27D4EB4Full)) >>
+                                 (64 - TableBits)) &
+        ~std::size_t{1};
+    Entry* entry = nullptr;
+    for (std::size_t i = home; i < home + 2; ++i)
+        if (m_table[i].generation == m_generation && m_table[i].a == ka && m_table[i].b == kb)
+            entry = &m_table[i];
+    if (entry) {
+        if (entry->lo >= need) return true;
+        if (entry->hi < need) return false;
+    } else {
+        // A new entry takes the slot that is free or else the one of the two that is older or
+        // nearer the end of the deal.
+        Entry& first = m_table[home];
+        Entry& second = m_table[home + 1];
+        entry = first.generation != m_generation ? &first : &second;
+        *entry = Entry{ka, kb, m_generation, 0, static_cast<std::uint8_t>(left), 0xFF, 0};
+    }
+    const auto bound = [&](bool atLeast, int tricks) {
+        if (atLeast)
+            entry->lo = static_cast<std::uint8_t>(std::max<int>(entry->lo, tricks));
+        else
+            entry->hi = static_cast<std::uint8_t>(std::min<int>(entry->hi, tricks));
+    };
+
+    // Quick tricks of the side on lead, and the top trumps of the other side.
+    const int quick = std::min(quickTricks(leader), left);
+    const int trumps = sureTrumpTricks(leaderSideA ? 1 : 0);
+    if (leaderSideA) {
+        bound(true, quick);
+        bound(false, left - trumps);
+    } else {
+        bound(false, left - quick);
+        bound(true, trumps);
+    }
+    if (entry->lo >= need) return true;
+    if (entry->hi < need) return false;
+
+    Move decisive;
+    decisive.suit = 0xFF;
+    const bool result = playTrick(0, leader, won, left, target, entry->bestSuit, entry->bestAbove, &decisive);
+    // The entry may have been taken over by a deeper position meanwhile: check it is still ours.
+    if (entry->generation == m_generation && entry->a == ka && entry->b == kb) {
+        bound(result, result ? need : need - 1);
+        if (decisive.suit < 4) {
+            entry->bestSuit = decisive.suit;
+            const unsigned all = m_hand[0][decisive.suit] | m_hand[1][decisive.suit] |
+                                 m_hand[2][decisive.suit] | m_hand[3][decisive.suit];
+            entry->bestAbove = static_cast<std::uint8_t>(std::popcount(all >> (decisive.rank + 1)));
+        }
+    }
+    return result;
+}
+
+// The cards of the trick from place on; decisive receives the lead that settled it.
+bool DoubleDummy::playTrick(int place, int leader, int won, int left, int target, int hintSuit, int hintAbove,
+                            Move* decisive)
+{
+    ++m_nodes;
+    const int hand = (leader + place) & 3;
+    const bool sideA = (hand & 1) == 0;
+    std::array<Move, 13> moves;
+    const int n = generate(hand, place, moves);
+    if (place == 0 && hintSuit < 4) {
+        // The card that settled this position before goes first.
+        const std::size_t hs = static_cast<std::size_t>(hintSuit);
+        const unsigned all = m_hand[0][hs] | m_hand[1][hs] | m_hand[2][hs] | m_hand[3][hs];
+        for (int i = 0; i < n; ++i)
+            if (moves[static_cast<std::size_t>(i)].suit == hintSuit &&
+                std::popcount(all >> (moves[static_cast<std::size_t>(i)].rank + 1)) == hintAbove) {
+                std::rotate(moves.begin(), moves.begin() + i, moves.begin() + i + 1);
+                break;
+            }
+    }
+    auto& own = m_hand[static_cast<std::size_t>(hand)];
+    const int winnerBefore = m_winnerPlace;
+    for (int i = 0; i < n; ++i) {
+        const Move mv = moves[static_cast<std::size_t>(i)];
+        const std::uint16_t bit = static_cast<std::uint16_t>(1u << mv.rank);
+        own[mv.suit] = static_cast<std::uint16_t>(own[mv.suit] & ~bit);
+        m_trickSuit[static_cast<std::size_t>(place)] = mv.suit;
+        m_trickRank[static_cast<std::size_t>(place)] = mv.rank;
+        if (place == 0) {
+            m_winnerPlace = 0;
+        } else {
+            const int ws = m_trickSuit[static_cast<std::size_t>(m_winnerPlace)];
+            const int wr = m_trickRank[static_cast<std::size_t>(m_winnerPlace)];
+            if ((mv.suit == ws && mv.rank > wr) || (mv.suit == m_trump && ws != m_trump))
+                m_winnerPlace = place;
+        }
+        bool result;
+        if (place < 3) {
+            result = playTrick(place + 1, leader, won, left, target, 0xFF, 0, nullptr);
+        } else {
+            const int winner = (leader + m_winnerPlace) & 3;
+            // The tricks below write over this one's cards.
+            const auto suits = m_trickSuit;
+            const auto ranks = m_trickRank;
+            result = search(winner, won + ((winner & 1) == 0 ? 1 : 0), left - 1, target);
+            m_trickSuit = suits;
+            m_trickRank = ranks;
+        }
+        own[mv.suit] = static_cast<std::uint16_t>(own[mv.suit] | bit);
+        m_winnerPlace = winnerBefore;
+        if (result == sideA) {
+            if (decisive) *decisive = mv;
+            return result;
+        }
+    }
+    return !sideA;
+}
+
+// The cards worth trying, one of each run of cards of equal value, likeliest best first.
+int DoubleDummy::generate(int hand, int place, std::array<Move, 13>& moves) const
+{
+    const auto& own = m_hand[static_cast<std::size_t>(hand)];
+    const int partner = (hand + 2) & 3;
+    // The cards still out, in the hands and in this trick, that tell own cards apart.
+    std::array<unsigned, 4> others{};
+    for (int h = 1; h < 4; ++h)
+        for (std::size_t s = 0; s < 4; ++s)
+            others[s] |= m_hand[static_cast<std::size_t>((hand + h) & 3)][s];
+    for (int p = 0; p < place; ++p)
+        others[m_trickSuit[static_cast<std::size_t>(p)]] |= 1u << m_trickRank[static_cast<std::size_t>(p)];
+
+    const int led = place > 0 ? m_trickSuit[0] : -1;
+    const bool follows = led >= 0 && own[static_cast<std::size_t>(led)] != 0;
+    const int ws = place > 0 ? m_trickSuit[static_cast<std::size_t>(m_winnerPlace)] : -1;
+    const int wr = place > 0 ? m_trickRank[static_cast<std::size_t>(m_winnerPlace)] : -1;
+    const int winnerHand = place > 0 ? (hand - place + m_winnerPlace) & 3 : -1;
+    const bool partnerWins = winnerHand == partner;
+    const auto beats = [&](int s, int r, int bs, int br) {
+        return (s == bs && r > br) || (s == m_trump && bs != m_trump);
+    };
+    // Whether hand h, still to play to this trick, can beat the card (s, r).
+    const auto canBeat = [&](int h, int s, int r) {
+        const auto& m = m_hand[static_cast<std::size_t>(h)];
+        if (m[static_cast<std::size_t>(led)])
+            return s == led && (m[static_cast<std::size_t>(led)] >> (r + 1)) != 0;
+        if (m_trump < 0 || !m[static_cast<std::size_t>(m_trump)]) return false;
+        return s != m_trump || (m[static_cast<std::size_t>(m_trump)] >> (r + 1)) != 0;
+    };
+
+    int n = 0;
+    for (int s = 0; s < 4; ++s) {
+        if (follows && s != led) continue;
+        const unsigned mine = own[static_cast<std::size_t>(s)];
+        if (!mine) continue;
+        const unsigned all = mine | others[static_cast<std::size_t>(s)];
+        const bool trumpSuit = s == m_trump;
+        for (unsigned rest = mine; rest;) {
+            const int r = std::countr_zero(rest);
+            rest &= rest - 1;
+            // One card a run: the lowest, whose next lower card still out is someone else's.
+            const unsigned below = all & ((1u << r) - 1);
+            if (below && (mine & (1u << highBit(below)))) continue;
+            int score = 0;
+            if (place == 0) {
+                const unsigned outside = others[static_cast<std::size_t>(s)];
+                const bool top = (outside >> r) == 0;
+                const auto ruffs = [&](int h) {
+                    const auto& m = m_hand[static_cast<std::size_t>(h)];
+                    return m_trump >= 0 && !trumpSuit && m[static_cast<std::size_t>(s)] == 0 &&
+                           m[static_cast<std::size_t>(m_trump)] != 0;
+                };
+                const bool opponentRuffs = ruffs((hand + 1) & 3) || ruffs((hand + 3) & 3);
+                const unsigned partnerCards =
+                    m_hand[static_cast<std::size_t>(partner)][static_cast<std::size_t>(s)];
+                const bool partnerTop = outside && (partnerCards & (1u << highBit(outside)));
+                if (opponentRuffs)
+                    score -= 40;
+                else if (top)
+                    score += 50;
+                else if (partnerTop)
+                    score += 30;
+                if (!opponentRuffs && ruffs(partner)) score += 25;
+                score -= r;
+            } else {
+                const bool wins = beats(s, r, ws, wr);
+                const bool discard = s != led && !trumpSuit;
+                if (place == 3) {
+                    score = partnerWins || !wins ? -r : 60 - r;
+                } else if (place == 2) {
+                    const int last = (hand + 1) & 3;
+                    if (partnerWins && !canBeat(last, ws, wr))
+                        score = -r;
+                    else if (wins)
+                        score = canBeat(last, s, r) ? 20 - r : 60 - r;
+                    else
+                        score = -r;
+                } else {
+                    const int third = (hand + 1) & 3;
+                    score = wins && !canBeat(third, s, r) ? 40 - r : -r;
+                }
+                // Trumps are kept where they are not needed; discards go from the longest suit.
+                if (trumpSuit && !wins) score -= 30;
+                if (discard) score += std::popcount(mine);
+            }
+            Move& mv = moves[static_cast<std::size_t>(n++)];
+            mv.suit = static_cast<std::uint8_t>(s);
+            mv.rank = static_cast<std::uint8_t>(r);
+            mv.score = score;
+        }
+    }
+    // Best first (stable, so that equal scores keep the suit order).
+    for (int i = 1; i < n; ++i) {
+        const Move m = moves[static_cast<std::size_t>(i)];
+        int j = i - 1;
+        for (; j >= 0 && moves[static_cast<std::size_t>(j)].score < m.score; --j)
+            moves[static_cast<std::size_t>(j + 1)] = moves[static_cast<std::size_t>(j)];
+        moves[static_cast<std::size_t>(j + 1)] = m;
+    }
+    return n;
+}
+
+} // namespace engine
