@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMovie>
 #include <QPainter>
+#include <QTime>
 #include <QWidget>
 #include <cmath>
 
@@ -83,6 +84,68 @@ QImage iconFrame(int frame)
                                       : QColor(20, 20, 20));
     p.drawText(tile.rect(), Qt::AlignCenter, signs[frame % 6]);
     return tile;
+}
+
+// The icons drawn once; a tick only copies them.
+const QImage& cachedIconFrame(int frame)
+{
+    static const std::array<QImage, 6> frames = [] {
+        std::array<QImage, 6> f;
+        for (int i = 0; i < 6; ++i)
+            f[static_cast<std::size_t>(i)] = iconFrame(i);
+        return f;
+    }();
+    return frames[static_cast<std::size_t>(frame % 6)];
+}
+
+bool windowSeen(const QWidget* window)
+{
+    return window->isVisible() && !window->isMinimized();
+}
+
+// The corner animations rest while the window is hidden or minimised and go on when it shows.
+void pauseCornersUnseen(MainScreenControls& c, bool seen)
+{
+    for (QLabel* animator : {c.RxGIFAn1, c.RxGIFAn2}) {
+        QMovie* movie = CornerMovie(animator);
+        if (!movie) continue;
+        if (!seen && movie->state() == QMovie::Running) movie->setPaused(true);
+        if (seen && movie->state() == QMovie::Paused && shared().GifAnimationOn) movie->setPaused(false);
+    }
+}
+
+// The clock's face shows hours, minutes and the blinking colon, and the counter turns at a second:
+// the clocks are drawn again only when one of these has changed since the last tick.
+bool clockFaceChanged()
+{
+    static int shown = -1;
+    const QTime now = QTime::currentTime();
+    const int face = now.msecsSinceStartOfDay() / 1000 * 2 + (now.msec() > 500 ? 1 : 0);
+    if (face == shown) return false;
+    shown = face;
+    return true;
+}
+
+// Mode 1, one menu tick: the six tiles are drawn over the kept screen under them and only their
+// rectangles are repainted; nothing moves while the window cannot be seen.
+void animateMenu(MainScreenControls& c, MainScreenState& m)
+{
+    const bool seen = windowSeen(c.window);
+    pauseCornersUnseen(c, seen);
+    if (!seen) return;
+    const std::array<int, 6> frames = MenuIconFrames(m.MenuIconPhase);
+    const QPoint offsets[3] = {{16, 15}, {41, 1}, {66, 15}};
+    QPainter p(&c.Image1->canvas());
+    for (int i = 0; i < 6; ++i) {
+        const PictureBox* sv = i < 3 ? c.ImageSvLeft : c.ImageSvRight;
+        const QRect tile(sv->pos() + offsets[i % 3], QSize(20, 30));
+        p.drawImage(tile.topLeft(), c.UnderTiles, tile);
+        p.drawImage(tile.topLeft(), cachedIconFrame(frames[static_cast<std::size_t>(i)]));
+        c.Image1->update(tile.translated(-c.Image1->pos()));
+    }
+    p.end();
+    m.MenuIconPhase = static_cast<std::uint8_t>((m.MenuIconPhase + 1) % 6);
+    if (clockFaceChanged()) mainScreenServices().ShowClocks(1);
 }
 
 // The text colour of the cards look.
@@ -268,19 +331,7 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     MainScreenState& m = mainScreen();
     const SharedState& s = shared();
     if (mode == 1) {
-        const std::array<int, 6> frames = MenuIconFrames(m.MenuIconPhase);
-        const QPoint offsets[3] = {{16, 15}, {41, 1}, {66, 15}};
-        QPainter p(&c.Image1->canvas());
-        for (int i = 0; i < 6; ++i) {
-            const PictureBox* sv = i < 3 ? c.ImageSvLeft : c.ImageSvRight;
-            const QPoint at = sv->pos() + offsets[i % 3];
-            p.drawImage(at, c.UnderTiles, QRect(at, QSize(20, 30)));
-            p.drawImage(at, iconFrame(frames[static_cast<std::size_t>(i)]));
-        }
-        p.end();
-        c.Image1->refresh();
-        m.MenuIconPhase = static_cast<std::uint8_t>((m.MenuIconPhase + 1) % 6);
-        mainScreenServices().ShowClocks(1);
+        animateMenu(c, m);
         return;
     }
 
