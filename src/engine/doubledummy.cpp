@@ -53,6 +53,9 @@ int DoubleDummy::leaderTricks(const std::array<SearchHand, 4>& hands, Strain tru
                     static_cast<std::uint16_t>(1u << (c.rankValue() - 1));
     const Suit t = suitOf(trump);
     m_trump = t == Suit::None ? -1 : suitIndex(t);
+    for (auto& h : m_history)
+        for (auto& suit : h)
+            suit.fill(0);
     if (++m_generation == 0) {
         for (std::size_t i = 0; i < TableSize; ++i)
             m_table[i].generation = 0;
@@ -99,44 +102,55 @@ void DoubleDummy::tableKey(int leader, std::uint64_t& a, std::uint64_t& b) const
     b = suit[2] | (suit[3] << 30);
 }
 
-// Tricks the side on lead takes from the top at once, the leader keeping the lead: its top cards
-// of each suit, no more in a side suit than an opponent with trumps can follow.
+// Tricks the side on lead takes from the top at once: the leader's top cards of each suit, no
+// more in a side suit than an opponent with trumps can follow; or else the partner's top cards of
+// a suit the leader can lead to it.
 int DoubleDummy::quickTricks(int leader) const
 {
-    const auto& own = m_hand[static_cast<std::size_t>(leader)];
-    const auto& lho = m_hand[static_cast<std::size_t>((leader + 1) & 3)];
-    const auto& partner = m_hand[static_cast<std::size_t>((leader + 2) & 3)];
-    const auto& rho = m_hand[static_cast<std::size_t>((leader + 3) & 3)];
+    int own = 0;
+    for (int s = 0; s < 4; ++s)
+        own += cashable(leader, s);
+    const int partner = (leader + 2) & 3;
+    int viaPartner = 0;
+    for (int s = 0; s < 4; ++s)
+        if (m_hand[static_cast<std::size_t>(leader)][static_cast<std::size_t>(s)])
+            viaPartner = std::max(viaPartner, cashable(partner, s));
+    return std::max(own, viaPartner);
+}
+
+// The tricks hand h takes in suit s from the top when it holds the lead, keeping it throughout.
+int DoubleDummy::cashable(int h, int s) const
+{
+    const std::size_t si = static_cast<std::size_t>(s);
+    const auto& own = m_hand[static_cast<std::size_t>(h)];
+    const auto& lho = m_hand[static_cast<std::size_t>((h + 1) & 3)];
+    const auto& partner = m_hand[static_cast<std::size_t>((h + 2) & 3)];
+    const auto& rho = m_hand[static_cast<std::size_t>((h + 3) & 3)];
+    const unsigned mine = own[si];
+    if (!mine) return 0;
+    const unsigned others = lho[si] | partner[si] | rho[si];
+    // The run of own cards above every other card of the suit.
+    const int run = others ? std::popcount(mine >> (highBit(others) + 1)) : std::popcount(mine);
+    if (run == 0) return 0;
+    const int longest =
+        std::max({std::popcount(lho[si]), std::popcount(partner[si]), std::popcount(rho[si])});
     const bool trumps = m_trump >= 0;
     const std::size_t t = trumps ? static_cast<std::size_t>(m_trump) : 0;
-    const bool lhoTrumps = trumps && lho[t] != 0;
-    const bool rhoTrumps = trumps && rho[t] != 0;
-    bool partnerOnlyTrumps = trumps && partner[t] != 0;
-    for (std::size_t s = 0; s < 4; ++s)
-        if (!trumps || s != t) partnerOnlyTrumps = partnerOnlyTrumps && partner[s] == 0;
-    int q = 0;
-    for (std::size_t s = 0; s < 4; ++s) {
-        const unsigned mine = own[s];
-        if (!mine) continue;
-        const unsigned others = lho[s] | partner[s] | rho[s];
-        // The run of own cards above every other card of the suit.
-        const int run = others ? std::popcount(mine >> (highBit(others) + 1)) : std::popcount(mine);
-        if (run == 0) continue;
-        const int longest =
-            std::max({std::popcount(lho[s]), std::popcount(partner[s]), std::popcount(rho[s])});
-        const bool sideSuit = trumps && s != t;
-        int w = run;
-        if (sideSuit) {
-            if (lhoTrumps) w = std::min(w, std::popcount(lho[s]));
-            if (rhoTrumps) w = std::min(w, std::popcount(rho[s]));
-            if (partnerOnlyTrumps) w = std::min(w, std::popcount(partner[s]));
-        }
-        // Once the others are out of the suit every own card of it wins, where no one can ruff.
-        const bool noRuff = !sideSuit || (!lhoTrumps && !rhoTrumps && partner[t] == 0);
-        if (noRuff && run >= longest) w = std::popcount(mine);
-        q += w;
+    const bool sideSuit = trumps && si != t;
+    int w = run;
+    if (sideSuit) {
+        const bool lhoTrumps = lho[t] != 0;
+        const bool rhoTrumps = rho[t] != 0;
+        bool partnerOnlyTrumps = partner[t] != 0;
+        for (std::size_t o = 0; o < 4; ++o)
+            if (o != t) partnerOnlyTrumps = partnerOnlyTrumps && partner[o] == 0;
+        if (lhoTrumps) w = std::min(w, std::popcount(lho[si]));
+        if (rhoTrumps) w = std::min(w, std::popcount(rho[si]));
+        if (partnerOnlyTrumps) w = std::min(w, std::popcount(partner[si]));
+        if (lhoTrumps || rhoTrumps || partner[t] != 0) return w;
     }
-    return q;
+    // Once the others are out of the suit every own card of it wins, where no one can ruff.
+    return run >= longest ? std::popcount(mine) : w;
 }
 
 // Tricks the side is sure of in trumps: the holder of the top trumps wins one with each of them.
@@ -297,6 +311,7 @@ bool DoubleDummy::playTrick(int place, int leader, int won, int left, int target
         m_winnerPlace = winnerBefore;
         if (result == sideA) {
             if (decisive) *decisive = mv;
+            m_history[static_cast<std::size_t>(hand)][mv.suit][mv.rank] += static_cast<std::uint32_t>(left);
             return result;
         }
     }
@@ -392,7 +407,12 @@ int DoubleDummy::generate(int hand, int place, std::array<Move, 13>& moves) cons
             Move& mv = moves[static_cast<std::size_t>(n++)];
             mv.suit = static_cast<std::uint8_t>(s);
             mv.rank = static_cast<std::uint8_t>(r);
-            mv.score = score;
+            // Cards that refuted other positions go first among cards of the same kind.
+            mv.score =
+                score * 65536 + static_cast<int>(std::min<std::uint32_t>(
+                                    m_history[static_cast<std::size_t>(hand)][static_cast<std::size_t>(s)]
+                                             [static_cast<std::size_t>(r)],
+                                    65535));
         }
     }
     // Best first (stable, so that equal scores keep the suit order).

@@ -41,6 +41,7 @@ class DoubleDummy
                    Move* decisive);
     int generate(int hand, int place, std::array<Move, 13>& moves) const;
     int quickTricks(int leader) const;
+    int cashable(int hand, int suit) const;
     int sureTrumpTricks(int side) const;
     void tableKey(int leader, std::uint64_t& a, std::uint64_t& b) const;
 
@@ -52,6 +53,9 @@ class DoubleDummy
     std::array<std::uint8_t, 4> m_trickSuit{};
     std::array<std::uint8_t, 4> m_trickRank{};
     int m_winnerPlace = 0;
+
+    // Per hand, suit and rank: how often the card settled a position (for the order of cards).
+    std::array<std::array<std::array<std::uint32_t, 13>, 4>, 4> m_history{};
 
     std::unique_ptr<Entry[]> m_table;
     std::uint32_t m_generation = 0;
