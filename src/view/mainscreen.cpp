@@ -1,11 +1,11 @@
 #include "view/mainscreen.h"
 
+#include <QDateTime>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMovie>
 #include <QPainter>
-#include <QTime>
 #include <QWidget>
 #include <cmath>
 
@@ -114,16 +114,34 @@ void pauseCornersUnseen(MainScreenControls& c, bool seen)
     }
 }
 
-// The clock's face shows hours, minutes and the blinking colon, and the counter turns at a second:
-// the clocks are drawn again only when one of these has changed since the last tick.
+// The clock's face shows hours, minutes and the colon that shows after the half second, and the
+// counter turns at a second: the clocks are drawn again only when the half second has turned
+// since the last tick. Read from the system clock alone (no time zone): zones differ by minutes.
 bool clockFaceChanged()
 {
-    static int shown = -1;
-    const QTime now = QTime::currentTime();
-    const int face = now.msecsSinceStartOfDay() / 1000 * 2 + (now.msec() > 500 ? 1 : 0);
+    static qint64 shown = -1;
+    const qint64 face = (QDateTime::currentMSecsSinceEpoch() - 1) / 500;
     if (face == shown) return false;
     shown = face;
     return true;
+}
+
+// The pieces of the kept screen under the six tiles, cut again when the screen was drawn anew.
+const QImage& tileBackground(const MainScreenControls& c, int tile, const QRect& rect)
+{
+    static qint64 cutFrom = 0;
+    static std::array<QImage, 6> pieces;
+    static std::array<QRect, 6> places;
+    if (cutFrom != c.UnderTiles.cacheKey()) {
+        cutFrom = c.UnderTiles.cacheKey();
+        places = {};
+    }
+    const std::size_t i = static_cast<std::size_t>(tile);
+    if (places[i] != rect) {
+        places[i] = rect;
+        pieces[i] = c.UnderTiles.copy(rect).convertToFormat(c.Image1->canvas().format());
+    }
+    return pieces[i];
 }
 
 // Mode 1, one menu tick: the six tiles are drawn over the kept screen under them and only their
@@ -139,7 +157,7 @@ void animateMenu(MainScreenControls& c, MainScreenState& m)
     for (int i = 0; i < 6; ++i) {
         const PictureBox* sv = i < 3 ? c.ImageSvLeft : c.ImageSvRight;
         const QRect tile(sv->pos() + offsets[i % 3], QSize(20, 30));
-        p.drawImage(tile.topLeft(), c.UnderTiles, tile);
+        p.drawImage(tile.topLeft(), tileBackground(c, i, tile));
         p.drawImage(tile.topLeft(), cachedIconFrame(frames[static_cast<std::size_t>(i)]));
         c.Image1->update(tile.translated(-c.Image1->pos()));
     }
@@ -414,6 +432,8 @@ void ShowMainScreen(MainScreenControls& c, int mode)
         if (!movie) continue;
         animator->setGeometry(xCorner + x, yCorner, 160, 200);
         movie->stop();
+        // Each frame is decoded once, not on every turn of the loop.
+        movie->setCacheMode(QMovie::CacheAll);
         movie->jumpToFrame(0);
         if (s.GifAnimationOn) movie->start();
         animator->show();
