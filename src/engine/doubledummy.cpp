@@ -8,9 +8,10 @@ namespace engine {
 
 namespace {
 
-// Two-way buckets; 24 MB a solver.
-constexpr int TableBits = 20;
-constexpr std::size_t TableSize = std::size_t{1} << TableBits;
+// Buckets of positions with the same leader and the same suit lengths in every hand.
+constexpr int BucketBits = 17;
+constexpr std::size_t Buckets = std::size_t{1} << BucketBits;
+constexpr int BucketSize = 16;
 
 int highBit(unsigned mask)
 {
@@ -22,23 +23,37 @@ int suitIndex(Suit s)
     return static_cast<int>(s) - 1;
 }
 
+// The top k cards of a suit's remaining cards.
+unsigned topCards(unsigned all, int k)
+{
+    for (int drop = std::popcount(all) - k; drop > 0; --drop)
+        all &= all - 1;
+    return all;
+}
+
 } // namespace
 
-// The bounds known for a position at the start of a trick: the tricks from here of the side of
-// the root's leader lie in lo..hi. The card that refuted or proved it is tried first next time,
-// as its suit and the number of cards of the suit above it.
+// What is known of the positions with these suit lengths and this leader whose top k[s] cards
+// of each suit lie with the same hands (owners, two bits a card from the top): the tricks from
+// here of the side of the root's leader lie in lo..hi. The cards below the top ones do not
+// matter to these bounds. The card that settled it is tried first next time, as its suit and
+// the number of cards of the suit above it.
 struct DoubleDummy::Entry
 {
-    std::uint64_t a = 0;
-    std::uint64_t b = 0;
+    std::uint64_t lengths = 0;
+    std::array<std::uint32_t, 4> owners{};
     std::uint32_t generation = 0;
+    std::array<std::uint8_t, 4> k{};
+    std::uint8_t leader = 0;
     std::uint8_t lo = 0;
     std::uint8_t hi = 0;
     std::uint8_t bestSuit = 0xFF;
     std::uint8_t bestAbove = 0;
 };
 
-DoubleDummy::DoubleDummy() : m_table(new Entry[TableSize]()) {}
+DoubleDummy::DoubleDummy() : m_table(new Entry[Buckets * BucketSize]()), m_victim(new std::uint8_t[Buckets]())
+{
+}
 
 DoubleDummy::~DoubleDummy() = default;
 
@@ -57,7 +72,7 @@ int DoubleDummy::leaderTricks(const std::array<SearchHand, 4>& hands, Strain tru
         for (auto& suit : h)
             suit.fill(0);
     if (++m_generation == 0) {
-        for (std::size_t i = 0; i < TableSize; ++i)
+        for (std::size_t i = 0; i < Buckets * BucketSize; ++i)
             m_table[i].generation = 0;
         m_generation = 1;
     }
@@ -69,7 +84,8 @@ int DoubleDummy::leaderTricks(const std::array<SearchHand, 4>& hands, Strain tru
     int upper = left;
     while (lower < upper) {
         const int target = (lower + upper + 1) / 2;
-        if (search(0, 0, left, target))
+        Ranks relevant;
+        if (search(0, 0, left, target, relevant))
             lower = target;
         else
             upper = target - 1;
@@ -77,49 +93,35 @@ int DoubleDummy::leaderTricks(const std::array<SearchHand, 4>& hands, Strain tru
     return lower;
 }
 
-void DoubleDummy::tableKey(int leader, std::uint64_t& a, std::uint64_t& b) const
-{
-    // Per suit, who holds each remaining card from the top (two bits a card) and how many remain:
-    // positions that differ only in the ranks of cards between the remaining ones are the same.
-    std::array<std::uint64_t, 4> suit{};
-    for (std::size_t s = 0; s < 4; ++s) {
-        const unsigned h1 = m_hand[1][s];
-        const unsigned h2 = m_hand[2][s];
-        const unsigned h3 = m_hand[3][s];
-        unsigned all = m_hand[0][s] | h1 | h2 | h3;
-        std::uint64_t code = 0;
-        int n = 0;
-        while (all) {
-            const unsigned bit = 1u << highBit(all);
-            all &= ~bit;
-            const unsigned owner = ((h1 & bit) ? 1u : 0u) + ((h2 & bit) ? 2u : 0u) + ((h3 & bit) ? 3u : 0u);
-            code = (code << 2) | owner;
-            ++n;
-        }
-        suit[s] = (static_cast<std::uint64_t>(n) << 26) | code;
-    }
-    a = suit[0] | (suit[1] << 30) | (static_cast<std::uint64_t>(leader) << 60);
-    b = suit[2] | (suit[3] << 30);
-}
-
 // Tricks the side on lead takes from the top at once: the leader's top cards of each suit, no
 // more in a side suit than an opponent with trumps can follow; or else the partner's top cards of
-// a suit the leader can lead to it.
-int DoubleDummy::quickTricks(int leader) const
+// a suit the leader can lead to it. used receives the top cards the count rests on.
+int DoubleDummy::quickTricks(int leader, Ranks& used) const
 {
-    int own = 0;
+    Ranks own{};
+    int ownTricks = 0;
     for (int s = 0; s < 4; ++s)
-        own += cashable(leader, s);
+        ownTricks += cashable(leader, s, own[static_cast<std::size_t>(s)]);
     const int partner = (leader + 2) & 3;
     int viaPartner = 0;
+    Ranks partnerTop{};
     for (int s = 0; s < 4; ++s)
-        if (m_hand[static_cast<std::size_t>(leader)][static_cast<std::size_t>(s)])
-            viaPartner = std::max(viaPartner, cashable(partner, s));
-    return std::max(own, viaPartner);
+        if (m_hand[static_cast<std::size_t>(leader)][static_cast<std::size_t>(s)]) {
+            std::uint16_t top = 0;
+            const int w = cashable(partner, s, top);
+            if (w > viaPartner) {
+                viaPartner = w;
+                partnerTop = {};
+                partnerTop[static_cast<std::size_t>(s)] = top;
+            }
+        }
+    used = ownTricks >= viaPartner ? own : partnerTop;
+    return std::max(ownTricks, viaPartner);
 }
 
-// The tricks hand h takes in suit s from the top when it holds the lead, keeping it throughout.
-int DoubleDummy::cashable(int h, int s) const
+// The tricks hand h takes in suit s from the top when it holds the lead, keeping it throughout;
+// top receives the cards of its run when they count.
+int DoubleDummy::cashable(int h, int s, std::uint16_t& top) const
 {
     const std::size_t si = static_cast<std::size_t>(s);
     const auto& own = m_hand[static_cast<std::size_t>(h)];
@@ -127,11 +129,14 @@ int DoubleDummy::cashable(int h, int s) const
     const auto& partner = m_hand[static_cast<std::size_t>((h + 2) & 3)];
     const auto& rho = m_hand[static_cast<std::size_t>((h + 3) & 3)];
     const unsigned mine = own[si];
+    top = 0;
     if (!mine) return 0;
     const unsigned others = lho[si] | partner[si] | rho[si];
     // The run of own cards above every other card of the suit.
-    const int run = others ? std::popcount(mine >> (highBit(others) + 1)) : std::popcount(mine);
+    const unsigned runCards = others ? mine & ~((2u << highBit(others)) - 1) : mine;
+    const int run = std::popcount(runCards);
     if (run == 0) return 0;
+    top = static_cast<std::uint16_t>(runCards);
     const int longest =
         std::max({std::popcount(lho[si]), std::popcount(partner[si]), std::popcount(rho[si])});
     const bool trumps = m_trump >= 0;
@@ -147,15 +152,19 @@ int DoubleDummy::cashable(int h, int s) const
         if (lhoTrumps) w = std::min(w, std::popcount(lho[si]));
         if (rhoTrumps) w = std::min(w, std::popcount(rho[si]));
         if (partnerOnlyTrumps) w = std::min(w, std::popcount(partner[si]));
-        if (lhoTrumps || rhoTrumps || partner[t] != 0) return w;
+        if (lhoTrumps || rhoTrumps || partner[t] != 0) {
+            if (w == 0) top = 0;
+            return w;
+        }
     }
     // Once the others are out of the suit every own card of it wins, where no one can ruff.
     return run >= longest ? std::popcount(mine) : w;
 }
 
 // Tricks the side is sure of in trumps: the holder of the top trumps wins one with each of them.
-int DoubleDummy::sureTrumpTricks(int side) const
+int DoubleDummy::sureTrumpTricks(int side, Ranks& used) const
 {
+    used = {};
     if (m_trump < 0) return 0;
     const std::size_t t = static_cast<std::size_t>(m_trump);
     const unsigned all = m_hand[0][t] | m_hand[1][t] | m_hand[2][t] | m_hand[3][t];
@@ -164,32 +173,40 @@ int DoubleDummy::sureTrumpTricks(int side) const
     for (std::size_t h = 0; h < 4; ++h)
         if (m_hand[h][t] & top) {
             if (static_cast<int>(h & 1) != side) return 0;
-            const unsigned others = all & ~m_hand[h][t];
             const unsigned mine = m_hand[h][t];
-            return others ? std::popcount(mine >> (highBit(others) + 1)) : std::popcount(mine);
+            const unsigned others = all & ~mine;
+            const unsigned run = others ? mine & ~((2u << highBit(others)) - 1) : mine;
+            used[t] = static_cast<std::uint16_t>(run);
+            return std::popcount(run);
         }
     return 0;
 }
 
 // Whether the side of the root's leader (hands 0 and 2) takes at least target tricks in all,
-// having won `won` so far, with `left` tricks to play and `leader` to lead.
-bool DoubleDummy::search(int leader, int won, int left, int target)
+// having won `won` so far, with `left` tricks to play and `leader` to lead. relevant receives
+// the cards whose holders the answer rests on: it holds for every position that differs only
+// in the holders of lower cards of each suit, the suit lengths of every hand being the same.
+bool DoubleDummy::search(int leader, int won, int left, int target, Ranks& relevant)
 {
+    relevant = {};
     if (won >= target) return true;
     if (won + left < target) return false;
     const int need = target - won;
     const bool leaderSideA = (leader & 1) == 0;
     if (left == 1) {
         ++m_nodes;
-        // The last trick: each hand has one card; the highest trump or else the highest of the suit led wins.
+        // The last trick: each hand has one card; the highest trump or else the highest of the
+        // suit led wins, and its rank matters only against another card of its suit.
         int best = leader;
         int bestSuit = 0;
         int bestRank = 0;
+        std::array<int, 4> suits{};
         for (int i = 0; i < 4; ++i) {
             const int h = (leader + i) & 3;
             for (int s = 0; s < 4; ++s) {
                 const unsigned m = m_hand[static_cast<std::size_t>(h)][static_cast<std::size_t>(s)];
                 if (!m) continue;
+                ++suits[static_cast<std::size_t>(s)];
                 const int r = highBit(m);
                 if (i == 0 || (s == bestSuit && r > bestRank) || (s == m_trump && bestSuit != m_trump)) {
                     best = h;
@@ -198,72 +215,123 @@ bool DoubleDummy::search(int leader, int won, int left, int target)
                 }
             }
         }
+        if (suits[static_cast<std::size_t>(bestSuit)] > 1)
+            relevant[static_cast<std::size_t>(bestSuit)] = static_cast<std::uint16_t>(1u << bestRank);
         return (best & 1) == 0;
     }
 
-    std::uint64_t ka = 0;
-    std::uint64_t kb = 0;
-    tableKey(leader, ka, kb);
-    const std::size_t home =
-        static_cast<std::size_t>(((ka * 0x9E3779B97F4A7C15ull) ^ (kb * 0xC2B2AE3D27D4EB4Full)) >>
-                                 (64 - TableBits)) &
-        ~std::size_t{1};
-    Entry* entry = nullptr;
-    for (std::size_t i = home; i < home + 2; ++i)
-        if (m_table[i].generation == m_generation && m_table[i].a == ka && m_table[i].b == kb)
-            entry = &m_table[i];
-    if (entry) {
-        if (entry->lo >= need) return true;
-        if (entry->hi < need) return false;
-    } else {
-        // A new entry takes the slot that is free or else the one of the two that is older or
-        // nearer the end of the deal.
-        Entry& first = m_table[home];
-        Entry& second = m_table[home + 1];
-        entry = first.generation != m_generation ? &first : &second;
-        *entry = Entry{ka, kb, m_generation, 0, static_cast<std::uint8_t>(left), 0xFF, 0};
+    // 1. The table: every entry of this leader and these lengths whose top cards lie alike.
+    std::uint64_t lengths = 0;
+    std::array<unsigned, 4> all{};
+    std::array<std::uint32_t, 4> owners{};
+    std::array<int, 4> count{};
+    for (std::size_t s = 0; s < 4; ++s) {
+        const unsigned h1 = m_hand[1][s];
+        const unsigned h2 = m_hand[2][s];
+        const unsigned h3 = m_hand[3][s];
+        all[s] = m_hand[0][s] | h1 | h2 | h3;
+        for (std::size_t h = 0; h < 4; ++h)
+            lengths |= static_cast<std::uint64_t>(std::popcount(static_cast<unsigned>(m_hand[h][s])))
+                       << (16 * h + 4 * s);
+        std::uint32_t code = 0;
+        for (unsigned rest = all[s]; rest;) {
+            const unsigned bit = 1u << highBit(rest);
+            rest &= ~bit;
+            code = (code << 2) | (((h1 & bit) ? 1u : 0u) + ((h2 & bit) ? 2u : 0u) + ((h3 & bit) ? 3u : 0u));
+        }
+        owners[s] = code;
+        count[s] = std::popcount(all[s]);
     }
-    const auto bound = [&](bool atLeast, int tricks) {
-        if (atLeast)
-            entry->lo = static_cast<std::uint8_t>(std::max<int>(entry->lo, tricks));
-        else
-            entry->hi = static_cast<std::uint8_t>(std::min<int>(entry->hi, tricks));
-    };
-
-    // Quick tricks of the side on lead, and the top trumps of the other side.
-    const int quick = std::min(quickTricks(leader), left);
-    const int trumps = sureTrumpTricks(leaderSideA ? 1 : 0);
-    if (leaderSideA) {
-        bound(true, quick);
-        bound(false, left - trumps);
-    } else {
-        bound(false, left - quick);
-        bound(true, trumps);
-    }
-    if (entry->lo >= need) return true;
-    if (entry->hi < need) return false;
-
-    Move decisive;
-    decisive.suit = 0xFF;
-    const bool result = playTrick(0, leader, won, left, target, entry->bestSuit, entry->bestAbove, &decisive);
-    // The entry may have been taken over by a deeper position meanwhile: check it is still ours.
-    if (entry->generation == m_generation && entry->a == ka && entry->b == kb) {
-        bound(result, result ? need : need - 1);
-        if (decisive.suit < 4) {
-            entry->bestSuit = decisive.suit;
-            const unsigned all = m_hand[0][decisive.suit] | m_hand[1][decisive.suit] |
-                                 m_hand[2][decisive.suit] | m_hand[3][decisive.suit];
-            entry->bestAbove = static_cast<std::uint8_t>(std::popcount(all >> (decisive.rank + 1)));
+    const std::size_t bucket = static_cast<std::size_t>(
+        ((lengths ^ static_cast<std::uint64_t>(leader)) * 0x9E3779B97F4A7C15ull) >> (64 - BucketBits));
+    Entry* const first = &m_table[bucket * BucketSize];
+    int hintSuit = 0xFF;
+    int hintAbove = 0;
+    for (Entry* e = first; e != first + BucketSize; ++e) {
+        if (e->generation != m_generation || e->lengths != lengths || e->leader != leader) continue;
+        bool alike = true;
+        for (std::size_t s = 0; s < 4 && alike; ++s)
+            alike = (owners[s] >> (2 * (count[s] - e->k[s]))) == e->owners[s];
+        if (!alike) continue;
+        if (e->lo >= need || e->hi < need) {
+            for (std::size_t s = 0; s < 4; ++s)
+                relevant[s] = static_cast<std::uint16_t>(topCards(all[s], e->k[s]));
+            return e->lo >= need;
+        }
+        if (e->bestSuit < 4) {
+            hintSuit = e->bestSuit;
+            hintAbove = e->bestAbove;
         }
     }
+
+    // 2. Quick tricks of the side on lead, and the top trumps of the other side.
+    Ranks used;
+    const int quick = std::min(quickTricks(leader, used), left);
+    if (leaderSideA ? quick >= need : left - quick < need) {
+        relevant = used;
+        return leaderSideA;
+    }
+    const int trumps = sureTrumpTricks(leaderSideA ? 1 : 0, used);
+    if (leaderSideA ? left - trumps < need : trumps >= need) {
+        relevant = used;
+        return !leaderSideA;
+    }
+
+    // 3. The cards of this trick.
+    Move decisive;
+    decisive.suit = 0xFF;
+    const bool result = playTrick(0, leader, won, left, target, relevant, hintSuit, hintAbove, &decisive);
+
+    // 4. Stored with the top cards of each suit down to the lowest that mattered.
+    Entry e;
+    e.lengths = lengths;
+    e.generation = m_generation;
+    e.leader = static_cast<std::uint8_t>(leader);
+    for (std::size_t s = 0; s < 4; ++s) {
+        const unsigned r = relevant[s];
+        const int k = r ? std::popcount(all[s] >> std::countr_zero(r)) : 0;
+        e.k[s] = static_cast<std::uint8_t>(k);
+        e.owners[s] = owners[s] >> (2 * (count[s] - k));
+        relevant[s] = static_cast<std::uint16_t>(topCards(all[s], k));
+    }
+    e.lo = 0;
+    e.hi = static_cast<std::uint8_t>(left);
+    if (decisive.suit < 4) {
+        e.bestSuit = decisive.suit;
+        e.bestAbove = static_cast<std::uint8_t>(std::popcount(all[decisive.suit] >> (decisive.rank + 1)));
+    }
+    Entry* slot = nullptr;
+    for (Entry* x = first; x != first + BucketSize && !slot; ++x)
+        if (x->generation == m_generation && x->lengths == lengths && x->leader == leader && x->k == e.k &&
+            x->owners == e.owners)
+            slot = x;
+    if (slot) {
+        e.lo = slot->lo;
+        e.hi = slot->hi;
+    } else {
+        for (Entry* x = first; x != first + BucketSize && !slot; ++x)
+            if (x->generation != m_generation) slot = x;
+        if (!slot) {
+            std::uint8_t& victim = m_victim[bucket];
+            slot = first + victim;
+            victim = static_cast<std::uint8_t>((victim + 1) % BucketSize);
+        }
+    }
+    if (result)
+        e.lo = static_cast<std::uint8_t>(std::max(static_cast<int>(e.lo), need));
+    else
+        e.hi = static_cast<std::uint8_t>(std::min(static_cast<int>(e.hi), need - 1));
+    *slot = e;
     return result;
 }
 
-// The cards of the trick from place on; decisive receives the lead that settled it.
-bool DoubleDummy::playTrick(int place, int leader, int won, int left, int target, int hintSuit, int hintAbove,
-                            Move* decisive)
+// The cards of the trick from place on; decisive receives the lead that settled it, relevant the
+// cards whose holders the answer rests on (see search).
+bool DoubleDummy::playTrick(int place, int leader, int won, int left, int target, Ranks& relevant,
+                            int hintSuit, int hintAbove, Move* decisive)
 {
     ++m_nodes;
+    relevant = {};
     const int hand = (leader + place) & 3;
     const bool sideA = (hand & 1) == 0;
     std::array<Move, 13> moves;
@@ -295,30 +363,57 @@ bool DoubleDummy::playTrick(int place, int leader, int won, int left, int target
             if ((mv.suit == ws && mv.rank > wr) || (mv.suit == m_trump && ws != m_trump))
                 m_winnerPlace = place;
         }
+        Ranks child;
         bool result;
         if (place < 3) {
-            result = playTrick(place + 1, leader, won, left, target, 0xFF, 0, nullptr);
+            result = playTrick(place + 1, leader, won, left, target, child, 0xFF, 0, nullptr);
         } else {
             const int winner = (leader + m_winnerPlace) & 3;
             // The tricks below write over this one's cards.
             const auto suits = m_trickSuit;
             const auto ranks = m_trickRank;
-            result = search(winner, won + ((winner & 1) == 0 ? 1 : 0), left - 1, target);
+            result = search(winner, won + ((winner & 1) == 0 ? 1 : 0), left - 1, target, child);
             m_trickSuit = suits;
             m_trickRank = ranks;
+            // The winning card's rank matters where another card of its suit lies in the trick.
+            const int ws = suits[static_cast<std::size_t>(m_winnerPlace)];
+            int sameSuit = 0;
+            for (const std::uint8_t s : suits)
+                sameSuit += s == ws ? 1 : 0;
+            if (sameSuit > 1)
+                child[static_cast<std::size_t>(ws)] |=
+                    static_cast<std::uint16_t>(1u << ranks[static_cast<std::size_t>(m_winnerPlace)]);
         }
         own[mv.suit] = static_cast<std::uint16_t>(own[mv.suit] | bit);
         m_winnerPlace = winnerBefore;
         if (result == sideA) {
             if (decisive) *decisive = mv;
             m_history[static_cast<std::size_t>(hand)][mv.suit][mv.rank] += static_cast<std::uint32_t>(left);
+            relevant = child;
             return result;
+        }
+        // Every card failed: the answer rests on what each rested on.
+        for (std::size_t s = 0; s < 4; ++s)
+            relevant[s] |= child[s];
+    }
+    // A card tried stands for the touching cards above it only while they stay touching: where
+    // the cards that matter reach into such a run, the whole run matters (highest runs first).
+    for (std::size_t s = 0; s < 4; ++s) {
+        if (!relevant[s]) continue;
+        std::array<int, 13> runTopOf;
+        runTopOf.fill(-1);
+        for (int i = 0; i < n; ++i)
+            if (moves[static_cast<std::size_t>(i)].suit == s)
+                runTopOf[moves[static_cast<std::size_t>(i)].rank] = moves[static_cast<std::size_t>(i)].runTop;
+        for (int r = 12; r >= 0; --r) {
+            const int lowest = std::countr_zero(static_cast<unsigned>(relevant[s]));
+            if (r < lowest && runTopOf[static_cast<std::size_t>(r)] >= lowest)
+                relevant[s] = static_cast<std::uint16_t>(relevant[s] | (1u << r));
         }
     }
     return !sideA;
 }
 
-// The cards worth trying, one of each run of cards of equal value, likeliest best first.
 int DoubleDummy::generate(int hand, int place, std::array<Move, 13>& moves) const
 {
     const auto& own = m_hand[static_cast<std::size_t>(hand)];
@@ -407,6 +502,12 @@ int DoubleDummy::generate(int hand, int place, std::array<Move, 13>& moves) cons
             Move& mv = moves[static_cast<std::size_t>(n++)];
             mv.suit = static_cast<std::uint8_t>(s);
             mv.rank = static_cast<std::uint8_t>(r);
+            // The highest of the touching own cards this one stands for.
+            int top = r;
+            for (unsigned above = all >> (top + 1); above && ((mine >> (top + 1)) & above & (~above + 1));
+                 above = all >> (top + 1))
+                top += 1 + std::countr_zero(above);
+            mv.runTop = static_cast<std::uint8_t>(top);
             // Cards that refuted other positions go first among cards of the same kind.
             mv.score =
                 score * 65536 + static_cast<int>(std::min<std::uint32_t>(

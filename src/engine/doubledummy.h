@@ -1,9 +1,11 @@
 #pragma once
 // The exact double-dummy value of a deal or an ending: the most tricks the side on lead takes
 // against best defence, all four hands known. A search of "can this side take n tricks" with a
-// table of bounds keyed by who holds each remaining card in rank order (so positions that differ
-// only in cards no longer mattering share entries), quick-trick and later-trick bounds, cards of
-// equal value tried once, and likely best cards first. Used where only the value counts.
+// table of bounds for classes of positions: by the suit lengths of every hand and who holds the
+// top cards of each suit, down to the lowest card the answer rested on (so positions that differ
+// in lower cards, or in cards already played, share entries); quick-trick and sure trump-trick
+// bounds, cards of equal value tried once, and likely best cards first. Used where only the
+// value counts.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -32,18 +34,20 @@ class DoubleDummy
     struct Move
     {
         std::uint8_t suit = 0;
-        std::uint8_t rank = 0; // 0..12, two to ace
+        std::uint8_t rank = 0;   // 0..12, two to ace
+        std::uint8_t runTop = 0; // the highest of the touching own cards it stands for
         int score = 0;
     };
+    // Per suit a mask of cards (bit r for rank r, two to ace).
+    using Ranks = std::array<std::uint16_t, 4>;
 
-    bool search(int leader, int won, int left, int target);
-    bool playTrick(int place, int leader, int won, int left, int target, int hintSuit, int hintAbove,
-                   Move* decisive);
+    bool search(int leader, int won, int left, int target, Ranks& relevant);
+    bool playTrick(int place, int leader, int won, int left, int target, Ranks& relevant, int hintSuit,
+                   int hintAbove, Move* decisive);
     int generate(int hand, int place, std::array<Move, 13>& moves) const;
-    int quickTricks(int leader) const;
-    int cashable(int hand, int suit) const;
-    int sureTrumpTricks(int side) const;
-    void tableKey(int leader, std::uint64_t& a, std::uint64_t& b) const;
+    int quickTricks(int leader, Ranks& used) const;
+    int cashable(int hand, int suit, std::uint16_t& top) const;
+    int sureTrumpTricks(int side, Ranks& used) const;
 
     // Cards held: per hand (0 the root's leader, then in play order) a 13-bit mask per suit.
     std::array<std::array<std::uint16_t, 4>, 4> m_hand{};
@@ -58,6 +62,7 @@ class DoubleDummy
     std::array<std::array<std::array<std::uint32_t, 13>, 4>, 4> m_history{};
 
     std::unique_ptr<Entry[]> m_table;
+    std::unique_ptr<std::uint8_t[]> m_victim; // per bucket, the entry a new position replaces
     std::uint32_t m_generation = 0;
     std::uint64_t m_nodes = 0;
 };

@@ -29,8 +29,8 @@ TEST(DoubleDummy, AgreesWithTheOracle)
 #ifdef BRIDGE_SANITIZE
     constexpr Length lengths[] = {{1, 10}, {2, 20}, {3, 20}, {4, 20}, {5, 20}, {6, 10}, {7, 4}, {13, 1}};
 #else
-    constexpr Length lengths[] = {{1, 20}, {2, 60}, {3, 60}, {4, 60}, {5, 60},
-                                  {6, 60}, {7, 40}, {8, 20}, {10, 6}, {13, 6}};
+    constexpr Length lengths[] = {{1, 20}, {2, 60}, {3, 60}, {4, 60},  {5, 60},
+                                  {6, 60}, {7, 60}, {8, 30}, {10, 10}, {13, 8}};
 #endif
     Random random(20270101);
     DoubleDummy solver;
