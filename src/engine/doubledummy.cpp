@@ -8,10 +8,11 @@ namespace engine {
 
 namespace {
 
-// Buckets of positions with the same leader and the same suit lengths in every hand.
-constexpr int BucketBits = 17;
+// Buckets of positions with the same leader and the same suit lengths in every hand: 84 MB a
+// solver.
+constexpr int BucketBits = 16;
 constexpr std::size_t Buckets = std::size_t{1} << BucketBits;
-constexpr int BucketSize = 16;
+constexpr int BucketSize = 32;
 
 int highBit(unsigned mask)
 {
@@ -79,16 +80,19 @@ int DoubleDummy::leaderTricks(const std::array<SearchHand, 4>& hands, Strain tru
     int left = 0;
     for (const std::uint16_t m : m_hand[0])
         left += std::popcount(m);
-    // The most tricks the leader's side can be sure of, found by halving the range.
+    // The most tricks the leader's side can be sure of: tried first at the quick estimate of the
+    // play search, then a trick at a time up or down from there.
+    const int guess = std::clamp(EstimateTricks(hands[0], hands[1], hands[2], hands[3], trump).mine, 0, left);
     int lower = 0;
     int upper = left;
-    while (lower < upper) {
-        const int target = (lower + upper + 1) / 2;
+    for (int target = std::max(guess, 1); lower < upper;) {
         Ranks relevant;
-        if (search(0, 0, left, target, relevant))
+        const bool reached = search(0, 0, left, target, relevant);
+        if (reached)
             lower = target;
         else
             upper = target - 1;
+        if (lower < upper) target = std::clamp(reached ? target + 1 : target - 1, lower + 1, upper);
     }
     return lower;
 }
