@@ -14,6 +14,20 @@ constexpr int BucketBits = 16;
 constexpr std::size_t Buckets = std::size_t{1} << BucketBits;
 constexpr int BucketSize = 32;
 
+// The number of cards in a suit's mask, from a table: the baseline instruction set has no
+// population count, and the library's fallback is a call.
+int cardCount(unsigned mask)
+{
+    static const std::array<std::uint8_t, 1 << 13> counts = [] {
+        std::array<std::uint8_t, 1 << 13> c{};
+        for (std::size_t m = 1; m < c.size(); ++m)
+            c[m] = static_cast<std::uint8_t>(c[m >> 1] + (m & 1));
+        return c;
+    }();
+    assert(mask < counts.size());
+    return counts[mask];
+}
+
 int highBit(unsigned mask)
 {
     return 31 - std::countl_zero(mask);
@@ -27,7 +41,7 @@ int suitIndex(Suit s)
 // The top k cards of a suit's remaining cards.
 unsigned topCards(unsigned all, int k)
 {
-    for (int drop = std::popcount(all) - k; drop > 0; --drop)
+    for (int drop = cardCount(all) - k; drop > 0; --drop)
         all &= all - 1;
     return all;
 }
@@ -79,7 +93,7 @@ int DoubleDummy::leaderTricks(const std::array<SearchHand, 4>& hands, Strain tru
     }
     int left = 0;
     for (const std::uint16_t m : m_hand[0])
-        left += std::popcount(m);
+        left += cardCount(m);
     // The most tricks the leader's side can be sure of: tried first at the quick estimate of the
     // play search, then a trick at a time up or down from there.
     const int guess = std::clamp(EstimateTricks(hands[0], hands[1], hands[2], hands[3], trump).mine, 0, left);
@@ -138,11 +152,10 @@ int DoubleDummy::cashable(int h, int s, std::uint16_t& top) const
     const unsigned others = lho[si] | partner[si] | rho[si];
     // The run of own cards above every other card of the suit.
     const unsigned runCards = others ? mine & ~((2u << highBit(others)) - 1) : mine;
-    const int run = std::popcount(runCards);
+    const int run = cardCount(runCards);
     if (run == 0) return 0;
     top = static_cast<std::uint16_t>(runCards);
-    const int longest =
-        std::max({std::popcount(lho[si]), std::popcount(partner[si]), std::popcount(rho[si])});
+    const int longest = std::max({cardCount(lho[si]), cardCount(partner[si]), cardCount(rho[si])});
     const bool trumps = m_trump >= 0;
     const std::size_t t = trumps ? static_cast<std::size_t>(m_trump) : 0;
     const bool sideSuit = trumps && si != t;
@@ -153,16 +166,16 @@ int DoubleDummy::cashable(int h, int s, std::uint16_t& top) const
         bool partnerOnlyTrumps = partner[t] != 0;
         for (std::size_t o = 0; o < 4; ++o)
             if (o != t) partnerOnlyTrumps = partnerOnlyTrumps && partner[o] == 0;
-        if (lhoTrumps) w = std::min(w, std::popcount(lho[si]));
-        if (rhoTrumps) w = std::min(w, std::popcount(rho[si]));
-        if (partnerOnlyTrumps) w = std::min(w, std::popcount(partner[si]));
+        if (lhoTrumps) w = std::min(w, cardCount(lho[si]));
+        if (rhoTrumps) w = std::min(w, cardCount(rho[si]));
+        if (partnerOnlyTrumps) w = std::min(w, cardCount(partner[si]));
         if (lhoTrumps || rhoTrumps || partner[t] != 0) {
             if (w == 0) top = 0;
             return w;
         }
     }
     // Once the others are out of the suit every own card of it wins, where no one can ruff.
-    return run >= longest ? std::popcount(mine) : w;
+    return run >= longest ? cardCount(mine) : w;
 }
 
 // Tricks the side is sure of in trumps: the holder of the top trumps wins one with each of them.
@@ -181,7 +194,7 @@ int DoubleDummy::sureTrumpTricks(int side, Ranks& used) const
             const unsigned others = all & ~mine;
             const unsigned run = others ? mine & ~((2u << highBit(others)) - 1) : mine;
             used[t] = static_cast<std::uint16_t>(run);
-            return std::popcount(run);
+            return cardCount(run);
         }
     return 0;
 }
@@ -224,7 +237,20 @@ bool DoubleDummy::search(int leader, int won, int left, int target, Ranks& relev
         return (best & 1) == 0;
     }
 
-    // 1. The table: every entry of this leader and these lengths whose top cards lie alike.
+    // 1. Quick tricks of the side on lead, and the top trumps of the other side.
+    Ranks used;
+    const int quick = std::min(quickTricks(leader, used), left);
+    if (leaderSideA ? quick >= need : left - quick < need) {
+        relevant = used;
+        return leaderSideA;
+    }
+    const int trumps = sureTrumpTricks(leaderSideA ? 1 : 0, used);
+    if (leaderSideA ? left - trumps < need : trumps >= need) {
+        relevant = used;
+        return !leaderSideA;
+    }
+
+    // 2. The table: every entry of this leader and these lengths whose top cards lie alike.
     std::uint64_t lengths = 0;
     std::array<unsigned, 4> all{};
     std::array<std::uint32_t, 4> owners{};
@@ -235,7 +261,7 @@ bool DoubleDummy::search(int leader, int won, int left, int target, Ranks& relev
         const unsigned h3 = m_hand[3][s];
         all[s] = m_hand[0][s] | h1 | h2 | h3;
         for (std::size_t h = 0; h < 4; ++h)
-            lengths |= static_cast<std::uint64_t>(std::popcount(static_cast<unsigned>(m_hand[h][s])))
+            lengths |= static_cast<std::uint64_t>(cardCount(static_cast<unsigned>(m_hand[h][s])))
                        << (16 * h + 4 * s);
         std::uint32_t code = 0;
         for (unsigned rest = all[s]; rest;) {
@@ -244,7 +270,7 @@ bool DoubleDummy::search(int leader, int won, int left, int target, Ranks& relev
             code = (code << 2) | (((h1 & bit) ? 1u : 0u) + ((h2 & bit) ? 2u : 0u) + ((h3 & bit) ? 3u : 0u));
         }
         owners[s] = code;
-        count[s] = std::popcount(all[s]);
+        count[s] = cardCount(all[s]);
     }
     const std::size_t bucket = static_cast<std::size_t>(
         ((lengths ^ static_cast<std::uint64_t>(leader)) * 0x9E3779B97F4A7C15ull) >> (64 - BucketBits));
@@ -268,19 +294,6 @@ bool DoubleDummy::search(int leader, int won, int left, int target, Ranks& relev
         }
     }
 
-    // 2. Quick tricks of the side on lead, and the top trumps of the other side.
-    Ranks used;
-    const int quick = std::min(quickTricks(leader, used), left);
-    if (leaderSideA ? quick >= need : left - quick < need) {
-        relevant = used;
-        return leaderSideA;
-    }
-    const int trumps = sureTrumpTricks(leaderSideA ? 1 : 0, used);
-    if (leaderSideA ? left - trumps < need : trumps >= need) {
-        relevant = used;
-        return !leaderSideA;
-    }
-
     // 3. The cards of this trick.
     Move decisive;
     decisive.suit = 0xFF;
@@ -293,7 +306,7 @@ bool DoubleDummy::search(int leader, int won, int left, int target, Ranks& relev
     e.leader = static_cast<std::uint8_t>(leader);
     for (std::size_t s = 0; s < 4; ++s) {
         const unsigned r = relevant[s];
-        const int k = r ? std::popcount(all[s] >> std::countr_zero(r)) : 0;
+        const int k = r ? cardCount(all[s] >> std::countr_zero(r)) : 0;
         e.k[s] = static_cast<std::uint8_t>(k);
         e.owners[s] = owners[s] >> (2 * (count[s] - k));
         relevant[s] = static_cast<std::uint16_t>(topCards(all[s], k));
@@ -302,7 +315,7 @@ bool DoubleDummy::search(int leader, int won, int left, int target, Ranks& relev
     e.hi = static_cast<std::uint8_t>(left);
     if (decisive.suit < 4) {
         e.bestSuit = decisive.suit;
-        e.bestAbove = static_cast<std::uint8_t>(std::popcount(all[decisive.suit] >> (decisive.rank + 1)));
+        e.bestAbove = static_cast<std::uint8_t>(cardCount(all[decisive.suit] >> (decisive.rank + 1)));
     }
     Entry* slot = nullptr;
     for (Entry* x = first; x != first + BucketSize && !slot; ++x)
@@ -346,7 +359,7 @@ bool DoubleDummy::playTrick(int place, int leader, int won, int left, int target
         const unsigned all = m_hand[0][hs] | m_hand[1][hs] | m_hand[2][hs] | m_hand[3][hs];
         for (int i = 0; i < n; ++i)
             if (moves[static_cast<std::size_t>(i)].suit == hintSuit &&
-                std::popcount(all >> (moves[static_cast<std::size_t>(i)].rank + 1)) == hintAbove) {
+                cardCount(all >> (moves[static_cast<std::size_t>(i)].rank + 1)) == hintAbove) {
                 std::rotate(moves.begin(), moves.begin() + i, moves.begin() + i + 1);
                 break;
             }
@@ -501,7 +514,7 @@ int DoubleDummy::generate(int hand, int place, std::array<Move, 13>& moves) cons
                 }
                 // Trumps are kept where they are not needed; discards go from the longest suit.
                 if (trumpSuit && !wins) score -= 30;
-                if (discard) score += std::popcount(mine);
+                if (discard) score += cardCount(mine);
             }
             Move& mv = moves[static_cast<std::size_t>(n++)];
             mv.suit = static_cast<std::uint8_t>(s);
