@@ -66,7 +66,9 @@ struct DoubleDummy::Entry
     std::uint8_t bestAbove = 0;
 };
 
-DoubleDummy::DoubleDummy() : m_table(new Entry[Buckets * BucketSize]()), m_victim(new std::uint8_t[Buckets]())
+DoubleDummy::DoubleDummy()
+    : m_table(new Entry[Buckets * BucketSize]()), m_stamps(new std::uint32_t[Buckets * BucketSize]()),
+      m_victim(new std::uint8_t[Buckets]())
 {
 }
 
@@ -87,8 +89,10 @@ int DoubleDummy::leaderTricks(const std::array<SearchHand, 4>& hands, Strain tru
         for (auto& suit : h)
             suit.fill(0);
     if (++m_generation == 0) {
-        for (std::size_t i = 0; i < Buckets * BucketSize; ++i)
+        for (std::size_t i = 0; i < Buckets * BucketSize; ++i) {
             m_table[i].generation = 0;
+            m_stamps[i] = 0;
+        }
         m_generation = 1;
     }
     int left = 0;
@@ -272,12 +276,19 @@ bool DoubleDummy::search(int leader, int won, int left, int target, Ranks& relev
         owners[s] = code;
         count[s] = cardCount(all[s]);
     }
-    const std::size_t bucket = static_cast<std::size_t>(
-        ((lengths ^ static_cast<std::uint64_t>(leader)) * 0x9E3779B97F4A7C15ull) >> (64 - BucketBits));
+    const std::uint64_t hash = (lengths ^ static_cast<std::uint64_t>(leader)) * 0x9E3779B97F4A7C15ull;
+    const std::size_t bucket = static_cast<std::size_t>(hash >> (64 - BucketBits));
     Entry* const first = &m_table[bucket * BucketSize];
+    // The stamps tell at a glance which entries may be of this leader and these lengths: a check
+    // of the hash and the low byte of the generation.
+    std::uint32_t* const stamps = &m_stamps[bucket * BucketSize];
+    const std::uint32_t stamp =
+        (static_cast<std::uint32_t>(hash) & 0xFFFFFFu) | ((m_generation & 0xFFu) << 24);
     int hintSuit = 0xFF;
     int hintAbove = 0;
-    for (Entry* e = first; e != first + BucketSize; ++e) {
+    for (int i = 0; i < BucketSize; ++i) {
+        if (stamps[i] != stamp) continue;
+        const Entry* const e = first + i;
         if (e->generation != m_generation || e->lengths != lengths || e->leader != leader) continue;
         bool alike = true;
         for (std::size_t s = 0; s < 4 && alike; ++s)
@@ -317,20 +328,22 @@ bool DoubleDummy::search(int leader, int won, int left, int target, Ranks& relev
         e.bestSuit = decisive.suit;
         e.bestAbove = static_cast<std::uint8_t>(cardCount(all[decisive.suit] >> (decisive.rank + 1)));
     }
-    Entry* slot = nullptr;
-    for (Entry* x = first; x != first + BucketSize && !slot; ++x)
-        if (x->generation == m_generation && x->lengths == lengths && x->leader == leader && x->k == e.k &&
-            x->owners == e.owners)
-            slot = x;
-    if (slot) {
-        e.lo = slot->lo;
-        e.hi = slot->hi;
+    int slot = -1;
+    for (int i = 0; i < BucketSize && slot < 0; ++i) {
+        const Entry& x = first[i];
+        if (stamps[i] == stamp && x.generation == m_generation && x.lengths == lengths &&
+            x.leader == leader && x.k == e.k && x.owners == e.owners)
+            slot = i;
+    }
+    if (slot >= 0) {
+        e.lo = first[slot].lo;
+        e.hi = first[slot].hi;
     } else {
-        for (Entry* x = first; x != first + BucketSize && !slot; ++x)
-            if (x->generation != m_generation) slot = x;
-        if (!slot) {
+        for (int i = 0; i < BucketSize && slot < 0; ++i)
+            if ((stamps[i] >> 24) != (m_generation & 0xFFu)) slot = i;
+        if (slot < 0) {
             std::uint8_t& victim = m_victim[bucket];
-            slot = first + victim;
+            slot = victim;
             victim = static_cast<std::uint8_t>((victim + 1) % BucketSize);
         }
     }
@@ -338,7 +351,8 @@ bool DoubleDummy::search(int leader, int won, int left, int target, Ranks& relev
         e.lo = static_cast<std::uint8_t>(std::max(static_cast<int>(e.lo), need));
     else
         e.hi = static_cast<std::uint8_t>(std::min(static_cast<int>(e.hi), need - 1));
-    *slot = e;
+    first[slot] = e;
+    stamps[slot] = stamp;
     return result;
 }
 

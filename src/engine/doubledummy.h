@@ -62,7 +62,8 @@ class DoubleDummy
     std::array<std::array<std::array<std::uint32_t, 13>, 4>, 4> m_history{};
 
     std::unique_ptr<Entry[]> m_table;
-    std::unique_ptr<std::uint8_t[]> m_victim; // per bucket, the entry a new position replaces
+    std::unique_ptr<std::uint32_t[]> m_stamps; // per entry, a quick check of its class
+    std::unique_ptr<std::uint8_t[]> m_victim;  // per bucket, the entry a new position replaces
     std::uint32_t m_generation = 0;
     std::uint64_t m_nodes = 0;
 };
