@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QMovie>
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 #include <cmath>
+#include <cstring>
 
 #include "platform/cp1251.h"
 #include "platform/numeric.h"
@@ -126,25 +128,49 @@ bool clockFaceChanged()
     return true;
 }
 
-// The pieces of the kept screen under the six tiles, cut again when the screen was drawn anew.
-const QImage& tileBackground(const MainScreenControls& c, int tile, const QRect& rect)
+// The tiles as a tick shows them: for each of the six places and each icon, the kept screen
+// under the place with the icon over it, in the canvas's format; made again when the screen was
+// drawn anew or a place moved.
+const QImage& composedTile(const MainScreenControls& c, int tile, int frame, const QRect& rect)
 {
-    static qint64 cutFrom = 0;
-    static std::array<QImage, 6> pieces;
+    static qint64 madeFrom = 0;
+    static std::array<std::array<QImage, 6>, 6> made;
     static std::array<QRect, 6> places;
-    if (cutFrom != c.UnderTiles.cacheKey()) {
-        cutFrom = c.UnderTiles.cacheKey();
+    if (madeFrom != c.UnderTiles.cacheKey()) {
+        madeFrom = c.UnderTiles.cacheKey();
         places = {};
     }
-    const std::size_t i = static_cast<std::size_t>(tile);
-    if (places[i] != rect) {
-        places[i] = rect;
-        pieces[i] = c.UnderTiles.copy(rect).convertToFormat(c.Image1->canvas().format());
+    const std::size_t t = static_cast<std::size_t>(tile);
+    if (places[t] != rect) {
+        places[t] = rect;
+        const QImage under = c.UnderTiles.copy(rect).convertToFormat(c.Image1->canvas().format());
+        for (int f = 0; f < 6; ++f) {
+            QImage& picture = made[t][static_cast<std::size_t>(f)];
+            picture = under.copy();
+            QPainter p(&picture);
+            p.drawImage(0, 0, cachedIconFrame(f));
+        }
     }
-    return pieces[i];
+    return made[t][static_cast<std::size_t>(frame)];
 }
 
-// Mode 1, one menu tick: the six tiles are drawn over the kept screen under them and only their
+// Copies a tile into the canvas row by row where both have the same pixels and it lies inside;
+// through a painter otherwise.
+void copyTile(QImage& canvas, const QPoint& at, const QImage& tile)
+{
+    if (canvas.format() != tile.format() || canvas.depth() != 32 ||
+        !canvas.rect().contains(QRect(at, tile.size()))) {
+        QPainter p(&canvas);
+        p.drawImage(at, tile);
+        return;
+    }
+    const std::size_t bytes = static_cast<std::size_t>(tile.width()) * 4;
+    for (int y = 0; y < tile.height(); ++y)
+        std::memcpy(canvas.scanLine(at.y() + y) + static_cast<std::size_t>(at.x()) * 4, tile.constScanLine(y),
+                    bytes);
+}
+
+// Mode 1, one menu tick: the six tiles are copied in over the kept screen and only their
 // rectangles are repainted; nothing moves while the window cannot be seen.
 void animateMenu(MainScreenControls& c, MainScreenState& m)
 {
@@ -153,15 +179,15 @@ void animateMenu(MainScreenControls& c, MainScreenState& m)
     if (!seen) return;
     const std::array<int, 6> frames = MenuIconFrames(m.MenuIconPhase);
     const QPoint offsets[3] = {{16, 15}, {41, 1}, {66, 15}};
-    QPainter p(&c.Image1->canvas());
+    QImage& canvas = c.Image1->canvas();
+    QRegion changed;
     for (int i = 0; i < 6; ++i) {
         const PictureBox* sv = i < 3 ? c.ImageSvLeft : c.ImageSvRight;
         const QRect tile(sv->pos() + offsets[i % 3], QSize(20, 30));
-        p.drawImage(tile.topLeft(), tileBackground(c, i, tile));
-        p.drawImage(tile.topLeft(), cachedIconFrame(frames[static_cast<std::size_t>(i)]));
-        c.Image1->update(tile.translated(-c.Image1->pos()));
+        copyTile(canvas, tile.topLeft(), composedTile(c, i, frames[static_cast<std::size_t>(i)], tile));
+        changed += tile.translated(-c.Image1->pos());
     }
-    p.end();
+    c.Image1->update(changed);
     m.MenuIconPhase = static_cast<std::uint8_t>((m.MenuIconPhase + 1) % 6);
     if (clockFaceChanged()) mainScreenServices().ShowClocks(1);
 }
