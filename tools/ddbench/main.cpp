@@ -95,14 +95,17 @@ int main(int argc, char** argv)
         std::vector<double> ours;
         std::vector<double> theirs;
         std::vector<double> ratios;
+        std::vector<double> nodes;
         for (int i = 0; i < (k == 13 ? std::max(1, count / 4) : count); ++i) {
             const Ending e = randomEnding(random, k);
             auto start = Clock::now();
             const int expected = ddsTricks(e);
             const double ddsMs = msSince(start);
             start = Clock::now();
+            const std::uint64_t before = solver.nodes();
             const int got = solver.leaderTricks(e.hands, e.trump);
             const double ourMs = msSince(start);
+            nodes.push_back(static_cast<double>(solver.nodes() - before));
             if (got != expected) {
                 std::fprintf(stderr, "%d cards, ending %d: %d tricks, libdds %d\n", k, i, got, expected);
                 agree = false;
@@ -111,10 +114,10 @@ int main(int argc, char** argv)
             theirs.push_back(ddsMs);
             ratios.push_back(ourMs / std::max(ddsMs, 1e-3));
         }
-        std::printf("%2d cards: %zu endings, ours median ms %.3f max %.3f, libdds median ms %.3f, "
-                    "ratio median %.2f\n",
-                    k, ours.size(), median(ours), *std::max_element(ours.begin(), ours.end()), median(theirs),
-                    median(ratios));
+        std::printf("%2d cards: %zu endings, ours median ms %.3f max %.3f (median nodes %.0f), libdds median "
+                    "ms %.3f, ratio median %.2f\n",
+                    k, ours.size(), median(ours), *std::max_element(ours.begin(), ours.end()), median(nodes),
+                    median(theirs), median(ratios));
         std::fflush(stdout);
     }
     return agree ? 0 : 1;
