@@ -423,24 +423,13 @@ bool DoubleDummy::playTrick(int place, int leader, int won, int left, int target
             relevant = child;
             return result;
         }
-        // Every card failed: the answer rests on what each rested on.
+        // Every card failed: the answer rests on what each rested on. A card tried stands for
+        // the touching own cards above it; where those reach the cards its answer rested on,
+        // the others' play of them differs, so the card itself matters too.
         for (std::size_t s = 0; s < 4; ++s)
             relevant[s] |= child[s];
-    }
-    // A card tried stands for the touching cards above it only while they stay touching: where
-    // the cards that matter reach into such a run, the whole run matters (highest runs first).
-    for (std::size_t s = 0; s < 4; ++s) {
-        if (!relevant[s]) continue;
-        std::array<int, 13> runTopOf;
-        runTopOf.fill(-1);
-        for (int i = 0; i < n; ++i)
-            if (moves[static_cast<std::size_t>(i)].suit == s)
-                runTopOf[moves[static_cast<std::size_t>(i)].rank] = moves[static_cast<std::size_t>(i)].runTop;
-        for (int r = 12; r >= 0; --r) {
-            const int lowest = std::countr_zero(static_cast<unsigned>(relevant[s]));
-            if (r < lowest && runTopOf[static_cast<std::size_t>(r)] >= lowest)
-                relevant[s] = static_cast<std::uint16_t>(relevant[s] | (1u << r));
-        }
+        const unsigned mattered = child[mv.suit];
+        if (mattered && mv.runTop >= std::countr_zero(mattered)) relevant[mv.suit] |= bit;
     }
     return !sideA;
 }
