@@ -492,11 +492,11 @@ int DoubleDummy::generate(int hand, int place, std::array<Move, 13>& moves) cons
                 const bool partnerTop = outside && (partnerCards & (1u << highBit(outside)));
                 if (opponentRuffs)
                     score -= 40;
+                else if (partnerTop)
+                    score += 55;
                 else if (top)
                     score += 50;
-                else if (partnerTop)
-                    score += 30;
-                if (!opponentRuffs && ruffs(partner)) score += 25;
+                if (!opponentRuffs && ruffs(partner)) score += 45;
                 score -= r;
             } else {
                 const bool wins = beats(s, r, ws, wr);
