@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <thread>
 
 #include "engine/handquery.h"
@@ -14,6 +15,8 @@ namespace engine {
 namespace {
 
 constexpr int MaxSamples = 100;
+// A sample searched faster than this is not worth sharing out.
+constexpr std::chrono::microseconds QuickSample{50};
 
 bool odd(Position p)
 {
@@ -183,21 +186,34 @@ int CardChooser::ChooseCard(DealState& d, Position p, Random& random)
         results[static_cast<std::size_t>(s)] = search.SearchTricks(r, settings).Results;
     };
 
-    // One thread searches the samples in order and draws the progress before each; with the
-    // pool the calling thread searches beside the workers and draws the progress as they finish.
+    // One thread searches the samples in order and draws the progress before each. With the
+    // pool, the calling thread searches the first sample itself: when that was quick, waking the
+    // workers would cost more than they save, and it searches the rest alone too; else it
+    // searches beside the workers and draws the progress as they finish.
     const auto progress = [samples](int s) {
         ShowThinkProgress(platform::Round(s * 100.0 / samples), 100, true);
     };
-    if (m_pool.threads() == 1) {
-        for (int s = 0; s < samples; ++s) {
+    const auto alone = [&](int from, int to) {
+        for (int s = from; s < to; ++s) {
             progress(s + 1);
             searchSample(s, *m_searches[0]);
         }
+    };
+    if (m_pool.threads() == 1) {
+        alone(0, samples);
     } else {
-        m_pool.run(
-            samples,
-            [&](int s, int thread) { searchSample(s, *m_searches[static_cast<std::size_t>(thread)]); },
-            progress);
+        const auto start = std::chrono::steady_clock::now();
+        alone(0, 1);
+        if (std::chrono::steady_clock::now() - start < QuickSample) {
+            alone(1, samples);
+        } else {
+            m_pool.run(
+                samples - 1,
+                [&](int s, int thread) {
+                    searchSample(s + 1, *m_searches[static_cast<std::size_t>(thread)]);
+                },
+                [&](int done) { progress(done + 1); });
+        }
     }
 
     // Step 9: the card with the most tricks over the samples; ties go to the lowest slot. A card
