@@ -1,5 +1,6 @@
 // The rows of a records or tournament ranking reply as the World Top Ten and the chat read them:
-// every row is either whole or left at the defaults, and no text keeps a control character.
+// every row is either whole or left at the defaults, and no text keeps a control character. A
+// read that fails on a row leaves the rows from it on at the defaults.
 #include "online/recordrows.h"
 #include "online/chattext.h"
 #include "platform/cp1251.h"
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString reply = platform::fromCp1251(fuzz::bytes(data, size));
     for (const RecordColumns& columns : {RecordsServiceColumns, TourRankingColumns}) {
         const RecordsResult r = recordsOf(reply, ChatTable, columns);
-        fuzz::require(r.ok, "a reply is read");
+        if (!r.ok) fuzz::require(r.rows.back().Nick == u"#", "the rows after a failure stay at the defaults");
         for (const TQorRecord& row : r.rows) {
             fuzz::require(row.GID == ChatTable, "every row names its table");
             for (const QString* text :

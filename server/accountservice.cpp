@@ -1,7 +1,10 @@
 #include "accountservice.h"
 
+#include "credentials.h"
 #include "passwords.h"
 #include "platform/cp1251.h"
+#include "ratedcycles.h"
+#include "ratedplay.h"
 #include "storage.h"
 
 #include <QDate>
@@ -74,29 +77,34 @@ bool acceptableCity(const QString& city)
     return city.size() <= 15 && allAllowed(city);
 }
 
-AccountService::AccountService(Storage& storage, qint64 startBalance)
-    : m_storage(storage), m_startBalance(startBalance)
+AccountService::AccountService(Storage& storage, Credentials& credentials, qint64 startBalance,
+                               QHash<QString, int> ratedGames)
+    : m_storage(storage), m_credentials(credentials), m_startBalance(startBalance),
+      m_ratedGames(std::move(ratedGames))
 {
 }
 
 QList<FormRoute> AccountService::routes()
 {
     const auto withKey = [this](const char* suffix,
-                                Reply (AccountService::*answer)(const Form&, const QString&)) {
+                                Reply (AccountService::*answer)(const Request&, const QString&)) {
         return [this, suffix, answer](const Request& r) {
-            return (this->*answer)(r.form, *gameKeyOf(r.form, suffix));
+            return (this->*answer)(r, *gameKeyOf(r.form, suffix));
         };
     };
     const auto plain = [this](Reply (AccountService::*answer)(const Form&)) {
         return [this, answer](const Request& r) { return (this->*answer)(r.form); };
     };
+    const auto signedRequest = [this](Reply (AccountService::*answer)(const Request&)) {
+        return [this, answer](const Request& r) { return (this->*answer)(r); };
+    };
     return {
         {"ReadBalance", hasAll({"labelqorread", "nick"}), plain(&AccountService::readBalance)},
         {"ChangeBalance", hasAll({"labelqorsave", "nick", "R04", "ownnick", "ownpw"}),
-         plain(&AccountService::changeBalance)},
+         signedRequest(&AccountService::changeBalance)},
         {"ReadProfile", hasAll({"labelinforead", "nick"}), plain(&AccountService::readProfile)},
-        {"SaveProfile", hasAll({"labelinfosave", "nick", "pw"}), plain(&AccountService::saveProfile)},
-        {"UserLogin", hasAll({"label0", "nick", "pw"}), plain(&AccountService::userLogin)},
+        {"SaveProfile", hasAll({"labelinfosave", "nick", "pw"}), signedRequest(&AccountService::saveProfile)},
+        {"UserLogin", hasAll({"label0", "nick", "pw"}), signedRequest(&AccountService::userLogin)},
         {"ReadMemberCount", hasAll({"label1"}), [this](const Request&) { return readMemberCount(); }},
         {"UserCreate", hasAll({"nick", "pw", "city", "country1", "country2", "sex", "dater"}),
          plain(&AccountService::userCreate)},
@@ -107,23 +115,17 @@ QList<FormRoute> AccountService::routes()
          [](const Form& f) { return f.has("nick") && f.has("pw") && gameKeyOf(f, "best").has_value(); },
          withKey("best", &AccountService::readGame)},
         {"ReadRatingTop10", [](const Form& f) { return !f.has("nick") && gameKeyOf(f, "kon").has_value(); },
-         withKey("kon", &AccountService::readRatingTop10)},
+         [this](const Request& r) { return readRatingTop10(r.form, *gameKeyOf(r.form, "kon")); }},
         {"ReadRatingPlace",
          [](const Form& f) { return !f.has("nick") && gameKeyOf(f, "rating").has_value(); },
-         withKey("rating", &AccountService::readRatingPlace)},
+         [this](const Request& r) { return readRatingPlace(r.form, *gameKeyOf(r.form, "rating")); }},
     };
 }
 
-bool AccountService::signedIn(const QString& nick, const QString& password)
+bool AccountService::signedIn(const Request& request, QByteArrayView nickField, QByteArrayView passwordField)
 {
-    const auto rows = m_storage.select("SELECT password_digest FROM accounts WHERE nick = ?", {nick});
-    if (!rows || rows->isEmpty()) return false;
-    const QByteArray digest = rows->first().at(0).toString().toLatin1();
-    const QByteArray bytes = platform::toCp1251(password);
-    if (m_verified.contains(nick, digest, bytes)) return true;
-    if (!passwordMatches(digest, bytes)) return false;
-    m_verified.remember(nick, digest, bytes);
-    return true;
+    return m_credentials.signedIn(request.form.value(nickField), request.form.value(passwordField),
+                                  request.remoteAddress);
 }
 
 Reply AccountService::userCreate(const Form& form)
@@ -153,10 +155,10 @@ Reply AccountService::userCreate(const Form& form)
     return reply::word(*added == 0 ? "is" : "ok");
 }
 
-Reply AccountService::userLogin(const Form& form)
+Reply AccountService::userLogin(const Request& request)
 {
-    const QString nick = form.value("nick");
-    if (!signedIn(nick, form.value("pw"))) return reply::notSignedIn();
+    const QString nick = request.form.value("nick");
+    if (!signedIn(request, "nick", "pw")) return reply::notSignedIn();
     const auto rows =
         m_storage.select("SELECT city, country1, country2, sex, email, dater, r01, r02, r03, balance, "
                          "r05, r06 FROM accounts WHERE nick = ?",
@@ -214,13 +216,14 @@ Reply AccountService::readBalance(const Form& form)
 // one's own balance is refused, so that no client can credit itself. The two rows are always
 // changed in the order of their nicks, so that crossing transfers cannot deadlock. A change that
 // names a place is the claim of a cycle prize instead.
-Reply AccountService::changeBalance(const Form& form)
+Reply AccountService::changeBalance(const Request& request)
 {
+    const Form& form = request.form;
     const QString from = form.value("ownnick");
     const QString to = form.value("nick");
     const auto amount = form.integer("R04", Int32Min, Int32Max);
     if (!amount) return reply::refused(QStringLiteral("R04 is no number"));
-    if (!signedIn(from, form.value("ownpw"))) return reply::notSignedIn();
+    if (!signedIn(request, "ownnick", "ownpw")) return reply::notSignedIn();
     if (form.has("place")) return claimCyclePrize(form, from, *amount);
     if (*amount <= 0 || from == to) return reply::word("no");
     const auto debit = [&] {
@@ -236,35 +239,23 @@ Reply AccountService::changeBalance(const Form& form)
     return reply::word(done ? "ok" : "no");
 }
 
-// The prize is the service's to confirm: the claimed place must be held now by the account's
-// newest row of the rated table, the amount must be that place's prize, each row is paid once,
-// and an account gets no more prizes than it has completed cycles.
+// The prize is the service's to confirm: it pays for the account's newest row of a rated table
+// that the server wrote at a completed cycle, at the amount of a place that row holds now, once
+// per row. The row's key in the prizes paid is what two claims at once cannot both pass.
 Reply AccountService::claimCyclePrize(const Form& form, const QString& nick, qint64 amount)
 {
     const auto place = form.integer("place", 1, 10);
     const auto gid = form.integer("gid", 0, Int32Max);
-    // Rated tables are the game ids of 0 to 99 plus the offset.
-    if (form.value("nick") != nick || !place || !gid || *gid < RatedTableOffset ||
-        *gid >= RatedTableOffset + 100 || amount != cyclePrizeOf(int(*place)))
+    if (form.value("nick") != nick || !place || !gid || !isRatedTable(*gid) ||
+        amount != cyclePrizeOf(int(*place)))
         return reply::word("no");
     bool paid = false;
     const bool done = m_storage.transaction([&] {
-        const auto row = m_storage.select("SELECT id, score FROM records WHERE gid = ? AND nick = ? "
-                                          "ORDER BY id DESC LIMIT 1",
-                                          {*gid, nick});
-        if (!row || row->isEmpty()) return false;
-        const qint64 id = row->first().at(0).toLongLong();
-        const auto better = m_storage.select("SELECT COUNT(*) + 1 FROM records WHERE gid = ? AND score > ?",
-                                             {*gid, row->first().at(1)});
-        const auto cycles =
-            m_storage.select("SELECT (SELECT COALESCE(SUM(sessions), 0) FROM game_records WHERE nick = ?), "
-                             "(SELECT COUNT(*) FROM cycle_prizes WHERE nick = ?)",
-                             {nick, nick});
-        if (!better || !cycles || better->first().at(0).toLongLong() > *place) return false;
-        if (cycles->first().at(0).toLongLong() <= cycles->first().at(1).toLongLong()) return false;
+        const auto row = newestCycleRow(m_storage, nick, *gid);
+        if (!row || row->place > *place) return false;
         if (m_storage.change("INSERT INTO cycle_prizes (record_id, nick, place, amount) VALUES (?, ?, ?, ?) "
                              "ON CONFLICT DO NOTHING",
-                             {id, nick, *place, amount}) != 1)
+                             {row->id, nick, *place, amount}) != 1)
             return false;
         paid = m_storage.change("UPDATE accounts SET balance = balance + ? WHERE nick = ? AND balance <= ?",
                                 {amount, nick, Int32Max - amount}) == 1;
@@ -298,10 +289,11 @@ Reply AccountService::readProfile(const Form& form)
     return reply::payload(texts, u'~');
 }
 
-Reply AccountService::saveProfile(const Form& form)
+Reply AccountService::saveProfile(const Request& request)
 {
+    const Form& form = request.form;
     const QString nick = form.value("nick");
-    if (!signedIn(nick, form.value("pw"))) return reply::notSignedIn();
+    if (!signedIn(request, "nick", "pw")) return reply::notSignedIn();
     QVariantList values{nick};
     for (const char* field : ProfileFields) {
         const bool older = field == ProfileFields[0] && !form.has(field);
@@ -321,10 +313,10 @@ Reply AccountService::saveProfile(const Form& form)
     return saved ? reply::word("ok") : reply::word("no", 500);
 }
 
-Reply AccountService::readGame(const Form& form, const QString& key)
+Reply AccountService::readGame(const Request& request, const QString& key)
 {
-    const QString nick = form.value("nick");
-    if (!signedIn(nick, form.value("pw"))) return reply::notSignedIn();
+    const QString nick = request.form.value("nick");
+    if (!signedIn(request, "nick", "pw")) return reply::notSignedIn();
     const auto rows = m_storage.select("SELECT kon, best, rating, sessions, konl, score, r1, r2 FROM "
                                        "game_records WHERE nick = ? AND game_key = ?",
                                        {nick, key});
@@ -335,8 +327,12 @@ Reply AccountService::readGame(const Form& form, const QString& key)
                            r[4].toString(), r[5].toString(), r[6].toString(), token(r[7].toString())});
 }
 
-Reply AccountService::saveGame(const Form& form, const QString& key)
+// The record moves only as rated play moves it (ratedplay.h); a save that would change it
+// otherwise is refused. Two saves at once: the update holds only on the record it was judged
+// against, so the second finds it changed and is refused.
+Reply AccountService::saveGame(const Request& request, const QString& key)
 {
+    const Form& form = request.form;
     const QString nick = form.value("nick");
     const QByteArray k = key.toLatin1();
     const auto field = [&](const char* name) { return form.integer(k + name, Int32Min, Int32Max); };
@@ -346,15 +342,65 @@ Reply AccountService::saveGame(const Form& form, const QString& key)
     const double rating = form.value(k + "rating").toDouble(&ratingOk);
     if (!kon || !best || !ses || !konl || !score || !r1 || !ratingOk || !std::isfinite(rating))
         return reply::refused(QStringLiteral("a game field is no number"));
-    if (!signedIn(nick, form.value("pw"))) return reply::notSignedIn();
-    const auto saved = m_storage.change(
-        "INSERT INTO game_records (nick, game_key, kon, best, rating, sessions, konl, score, r1, r2) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (nick, game_key) DO UPDATE SET kon = "
-        "excluded.kon, "
-        "best = excluded.best, rating = excluded.rating, sessions = excluded.sessions, konl = excluded.konl, "
-        "score = excluded.score, r1 = excluded.r1, r2 = excluded.r2",
-        {nick, key, *kon, *best, rating, *ses, *konl, *score, *r1, limited(form.value(k + "R2"))});
-    return saved ? reply::word("ok") : reply::word("no", 500);
+    if (!signedIn(request, "nick", "pw")) return reply::notSignedIn();
+    GameRecord sent;
+    sent.kon = *kon;
+    sent.best = *best;
+    sent.sessions = *ses;
+    sent.konl = *konl;
+    sent.score = *score;
+    sent.r1 = *r1;
+    sent.rating = rating;
+    sent.r2 = limited(form.value(k + "R2"));
+    bool refused = false;
+    const bool saved = m_storage.transaction([&] {
+        const auto rows = m_storage.select("SELECT kon, best, rating, sessions, konl, score, r1, r2, booked, "
+                                           "booked_konl, booked_score FROM game_records "
+                                           "WHERE nick = ? AND game_key = ?",
+                                           {nick, key});
+        if (!rows) return false;
+        GameRecord stored;
+        if (!rows->isEmpty()) {
+            const Row& r = rows->first();
+            stored = {r[0].toLongLong(), r[1].toLongLong(), r[3].toLongLong(), r[4].toLongLong(),
+                      r[5].toLongLong(), r[6].toLongLong(), r[2].toDouble(),   r[7].toString(),
+                      r[8].toInt() != 0, r[9].toLongLong(), r[10].toLongLong()};
+        }
+        const auto outcome = judgeSave(stored, sent);
+        if (!outcome) {
+            refused = true;
+            return false;
+        }
+        const GameRecord& g = outcome->next;
+        const QVariantList values{g.kon, g.best, g.rating,      g.sessions,   g.konl,       g.score,
+                                  g.r1,  g.r2,   int(g.booked), g.bookedKonl, g.bookedScore};
+        std::optional<int> changed;
+        if (rows->isEmpty()) {
+            changed = m_storage.change(
+                "INSERT INTO game_records (kon, best, rating, sessions, konl, score, r1, r2, booked, "
+                "booked_konl, "
+                "booked_score, nick, game_key) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                "ON CONFLICT (nick, game_key) DO NOTHING",
+                values + QVariantList{nick, key});
+        } else {
+            changed = m_storage.change(
+                "UPDATE game_records SET kon = ?, best = ?, rating = ?, sessions = ?, konl = ?, score = ?, "
+                "r1 = ?, r2 = ?, booked = ?, booked_konl = ?, booked_score = ? "
+                "WHERE nick = ? AND game_key = ? AND kon = ? AND booked = ?",
+                values + QVariantList{nick, key, stored.kon, int(stored.booked)});
+        }
+        if (!changed) return false;
+        if (*changed != 1) {
+            refused = true;
+            return false;
+        }
+        const auto table = m_ratedGames.constFind(key);
+        if (outcome->completedCycle && table != m_ratedGames.cend())
+            return writeCycleRow(m_storage, nick, *table + RatedTableOffset, *outcome->completedCycle);
+        return true;
+    });
+    if (saved) return reply::word("ok");
+    return refused ? reply::word("no") : reply::word("no", 500);
 }
 
 } // namespace server

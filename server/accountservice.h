@@ -1,46 +1,49 @@
 #pragma once
 // /account: accounts, sign-in, balances and transfers, profiles and game records.
 #include "route.h"
-#include "verifiedpasswords.h"
+
+#include <QHash>
 
 namespace server {
 
+class Credentials;
 class Storage;
 
 class AccountService
 {
   public:
-    AccountService(Storage& storage, qint64 startBalance);
+    // ratedGames: each game key's score table id; its completed rated cycles go to that id + 300.
+    AccountService(Storage& storage, Credentials& credentials, qint64 startBalance,
+                   QHash<QString, int> ratedGames);
     QList<FormRoute> routes();
 
   private:
     Reply userCreate(const Form& form);
-    Reply userLogin(const Form& form);
+    Reply userLogin(const Request& request);
     Reply readRatingTop10(const Form& form, const QString& key);
     Reply readRatingPlace(const Form& form, const QString& key);
     Reply readMemberCount();
     Reply readBalance(const Form& form);
-    Reply changeBalance(const Form& form);
+    Reply changeBalance(const Request& request);
     Reply readProfile(const Form& form);
-    Reply saveProfile(const Form& form);
-    Reply readGame(const Form& form, const QString& key);
-    Reply saveGame(const Form& form, const QString& key);
+    Reply saveProfile(const Request& request);
+    Reply readGame(const Request& request, const QString& key);
+    Reply saveGame(const Request& request, const QString& key);
     Reply claimCyclePrize(const Form& form, const QString& nick, qint64 amount);
 
-    // True when the nick names an account and the password is its own.
-    bool signedIn(const QString& nick, const QString& password);
+    // True when the form's nick field names an account and its password field is its own.
+    bool signedIn(const Request& request, QByteArrayView nickField, QByteArrayView passwordField);
 
     Storage& m_storage;
+    Credentials& m_credentials;
     qint64 m_startBalance;
-    VerifiedPasswords m_verified;
+    QHash<QString, int> m_ratedGames;
 };
 
 // The game's key in front of a field name ("crdbr4" of "crdbr4best"): the field that ends in
 // the suffix with a key of 1 to 16 lower-case letters and digits before it, or nothing.
 std::optional<QString> gameKeyOf(const Form& form, QByteArrayView suffix);
 
-// The rated tables of the records service: the game's table id plus this (343 for 43).
-inline constexpr int RatedTableOffset = 300;
 // The Qors a place of a rated table earns at a cycle's end: 25 the first, 10 the next nine.
 int cyclePrizeOf(int place);
 

@@ -1,5 +1,6 @@
 #include "lobbyservice.h"
 
+#include "credentials.h"
 #include "storage.h"
 
 #include <QRegularExpression>
@@ -53,8 +54,8 @@ const char* rankingColumn(char kind)
 
 } // namespace
 
-LobbyService::LobbyService(Storage& storage, LobbySettings settings)
-    : m_storage(storage), m_settings(std::move(settings))
+LobbyService::LobbyService(Storage& storage, Credentials& credentials, LobbySettings settings)
+    : m_storage(storage), m_credentials(credentials), m_settings(std::move(settings))
 {
 }
 
@@ -120,9 +121,11 @@ Reply LobbyService::readTables(const Request& request)
     return reply::rows(tables);
 }
 
-// Taking a seat (can 1) succeeds only on a free seat and for a nick not seated elsewhere;
-// giving a seat back (can 2) and clearing one (can 0) act only on a seat taken from the caller's
-// own address. The seat's address is the caller's, not the one the form claims.
+// Taking a seat (can 1) succeeds only on a free seat, for an account signed in with its password
+// ("ownpw"), for a nick not seated elsewhere and while the caller's address holds fewer seats of
+// the table than the settings allow; giving a seat back (can 2) and clearing one (can 0) act only
+// on a seat taken from the caller's own address. The seat's address is the caller's, not the one
+// the form claims.
 Reply LobbyService::clientOn(const Request& request, int seat)
 {
     const Form& form = request.form;
@@ -146,13 +149,25 @@ Reply LobbyService::clientOn(const Request& request, int seat)
     const QString nick = form.value("nick" + s).left(12);
     if (!score || !kon || !rating || nick.isEmpty() || nick == u"X")
         return reply::refused(QStringLiteral("the seat's record is incomplete"));
+    if (!m_credentials.signedIn(nick, form.value("ownpw"), request.remoteAddress))
+        return reply::notSignedIn();
+    // The address's count is part of the insert itself, so that two takes at once cannot both
+    // pass it on a database that runs them side by side.
     const auto taken = m_storage.change(
         "INSERT INTO lobby_seats (gid, num, seat, nick, score, kon, rating, country, city, sex, address) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
+        "SELECT ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? WHERE (SELECT COUNT(*) FROM lobby_seats "
+        "WHERE gid = ? AND num = ? AND address = ?) < ? ON CONFLICT DO NOTHING",
         {*gid, *num, seat, nick, *score, *kon, *rating, form.value("country" + s).left(5),
-         form.value("city" + s).left(15), form.value("sex" + s).left(1), request.remoteAddress});
+         form.value("city" + s).left(15), form.value("sex" + s).left(1), request.remoteAddress, *gid, *num,
+         request.remoteAddress, m_settings.seatsPerAddress});
     if (!taken) return reply::word("no", 500);
-    return reply::word(*taken == 1 ? "ok" : "is");
+    if (*taken == 1) return reply::word("ok");
+    // Not seated: the seat or the nick is taken ("is"), or the address holds its seats ("no").
+    const auto held =
+        m_storage.select("SELECT COUNT(*) FROM lobby_seats WHERE gid = ? AND num = ? AND address = ?",
+                         {*gid, *num, request.remoteAddress});
+    if (!held) return reply::word("no", 500);
+    return reply::word(held->first().at(0).toLongLong() >= m_settings.seatsPerAddress ? "no" : "is");
 }
 
 Reply LobbyService::readSeatClient(const Form& form, int seat)

@@ -4,6 +4,7 @@
 
 namespace server {
 
+class Credentials;
 class Storage;
 
 struct LobbySettings
@@ -12,12 +13,13 @@ struct LobbySettings
     int tablePort = 0; // table n listens on tablePort + n
     bool tablesRunning = false;
     QString welcome;
+    int seatsPerAddress = 1; // seats of one table that one address may hold
 };
 
 class LobbyService
 {
   public:
-    LobbyService(Storage& storage, LobbySettings settings);
+    LobbyService(Storage& storage, Credentials& credentials, LobbySettings settings);
     QList<FormRoute> routes();
 
   private:
@@ -30,6 +32,7 @@ class LobbyService
     Reply readPlace(const Form& form, qint64 gid, char kind);
 
     Storage& m_storage;
+    Credentials& m_credentials;
     LobbySettings m_settings;
 };
 

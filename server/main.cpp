@@ -86,7 +86,7 @@ int main(int argc, char** argv)
     // The tables listen first, so that the lobby tells the ports they really took; a lobby whose
     // tables run in another process names that one's.
     server::TableThread tables({QHostAddress(options->listenAddress), options->tablePort, options->tableSeed,
-                                options->connectionsPerAddress, budget.tables},
+                                options->connectionsPerAddress, budget.tables, options->moveClockMs},
                                *storage);
     server::Options running = *options;
     int ownTables = 0;

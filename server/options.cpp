@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <QUrl>
+#include <limits>
 
 namespace server {
 namespace {
@@ -37,6 +38,19 @@ bool tablesAt(const QString& value, Options& o)
     o.tableHost = value.left(colon);
     o.tablesAtPort = *port;
     return true;
+}
+
+// "KEY=ID": a game key of 1 to 16 lower-case letters and digits, a score table id of 0 to 99.
+std::optional<std::pair<QString, int>> ratedGameOf(const QString& text)
+{
+    const qsizetype eq = text.indexOf(u'=');
+    if (eq < 1 || eq > 16) return std::nullopt;
+    const QString key = text.left(eq);
+    for (QChar c : key)
+        if (!((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))) return std::nullopt;
+    const auto id = number(text.mid(eq + 1), 0, 99);
+    if (!id) return std::nullopt;
+    return std::pair{key, *id};
 }
 
 } // namespace
@@ -97,7 +111,14 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
             o.trustedProxies.append(QHostAddress(value).toString());
         } else if (name == QLatin1String("--address-key") && (n = number(value, 0, 65535))) {
             o.addressKey = quint16(*n);
-        } else if (name == QLatin1String("--start-balance") && (n = number(value, 0, 1000000))) {
+        } else if (name == QLatin1String("--rated-game") && ratedGameOf(value)) {
+            o.ratedGames.insert(ratedGameOf(value)->first, ratedGameOf(value)->second);
+        } else if (name == QLatin1String("--seats-per-address") && (n = number(value, 1, 4))) {
+            o.seatsPerAddress = *n;
+        } else if (name == QLatin1String("--move-clock-ms") && (n = number(value, 100, 600000))) {
+            o.moveClockMs = *n;
+        } else if (name == QLatin1String("--start-balance") &&
+                   (n = number(value, 0, std::numeric_limits<qint32>::max()))) {
             o.startBalance = *n;
         } else {
             *error = QStringLiteral("unknown option or bad value: ") + name + u' ' + value;
@@ -131,6 +152,10 @@ QString helpText()
         "  --connections-per-address N\n"
         "                        connections one address may hold, web and tables each (64)\n"
         "  --request-seconds N   time for a whole request, headers and body (10)\n"
+        "  --rated-game KEY=ID   the game of account key KEY has score table ID (0-99); its\n"
+        "                        rated cycles go to table ID + 300 (crdbr4=43)\n"
+        "  --seats-per-address N seats of one table that one address may hold (1)\n"
+        "  --move-clock-ms N     time for a move at the tables before the seat loses (31000)\n"
         "  --address-key N       key of the scrambled service addresses on /config (23063)\n"
         "  --tls-cert FILE       serve HTTPS: the PEM certificate chain (with --tls-key)\n"
         "  --tls-key FILE        serve HTTPS: the PEM private key (with --tls-cert)\n"

@@ -1,5 +1,6 @@
 #pragma once
 // The command line of bridge-server; every option has a default, so that a bare start works.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -27,6 +28,13 @@ struct Options
     int connectionsPerAddress = 64;
     // From a request's first byte to its whole body: a client slower than this is cut off.
     int requestSeconds = 10;
+    // The game key of each game's account record and the id of its score table: a completed
+    // rated cycle goes to the rated table, that id + 300.
+    QHash<QString, int> ratedGames{{QStringLiteral("crdbr4"), 43}};
+    // Seats of one table that players from one address may hold (a club behind one address).
+    int seatsPerAddress = 1;
+    // The move clock of the tables: the game's 26 seconds and a margin for the network.
+    int moveClockMs = 31000;
     // Both set: HTTPS with this certificate chain and private key (PEM files); both empty: HTTP.
     QString tlsCertFile;
     QString tlsKeyFile;

@@ -1,5 +1,7 @@
 #include "recordsservice.h"
 
+#include "credentials.h"
+#include "ratedcycles.h"
 #include "recordsqueries.h"
 #include "storage.h"
 
@@ -25,14 +27,17 @@ QStringList rowTokens(qint64 place, const Row& r)
 
 } // namespace
 
-RecordsService::RecordsService(Storage& storage) : m_storage(storage) {}
+RecordsService::RecordsService(Storage& storage, Credentials& credentials)
+    : m_storage(storage), m_credentials(credentials)
+{
+}
 
 QList<FormRoute> RecordsService::routes()
 {
     return {
         {"ReadGameCount", hasAll({"rgid"}), [this](const Request& r) { return readGameCount(r.form); }},
         {"SubmitRecord", hasAll({"gid", "nick", "score"}),
-         [this](const Request& r) { return submitRecord(r.form); }},
+         [this](const Request& r) { return submitRecord(r); }},
         {"ReadOwnRecords", hasAll({"gid", "nick"}),
          [this](const Request& r) { return readRecords(r.form, true); }},
         {"ReadRecords", hasAll({"gid"}), [this](const Request& r) { return readRecords(r.form, false); }},
@@ -73,17 +78,28 @@ Reply RecordsService::readRecords(const Form& form, bool ownOnly)
 
 // A score row replies with the place it takes; a chat message gets the next message number from
 // the server, whatever number the sender counted, so that two posts never share one, and
-// replies with it, the chat's new row count.
-Reply RecordsService::submitRecord(const Form& form)
+// replies with it, the chat's new row count. A row under an account's nick needs its password
+// ("ownpw"); a nick that is no account posts as a guest. The rated tables are the server's own:
+// a post there writes nothing and answers the place of the member's newest cycle row.
+Reply RecordsService::submitRecord(const Request& request)
 {
+    const Form& form = request.form;
     const auto gid = form.integer("gid", 0, Int32Max);
     const auto score = form.integer("score", Int32Min, Int32Max);
     if (!gid || !score) return reply::refused(QStringLiteral("gid or score is no number"));
+    const QString nick = form.value("nick").left(12);
+    if (isRatedTable(*gid)) return ratedPlace(request, *gid);
+    if (m_credentials.isAccount(nick) &&
+        !m_credentials.signedIn(nick, form.value("ownpw"), request.remoteAddress))
+        return reply::notSignedIn();
     QString r10 = form.value("R10").left(MaxMessageChars + 1);
     if (r10.endsWith(u'*')) r10.chop(1);
-    const QVariantList fields{form.value("nick").left(12), form.value("country").left(5),
-                              form.value("city").left(15), form.value("R7").left(8),
-                              form.value("R8").left(16),   form.value("R9").left(64),
+    const QVariantList fields{nick,
+                              form.value("country").left(5),
+                              form.value("city").left(15),
+                              form.value("R7").left(8),
+                              form.value("R8").left(16),
+                              form.value("R9").left(64),
                               r10.left(MaxMessageChars)};
     std::optional<qint64> place;
     const bool stored = m_storage.transaction([&] {
@@ -108,6 +124,15 @@ Reply RecordsService::submitRecord(const Form& form)
         return true;
     });
     return stored ? reply::number(*place) : reply::word("no", 500);
+}
+
+Reply RecordsService::ratedPlace(const Request& request, qint64 gid)
+{
+    const QString nick = request.form.value("nick");
+    if (!m_credentials.signedIn(nick, request.form.value("ownpw"), request.remoteAddress))
+        return reply::notSignedIn();
+    const auto row = newestCycleRow(m_storage, nick, gid);
+    return row ? reply::number(row->place) : reply::word("no");
 }
 
 } // namespace server

@@ -4,20 +4,23 @@
 
 namespace server {
 
+class Credentials;
 class Storage;
 
 class RecordsService
 {
   public:
-    explicit RecordsService(Storage& storage);
+    RecordsService(Storage& storage, Credentials& credentials);
     QList<FormRoute> routes();
 
   private:
     Reply readGameCount(const Form& form);
     Reply readRecords(const Form& form, bool ownOnly);
-    Reply submitRecord(const Form& form);
+    Reply submitRecord(const Request& request);
+    Reply ratedPlace(const Request& request, qint64 gid);
 
     Storage& m_storage;
+    Credentials& m_credentials;
 };
 
 } // namespace server

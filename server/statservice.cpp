@@ -1,6 +1,7 @@
 #include "statservice.h"
 
 #include "counters.h"
+#include "credentials.h"
 #include "storage.h"
 
 namespace server {
@@ -10,20 +11,22 @@ namespace {
 // counted from their own table, one per nick.
 constexpr const char* Scope = "stat";
 constexpr int GameCounters = 12;
-// No match can add more than this to one counter.
+// A match adds to a counter, never takes away, and no match adds more than this.
 constexpr qint64 MaxIncrement = 1000000;
 
 } // namespace
 
-StatService::StatService(Storage& storage) : m_storage(storage) {}
+StatService::StatService(Storage& storage, Credentials& credentials)
+    : m_storage(storage), m_credentials(credentials)
+{
+}
 
 QList<FormRoute> StatService::routes()
 {
     return {
         {"StatSendStarts", hasAll({"gid", "stat1", "stat2"}),
          [this](const Request& r) { return sendStarts(r.form); }},
-        {"StatSendLike", hasAll({"gid", "stat3", "stat4"}),
-         [this](const Request& r) { return sendLike(r.form); }},
+        {"StatSendLike", hasAll({"gid", "stat3", "stat4"}), [this](const Request& r) { return sendLike(r); }},
         {"StatSendCounters", hasAll({"gid", "R1", "R12"}),
          [this](const Request& r) { return sendCounters(r.form); }},
         {"StatRead", [](const Form& f) { return f.has("gid") && f.fields.size() == 1; },
@@ -54,13 +57,18 @@ Reply StatService::sendStarts(const Form& form)
     return addFormCounters(m_storage, Scope, form, {"stat", 2, 0, 1, false});
 }
 
-// A nick likes a game once; the latest like names the game's last like either way.
-Reply StatService::sendLike(const Form& form)
+// A nick likes a game once; the latest like names the game's last like either way. A like in an
+// account's name needs its password ("ownpw"); a passport nick that is no account likes as a guest.
+Reply StatService::sendLike(const Request& request)
 {
+    const Form& form = request.form;
     const auto gid = gameIdOf(form);
     const QString nick = form.value("stat4").left(12);
     if (!gid || form.integer("stat3", 1, 1) != 1 || nick.isEmpty())
         return reply::refused(QStringLiteral("gid, stat3 or stat4 out of range"));
+    if (m_credentials.isAccount(nick) &&
+        !m_credentials.signedIn(nick, form.value("ownpw"), request.remoteAddress))
+        return reply::notAcknowledged();
     const bool done = m_storage.transaction([&] {
         return m_storage.change("INSERT INTO likes (gid, nick) VALUES (?, ?) ON CONFLICT DO NOTHING",
                                 {*gid, nick}) &&
@@ -73,8 +81,7 @@ Reply StatService::sendLike(const Form& form)
 
 Reply StatService::sendCounters(const Form& form)
 {
-    return addFormCounters(m_storage, Scope, form,
-                           {"R", GameCounters, -MaxIncrement, MaxIncrement, false, 3});
+    return addFormCounters(m_storage, Scope, form, {"R", GameCounters, 0, MaxIncrement, false, 3});
 }
 
 } // namespace server

@@ -4,21 +4,23 @@
 
 namespace server {
 
+class Credentials;
 class Storage;
 
 class StatService
 {
   public:
-    explicit StatService(Storage& storage);
+    StatService(Storage& storage, Credentials& credentials);
     QList<FormRoute> routes();
 
   private:
     Reply statRead(const Form& form);
     Reply sendStarts(const Form& form);
-    Reply sendLike(const Form& form);
+    Reply sendLike(const Request& request);
     Reply sendCounters(const Form& form);
 
     Storage& m_storage;
+    Credentials& m_credentials;
 };
 
 } // namespace server

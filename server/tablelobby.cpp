@@ -28,12 +28,12 @@ bool freeLobbySeat(Storage& storage, const LobbySeat& seat)
 }
 
 bool recordMatch(Storage& storage, qint64 gid, const std::array<QString, 4>& nicks,
-                 const std::array<int, 4>& results)
+                 const std::array<SeatStanding, 4>& standings)
 {
     return storage.transaction([&] {
         for (std::size_t i = 0; i < nicks.size(); ++i) {
-            const int result = results[i];
-            const int ratingStep = result > 0 ? 1 : result < 0 ? -1 : 0;
+            const int result = standings[i].score;
+            const int ratingStep = standings[i].ratingStep;
             const auto changed = storage.change(
                 "INSERT INTO tour_players (gid, nick, score, kon, rating) VALUES (?, ?, ?, 1, ?) "
                 "ON CONFLICT (gid, nick) DO UPDATE SET score = tour_players.score + excluded.score, "

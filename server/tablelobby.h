@@ -3,6 +3,8 @@
 // adds to. Shared with the lobby service through the storage only.
 #include <QHostAddress>
 #include <QString>
+
+#include "tablematch.h"
 #include <array>
 #include <optional>
 
@@ -25,9 +27,9 @@ std::optional<LobbySeat> lobbySeatFor(Storage& storage, int num, int seat, const
 // The row of that player, if it is still there.
 bool freeLobbySeat(Storage& storage, const LobbySeat& seat);
 
-// Each nick's match total joins its score, one game more, and its rating moves by one for a win
-// or a loss. One transaction for the four.
+// Each nick's standing takes the match's score, one game more and its rating step. One
+// transaction for the four.
 bool recordMatch(Storage& storage, qint64 gid, const std::array<QString, 4>& nicks,
-                 const std::array<int, 4>& results);
+                 const std::array<SeatStanding, 4>& standings);
 
 } // namespace server

@@ -7,6 +7,8 @@
 #include "engine/sorthand.h"
 #include "engine/trickplay.h"
 
+#include <algorithm>
+
 namespace server {
 namespace {
 
@@ -33,6 +35,13 @@ void dealTourHands(engine::DealState& d)
         }
     }
     d.CardsLeft.fill(engine::HandSize);
+}
+
+int seatAt(Position p)
+{
+    for (int seat = 1; seat <= TableSeats; ++seat)
+        if (positionOf(seat) == p) return seat;
+    return 0;
 }
 
 template <class T> const T* moveAs(const netplay::Move& m)
@@ -63,13 +72,35 @@ std::vector<Outgoing> TableMatch::sit(int seat)
     return startDeal();
 }
 
+int TableMatch::seatToMove() const
+{
+    if (m_stage != MatchStage::Playing) return 0;
+    const engine::DealState& d = m_deal;
+    if (d.DealStage != 2) return 1;
+    if (const Position caller = engine::callingPosition(d.GamePhase); caller != Position::None)
+        return d.AuctionOver ? 1 : seatAt(caller);
+    if (const Position p = engine::playingPosition(d.GamePhase); p != Position::None)
+        return seatAt(engine::CardsPlayedBy(d, p));
+    return 1;
+}
+
 std::vector<Outgoing> TableMatch::leave(int seat)
 {
     if (!seated(seat)) return {};
     m_seated[std::size_t(seat - 1)] = false;
     if (m_stage != MatchStage::Playing) return {};
     m_stage = MatchStage::Broken;
+    m_breaker = seat;
     return toOthers(seat, netplay::TourPlayerLeft{seat});
+}
+
+std::vector<Outgoing> TableMatch::timeUp()
+{
+    const int seat = seatToMove();
+    if (seat == 0) return {};
+    m_stage = MatchStage::Broken;
+    m_breaker = seat;
+    return toOthers(seat, netplay::TourTimeUp{});
 }
 
 std::vector<Outgoing> TableMatch::receive(int seat, const netplay::TourMessage& message)
@@ -81,6 +112,7 @@ std::vector<Outgoing> TableMatch::receive(int seat, const netplay::TourMessage& 
     if (const auto* m = std::get_if<netplay::Move>(&message)) return move(seat, *m);
     if (std::holds_alternative<netplay::TourTimeUp>(message)) {
         m_stage = MatchStage::Broken;
+        m_breaker = seat;
         return toOthers(seat, netplay::TourTimeUp{});
     }
     // Seat 1 starts every next deal: no other seat's client offers "Next game".
@@ -93,6 +125,7 @@ std::vector<Outgoing> TableMatch::receive(int seat, const netplay::TourMessage& 
 std::vector<Outgoing> TableMatch::move(int seat, const netplay::Move& m)
 {
     if (!acceptMove(seat, m)) return {};
+    m_progress += 1;
     std::vector<Outgoing> out = toOthers(seat, m);
     for (Outgoing& o : afterMove())
         out.push_back(std::move(o));
@@ -157,6 +190,7 @@ std::vector<Outgoing> TableMatch::afterMove()
 std::vector<Outgoing> TableMatch::startDeal()
 {
     engine::DealState& d = m_deal;
+    m_progress += 1;
     d.DealCounter += 1;
     engine::ShuffleDeck(d, m_random);
     dealTourHands(d);
@@ -168,6 +202,23 @@ std::array<int, TableSeats> TableMatch::results() const
 {
     const int x = m_deal.SideScore[engine::Side::TopBottom] - m_deal.SideScore[engine::Side::LeftRight];
     return {x, x, -x, -x};
+}
+
+std::array<SeatStanding, TableSeats> TableMatch::standings() const
+{
+    const std::array<int, TableSeats> totals = results();
+    std::array<SeatStanding, TableSeats> out;
+    for (int seat = 1; seat <= TableSeats; ++seat) {
+        const int total = totals[std::size_t(seat - 1)];
+        SeatStanding& s = out[std::size_t(seat - 1)];
+        if (m_breaker == 0)
+            s = {total, total > 0 ? 1 : total < 0 ? -1 : 0};
+        else if (seat == m_breaker)
+            s = {std::min(total, 0), -1};
+        else
+            s = {std::max(total, 0), 1};
+    }
+    return out;
 }
 
 std::vector<Outgoing> TableMatch::toOthers(int seat, const netplay::TourMessage& message) const

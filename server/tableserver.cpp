@@ -39,22 +39,17 @@ struct TableServer::Connection
     TableInbox inbox;
     std::optional<LobbySeat> seat; // while it sits at a table
     bool closing = false;
-    // Seat 1 after the last deal: the totals its "o" frame records, once.
-    struct Result
-    {
-        qint64 gid = 0;
-        std::array<QString, TableSeats> nicks;
-        std::array<int, TableSeats> results{};
-    };
-    std::optional<Result> result;
 };
 
 struct TableServer::Table
 {
-    explicit Table(std::uint64_t seed) : match(seed) {}
+    explicit Table(std::uint64_t seed) : match(seed) { clock.setSingleShot(true); }
     TableMatch match;
     std::array<Connection*, TableSeats> seats{};
     std::array<LobbySeat, TableSeats> lobby;
+    // The server's own move clock: a client that never says its time ran out holds no table.
+    QTimer clock;
+    int clockProgress = -1;
 };
 
 TableServer::TableServer(TableServerConfig config, Storage& storage)
@@ -165,12 +160,8 @@ void TableServer::handle(Connection& c, const netplay::TourFrame& frame)
     if (!c.seat) {
         if (const auto* connect = std::get_if<netplay::TourConnect>(&m)) {
             seat(c, connect->seat);
-        } else if (std::holds_alternative<netplay::TourResults>(m) && c.result) {
-            // The totals are the server's own count of the match, not the ones the frame claims.
-            if (!recordMatch(m_storage, c.result->gid, c.result->nicks, c.result->results))
-                qCWarning(lcTables) << "table" << c.num << "could not record a match";
-            c.result.reset();
-            // Nothing more comes from a finished match.
+        } else if (std::holds_alternative<netplay::TourResults>(m)) {
+            // Seat 1 leaving a finished match: the server recorded its own count already.
             close(c);
         }
         return;
@@ -191,7 +182,19 @@ void TableServer::seat(Connection& c, int seatNumber)
         lobbySeatFor(m_storage, c.num, seatNumber, c.socket->peerAddress());
     const TableKey key{given ? given->gid : 0, c.num};
     auto it = m_tables.find(key);
-    if (given && it == m_tables.end()) it = m_tables.emplace(key, std::make_unique<Table>(nextSeed())).first;
+    if (given && it == m_tables.end()) {
+        it = m_tables.emplace(key, std::make_unique<Table>(nextSeed())).first;
+        // Queued, so that the table (and its clock) may go while no signal of the clock runs; a
+        // move that came meanwhile has wound the clock again.
+        connect(
+            &it->second->clock, &QTimer::timeout, this,
+            [this, key] {
+                const auto found = m_tables.find(key);
+                if (found != m_tables.end() && !found->second->clock.isActive())
+                    deliver(key, found->second->match.timeUp());
+            },
+            Qt::QueuedConnection);
+    }
     if (!given || it->second->seats[std::size_t(seatNumber - 1)]) {
         qCInfo(lcTables) << "table" << c.num << "refuses a connect for seat" << seatNumber;
         close(c);
@@ -225,28 +228,39 @@ void TableServer::deliver(TableKey key, const std::vector<Outgoing>& out)
     Table& table = *it->second;
     const MatchStage stage = table.match.stage();
     const bool over = stage == MatchStage::Finished || stage == MatchStage::Broken;
-    if (over)
+    if (over) {
+        // The standings come from the server's own count of the match, for the accounts that sat.
+        if (!recordMatch(m_storage, key.first,
+                         {table.lobby[0].nick, table.lobby[1].nick, table.lobby[2].nick, table.lobby[3].nick},
+                         table.match.standings()))
+            qCWarning(lcTables) << "table" << key.second << "could not record a match";
         for (const LobbySeat& s : table.lobby)
             freeLobbySeat(m_storage, s);
+    }
     for (const Outgoing& o : out)
         if (Connection* c = table.seats[std::size_t(o.seat - 1)]; c && !c->closing) c->socket->write(o.bytes);
     if (!over) {
         if (std::all_of(table.seats.begin(), table.seats.end(), [](Connection* c) { return !c; }))
             m_tables.erase(it);
+        else
+            windClock(table);
         return;
     }
+    table.clock.stop();
     for (Connection* c : table.seats) {
         if (!c) continue;
         c->seat.reset();
-        if (stage == MatchStage::Finished && c == table.seats[0])
-            c->result = Connection::Result{
-                key.first,
-                {table.lobby[0].nick, table.lobby[1].nick, table.lobby[2].nick, table.lobby[3].nick},
-                table.match.results()};
         // A broken match has nothing more to say to anyone.
         if (stage == MatchStage::Broken) close(*c);
     }
     m_tables.erase(it);
+}
+
+void TableServer::windClock(Table& table)
+{
+    if (table.match.stage() != MatchStage::Playing || table.match.progress() == table.clockProgress) return;
+    table.clockProgress = table.match.progress();
+    table.clock.start(m_config.moveClockMs);
 }
 
 // The close waits for the event loop, so that no handler above loses its connection midway;

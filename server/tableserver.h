@@ -34,7 +34,8 @@ struct TableServerConfig
     int basePort = 0;                  // 0: any ten free ports in a row
     std::optional<std::uint64_t> seed; // the deals of every match follow from it
     int connectionsPerAddress = 64;
-    int connections = 1024; // the table ports' own share of the descriptors
+    int connections = 1024;  // the table ports' own share of the descriptors
+    int moveClockMs = 31000; // the seat whose move is due loses when it runs out
 };
 
 class TableServer : public QObject
@@ -61,6 +62,8 @@ class TableServer : public QObject
     // Sends what the match answered. A finished or broken match then frees the lobby's seats
     // (before its last frames leave) and the table.
     void deliver(TableKey key, const std::vector<Outgoing>& out);
+    // Starts the move clock anew when the match moved on since it last started.
+    void windClock(Table& table);
     void close(Connection& c);
     void forget(QTcpSocket* socket);
     std::uint64_t nextSeed();

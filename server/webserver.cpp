@@ -4,11 +4,13 @@
 #include "advertlist.h"
 #include "configpage.h"
 #include "connectiongate.h"
+#include "credentials.h"
 #include "dealstatservice.h"
 #include "filefolder.h"
 #include "httproutes.h"
 #include "httpsession.h"
 #include "lobbyservice.h"
+#include "photoservice.h"
 #include "publicaddress.h"
 #include "recordsservice.h"
 #include "requestlog.h"
@@ -71,10 +73,12 @@ int networkThreads()
 struct WebServer::Impl
 {
     Impl(const Options& o, Storage& storage, bool tablesRunning, int connections)
-        : options(o), account(storage, o.startBalance), records(storage), stat(storage),
-          lobby(storage, {fixedTableHost(o), o.tablePort, tablesRunning,
-                          QStringLiteral("Welcome to the club tournament!")}),
-          dealstat(storage),
+        : options(o), credentials(storage), account(storage, credentials, o.startBalance, o.ratedGames),
+          records(storage, credentials), stat(storage, credentials),
+          lobby(storage, credentials,
+                {fixedTableHost(o), o.tablePort, tablesRunning,
+                 QStringLiteral("Welcome to the club tournament!"), o.seatsPerAddress}),
+          dealstat(storage), photos(credentials, QDir(o.dataDir).filePath(QStringLiteral("photos"))),
           gate(o.connectionsPerAddress, connections), context{routes, workers, log, {}, {}, {}},
           workers(o.threads, QueuedJobs), acceptor(io), acceptPause(io)
     {
@@ -102,6 +106,7 @@ struct WebServer::Impl
         addFormService("/stat", stat.routes());
         addFormService("/lobby", lobby.routes());
         addFormService("/dealstat", dealstat.routes());
+        addFormService("/photos/", photos.routes());
         routes.getAtOnce("/config", [this](const HttpRequest& req) {
             return plain(configPage(configBase(options, tls != nullptr, port, req), options.addressKey));
         });
@@ -157,11 +162,13 @@ struct WebServer::Impl
     }
 
     Options options;
+    Credentials credentials;
     AccountService account;
     RecordsService records;
     StatService stat;
     LobbyService lobby;
     DealStatService dealstat;
+    PhotoService photos;
     HttpRoutes routes;
     ConnectionGate gate;
     std::unique_ptr<net::ssl::context> tls;

@@ -9,6 +9,7 @@
 #include "app/services.h"
 #include "app/tourlobbyrules.h"
 #include "app/tourtable.h"
+#include "online/accountrecords.h"
 #include "online/lobbyclient.h"
 #include "shared/notice.h"
 #include "shared/qorcardsbutton.h"
@@ -49,7 +50,8 @@ void TFTour4::TakeOrLeaveSeat(int table, int seat)
         return;
     }
     const online::SeatResult r =
-        online::ClientOn(client, address, gid, FourSeats, online::SeatCan::Take, seat, lobby.OwnSeat, table);
+        online::ClientOn(client, address, gid, FourSeats, online::SeatCan::Take, seat, lobby.OwnSeat, table,
+                         online::ownPasswordFor(lobby.OwnSeat.Nick));
     if (r.reply != online::SeatReply::Done) {
         services().sound.PlaySound(QStringLiteral("WWrongs"));
     } else {

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
+#include <chrono>
 #include <thread>
 
 #include "engine/handquery.h"
@@ -17,6 +15,8 @@ namespace engine {
 namespace {
 
 constexpr int MaxSamples = 100;
+// A sample searched faster than this is not worth sharing out.
+constexpr std::chrono::microseconds QuickSample{50};
 
 bool odd(Position p)
 {
@@ -95,9 +95,9 @@ int SampleCount(int cardsLeft)
     return cardsLeft >= 0 && cardsLeft <= 13 ? counts[static_cast<std::size_t>(cardsLeft)] : 0;
 }
 
-CardChooser::CardChooser(int threads)
+CardChooser::CardChooser(int threads) : m_pool(threads)
 {
-    for (int i = 0; i < std::max(1, threads); ++i)
+    for (int i = 0; i < m_pool.threads(); ++i)
         m_searches.push_back(std::make_unique<TrickSearch>());
 }
 
@@ -186,39 +186,33 @@ int CardChooser::ChooseCard(DealState& d, Position p, Random& random)
         results[static_cast<std::size_t>(s)] = search.SearchTricks(r, settings).Results;
     };
 
-    // One thread searches the samples in order and draws the progress before each; more threads
-    // share them out, while the calling thread draws the progress as they finish.
+    // One thread searches the samples in order and draws the progress before each. With the
+    // pool, the calling thread searches the first sample itself: when that was quick, waking the
+    // workers would cost more than they save, and it searches the rest alone too; else it
+    // searches beside the workers and draws the progress as they finish.
     const auto progress = [samples](int s) {
         ShowThinkProgress(platform::Round(s * 100.0 / samples), 100, true);
     };
-    const int threads = std::min<int>(static_cast<int>(m_searches.size()), samples);
-    if (threads == 1) {
-        for (int s = 0; s < samples; ++s) {
+    const auto alone = [&](int from, int to) {
+        for (int s = from; s < to; ++s) {
             progress(s + 1);
             searchSample(s, *m_searches[0]);
         }
+    };
+    if (m_pool.threads() == 1) {
+        alone(0, samples);
     } else {
-        std::atomic<int> nextSample{0};
-        std::mutex mutex;
-        std::condition_variable finished;
-        int done = 0;
-        std::vector<std::jthread> workers;
-        for (int i = 0; i < threads; ++i)
-            workers.emplace_back([&, &search = *m_searches[static_cast<std::size_t>(i)]] {
-                for (int s = nextSample++; s < samples; s = nextSample++) {
-                    searchSample(s, search);
-                    const std::lock_guard lock(mutex);
-                    ++done;
-                    finished.notify_one();
-                }
-            });
-        std::unique_lock lock(mutex);
-        for (int shown = 0; shown < samples;) {
-            finished.wait(lock, [&] { return done > shown; });
-            shown = done;
-            lock.unlock();
-            progress(shown);
-            lock.lock();
+        const auto start = std::chrono::steady_clock::now();
+        alone(0, 1);
+        if (std::chrono::steady_clock::now() - start < QuickSample) {
+            alone(1, samples);
+        } else {
+            m_pool.run(
+                samples - 1,
+                [&](int s, int thread) {
+                    searchSample(s + 1, *m_searches[static_cast<std::size_t>(thread)]);
+                },
+                [&](int done) { progress(done + 1); });
         }
     }
 

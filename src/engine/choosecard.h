@@ -10,6 +10,7 @@
 #include "engine/dealstate.h"
 #include "engine/random.h"
 #include "engine/tricksearch.h"
+#include "engine/workerpool.h"
 
 namespace engine {
 
@@ -19,8 +20,8 @@ int SampleCount(int cardsLeft);
 class CardChooser
 {
   public:
-    // The samples of one decision are searched on this many threads; the card chosen does not
-    // depend on it.
+    // The samples of each decision are searched on this many threads, started once for the
+    // chooser's life; the card chosen does not depend on their number.
     explicit CardChooser(int threads = 1);
     ~CardChooser();
     CardChooser(const CardChooser&) = delete;
@@ -33,7 +34,8 @@ class CardChooser
     std::uint64_t nodes() const;
 
   private:
-    std::vector<std::unique_ptr<TrickSearch>> m_searches; // one per thread
+    WorkerPool m_pool;
+    std::vector<std::unique_ptr<TrickSearch>> m_searches; // one per thread of the pool
 };
 
 // The worker threads of the game's chooser: the machine's cores, at most eight.

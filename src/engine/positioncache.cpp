@@ -17,6 +17,7 @@ PositionCache::PositionCache() : m_entries(new Entry[TableSize]()) {}
 void PositionCache::clear()
 {
     m_counts.fill(0);
+    m_total = 0;
     if (++m_generation == 0) {
         // After four billion samples the stamps wrap: wipe them once.
         for (std::size_t i = 0; i < TableSize; ++i)

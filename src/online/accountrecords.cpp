@@ -16,4 +16,10 @@ AccountData& account()
     return data;
 }
 
+QString ownPasswordFor(const QString& nick)
+{
+    const TQorUser& u = account().User;
+    return !nick.isEmpty() && u.Nick == nick ? u.Pw : QString();
+}
+
 } // namespace online

@@ -85,4 +85,8 @@ struct AccountData
 
 AccountData& account();
 
+// The password that a write in this nick's name carries: the signed-in account's own when the
+// nick is that account's, else none (a passport nick that is no account posts as a guest).
+QString ownPasswordFor(const QString& nick);
+
 } // namespace online

@@ -1,9 +1,9 @@
 #include "online/avatar.h"
 
 #include "online/accountrecords.h"
-#include "online/onlinesettings.h"
 #include "platform/cp1251.h"
 #include "platform/http.h"
+#include "shared/servicesettings.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -47,7 +47,7 @@ bool LoadAvatar(const QString& nick, int slot)
 {
     QImage* picture = account().Photos.slot(slot);
     if (!picture) return true;
-    const auto fetched = fetchPhoto(deciphered(onlineSettings().PhotoBaseAddress), nick);
+    const auto fetched = fetchPhoto(serviceSettings().PhotoBaseUrl, nick);
     if (!fetched) return false;
     *picture = *fetched;
     return true;

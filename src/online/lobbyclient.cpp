@@ -89,24 +89,25 @@ TablesResult ReadTables(WebClient& client, const QString& address, int gid)
 }
 
 SeatResult ClientOn(WebClient& client, const QString& address, int gid, int kind, SeatCan can, int seat,
-                    const TQorClient& player, int table)
+                    const TQorClient& player, int table, const QString& password)
 {
     const QByteArray s = QByteArray::number(seat);
     // The address field stays in the form the service reads, but carries none: the service
     // takes the connection's own.
-    const auto reply = clubRequest(client, address, WebForm::Raw,
-                                   {{"client" + QByteArray::number(kind) + "on" + s, QStringLiteral("0")},
-                                    {"gid", gidText(gid)},
-                                    {"num", QString::number(table)},
-                                    {"can", QString::number(int(can))},
-                                    {"nick" + s, player.Nick},
-                                    {"score" + s, QString::number(player.Score)},
-                                    {"kon" + s, QString::number(player.Kon)},
-                                    {"rating" + s, QString::number(player.Rating)},
-                                    {"country" + s, player.Country},
-                                    {"city" + s, player.City},
-                                    {"sex" + s, player.Sex},
-                                    {"ip" + s, QStringLiteral("X")}});
+    WebFields fields{{"client" + QByteArray::number(kind) + "on" + s, QStringLiteral("0")},
+                     {"gid", gidText(gid)},
+                     {"num", QString::number(table)},
+                     {"can", QString::number(int(can))},
+                     {"nick" + s, player.Nick},
+                     {"score" + s, QString::number(player.Score)},
+                     {"kon" + s, QString::number(player.Kon)},
+                     {"rating" + s, QString::number(player.Rating)},
+                     {"country" + s, player.Country},
+                     {"city" + s, player.City},
+                     {"sex" + s, player.Sex},
+                     {"ip" + s, QStringLiteral("X")}};
+    if (!password.isEmpty()) fields.append({"ownpw", password});
+    const auto reply = clubRequest(client, address, WebForm::Raw, fields);
     if (!reply) return {};
     switch (statusWord(*reply)) {
     case Status::Is:

@@ -83,9 +83,10 @@ enum class RankingKind : char { Score = 's', Rating = 'r', Games = 'k' };
 QString lobbyAddress();
 
 TablesResult ReadTables(WebClient& client, const QString& address, int gid);
-// kind 4 is the four-seat form of the request.
+// kind 4 is the four-seat form of the request. Taking a seat needs the account's password
+// ("ownpw"); giving one back or clearing it goes by the address the seat was taken from.
 SeatResult ClientOn(WebClient& client, const QString& address, int gid, int kind, SeatCan can, int seat,
-                    const TQorClient& player, int table);
+                    const TQorClient& player, int table, const QString& password = QString());
 SeatClientResult ReadSeatClient(WebClient& client, const QString& address, int gid, int seat, int table);
 ServerInfoResult ReadServerInfo(WebClient& client, const QString& address, int gid);
 TourRatingResult ReadTourRating(WebClient& client, const QString& address, int gid, const QString& nick);

@@ -1,7 +1,7 @@
 #pragma once
-// Settings of the club account: the photo address and the FTP account the own photo is uploaded
-// to, all kept scrambled (EncodeText under ServiceSettings::ServiceAddressKey) and deciphered
-// only for the call that needs them.
+// Settings of the club account. The photo address is a service address like the others
+// (ServiceSettings::PhotoBaseUrl: BRIDGE_SERVER_URL, then the configuration page); the helpers
+// scramble and unscramble under ServiceSettings::ServiceAddressKey.
 #include <QByteArray>
 #include <QString>
 
@@ -9,17 +9,8 @@ namespace online {
 
 struct OnlineSettings
 {
-    QByteArray PhotoBaseAddress;
-    QByteArray FtpHost;
-    QByteArray FtpUser;
-    QByteArray FtpPassword;
-    QByteArray FtpFolder;
-    int FtpPort = 21;
     // The key of the older stored password of the account file.
     quint16 AccountKey = 0x2B6D;
-
-    // The built-in values.
-    OnlineSettings();
 };
 
 OnlineSettings& onlineSettings();

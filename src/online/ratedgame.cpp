@@ -192,7 +192,7 @@ bool FinishRatedCycle(const RatedSteps& steps)
     for (;;) {
         const PlaceResult place =
             SubmitRecord(sharedWebClient(), s.WorldTopTenUrl, u.Nick, u.City, u.Country2, QString(u.Sex),
-                         r.SettledCycleScore, RatedTable, QStringLiteral("#"), QStringLiteral("#"));
+                         r.SettledCycleScore, RatedTable, QStringLiteral("#"), QStringLiteral("#"), u.Pw);
         if (place.ok) {
             s.WorldPlace = std::max(place.value, 0);
             s.WorldScore = r.SettledCycleScore;

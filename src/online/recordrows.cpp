@@ -5,8 +5,13 @@
 namespace online {
 namespace {
 
-// One row, or nothing when it does not parse whole.
-std::optional<TQorRecord> rowOf(const QString& rowText, int gid, const RecordColumns& c)
+struct ParsedRow
+{
+    std::optional<TQorRecord> row; // nothing when the row lacks a token
+    bool converted = true;         // false when a number token is no number
+};
+
+ParsedRow rowOf(const QString& rowText, int gid, const RecordColumns& c)
 {
     const QStringList t = tokens(rowText);
     TQorRecord row;
@@ -14,8 +19,9 @@ std::optional<TQorRecord> rowOf(const QString& rowText, int gid, const RecordCol
     for (auto [n, field] : {std::pair{c.place, &TQorRecord::Place}, std::pair{c.score, &TQorRecord::Score}}) {
         if (n == 0) continue;
         const auto text = tokenAt(t, n);
-        const auto value = text ? integerToken(*text) : std::nullopt;
-        if (!value) return std::nullopt;
+        if (!text) return {};
+        const auto value = integerToken(*text);
+        if (!value) return {std::nullopt, false};
         row.*field = *value;
     }
     const std::pair<int, QString TQorRecord::*> texts[] = {
@@ -25,10 +31,10 @@ std::optional<TQorRecord> rowOf(const QString& rowText, int gid, const RecordCol
     for (const auto& [n, field] : texts) {
         if (n == 0) continue;
         const auto v = tokenAt(t, n);
-        if (!v) return std::nullopt;
+        if (!v) return {};
         row.*field = withoutControls(*v);
     }
-    return row;
+    return {row, true};
 }
 
 } // namespace
@@ -41,8 +47,15 @@ RecordsResult recordsOf(const std::optional<QString>& reply, int gid, const Reco
     if (!reply) return result;
     result.ok = true;
     const QStringList found = rows(*reply, int(result.rows.size()));
-    for (qsizetype i = 0; i < found.size(); ++i)
-        if (const auto row = rowOf(found[i], gid, columns)) result.rows[std::size_t(i)] = *row;
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        const ParsedRow parsed = rowOf(found[i], gid, columns);
+        // A number that does not convert fails the read; the rows before it stay.
+        if (!parsed.converted) {
+            result.ok = false;
+            break;
+        }
+        if (parsed.row) result.rows[std::size_t(i)] = *parsed.row;
+    }
     return result;
 }
 

@@ -17,9 +17,10 @@ inline constexpr RecordColumns RecordsServiceColumns{1, 3, 4, 5, 6, 7, 8, 9, 10}
 // A tournament ranking: place, nick, city, country, sex, value.
 inline constexpr RecordColumns TourRankingColumns{1, 6, 2, 4, 3, 5, 0, 0, 0};
 
-// Up to ten rows over the defaults. A row lacking a token it should have, or whose number
-// token is no number, is left at the defaults (an empty row) rather than filled half; the rows
-// after it are still read. Texts lose their control characters. ok: a reply came.
+// Up to ten rows over the defaults. A row lacking a token it should have is left at the
+// defaults (an empty row) rather than filled half, and the rows after it are still read. A row
+// whose number token is no number fails the read: ok false, the rows before it kept, that row and
+// the rest at the defaults. Texts lose their control characters. ok: a reply came and converted.
 RecordsResult recordsOf(const std::optional<QString>& reply, int gid, const RecordColumns& columns);
 
 // The text without control or format characters (line breaks, escapes, direction overrides),

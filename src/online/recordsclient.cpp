@@ -38,18 +38,19 @@ RecordsResult ReadOwnRecords(WebClient& client, const QString& address, const QS
 
 PlaceResult SubmitRecord(WebClient& client, const QString& address, const QString& nick, const QString& city,
                          const QString& country, const QString& r7, int score, int gid, const QString& r9,
-                         const QString& r10)
+                         const QString& r10, const QString& password)
 {
-    return placeReply(clubRequest(client, address, WebForm::Raw,
-                                  {{"gid", QString::number(gid)},
-                                   {"nick", nick},
-                                   {"city", city},
-                                   {"country", country},
-                                   {"score", QString::number(score)},
-                                   {"R7", r7},
-                                   {"R8", QString::fromLatin1(RecordVersion)},
-                                   {"R9", r9},
-                                   {"R10", r10 + QLatin1Char('*')}}));
+    WebFields fields{{"gid", QString::number(gid)},
+                     {"nick", nick},
+                     {"city", city},
+                     {"country", country},
+                     {"score", QString::number(score)},
+                     {"R7", r7},
+                     {"R8", QString::fromLatin1(RecordVersion)},
+                     {"R9", r9},
+                     {"R10", r10 + QLatin1Char('*')}};
+    if (!password.isEmpty()) fields.append({"ownpw", password});
+    return placeReply(clubRequest(client, address, WebForm::Raw, fields));
 }
 
 } // namespace online

@@ -41,8 +41,9 @@ PlaceResult ReadGameCount(WebClient& client, const QString& address, int gid);
 RecordsResult ReadRecords(WebClient& client, const QString& address, int gid);
 RecordsResult ReadOwnRecords(WebClient& client, const QString& address, const QString& nick,
                              const QString& city, int gid);
+// password: the account's own when the nick is an account ("ownpw"; none for a guest).
 PlaceResult SubmitRecord(WebClient& client, const QString& address, const QString& nick, const QString& city,
                          const QString& country, const QString& r7, int score, int gid, const QString& r9,
-                         const QString& r10);
+                         const QString& r10, const QString& password = QString());
 
 } // namespace online

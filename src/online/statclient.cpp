@@ -55,11 +55,12 @@ StatReadResult StatRead(WebClient& client, const QString& address, int gid)
     return StatReadReply(*reply, gid);
 }
 
-bool StatSendLike(WebClient& client, const QString& address, int gid, int like, const QString& nick)
+bool StatSendLike(WebClient& client, const QString& address, int gid, int like, const QString& nick,
+                  const QString& password)
 {
-    const auto reply =
-        clubRequest(client, address, WebForm::Raw,
-                    {{"gid", QString::number(gid)}, {"stat3", QString::number(like)}, {"stat4", nick}});
+    WebFields fields{{"gid", QString::number(gid)}, {"stat3", QString::number(like)}, {"stat4", nick}};
+    if (!password.isEmpty()) fields.append({"ownpw", password});
+    const auto reply = clubRequest(client, address, WebForm::Raw, fields);
     return reply && acknowledged(*reply);
 }
 

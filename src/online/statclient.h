@@ -38,6 +38,8 @@ StatReadResult StatReadReply(const QString& reply, int gid);
 // Sets the short read time-out, then reads the totals of the game.
 StatReadResult StatRead(WebClient& client, const QString& address, int gid);
 // One like under the nick; true when the service acknowledged it.
-bool StatSendLike(WebClient& client, const QString& address, int gid, int like, const QString& nick);
+// password: the account's own when the nick is an account ("ownpw"; none for a guest).
+bool StatSendLike(WebClient& client, const QString& address, int gid, int like, const QString& nick,
+                  const QString& password = QString());
 
 } // namespace online

@@ -89,6 +89,15 @@ bool WebClient::lastCertificateRejected() const
     return m->certificateRejected;
 }
 
+platform::HttpResult WebClient::postBytes(const QString& address, const QByteArray& body)
+{
+    m->http.setUserAgent(clubUserAgent());
+    m->http.setTimeouts(effectiveTimeouts());
+    return m->http.postBody(
+        address, body,
+        {QByteArray("Accept: ") + Accept, QByteArray("Content-Type: application/octet-stream")});
+}
+
 QByteArray clubUserAgent()
 {
     return serviceSettings().UserAgent;

@@ -50,6 +50,9 @@ class WebClient
 
     // Sets the shared user agent (and for RAW the form content type), then posts.
     platform::HttpResult post(const QString& address, WebForm form, const WebFields& fields);
+    // Posts a body of plain bytes (application/octet-stream) with the club's user agent; the
+    // client's content type stays as it is.
+    platform::HttpResult postBytes(const QString& address, const QByteArray& body);
     // The last request found the club's https certificate untrusted, so that a failed operation
     // can say so instead of blaming the member's input.
     bool lastCertificateRejected() const;

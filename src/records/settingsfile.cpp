@@ -490,6 +490,9 @@ void applyRemoteConfiguration(const std::optional<QString>& page, SharedState& s
     s.AccountAddress = QString::fromLatin1(serviceSettings().DefaultAccountAddress);
     const QString account = parseServicePath(page, QStringLiteral("AccPath"));
     if (webAddress(account) && secure(decodeAddress(s.AccountAddress), account)) s.AccountAddress = account;
+    // The photos' address stands in the clear on the page.
+    const QString photos = parseServicePath(page, QStringLiteral("PhotoBaseAddress"));
+    if (platform::isWebAddress(photos)) serviceSettings().PhotoBaseUrl = photos;
 }
 
 bool LoadOptions()

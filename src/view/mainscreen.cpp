@@ -1,12 +1,15 @@
 #include "view/mainscreen.h"
 
+#include <QDateTime>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMovie>
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 #include <cmath>
+#include <cstring>
 
 #include "platform/cp1251.h"
 #include "platform/numeric.h"
@@ -83,6 +86,110 @@ QImage iconFrame(int frame)
                                       : QColor(20, 20, 20));
     p.drawText(tile.rect(), Qt::AlignCenter, signs[frame % 6]);
     return tile;
+}
+
+// The icons drawn once; a tick only copies them.
+const QImage& cachedIconFrame(int frame)
+{
+    static const std::array<QImage, 6> frames = [] {
+        std::array<QImage, 6> f;
+        for (int i = 0; i < 6; ++i)
+            f[static_cast<std::size_t>(i)] = iconFrame(i);
+        return f;
+    }();
+    return frames[static_cast<std::size_t>(frame % 6)];
+}
+
+bool windowSeen(const QWidget* window)
+{
+    return window->isVisible() && !window->isMinimized();
+}
+
+// The corner animations rest while the window is hidden or minimised and go on when it shows.
+void pauseCornersUnseen(MainScreenControls& c, bool seen)
+{
+    for (QLabel* animator : {c.RxGIFAn1, c.RxGIFAn2}) {
+        QMovie* movie = CornerMovie(animator);
+        if (!movie) continue;
+        if (!seen && movie->state() == QMovie::Running) movie->setPaused(true);
+        if (seen && movie->state() == QMovie::Paused && shared().GifAnimationOn) movie->setPaused(false);
+    }
+}
+
+// The clock's face shows hours, minutes and the colon that shows after the half second, and the
+// counter turns at a second: the clocks are drawn again only when the half second has turned
+// since the last tick. Read from the system clock alone (no time zone): zones differ by minutes.
+bool clockFaceChanged()
+{
+    static qint64 shown = -1;
+    const qint64 face = (QDateTime::currentMSecsSinceEpoch() - 1) / 500;
+    if (face == shown) return false;
+    shown = face;
+    return true;
+}
+
+// The tiles as a tick shows them: for each of the six places and each icon, the kept screen
+// under the place with the icon over it, in the canvas's format; made again when the screen was
+// drawn anew or a place moved.
+const QImage& composedTile(const MainScreenControls& c, int tile, int frame, const QRect& rect)
+{
+    static qint64 madeFrom = 0;
+    static std::array<std::array<QImage, 6>, 6> made;
+    static std::array<QRect, 6> places;
+    if (madeFrom != c.UnderTiles.cacheKey()) {
+        madeFrom = c.UnderTiles.cacheKey();
+        places = {};
+    }
+    const std::size_t t = static_cast<std::size_t>(tile);
+    if (places[t] != rect) {
+        places[t] = rect;
+        const QImage under = c.UnderTiles.copy(rect).convertToFormat(c.Image1->canvas().format());
+        for (int f = 0; f < 6; ++f) {
+            QImage& picture = made[t][static_cast<std::size_t>(f)];
+            picture = under.copy();
+            QPainter p(&picture);
+            p.drawImage(0, 0, cachedIconFrame(f));
+        }
+    }
+    return made[t][static_cast<std::size_t>(frame)];
+}
+
+// Copies a tile into the canvas row by row where both have the same pixels and it lies inside;
+// through a painter otherwise.
+void copyTile(QImage& canvas, const QPoint& at, const QImage& tile)
+{
+    if (canvas.format() != tile.format() || canvas.depth() != 32 ||
+        !canvas.rect().contains(QRect(at, tile.size()))) {
+        QPainter p(&canvas);
+        p.drawImage(at, tile);
+        return;
+    }
+    const std::size_t bytes = static_cast<std::size_t>(tile.width()) * 4;
+    for (int y = 0; y < tile.height(); ++y)
+        std::memcpy(canvas.scanLine(at.y() + y) + static_cast<std::size_t>(at.x()) * 4, tile.constScanLine(y),
+                    bytes);
+}
+
+// Mode 1, one menu tick: the six tiles are copied in over the kept screen and only their
+// rectangles are repainted; nothing moves while the window cannot be seen.
+void animateMenu(MainScreenControls& c, MainScreenState& m)
+{
+    const bool seen = windowSeen(c.window);
+    pauseCornersUnseen(c, seen);
+    if (!seen) return;
+    const std::array<int, 6> frames = MenuIconFrames(m.MenuIconPhase);
+    const QPoint offsets[3] = {{16, 15}, {41, 1}, {66, 15}};
+    QImage& canvas = c.Image1->canvas();
+    QRegion changed;
+    for (int i = 0; i < 6; ++i) {
+        const PictureBox* sv = i < 3 ? c.ImageSvLeft : c.ImageSvRight;
+        const QRect tile(sv->pos() + offsets[i % 3], QSize(20, 30));
+        copyTile(canvas, tile.topLeft(), composedTile(c, i, frames[static_cast<std::size_t>(i)], tile));
+        changed += tile.translated(-c.Image1->pos());
+    }
+    c.Image1->update(changed);
+    m.MenuIconPhase = static_cast<std::uint8_t>((m.MenuIconPhase + 1) % 6);
+    if (clockFaceChanged()) mainScreenServices().ShowClocks(1);
 }
 
 // The text colour of the cards look.
@@ -268,19 +375,7 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     MainScreenState& m = mainScreen();
     const SharedState& s = shared();
     if (mode == 1) {
-        const std::array<int, 6> frames = MenuIconFrames(m.MenuIconPhase);
-        const QPoint offsets[3] = {{16, 15}, {41, 1}, {66, 15}};
-        QPainter p(&c.Image1->canvas());
-        for (int i = 0; i < 6; ++i) {
-            const PictureBox* sv = i < 3 ? c.ImageSvLeft : c.ImageSvRight;
-            const QPoint at = sv->pos() + offsets[i % 3];
-            p.drawImage(at, c.UnderTiles, QRect(at, QSize(20, 30)));
-            p.drawImage(at, iconFrame(frames[static_cast<std::size_t>(i)]));
-        }
-        p.end();
-        c.Image1->refresh();
-        m.MenuIconPhase = static_cast<std::uint8_t>((m.MenuIconPhase + 1) % 6);
-        mainScreenServices().ShowClocks(1);
+        animateMenu(c, m);
         return;
     }
 
@@ -363,6 +458,8 @@ void ShowMainScreen(MainScreenControls& c, int mode)
         if (!movie) continue;
         animator->setGeometry(xCorner + x, yCorner, 160, 200);
         movie->stop();
+        // Each frame is decoded once, not on every turn of the loop.
+        movie->setCacheMode(QMovie::CacheAll);
         movie->jumpToFrame(0);
         if (s.GifAnimationOn) movie->start();
         animator->show();

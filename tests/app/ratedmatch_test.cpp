@@ -35,6 +35,7 @@
 #include "shared/state.h"
 #include "shared/words.h"
 #include "support/envguard.h"
+#include "support/ratedonserver.h"
 #include "support/serverprocess.h"
 
 namespace {
@@ -89,8 +90,8 @@ class RatedMatch : public ::testing::Test
         online::rated() = online::RatedState{};
     }
 
-    // A signed-in account with this game record on the service.
-    void signedInWith(const online::TQorGame& game)
+    // A signed-in account that played this many rated matches of the score on the service.
+    void signedInAfter(int matches, int matchScore)
     {
         online::TQorUser u;
         u.Nick = servertest::uniqueNick("rm");
@@ -104,9 +105,10 @@ class RatedMatch : public ::testing::Test
             online::UserLogin(online::sharedWebClient(), online::accountAddress(), u.Nick, u.Pw);
         ASSERT_TRUE(login.ok);
         online::account().User = login.user;
-        ASSERT_TRUE(online::SaveGame(online::sharedWebClient(), online::accountAddress(), u.Nick, u.Pw,
-                                     online::account().AccountGameKey, game));
-        online::account().Game = game;
+        ASSERT_TRUE(servertest::playRatedOnServer(online::sharedWebClient(), online::accountAddress(), u.Nick,
+                                                  u.Pw, online::account().AccountGameKey, matches,
+                                                  matchScore));
+        online::account().Game = onServer();
         app::flow().AccountState = app::SignedIn;
     }
     online::TQorGame onServer()
@@ -165,12 +167,8 @@ class RatedMatch : public ::testing::Test
 
 TEST_F(RatedMatch, SlotFiveBooksTheMatchAndItsEndSettlesIt)
 {
-    online::TQorGame game;
-    game.Kon = 100;
-    game.Rating = 12.5;
-    game.KonL = 32;
-    game.Score = 450;
-    signedInWith(game);
+    // Two matches of 225: 32 deals of the cycle, 450 points.
+    signedInAfter(2, 225);
     const online::StatReadResult statsBefore =
         online::StatRead(online::sharedWebClient(), shared().StatisticsUrl, online::StatGameCode);
 
@@ -178,7 +176,7 @@ TEST_F(RatedMatch, SlotFiveBooksTheMatchAndItsEndSettlesIt)
     EXPECT_TRUE(ratedBoxEnabled) << "the dialog offers rated play";
     ASSERT_EQ(app::flow().AccountState, app::RatedGame) << notices.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(recordsState().PlayerSlot, 7);
-    EXPECT_EQ(onServer().Kon, 116) << "charged before the first deal";
+    EXPECT_EQ(onServer().Kon, 48) << "charged before the first deal";
     engine::DealState& d = engine::deal();
     EXPECT_EQ(d.DealCounter, 33) << "the account's cycle goes on";
     EXPECT_EQ(d.CycleScoreBase, 450);
@@ -187,8 +185,8 @@ TEST_F(RatedMatch, SlotFiveBooksTheMatchAndItsEndSettlesIt)
     d.CycleScore = 450 + 600;
     EndMatch(*form, 600, 16, QString());
     const online::TQorGame settled = onServer();
-    EXPECT_EQ(settled.Kon, 116);
-    EXPECT_NEAR(settled.Rating, 1725.0 / 116 + 1.45, 1e-6);
+    EXPECT_EQ(settled.Kon, 48);
+    EXPECT_NEAR(settled.Rating, 1050.0 / 48 + 0.6, 1e-6);
     EXPECT_EQ(settled.KonL, 48);
     EXPECT_EQ(settled.Score, 1050);
     EXPECT_NEAR(shared().NewRating, settled.Rating, 1e-9) << "the account's rating is the new one";
@@ -203,27 +201,23 @@ TEST_F(RatedMatch, SlotFiveBooksTheMatchAndItsEndSettlesIt)
 
 TEST_F(RatedMatch, TheEndOfARatedCycleIsSubmittedAndItsPlacePaid)
 {
-    online::TQorGame game;
-    game.Kon = 64;
-    game.Rating = 20.0;
-    game.KonL = 64;
-    game.Score = 1500;
-    signedInWith(game);
+    // Four matches of the most sixteen deals can score: the cycle's row takes place 1 whatever ran
+    // before on the database.
+    constexpr int Most = 121600;
+    signedInAfter(4, Most);
     const int balance = online::account().User.R04;
 
     clickSlotFiveChoosingRatedPlay();
     ASSERT_EQ(app::flow().AccountState, app::RatedGame);
     engine::DealState& d = engine::deal();
     d.DealCounter = 80;
-    // The highest cycle score a row can hold, so that the place is 1 whatever ran before.
-    const int score = std::numeric_limits<std::int32_t>::max() - 1500;
-    d.CycleScore = 1500 + score;
-    EndMatch(*form, score, 16, QString());
+    d.CycleScore = 5 * Most;
+    EndMatch(*form, Most, 16, QString());
 
     EXPECT_EQ(onServer().Sessions, 1);
     EXPECT_EQ(endGameShown, 1);
     EXPECT_EQ(shared().WorldPlace, 1);
-    EXPECT_EQ(shared().WorldScore, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(shared().WorldScore, 5 * Most);
     EXPECT_EQ(shared().CyclePrize, 25);
     EXPECT_EQ(online::account().User.R04, balance + 25);
     EXPECT_TRUE(notices.isEmpty());
@@ -276,10 +270,8 @@ TEST_F(RatedMatch, TheStartReportAndTheCountersAreSummed)
 
 TEST_F(RatedMatch, WithTheServerStoppedTheWindowsSayItAndNothingChanges)
 {
-    online::TQorGame game;
-    game.Kon = 16;
-    game.Rating = -499.8;
-    signedInWith(game);
+    // One match of no points: 16 deals, a rating of 0.2.
+    signedInAfter(1, 0);
     const QString clb = shared().ProgramDir + shared().ClubFileName;
     const QByteArray clubBefore = fileBytes(clb);
     server.kill();
@@ -291,7 +283,7 @@ TEST_F(RatedMatch, WithTheServerStoppedTheWindowsSayItAndNothingChanges)
     EXPECT_NE(recordsState().PlayerSlot, 7);
     EXPECT_EQ(app::flow().screen, app::Screen::Menu) << "no match starts";
     EXPECT_EQ(online::account().Game.Kon, 16);
-    EXPECT_DOUBLE_EQ(online::account().Game.Rating, -499.8);
+    EXPECT_DOUBLE_EQ(online::account().Game.Rating, 0.2);
     EXPECT_EQ(fileBytes(clb), clubBefore);
 
     // The end of a single-play cycle: the submission window says it could not write.

@@ -186,7 +186,9 @@ class TourLobbyTest : public ::testing::Test
         InstallTourTable(*form);
         services().sound.PlaySound = [this](const QString& name) { sounds << name; };
         online::account().User.Nick = servertest::uniqueNick("lob");
+        online::account().User.Pw = servertest::MemberPassword;
         online::account().User.City = QStringLiteral("Bergen");
+        ASSERT_EQ(servertest::createMember(server, online::account().User.Nick), "ok");
         lobby = std::make_unique<TFTour4>(tourTable(*form), form.get());
         lobby->show();
     }
@@ -217,14 +219,16 @@ class TourLobbyTest : public ::testing::Test
     {
         TQorClient c;
         c.Nick = nick;
+        ASSERT_EQ(servertest::createMember(server, nick), "ok");
         ASSERT_EQ(online::ClientOn(online::sharedWebClient(), online::lobbyAddress(), 43, 4,
-                                   online::SeatCan::Take, s, c, table)
+                                   online::SeatCan::Take, s, c, table, servertest::MemberPassword)
                       .reply,
                   online::SeatReply::Done);
     }
 
     QTemporaryDir m_dir;
-    servertest::ServerProcess server{{}, {"--table-seed", "5"}};
+    // Every player of these tests sits at one address.
+    servertest::ServerProcess server{{}, {"--table-seed", "5", "--seats-per-address", "4"}};
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TFTour4> lobby;
     QStringList notices, sounds;

@@ -135,8 +135,9 @@ class TourTableTest : public ::testing::Test
             nicks[seat] = servertest::uniqueNick("tt");
             online::TQorClient player;
             player.Nick = nicks[seat];
+            ASSERT_EQ(servertest::createMember(server, nicks[seat]), "ok");
             ASSERT_EQ(online::ClientOn(client, lobby, shared().GameId, 4, online::SeatCan::Take, seat, player,
-                                       table)
+                                       table, servertest::MemberPassword)
                           .reply,
                       online::SeatReply::Done);
         }
@@ -158,7 +159,8 @@ class TourTableTest : public ::testing::Test
     }
 
     QTemporaryDir m_dir;
-    servertest::ServerProcess server{{}, {"--table-seed", "11"}};
+    // Every player of these tests sits at one address.
+    servertest::ServerProcess server{{}, {"--table-seed", "11", "--seats-per-address", "4"}};
     std::unique_ptr<TForm1> form;
     int table = 0;
     std::array<QString, 5> nicks;

@@ -241,3 +241,34 @@ TEST(PositionCache, StoreLimitPerCardCountAndClear)
 }
 
 } // namespace
+
+namespace {
+
+// A chooser's search lives for the whole game and clears its cache before each sample: the same
+// sample searched again and again takes the same nodes, however many positions the earlier
+// samples stored (a table that kept counting them would stop storing for good).
+TEST(PositionCache, EverySampleCachesAfreshHoweverManyCameBefore)
+{
+    Random random(29);
+    const Ending e = randomEnding(random, 6);
+    TrickSearch search;
+    const SearchSettings settings{255, true, true};
+    std::uint64_t firstNodes = 0;
+    long stored = 0;
+    // Twice what the table holds at once.
+    for (int sample = 0; stored < 400000; ++sample) {
+        search.cache().clear();
+        const std::uint64_t before = search.nodes();
+        search.SearchTricks(rootOf(e), settings);
+        const std::uint64_t nodes = search.nodes() - before;
+        int storedNow = 0;
+        for (int cards = PositionCache::MinCards; cards <= PositionCache::MaxCards; ++cards)
+            storedNow += search.cache().count(cards);
+        ASSERT_GT(storedNow, 0);
+        stored += storedNow;
+        if (sample == 0) firstNodes = nodes;
+        ASSERT_EQ(nodes, firstNodes) << "sample " << sample << " after " << stored << " stores";
+    }
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "shared/servicesettings.h"
 #include "shared/state.h"
 #include "support/envguard.h"
+#include "support/ratedonserver.h"
 #include "support/serverprocess.h"
 
 #include <QDate>
@@ -104,26 +105,24 @@ TEST_F(ClubAccount, GameRecordsMakeTheTopTen)
 {
     const QString key = servertest::uniqueKey();
     const QString low = created("gl"), high = created("gh");
-    TQorGame game;
-    game.Kon = 10;
-    game.Best = 420;
-    game.Rating = 1500.5;
-    game.Sessions = 1;
-    game.KonL = 3;
-    game.Score = -20;
-    game.R1 = 4;
-    game.R2 = "mark";
-    ASSERT_TRUE(SaveGame(client, address, low, "secret1", key, game));
-    game.Rating = 1700.25;
-    ASSERT_TRUE(SaveGame(client, address, high, "secret1", key, game));
-    EXPECT_FALSE(SaveGame(client, address, high, "wrong12", key, game));
+    // One rated match each: 16 deals, a rating of 0.2 + score / 16.
+    ASSERT_TRUE(servertest::playRatedOnServer(client, address, low, "secret1", key, 1, 24000));
+    ASSERT_TRUE(servertest::playRatedOnServer(client, address, high, "secret1", key, 1, 27200));
+    GameResult read = ReadGame(client, address, high, "secret1", key);
+    EXPECT_FALSE(SaveGame(client, address, high, "wrong12", key, read.game));
+    // The reserved fields go with a record that repeats the stored one.
+    read = ReadGame(client, address, low, "secret1", key);
+    read.game.R1 = 4;
+    read.game.R2 = "mark";
+    ASSERT_TRUE(SaveGame(client, address, low, "secret1", key, read.game));
 
-    const GameResult read = ReadGame(client, address, low, "secret1", key);
+    read = ReadGame(client, address, low, "secret1", key);
     ASSERT_TRUE(read.ok);
-    EXPECT_EQ(read.game.Kon, 10);
-    EXPECT_EQ(read.game.Best, 420);
-    EXPECT_DOUBLE_EQ(read.game.Rating, 1500.5);
-    EXPECT_EQ(read.game.Score, -20);
+    EXPECT_EQ(read.game.Kon, 16);
+    EXPECT_EQ(read.game.Best, 0);
+    EXPECT_DOUBLE_EQ(read.game.Rating, 1500.2);
+    EXPECT_EQ(read.game.Score, 24000);
+    EXPECT_EQ(read.game.R1, 4);
     EXPECT_EQ(read.game.R2, QString("mark"));
 
     const Top10Result top = ReadRatingTop10(client, address, key);
@@ -132,7 +131,7 @@ TEST_F(ClubAccount, GameRecordsMakeTheTopTen)
     EXPECT_EQ(top.rows[0].City, QString::fromUtf8("Москва"));
     EXPECT_EQ(top.rows[0].Country, QString("1-001"));
     EXPECT_EQ(top.rows[0].Sex, QLatin1Char('W'));
-    EXPECT_DOUBLE_EQ(top.rows[0].Rating, 1700.25);
+    EXPECT_DOUBLE_EQ(top.rows[0].Rating, 1700.2);
     EXPECT_EQ(top.rows[1].Nick, low);
     EXPECT_EQ(top.rows[2].Nick, QString());
     EXPECT_EQ(ReadRatingPlace(client, address, key, 1600.0).value, 2);

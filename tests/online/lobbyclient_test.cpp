@@ -17,12 +17,16 @@ TQorClient player(const QString& nick)
 class Lobby : public ::testing::Test
 {
   protected:
+    // A member of that nick takes the seat with his password.
     SeatResult take(const QString& nick, int seat, int table)
     {
-        return ClientOn(client, address, gid, 4, SeatCan::Take, seat, player(nick), table);
+        EXPECT_EQ(servertest::createMember(server, nick), "ok");
+        return ClientOn(client, address, gid, 4, SeatCan::Take, seat, player(nick), table,
+                        servertest::MemberPassword);
     }
 
-    servertest::ServerProcess server;
+    // The players of these tests sit at one address.
+    servertest::ServerProcess server{{}, {"--seats-per-address", "4"}};
     WebClient client;
     QString address = server.url("/lobby");
     int gid = servertest::uniqueGid();
@@ -82,6 +86,25 @@ TEST_F(Lobby, GivingASeatBackLeavesTheOthersSeated)
     const TQorTable_4 t = ReadTables(client, address, gid).tables[4];
     EXPECT_TRUE(t.seats[0].free());
     EXPECT_EQ(t.seats[1].Nick, second);
+    EXPECT_EQ(LeaveOwnSeat(client, address, gid, 2, 5), SeatReply::Done);
+}
+
+// Without the member's own password no seat is taken: none, a wrong one, or the password of the
+// account signed in on this machine for another nick.
+TEST_F(Lobby, ASeatNeedsTheMembersOwnPassword)
+{
+    const QString nick = uniqueNick("lp"), other = uniqueNick("lq");
+    ASSERT_EQ(servertest::createMember(server, nick), "ok");
+    ASSERT_EQ(servertest::createMember(server, other, "another"), "ok");
+    for (const QString& password : {QString(), QStringLiteral("wrong"), QStringLiteral("another")}) {
+        const SeatResult r = ClientOn(client, address, gid, 4, SeatCan::Take, 1, player(nick), 6, password);
+        EXPECT_EQ(r.reply, SeatReply::NoConfirmation) << password.toStdString();
+        EXPECT_TRUE(ReadSeatClient(client, address, gid, 1, 6).client.free());
+    }
+    EXPECT_EQ(ClientOn(client, address, gid, 4, SeatCan::Take, 1, player(nick), 6, servertest::MemberPassword)
+                  .reply,
+              SeatReply::Done);
+    EXPECT_EQ(LeaveOwnSeat(client, address, gid, 1, 6), SeatReply::Done);
 }
 
 TEST_F(Lobby, NewPlayerStandsAtZeroAndFirstPlace)

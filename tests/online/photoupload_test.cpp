@@ -1,18 +1,17 @@
-// The own photo uploaded through a real FTP server into the folder that bridge-server serves,
-// and read back from there.
+// The own photo uploaded to the real bridge-server's photo service with the member's password,
+// and read back from the photo address it serves.
 #include "online/accountrecords.h"
 #include "online/avatar.h"
-#include "online/onlinesettings.h"
 #include "online/photoupload.h"
+#include "platform/http.h"
+#include "shared/servicesettings.h"
 #include "support/serverprocess.h"
 
 #include <QDir>
 #include <QImage>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace online;
 
@@ -23,61 +22,62 @@ class PhotoUpload : public ::testing::Test
   protected:
     void SetUp() override
     {
-        ASSERT_TRUE(QDir().mkpath(server.dataDir() + QStringLiteral("/photos")));
-        ftpServer.setProcessChannelMode(QProcess::MergedChannels);
-        ftpServer.start(QStringLiteral(BRIDGE_SYSTEM_PYTHON),
-                        {"-m", "pyftpdlib", "-i", "127.0.0.1", "-p", "0", "-d", server.dataDir(), "-w", "-u",
-                         "photos", "-P", "Ph0to-pass"});
-        static const QRegularExpression started(
-            QStringLiteral("starting FTP server on 127\\.0\\.0\\.1:(\\d+)"));
-        QByteArray out;
-        while (ftp.port == 0 && ftpServer.waitForReadyRead(30000)) {
-            out += ftpServer.readAll();
-            if (const auto m = started.match(QString::fromLatin1(out)); m.hasMatch())
-                ftp.port = m.captured(1).toInt();
-        }
-        if (ftp.port == 0) GTEST_SKIP() << "no FTP server (python3-pyftpdlib): " << out.constData();
-        onlineSettings().PhotoBaseAddress = enciphered(server.url("/photos/"));
+        serviceSettings().PhotoBaseUrl = photos;
+        ASSERT_EQ(servertest::createMember(server, nick), "ok");
+        ASSERT_EQ(servertest::createMember(server, other, "others"), "ok");
     }
-    void TearDown() override
-    {
-        if (ftpServer.state() == QProcess::NotRunning) return;
-        ::kill(pid_t(ftpServer.processId()), SIGTERM);
-        ftpServer.waitForFinished(30000);
-        onlineSettings() = OnlineSettings{};
-    }
-    QString picture(int width, int height, const char* format, QColor colour = Qt::darkGreen)
+    void TearDown() override { serviceSettings() = ServiceSettings{}; }
+    QString picture(int width, int height, const char* format, QColor colour = Qt::darkGreen,
+                    int quality = -1)
     {
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(colour);
-        const QString path = files.filePath(QStringLiteral("%1x%2.%3").arg(width).arg(height).arg(format));
-        EXPECT_TRUE(image.save(path, format));
+        const QString path = files.filePath(
+            QStringLiteral("%1x%2-%3.%4").arg(width).arg(height).arg(colour.name().mid(1)).arg(format));
+        EXPECT_TRUE(image.save(path, format, quality));
+        return path;
+    }
+    // A photo of noise at full quality: far larger than the service takes.
+    QString largePicture()
+    {
+        QImage image(200, 250, QImage::Format_RGB32);
+        std::mt19937 random(7);
+        for (int y = 0; y < 250; ++y)
+            for (int x = 0; x < 200; ++x)
+                image.setPixel(x, y, random() | 0xff000000u);
+        const QString path = files.filePath(QStringLiteral("noise.jpg"));
+        EXPECT_TRUE(image.save(path, "jpeg", 100));
         return path;
     }
     QStringList photoFolder() const
     {
         return QDir(server.dataDir() + QStringLiteral("/photos")).entryList(QDir::Files | QDir::Hidden);
     }
+    UploadResult upload(const QString& who, const QString& password, const QString& file)
+    {
+        return uploadPhoto(client, photos, who, password, file);
+    }
 
     servertest::ServerProcess server;
-    QProcess ftpServer;
+    QString photos = server.url("/photos/");
+    QString nick = servertest::uniqueNick("ph"), other = servertest::uniqueNick("po");
+    WebClient client;
     QTemporaryDir files;
-    FtpAccount ftp{QStringLiteral("127.0.0.1"), 0, QStringLiteral("photos"), QStringLiteral("Ph0to-pass"),
-                   QStringLiteral("/photos/")};
 };
 
 TEST_F(PhotoUpload, ReplacesThePhotoThatTheClubServes)
 {
-    ASSERT_EQ(uploadPhoto(ftp, "Alex_77", picture(200, 250, "jpg")), UploadResult::Done);
-    ASSERT_EQ(uploadPhoto(ftp, "Alex_77", picture(200, 250, "jpg", Qt::red)), UploadResult::Done);
-    EXPECT_EQ(photoFolder(), QStringList({"Alex_77.jpg"}));
+    ASSERT_EQ(upload(nick, servertest::MemberPassword, picture(200, 250, "jpg")), UploadResult::Done);
+    ASSERT_EQ(upload(nick, servertest::MemberPassword, picture(200, 250, "jpg", Qt::red)),
+              UploadResult::Done);
+    EXPECT_EQ(photoFolder(), QStringList({nick + ".jpg"})) << "replaced in place, nothing left aside";
 
-    ASSERT_TRUE(LoadAvatar("Alex_77", 1));
+    ASSERT_TRUE(LoadAvatar(nick, 1));
     const QImage& own = *account().Photos.slot(1);
     EXPECT_EQ(own.size(), QSize(PhotoWidth, PhotoHeight));
     EXPECT_GT(qRed(own.pixel(100, 100)), 200);
     // A slot that names none changes nothing and still succeeds; a missing photo fails.
-    EXPECT_TRUE(LoadAvatar("Alex_77", 4));
+    EXPECT_TRUE(LoadAvatar(nick, 4));
     EXPECT_FALSE(LoadAvatar("Nobody", 1));
     EXPECT_EQ(account().Photos.slot(1)->size(), QSize(PhotoWidth, PhotoHeight));
     *account().Photos.slot(1) = QImage();
@@ -85,29 +85,69 @@ TEST_F(PhotoUpload, ReplacesThePhotoThatTheClubServes)
 
 TEST_F(PhotoUpload, SendsOnlyAFittingPhotoUnderASoundNick)
 {
-    EXPECT_EQ(uploadPhoto(ftp, "Alex", picture(200, 251, "jpg")), UploadResult::NotAPhoto);
-    EXPECT_EQ(uploadPhoto(ftp, "Alex", picture(199, 250, "jpg")), UploadResult::NotAPhoto);
-    EXPECT_EQ(uploadPhoto(ftp, "Alex", picture(200, 250, "png")), UploadResult::NotAPhoto);
-    EXPECT_EQ(uploadPhoto(ftp, "Alex", files.filePath("missing.jpg")), UploadResult::NotAPhoto);
-    for (const char* nick : {"../etc", "a b", "", "A", "Саша"})
-        EXPECT_EQ(uploadPhoto(ftp, QString::fromUtf8(nick), picture(200, 250, "jpg")), UploadResult::BadNick)
-            << nick;
+    const QString password = servertest::MemberPassword;
+    EXPECT_EQ(upload(nick, password, picture(200, 251, "jpg")), UploadResult::NotAPhoto);
+    EXPECT_EQ(upload(nick, password, picture(199, 250, "jpg")), UploadResult::NotAPhoto);
+    EXPECT_EQ(upload(nick, password, picture(200, 250, "png")), UploadResult::NotAPhoto);
+    EXPECT_EQ(upload(nick, password, files.filePath("missing.jpg")), UploadResult::NotAPhoto);
+    for (const char* bad : {"../etc", "a b", "", "A", "Саша"})
+        EXPECT_EQ(upload(QString::fromUtf8(bad), password, picture(200, 250, "jpg")), UploadResult::BadNick)
+            << bad;
     EXPECT_TRUE(photoFolder().isEmpty());
 }
 
-TEST_F(PhotoUpload, AFailedUploadKeepsTheOldPhoto)
+// Only the member himself replaces his photo: not without his password, not with a stranger's
+// password, and a failed upload keeps the old photo.
+TEST_F(PhotoUpload, OnlyTheMemberReplacesHisPhoto)
 {
-    ASSERT_EQ(uploadPhoto(ftp, "Alex", picture(200, 250, "jpg")), UploadResult::Done);
-    FtpAccount wrong = ftp;
-    wrong.password = "nope";
-    EXPECT_EQ(uploadPhoto(wrong, "Alex", picture(200, 250, "jpg", Qt::red)), UploadResult::Failed);
-    FtpAccount missingFolder = ftp;
-    missingFolder.folder = "/nowhere/";
-    EXPECT_EQ(uploadPhoto(missingFolder, "Alex", picture(200, 250, "jpg", Qt::red)), UploadResult::Failed);
-    EXPECT_EQ(photoFolder(), QStringList({"Alex.jpg"}));
-    const auto kept = fetchPhoto(server.url("/photos/"), "Alex");
+    ASSERT_EQ(upload(nick, servertest::MemberPassword, picture(200, 250, "jpg")), UploadResult::Done);
+    for (const QString& password : {QString(), QStringLiteral("wrong"), QStringLiteral("others")})
+        EXPECT_EQ(upload(nick, password, picture(200, 250, "jpg", Qt::red)), UploadResult::Failed)
+            << password.toStdString();
+    EXPECT_EQ(uploadPhoto(client, server.url("/nowhere/"), nick, servertest::MemberPassword,
+                          picture(200, 250, "jpg", Qt::red)),
+              UploadResult::Failed);
+    EXPECT_EQ(photoFolder(), QStringList({nick + ".jpg"}));
+    const auto kept = fetchPhoto(photos, nick);
     ASSERT_TRUE(kept);
     EXPECT_LT(qRed(kept->pixel(100, 100)), 100);
+}
+
+// A photo beyond the service's cap goes compressed to fit; the service itself refuses bytes
+// that are no photo of the size, or too many of them, whatever client sends them.
+TEST_F(PhotoUpload, TheServiceTakesOnlyAPhotoOfTheSizeWithinTheCap)
+{
+    const QString large = largePicture();
+    QFile file(large);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_GT(bytes.size(), MaxUploadBytes);
+    EXPECT_EQ(upload(nick, servertest::MemberPassword, large), UploadResult::Done);
+    ASSERT_TRUE(fetchPhoto(photos, nick));
+
+    const auto post = [&](const QByteArray& photoField) {
+        const platform::FormFields fields{{"nick", nick.toLatin1()},
+                                          {"pw", servertest::MemberPassword.toLatin1()},
+                                          {"labelphotosave", "0"},
+                                          {"photo", photoField}};
+        return client.postBytes(photos, platform::formEncode(fields)).body;
+    };
+    QFile small(picture(200, 250, "jpg", Qt::blue));
+    ASSERT_TRUE(small.open(QIODevice::ReadOnly));
+    const QByteArray photo = small.readAll();
+    QFile png(picture(200, 250, "png"));
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    QFile wrongSize(picture(250, 200, "jpg"));
+    ASSERT_TRUE(wrongSize.open(QIODevice::ReadOnly));
+    const QByteArray refused[] = {bytes, png.readAll(), wrongSize.readAll(), photo.left(photo.size() / 2),
+                                  QByteArray()};
+    for (const QByteArray& b : refused)
+        EXPECT_TRUE(post(b.toBase64()).startsWith("no")) << b.size(); // "no: body too large" beyond any body
+    EXPECT_EQ(post("no base64 at all!"), "no");
+    EXPECT_EQ(post(photo.toBase64()), "ok");
+    const auto served = fetchPhoto(photos, nick);
+    ASSERT_TRUE(served);
+    EXPECT_GT(qBlue(served->pixel(100, 100)), 200);
 }
 
 } // namespace

@@ -56,11 +56,12 @@ class RatedPlay : public RatedStepsTest
         EXPECT_TRUE(r.ok);
         return r.game;
     }
-    void putOnServer(const TQorGame& g)
+    // A whole rated match as the game plays it: booked, then settled with its score.
+    void playMatch(int matchScore, int cycleScore)
     {
-        const AccountData& a = account();
-        ASSERT_TRUE(
-            SaveGame(sharedWebClient(), accountAddress(), a.User.Nick, a.User.Pw, a.AccountGameKey, g));
+        ASSERT_TRUE(BeginRatedGame(state, steps));
+        PostGameResult(state, matchScore, cycleScore, steps);
+        ASSERT_FALSE(rated().RatedGameOn);
     }
     int balance() { return ReadBalance(sharedWebClient(), accountAddress(), account().User.Nick).value; }
 
@@ -70,25 +71,24 @@ class RatedPlay : public RatedStepsTest
 
 TEST_F(RatedPlay, AnAbandonedMatchStaysChargedAndTheNextOneIsSettled)
 {
-    TQorGame start;
-    start.Kon = 100;
-    start.Rating = 12.5;
-    start.KonL = 32;
-    start.Score = 450;
-    start.Best = 900;
-    start.Sessions = 1;
-    putOnServer(start);
+    // A first match of 1600 points and two more deals of the cycle: 16 deals, a total of 1600.
+    playMatch(1600, 1600);
+    state = 2;
+    const TQorGame start = onServer();
+    ASSERT_EQ(start.Kon, 16);
+    ASSERT_EQ(start.KonL, 16);
+    ASSERT_EQ(start.Score, 1600);
 
     // Booked, then abandoned: the charge stays on the service.
     ASSERT_TRUE(BeginRatedGame(state, steps));
     EXPECT_EQ(state, 3);
     EXPECT_TRUE(rated().RatedBooked);
     EXPECT_TRUE(rated().RatedGameOn);
-    EXPECT_EQ(account().Game.Kon, 100) << "the record before the charge is kept";
-    EXPECT_EQ(account().Game.KonL, 32);
+    EXPECT_EQ(account().Game.Kon, 16) << "the record before the charge is kept";
+    EXPECT_EQ(account().Game.KonL, 16);
     TQorGame charged = onServer();
-    EXPECT_EQ(charged.Kon, 116);
-    EXPECT_NEAR(charged.Rating, -57.817241, 1e-6);
+    EXPECT_EQ(charged.Kon, 32);
+    EXPECT_NEAR(charged.Rating, (1600.0 - 8000.0) / 32 + 32.0 / 80, 1e-6);
     EXPECT_EQ(charged.KonL, 0);
     EXPECT_EQ(charged.Score, 0);
     state = 2; // the player quit the match
@@ -96,16 +96,16 @@ TEST_F(RatedPlay, AnAbandonedMatchStaysChargedAndTheNextOneIsSettled)
     // Booked again from the charged record, then settled with 600 in a cycle now at 0 deals.
     ASSERT_TRUE(BeginRatedGame(state, steps));
     charged = onServer();
-    EXPECT_EQ(charged.Kon, 132);
+    EXPECT_EQ(charged.Kon, 48);
     EXPECT_EQ(account().Game.KonL, 0) << "the cycle was set back by the abandoned booking";
     PostGameResult(state, 600, 600, steps);
     const TQorGame settled = onServer();
-    EXPECT_EQ(settled.Kon, 132);
-    // The old total 1125, minus 8000 for the abandoned match, plus 600.
-    EXPECT_NEAR(settled.Rating, (1125.0 - 8000.0 + 600.0) / 132 + 132.0 / 80, 1e-6);
+    EXPECT_EQ(settled.Kon, 48);
+    // The old total 1600, minus 8000 for the abandoned match, plus 600.
+    EXPECT_NEAR(settled.Rating, (1600.0 - 8000.0 + 600.0) / 48 + 48.0 / 80, 1e-6);
     EXPECT_EQ(settled.KonL, 16);
     EXPECT_EQ(settled.Score, 600);
-    EXPECT_EQ(settled.Sessions, 1);
+    EXPECT_EQ(settled.Sessions, 0);
     EXPECT_FALSE(rated().RatedBooked);
     EXPECT_FALSE(rated().RatedGameOn);
     EXPECT_FALSE(rated().CycleSettled);
@@ -115,36 +115,39 @@ TEST_F(RatedPlay, AnAbandonedMatchStaysChargedAndTheNextOneIsSettled)
 
 TEST_F(RatedPlay, TheEndOfARatedCycleIsSubmittedAndItsPlacePaidOnce)
 {
-    TQorGame start;
-    start.Kon = 64;
-    start.Rating = 20.0;
-    start.KonL = 64;
-    start.Score = 1500;
-    start.Best = 900;
-    putOnServer(start);
+    // Four matches, then the fifth ends the cycle: the most sixteen deals can score, each time,
+    // so that the cycle's row takes place 1 whatever ran before on the database.
+    constexpr int Most = 121600;
+    for (int match = 1; match <= 4; ++match) {
+        playMatch(Most, Most * match);
+        state = 2;
+        ASSERT_FALSE(rated().CycleSettled);
+    }
     const int before = balance();
-
     ASSERT_TRUE(BeginRatedGame(state, steps));
-    PostGameResult(state, 300, 1800, steps);
+    PostGameResult(state, Most, 5 * Most, steps);
     const TQorGame settled = onServer();
     EXPECT_EQ(settled.Sessions, 1);
     EXPECT_EQ(settled.KonL, 0);
-    EXPECT_EQ(settled.Best, 1800);
+    EXPECT_EQ(settled.Best, 5 * Most);
     ASSERT_TRUE(rated().CycleSettled);
 
     ASSERT_TRUE(FinishRatedCycle(steps));
     const SharedState& s = shared();
     EXPECT_EQ(s.WorldPlace, 1);
-    EXPECT_EQ(s.WorldScore, 1800);
+    EXPECT_EQ(s.WorldScore, 5 * Most);
     EXPECT_EQ(s.CyclePrize, 25);
     EXPECT_EQ(balance(), before + 25);
     EXPECT_EQ(account().User.R04, before + 25);
-    const RecordsResult table = ReadRecords(sharedWebClient(), s.WorldTopTenUrl, RatedTable);
+    // The server wrote the cycle's row itself, under the account's own country and sex.
+    const RecordsResult table = ReadOwnRecords(sharedWebClient(), s.WorldTopTenUrl, account().User.Nick,
+                                               account().User.City, RatedTable);
     ASSERT_TRUE(table.ok);
     EXPECT_EQ(table.rows[0].Nick, account().User.Nick);
-    EXPECT_EQ(table.rows[0].Score, 1800);
+    EXPECT_EQ(table.rows[0].Score, 5 * Most);
     EXPECT_EQ(table.rows[0].Country, QStringLiteral("1-035"));
     EXPECT_EQ(table.rows[0].R07, QStringLiteral("W"));
+    EXPECT_EQ(table.rows[1].Nick, QStringLiteral("#")) << "one row for one cycle";
 
     // The same place claimed again is not paid, nor is a bigger prize.
     const TQorUser& u = account().User;
@@ -159,7 +162,6 @@ TEST_F(RatedPlay, WithTheServerStoppedNothingIsBookedAndNothingChanges)
     TQorGame start;
     start.Kon = 16;
     start.Rating = -499.8;
-    putOnServer(start);
     account().Game = start;
     const TQorUser user = account().User;
     server.kill();
@@ -207,7 +209,8 @@ TEST_F(RatedPlay, TheStatisticsSendsAreSummed)
     ASSERT_TRUE(before.ok);
     EXPECT_TRUE(StatSendStarts(c, at, StatGameCode, true));
     EXPECT_TRUE(StatSendStarts(c, at, StatGameCode, false));
-    EXPECT_TRUE(StatSendLike(c, at, StatGameCode, 1, account().User.Nick));
+    EXPECT_FALSE(StatSendLike(c, at, StatGameCode, 1, account().User.Nick)) << "no password";
+    EXPECT_TRUE(StatSendLike(c, at, StatGameCode, 1, account().User.Nick, account().User.Pw));
     LongInt12 counters{};
     counters[0] = 16;
     counters[2] = 420;

@@ -9,25 +9,55 @@ using namespace online;
 
 namespace {
 
-TEST(RecordRows, FillsWholeRowsAndLeavesOutOnesThatDoNotParse)
+TEST(RecordRows, FillsWholeRowsAndLeavesOutOnesThatLackTokens)
 {
     const QString reply = QStringLiteral("$1 x 500 Ann 1-001 Rome M 5.7f # #*"
-                                         "$2 x 4o0 Bob 2-010 Pekin W 5.7f # #*" // score is no number
-                                         "$3 x 300 Cy 1-002*"                   // tokens missing
+                                         "$3 x 300 Cy 1-002*" // tokens missing
                                          "$4 x 200 Di 1-003 Oslo W 5.7f # #*");
     const RecordsResult r = recordsOf(reply, ScoreTable, RecordsServiceColumns);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.rows[0].Nick, QString("Ann"));
     EXPECT_EQ(r.rows[0].Score, 500);
-    for (std::size_t i : {std::size_t(1), std::size_t(2)}) {
-        EXPECT_EQ(r.rows[i].Nick, QString("#")) << i;
-        EXPECT_EQ(r.rows[i].Score, 0) << i;
-        EXPECT_EQ(r.rows[i].R10, QString("#*")) << i;
-        EXPECT_EQ(r.rows[i].GID, int(ScoreTable)) << i;
+    EXPECT_EQ(r.rows[1].Nick, QString("#"));
+    EXPECT_EQ(r.rows[1].Score, 0);
+    EXPECT_EQ(r.rows[1].R10, QString("#*"));
+    EXPECT_EQ(r.rows[1].GID, int(ScoreTable));
+    EXPECT_EQ(r.rows[2].Nick, QString("Di"));
+    EXPECT_EQ(r.rows[2].Place, 4);
+    EXPECT_EQ(r.rows[3].Nick, QString("#"));
+}
+
+// A number that does not convert fails the read, in either token order: the rows before it are
+// kept, that row and the rest stay at the defaults.
+TEST(RecordRows, ARowThatDoesNotConvertFailsTheRead)
+{
+    struct Case
+    {
+        const char* name;
+        QString reply;
+        RecordColumns columns;
+    };
+    const Case cases[] = {
+        {"a score that is no number",
+         "$1 x 500 Ann 1-001 Rome M 5.7f # #*$2 x 4o0 Bob 2-010 Pekin W 5.7f # #*$3 x 200 Di 1-003 Oslo W "
+         "5.7f # #*",
+         RecordsServiceColumns},
+        {"a place that is no number",
+         "$1 x 500 Ann 1-001 Rome M 5.7f # #*$two x 400 Bob 2-010 Pekin W 5.7f # #*$3 x 200 Di 1-003 Oslo W "
+         "# # #*",
+         RecordsServiceColumns},
+        {"a ranking value that is no number",
+         "$1 Ann Rome 1-024 W 77*$2 Bob Oslo 1-035 M 7x*$3 Di Oslo 1-035 W 5*", TourRankingColumns},
+    };
+    for (const Case& c : cases) {
+        const RecordsResult r = recordsOf(c.reply, ScoreTable, c.columns);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_EQ(r.rows[0].Nick, QString("Ann")) << c.name;
+        for (std::size_t i : {std::size_t(1), std::size_t(2)}) {
+            EXPECT_EQ(r.rows[i].Nick, QString("#")) << c.name << i;
+            EXPECT_EQ(r.rows[i].Score, 0) << c.name << i;
+        }
     }
-    EXPECT_EQ(r.rows[3].Nick, QString("Di"));
-    EXPECT_EQ(r.rows[3].Place, 4);
-    EXPECT_EQ(r.rows[4].Nick, QString("#"));
 }
 
 TEST(RecordRows, ReadsTheTournamentOrder)

@@ -1,6 +1,7 @@
 // The account and records operations over canned replies: what each reads from a reply and
 // what it sends.
 #include "online/accountclient.h"
+#include "online/lobbyclient.h"
 #include "online/recordsclient.h"
 #include "platform/cp1251.h"
 #include "standins/http_standin.h"
@@ -187,6 +188,26 @@ TEST_F(CannedReplies, GameRecord)
     EXPECT_TRUE(SaveGame(client, address, "Ann", "pw", "crdbr4", read.game));
     EXPECT_EQ(lastBody(), QByteArray("nick=Ann&pw=pw&crdbr4kon=0&crdbr4best=0&crdbr4rating=0&crdbr4ses=0&"
                                      "crdbr4konl=0&crdbr4score=0&crdbr4R1=0&crdbr4R2=%23"));
+}
+
+// A write is done only when the service says "ok": a reply that says neither "ok" nor "no" (or
+// says it in other letters) is read as a failure by every write in a member's name.
+TEST_F(CannedReplies, AReplyThatIsNeitherOkNorNoIsAFailure)
+{
+    const TInfo14 profile;
+    const TQorGame game;
+    const TQorClient seat{QStringLiteral("Ann"), 0, 0, 0, QStringLiteral("1-001"), QStringLiteral("Rome"),
+                          QStringLiteral("W")};
+    for (const char* text : {"", "maybe", "OK", "Ok", "$1$", "o k", "done"}) {
+        reply(QString::fromLatin1(text));
+        EXPECT_FALSE(ChangeBalance(client, address, "Bob", 5, "Ann", "pw")) << text;
+        EXPECT_FALSE(SaveProfile(client, address, "Ann", "pw", profile)) << text;
+        EXPECT_FALSE(SaveGame(client, address, "Ann", "pw", "crdbr4", game)) << text;
+        EXPECT_NE(ClientOn(client, address, 43, 4, SeatCan::Take, 1, seat, 1, "pw").reply, SeatReply::Done)
+            << text;
+    }
+    reply("ok");
+    EXPECT_TRUE(ChangeBalance(client, address, "Bob", 5, "Ann", "pw"));
 }
 
 TEST_F(CannedReplies, RecordsClient)

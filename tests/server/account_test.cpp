@@ -1,3 +1,4 @@
+#include "members.h"
 #include "platform/cp1251.h"
 #include "support/serverprocess.h"
 
@@ -47,7 +48,10 @@ class AccountService : public ::testing::Test
             {{"nick", to}, {"labelqorsave", "0"}, {"R04", amount}, {"ownnick", from}, {"ownpw", password}});
     }
 
-    ServerProcess server;
+    // A game key whose completed rated cycles go to rated table 397.
+    const QString ratedKey = uniqueKey();
+    const QString ratedTable = QStringLiteral("397");
+    ServerProcess server{std::nullopt, {"--rated-game", ratedKey + "=97"}};
 };
 
 TEST_F(AccountService, CreatesAnAccountOnceAndSignsItIn)
@@ -186,15 +190,20 @@ TEST_F(AccountService, KeepsTheProfileAndTheGameRecord)
     const auto k = key.toLatin1();
     EXPECT_EQ(server.post("/account", {{"nick", nick}, {"pw", "secret"}, {k + "best", "0"}}).body,
               "$0 0 0 0 0 0 0 #$");
-    const Fields game{{"nick", nick},         {"pw", "secret"}, {k + "kon", "116"}, {k + "best", "900"},
-                      {k + "rating", "12.5"}, {k + "ses", "1"}, {k + "konl", "32"}, {k + "score", "-40"},
+    // A rated match of 600 points, booked and settled: 16 deals, the charge replaced by the score.
+    const RatedReplies match = playRatedMatch(server, nick, key, 600);
+    EXPECT_EQ(match.booking, "ok");
+    EXPECT_EQ(match.settlement, "ok");
+    // The reserved fields are the member's to keep beside a record that repeats the stored one.
+    const Fields game{{"nick", nick},         {"pw", "secret"}, {k + "kon", "16"},  {k + "best", "0"},
+                      {k + "rating", "37.7"}, {k + "ses", "0"}, {k + "konl", "16"}, {k + "score", "600"},
                       {k + "R1", "7"},        {k + "R2", "a b"}};
     EXPECT_EQ(server.post("/account", game).body, "ok");
     EXPECT_EQ(server.post("/account", {{"nick", nick}, {"pw", "secret"}, {k + "best", "0"}}).body,
-              "$116 900 12.5 1 32 -40 7 a_b$");
+              "$16 0 37.7 0 16 600 7 a_b$");
     EXPECT_EQ(platform::fromCp1251(server.post("/account", {{k + "kon", "0"}}).body),
-              "$1 " + nick + QString::fromUtf8(" Москва Russia 1-001 W 12.5*"));
-    EXPECT_EQ(server.post("/account", {{k + "rating", "12.5"}}).body, "$1");
+              "$1 " + nick + QString::fromUtf8(" Москва Russia 1-001 W 37.7*"));
+    EXPECT_EQ(server.post("/account", {{k + "rating", "37.7"}}).body, "$1");
     EXPECT_EQ(server.post("/account", {{k + "rating", "3"}}).body, "$2");
 }
 
@@ -209,67 +218,192 @@ TEST_F(AccountService, CountsTheMembers)
 
 } // namespace
 
-// A cycle prize is paid only for the place the account's newest row of a rated table holds, at
-// that place's amount, once per row and no more often than the account completed cycles.
-TEST_F(AccountService, PaysACyclePrizeOnlyForAConfirmedPlace)
+namespace {
+
+// Five rated matches complete a cycle of 80 deals; the server writes its row of the rated table.
+void completeCycle(ServerProcess& server, const QString& nick, const QString& key, int matchScore)
+{
+    for (int match = 0; match < 5; ++match) {
+        const RatedReplies r = playRatedMatch(server, nick, key, matchScore);
+        ASSERT_EQ(r.booking, "ok") << match;
+        ASSERT_EQ(r.settlement, "ok") << match;
+    }
+}
+
+} // namespace
+
+// A cycle prize is paid only for a cycle the server itself saw completed, for the place its row
+// holds, at that place's amount and once per cycle. No client writes a row of a rated table, and
+// the loop that once minted Qors (post a top row, claim, again) gains nothing.
+TEST_F(AccountService, PaysACyclePrizeOnceForACycleTheServerCounted)
 {
     const QString ann = uniqueNick("pa"), bob = uniqueNick("pb"), cy = uniqueNick("pc");
-    const QString key = uniqueKey();
-    const auto k = key.toLatin1();
-    for (const QString& nick : {ann, bob, cy}) {
+    for (const QString& nick : {ann, bob, cy})
         ASSERT_EQ(create(nick), "ok");
-        const QString sessions = nick == bob ? "0" : "1";
-        const Fields game{{"nick", nick},      {"pw", "secret"},      {k + "kon", "80"}, {k + "best", "0"},
-                          {k + "rating", "1"}, {k + "ses", sessions}, {k + "konl", "0"}, {k + "score", "0"},
-                          {k + "R1", "0"},     {k + "R2", "#"}};
-        ASSERT_EQ(server.post("/account", game).body, "ok");
-    }
     const auto claim = [&](const QString& nick, const QString& place, const QString& amount,
-                           const QString& password = "secret") {
+                           const QString& password = "secret", const QString& gid = "397") {
         return server.post("/account", {{"nick", nick},
                                         {"labelqorsave", "0"},
                                         {"R04", amount},
                                         {"ownnick", nick},
                                         {"ownpw", password},
-                                        {"gid", "343"},
+                                        {"gid", gid},
                                         {"place", place}});
     };
-    const auto submit = [&](const QString& nick, const QString& score) {
-        const Fields row{{"gid", "343"},       {"nick", nick},   {"city", "Oslo"},
-                         {"country", "1-035"}, {"score", score}, {"R7", "M"},
-                         {"R8", "5.7f"},       {"R9", "#"},      {"R10", "#*"}};
-        return server.post("/records", row).body;
+    const auto submit = [&](const QString& nick, const QString& score, const QString& password = "secret") {
+        return server.post("/records", {{"gid", ratedTable},
+                                        {"nick", nick},
+                                        {"city", "Oslo"},
+                                        {"country", "1-035"},
+                                        {"score", score},
+                                        {"R7", "M"},
+                                        {"R8", "5.7f"},
+                                        {"R9", "#"},
+                                        {"R10", "#*"},
+                                        {"ownpw", password}});
     };
-    EXPECT_EQ(claim(ann, "1", "25").body, "no") << "no row yet";
-    // The highest score a row can hold: nothing stands above it, whatever ran before.
-    EXPECT_EQ(submit(ann, "2147483647"), "$1");
-    EXPECT_EQ(submit(bob, "2147483647"), "$1");
-    EXPECT_EQ(submit(cy, "-2147483647").left(1), "$");
+    EXPECT_EQ(claim(ann, "1", "25").body, "no") << "no cycle yet";
+    EXPECT_EQ(submit(ann, "2147483647").body, "no") << "no cycle yet";
+    const QByteArray rowsBefore = server.post("/records", {{"rgid", ratedTable}}).body;
+
+    // The highest score a cycle can reach takes place 1 whatever ran before; cy's lowest does not.
+    completeCycle(server, ann, ratedKey, 121600);
+    completeCycle(server, cy, ratedKey, -121600);
+    for (int match = 0; match < 4; ++match)
+        ASSERT_EQ(playRatedMatch(server, bob, ratedKey, 121600).settlement, "ok");
+    EXPECT_EQ(server.post("/records", {{"rgid", ratedTable}}).body,
+              "$" + QByteArray::number(rowsBefore.mid(1).toInt() + 2));
+    EXPECT_EQ(submit(ann, "5").body, "$1") << "the place of the server's row, not of the score sent";
+    EXPECT_EQ(submit(bob, "2147483647").body, "no") << "bob completed no cycle";
+    EXPECT_EQ(submit(ann, "5", "wrong").status, 403);
+    EXPECT_EQ(server.post("/records", {{"rgid", ratedTable}}).body,
+              "$" + QByteArray::number(rowsBefore.mid(1).toInt() + 2));
 
     struct Case
     {
         const char* name;
-        QString nick, place, amount, password;
+        QString nick, place, amount, password, gid;
         int status;
     };
     const Case refused[] = {
-        {"a wrong password", ann, "1", "25", "wrong", 403},
-        {"the amount of another place", ann, "1", "10", "secret", 200},
-        {"a place beyond the ten", ann, "11", "0", "secret", 200},
-        {"a place the row does not hold", cy, "2", "10", "secret", 200},
-        {"no completed cycle", bob, "1", "25", "secret", 200},
+        {"a wrong password", ann, "1", "25", "wrong", "397", 403},
+        {"the amount of another place", ann, "1", "10", "secret", "397", 200},
+        {"a place beyond the ten", ann, "11", "0", "secret", "397", 200},
+        {"a place the row does not hold", cy, "1", "25", "secret", "397", 200},
+        {"no completed cycle", bob, "1", "25", "secret", "397", 200},
+        {"a table of no cycle", ann, "1", "25", "secret", "396", 200},
+        {"a table that is no rated one", ann, "1", "25", "secret", "43", 200},
     };
     for (const Case& c : refused) {
-        const auto r = claim(c.nick, c.place, c.amount, c.password);
+        const auto r = claim(c.nick, c.place, c.amount, c.password, c.gid);
         EXPECT_EQ(r.status, c.status) << c.name;
         EXPECT_EQ(r.body, "no") << c.name;
     }
     EXPECT_EQ(balance(ann), "$100$");
-    // A lower place than the row holds is paid at its own amount; the same row never twice.
+    // A lower place than the row holds is paid at its own amount; the same cycle never twice.
     EXPECT_EQ(claim(ann, "2", "10").body, "ok");
     EXPECT_EQ(balance(ann), "$110$");
-    EXPECT_EQ(claim(ann, "1", "25").body, "no");
+    for (int round = 0; round < 5; ++round) {
+        EXPECT_EQ(submit(ann, "2147483647").body, "$1");
+        EXPECT_EQ(claim(ann, "1", "25").body, "no") << round;
+    }
     EXPECT_EQ(balance(ann), "$110$");
     EXPECT_EQ(balance(bob), "$100$");
     EXPECT_EQ(balance(cy), "$100$");
+}
+
+// The record moves only by a booked and settled rated match: no save sets a rating, a deal count,
+// a cycle count or a best score of the member's choosing, and no settlement scores more than
+// sixteen deals can.
+TEST_F(AccountService, AMemberCannotSetHisOwnRating)
+{
+    const QString nick = uniqueNick("rt");
+    ASSERT_EQ(create(nick), "ok");
+    const auto k = ratedKey.toLatin1();
+    const auto save = [&](const QString& kon, const QString& rating, const QString& ses,
+                          const QString& best) {
+        return server
+            .post("/account", {{"nick", nick},
+                               {"pw", "secret"},
+                               {k + "kon", kon},
+                               {k + "best", best},
+                               {k + "rating", rating},
+                               {k + "ses", ses},
+                               {k + "konl", "0"},
+                               {k + "score", "0"},
+                               {k + "R1", "0"},
+                               {k + "R2", "#"}})
+            .body;
+    };
+    struct Case
+    {
+        const char* name;
+        QString kon, rating, ses, best;
+    };
+    const Case forged[] = {
+        {"a rating of a billion", "0", "1e9", "0", "0"},
+        {"deals of no match", "80", "5", "0", "0"},
+        {"cycles never played", "0", "0", "50", "0"},
+        {"a best score never made", "0", "0", "0", "99999"},
+    };
+    for (const Case& c : forged)
+        EXPECT_EQ(save(c.kon, c.rating, c.ses, c.best), "no") << c.name;
+    EXPECT_EQ(gameRecord(server, nick, ratedKey), "$0 0 0 0 0 0 0 #$");
+
+    // A booked match settled with a rating that sixteen deals cannot reach.
+    EXPECT_EQ(save("16", "1e9", "50", "99999"), "ok") << "the booking, whatever else it claims";
+    EXPECT_EQ(gameRecord(server, nick, ratedKey), "$16 0 -499.8 0 0 0 0 #$");
+    EXPECT_EQ(save("16", "1e9", "0", "0"), "no");
+    EXPECT_EQ(save("16", QString::number(settledRating(16, 121601, -499.8), 'g', 15), "0", "0"), "no");
+    EXPECT_EQ(save("16", QString::number(settledRating(16, 121600, -499.8), 'g', 15), "9", "9"), "ok");
+    EXPECT_EQ(gameRecord(server, nick, ratedKey), "$16 0 7600.2 0 16 121600 0 #$");
+    // Settled once: the same settlement again changes nothing.
+    EXPECT_EQ(save("16", QString::number(settledRating(16, 121600, 7600.2), 'g', 15), "0", "0"), "no");
+    EXPECT_EQ(server.post("/account", {{k + "kon", "0"}}).body.count('*'), 1);
+}
+
+// Wrong passwords slow the next tries of that nick, the right one too, for a while; another
+// member signing in from the same address is not held up.
+TEST_F(AccountService, SlowsSignInsAfterWrongPasswords)
+{
+    const QString ann = uniqueNick("sl"), bob = uniqueNick("sm");
+    ASSERT_EQ(create(ann), "ok");
+    ASSERT_EQ(create(bob), "ok");
+    const auto login = [&](const QString& nick, const QString& password) {
+        return server.post("/account", {{"nick", nick}, {"pw", password}, {"label0", "0"}});
+    };
+    EXPECT_TRUE(login(ann, "secret").body.startsWith('$'));
+    // Three free failures, then each one closes the door twice as long: 16 s after the eighth.
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(login(ann, "guess" + QString::number(i)).status, 403);
+    const auto slowed = login(ann, "secret");
+    EXPECT_EQ(slowed.status, 403);
+    EXPECT_EQ(slowed.body, "no");
+    EXPECT_EQ(transfer(ann, bob, "5").body, "no") << "every signed request of the nick";
+    EXPECT_TRUE(login(bob, "secret").body.startsWith('$'));
+    EXPECT_EQ(balance(bob), "$100$");
+}
+
+// A transfer never takes a balance past the 32-bit limit that the game's client reads.
+TEST(AccountCeiling, ATransferPastTheBalanceLimitIsRefused)
+{
+    ServerProcess server(std::nullopt, {"--start-balance", "2000000000"});
+    const QString ann = uniqueNick("ca"), bob = uniqueNick("cb");
+    ASSERT_EQ(createMember(server, ann), "ok");
+    ASSERT_EQ(createMember(server, bob), "ok");
+    const auto transfer = [&](const QString& amount) {
+        return server
+            .post("/account", {{"nick", bob},
+                               {"labelqorsave", "0"},
+                               {"R04", amount},
+                               {"ownnick", ann},
+                               {"ownpw", MemberPassword}})
+            .body;
+    };
+    EXPECT_EQ(transfer("147483648"), "no");
+    EXPECT_EQ(balanceOf(server, ann), 2000000000);
+    EXPECT_EQ(balanceOf(server, bob), 2000000000);
+    EXPECT_EQ(transfer("147483647"), "ok");
+    EXPECT_EQ(balanceOf(server, bob), 2147483647);
+    EXPECT_EQ(balanceOf(server, ann), 2000000000 - 147483647);
 }

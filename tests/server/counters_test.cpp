@@ -1,3 +1,4 @@
+#include "members.h"
 #include "support/serverprocess.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,34 @@ TEST(StatService, SumsStartsLikesAndGameCounters)
     };
     for (const Fields& f : refused)
         EXPECT_EQ(server.post("/stat", f).status, 400) << f.first().second.toStdString();
+}
+
+// No send lowers a counter: a negative increment or one beyond what a match can add refuses the
+// whole send. A like in a member's name needs his password.
+TEST(StatService, NoSendLowersTheWorldsCounters)
+{
+    ServerProcess server;
+    const int gid = uniqueGid();
+    const QString g = QString::number(gid);
+    ASSERT_EQ(server.post("/stat", numbered(gid, "R", 12, [](int) { return 5; })).body, "$ok#");
+    const Fields refused[] = {
+        numbered(gid, "R", 12, [](int i) { return i == 4 ? -1 : 0; }),
+        numbered(gid, "R", 12, [](int) { return -1000000; }),
+        numbered(gid, "R", 12, [](int i) { return i == 1 ? 1000001 : 0; }),
+    };
+    for (const Fields& f : refused)
+        EXPECT_EQ(server.post("/stat", f).status, 400);
+    EXPECT_EQ(server.post("/stat", {{"gid", g}}).body, "$0 0 0 # 5 5 5 5 5 5 5 5 5 5 5 5 0 #*");
+
+    const QString member = uniqueNick("lm");
+    ASSERT_EQ(createMember(server, member), "ok");
+    const Fields like{{"gid", g}, {"stat3", "1"}, {"stat4", member}};
+    EXPECT_EQ(server.post("/stat", like).body, "$no#");
+    EXPECT_EQ(server.post("/stat", like + Fields{{"ownpw", "wrong"}}).body, "$no#");
+    EXPECT_EQ(server.post("/stat", {{"gid", g}}).body, "$0 0 0 # 5 5 5 5 5 5 5 5 5 5 5 5 0 #*");
+    EXPECT_EQ(server.post("/stat", like + Fields{{"ownpw", MemberPassword}}).body, "$ok#");
+    EXPECT_EQ(server.post("/stat", {{"gid", g}}).body,
+              "$0 0 1 " + member.toLatin1() + " 5 5 5 5 5 5 5 5 5 5 5 5 0 #*");
 }
 
 TEST(DealStatService, SumsTheFortyCountersOfEveryDeal)

@@ -70,13 +70,16 @@ TEST(DefaultAddresses, EachReachesItsServiceOnTheServerNamed)
 }
 
 // The game takes the server's configuration page as it takes any club's: the records,
-// statistics and account addresses it names are the ones the game then uses.
+// statistics, account and photo addresses it names are the ones the game then uses.
 TEST(DefaultAddresses, TheGameTakesTheAddressesOfTheServersConfigurationPage)
 {
     ServerProcess server;
     const QString base = server.url("");
     SharedState state;
+    serviceSettings().PhotoBaseUrl = QStringLiteral("http://192.0.2.1/elsewhere/");
     applyRemoteConfiguration(QString::fromLatin1(server.get("/config").body), state);
+    EXPECT_EQ(serviceSettings().PhotoBaseUrl, base + "/photos/");
+    serviceSettings() = ServiceSettings{};
     EXPECT_TRUE(state.WorldTopTenOpen);
     EXPECT_EQ(state.WorldTopTenUrl, base + "/records");
     EXPECT_EQ(state.StatisticsUrl, base + "/stat");

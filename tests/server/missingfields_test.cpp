@@ -20,6 +20,8 @@ struct Request
     // Left out, each of these refuses the request. Left out, any other field is answered: a
     // text as empty, a counter as 0, or the request the rest of the form makes.
     QSet<QByteArray> refusedWithout;
+    // Left out, each of these leaves the request without the member's credentials: 403.
+    QSet<QByteArray> signedWith = {};
 };
 
 Fields numbered(const char* stem, int from, int to, Fields fields = {})
@@ -106,11 +108,12 @@ QList<Request> requests()
         {"ReadRecords", "/records", {{"gid", gid}}, {"gid"}},
         // Without the nick the rest reads the whole table.
         {"ReadOwnRecords", "/records", {{"gid", gid}, {"nick", "NICK"}, {"city", "Oslo"}}, {"gid"}},
-        // Without the nick or the score the rest is a read, and is answered as one.
+        // Without the nick or the score the rest is a read, and is answered as one. A guest's
+        // row: a member's needs his password as well.
         {"SubmitRecord",
          "/records",
          {{"gid", gid},
-          {"nick", "NICK"},
+          {"nick", "NEW"},
           {"city", "Oslo"},
           {"country", "1-035"},
           {"score", "500"},
@@ -147,8 +150,10 @@ QList<Request> requests()
           {"country1", "1-035"},
           {"city1", "Oslo"},
           {"sex1", "W"},
-          {"ip1", "127.0.0.1"}},
-         {"client4on1", "gid", "num", "can", "nick1", "score1", "kon1", "rating1"}},
+          {"ip1", "127.0.0.1"},
+          {"ownpw", "secret"}},
+         {"client4on1", "gid", "num", "can", "nick1", "score1", "kon1", "rating1"},
+         {"ownpw"}},
         {"ReadSeatClient",
          "/lobby",
          {{"readclient1", "0"}, {"gid", gid}, {"num", "1"}},
@@ -194,9 +199,12 @@ TEST(MissingFields, EachLeftOutIsRefusedOrTakenAsEmptyNeverAFailure)
             }
             const auto reply = server.post(request.path, form);
             const bool refused = request.refusedWithout.contains(name);
-            EXPECT_EQ(reply.status, refused ? 400 : 200)
+            const bool unsigned_ = request.signedWith.contains(name);
+            EXPECT_EQ(reply.status, refused     ? 400
+                                    : unsigned_ ? 403
+                                                : 200)
                 << request.name << " without " << name.constData() << ": " << reply.body.constData();
-            EXPECT_TRUE(!refused || reply.body.startsWith("no"))
+            EXPECT_TRUE(!(refused || unsigned_) || reply.body.startsWith("no"))
                 << request.name << " without " << name.constData();
         }
     }

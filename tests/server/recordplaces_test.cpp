@@ -1,6 +1,7 @@
 // The place the server gives a new row, and the places a member's own rows read with, against a
 // count of the better rows: scores at the edges of the score range, on either side of the
 // boundaries of the kept counts, equal scores, and a seeded spread.
+#include "credentials.h"
 #include "recordsservice.h"
 #include "storage.h"
 
@@ -23,7 +24,8 @@ TEST(RecordPlaces, EveryPlaceIsOneMoreThanTheBetterRows)
     QString error;
     auto storage = server::Storage::open({{}, dir.filePath("bridge.sqlite")}, &error);
     ASSERT_TRUE(storage) << error.toStdString();
-    server::RecordsService service(*storage);
+    server::Credentials credentials(*storage);
+    server::RecordsService service(*storage, credentials);
 
     constexpr qint64 Min = std::numeric_limits<qint32>::min(), Max = std::numeric_limits<qint32>::max();
     // Around 0 and the edges, where the score plus 2^31 turns over its hexadecimal digits.

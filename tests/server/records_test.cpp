@@ -1,3 +1,4 @@
+#include "members.h"
 #include "platform/cp1251.h"
 #include "support/serverprocess.h"
 
@@ -74,6 +75,43 @@ TEST(RecordsService, AMessageCannotBreakItsRow)
     const QString first = rows.section(u'*', 0, 0);
     EXPECT_TRUE(first.startsWith("$1 100 ")) << rows.toStdString();
     EXPECT_TRUE(first.endsWith(" x_y 1-035 Oslo M 5.7f 10:00_31.12 a_b_c_d_e_f_g")) << rows.toStdString();
+}
+
+// A row or a chat message under an account's nick needs that account's password; a passport
+// nick that is no account still posts as a guest.
+TEST(RecordsService, WritesUnderAMembersNickOnlyWithHisPassword)
+{
+    ServerProcess server;
+    const int gid = uniqueGid();
+    const QString victim = uniqueNick("vi"), other = uniqueNick("ot"), guest = uniqueNick("gu");
+    ASSERT_EQ(createMember(server, victim), "ok");
+    ASSERT_EQ(createMember(server, other, "others"), "ok");
+    const auto post = [&](int table, const QString& nick, const QString& password) {
+        Fields f = submission(table, nick, 10, "hello");
+        if (!password.isEmpty()) f.append({"ownpw", password});
+        return server.post("/records", f);
+    };
+    struct Case
+    {
+        const char* name;
+        QString password;
+    };
+    const Case refused[] = {
+        {"no password", ""}, {"a wrong password", "wrong"}, {"a stranger's password", "others"}};
+    for (int table : {gid, 100}) {
+        SCOPED_TRACE(table);
+        const QByteArray before = server.post("/records", {{"rgid", QString::number(table)}}).body;
+        for (const Case& c : refused) {
+            const auto r = post(table, victim, c.password);
+            EXPECT_EQ(r.status, 403) << c.name;
+            EXPECT_EQ(r.body, "no") << c.name;
+        }
+        EXPECT_EQ(server.post("/records", {{"rgid", QString::number(table)}}).body, before);
+        EXPECT_TRUE(post(table, victim, MemberPassword).body.startsWith('$'));
+        EXPECT_TRUE(post(table, guest, "").body.startsWith('$'));
+        EXPECT_EQ(server.post("/records", {{"rgid", QString::number(table)}}).body,
+                  "$" + QByteArray::number(before.mid(1).toInt() + 2));
+    }
 }
 
 TEST(RecordsService, RefusesRowsItCannotRead)

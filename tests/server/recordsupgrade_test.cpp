@@ -2,6 +2,7 @@
 // took one number, as racing posts could), upgraded in place: the counts, places and numbers
 // afterwards are those of its rows. On SQLite, or on a new PostgreSQL database when
 // BRIDGE_TEST_DATABASE_URL names a server.
+#include "credentials.h"
 #include "recordsservice.h"
 #include "storage.h"
 #include "support/newdatabase.h"
@@ -60,7 +61,8 @@ TEST(RecordsUpgrade, CountsPlacesAndNumbersFollowTheRowsAlreadyStored)
 
     auto storage = server::Storage::open(target, &error);
     ASSERT_TRUE(storage) << error.toStdString();
-    server::RecordsService service(*storage);
+    server::Credentials credentials(*storage);
+    server::RecordsService service(*storage, credentials);
     EXPECT_EQ(ask(service, "rgid=100"), "$4");
     EXPECT_EQ(ask(service, "rgid=43"), "$4");
     // The chat numbered again in the order its messages came, newest first.

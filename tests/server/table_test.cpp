@@ -1,3 +1,4 @@
+#include "members.h"
 #include "support/serverprocess.h"
 #include "tableclient.h"
 
@@ -5,6 +6,7 @@
 #include "engine/trickplay.h"
 #include "tableplay/tourmirror.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace servertest;
@@ -30,6 +32,12 @@ netplay::Move cardMove(int slot)
 class TableTest : public ::testing::Test
 {
   protected:
+    // The tests seat four players from one address; the lobby's own rule is tested apart.
+    explicit TableTest(const QStringList& extra = {})
+        : server(std::nullopt, QStringList{"--table-seed", "7", "--seats-per-address", "4"} + extra)
+    {
+    }
+
     TableClient& at(int seat) { return *m_players[std::size_t(seat - 1)]; }
     int port(int table) const { return server.tableBase() + table; }
 
@@ -38,6 +46,7 @@ class TableTest : public ::testing::Test
     {
         for (int s = 1; s <= Seats; ++s) {
             nicks[std::size_t(s - 1)] = uniqueNick("tp");
+            ASSERT_EQ(createMember(server, nicks[std::size_t(s - 1)]), "ok");
             ASSERT_EQ(takeLobbySeat(server, gid, table, s, nicks[std::size_t(s - 1)]), "ok");
         }
     }
@@ -82,7 +91,26 @@ class TableTest : public ::testing::Test
             EXPECT_EQ(lobbySeat(server, gid, table, s), FreeSeat) << "seat " << s;
     }
 
-    ServerProcess server{std::nullopt, {"--table-seed", "7"}};
+    // The standing of a seat's player: "$score games rating$".
+    QByteArray standing(int s)
+    {
+        return server
+            .post("/lobby",
+                  {{"readrating" + QByteArray::number(gid), "0"}, {"nick", nicks[std::size_t(s - 1)]}})
+            .body;
+    }
+    // The auction of a deal passed out by all four, closed by seat 1.
+    void passOut(tableplay::TourMirror& mirror)
+    {
+        forwarded(1, netplay::Move{netplay::OpenAuction{1}});
+        while (!mirror.d.AuctionOver) {
+            forwarded(mirror.seatToCall(), callMove(CallCode::Pass));
+            ASSERT_TRUE(mirror.call(CallCode::Pass));
+        }
+        forwarded(1, netplay::Move{netplay::CloseAuction{1}});
+    }
+
+    ServerProcess server;
     const int gid = uniqueGid();
     std::array<QString, Seats> nicks;
 
@@ -251,6 +279,137 @@ TEST_F(TableTest, APlayerLeavingOrOutOfTimeBreaksTheMatchAndFreesTheSeats)
             EXPECT_EQ(at(s).next(), c.heard) << "seat " << s;
         for (int s = 1; s <= Seats; ++s)
             EXPECT_TRUE(at(s).closedByServer()) << "seat " << s;
+        expectAllSeatsFree(c.table);
+    }
+}
+
+// Only seat 1 opens and closes the auction, gathers a trick and asks for the next deal: the same
+// move from another seat goes nowhere, and seat 1's own move is the next frame the others get.
+TEST_F(TableTest, OnlySeatOneOpensClosesGathersAndDealsOn)
+{
+    constexpr int Table = 1;
+    takeSeats(Table);
+    for (int s = 1; s <= Seats; ++s)
+        connectSeat(Table, s);
+    std::optional<netplay::Deal> deal = nextDeal();
+    ASSERT_TRUE(deal);
+    tableplay::TourMirror mirror;
+    mirror.deal(*deal, 1);
+
+    refused(2, netplay::Move{netplay::OpenAuction{1}});
+    forwarded(1, netplay::Move{netplay::OpenAuction{1}});
+    forwarded(mirror.seatToCall(), callMove(CallCode(1)));
+    ASSERT_TRUE(mirror.call(CallCode(1)));
+    while (!mirror.d.AuctionOver) {
+        forwarded(mirror.seatToCall(), callMove(CallCode::Pass));
+        ASSERT_TRUE(mirror.call(CallCode::Pass));
+    }
+    refused(3, netplay::Move{netplay::CloseAuction{1}});
+    forwarded(1, netplay::Move{netplay::CloseAuction{1}});
+    engine::FirstLead(mirror.d);
+    bool gatherTried = false;
+    while (mirror.d.GamePhase != engine::PhaseDealOver) {
+        const Position p = mirror.toPlay();
+        mirror.sortHand(p);
+        const int slot = mirror.firstLegalSlot(p);
+        forwarded(seatOf(engine::CardsPlayedBy(mirror.d, p)), cardMove(slot));
+        ASSERT_TRUE(engine::PlayCard(mirror.d, p, slot, false));
+        if (mirror.d.GamePhase == engine::PhaseTrickComplete) {
+            if (!gatherTried) refused(4, netplay::Move{netplay::GatherTrick{1}});
+            gatherTried = true;
+            forwarded(1, netplay::Move{netplay::GatherTrick{1}});
+            engine::NextTrick(mirror.d);
+        }
+    }
+    // The next deal: asked for by seat 2 nothing comes, by seat 1 the deal.
+    at(2).send(netplay::TourNextDeal{}, 2);
+    forwarded(1, netplay::TourChat{"next"});
+    at(1).send(netplay::TourNextDeal{}, 1);
+    EXPECT_TRUE(nextDeal());
+}
+
+// A match broken off is recorded: the seat that broke it loses (and its score gains nothing), the
+// three others win, however late in the match it happens.
+TEST_F(TableTest, ABrokenMatchIsLostByTheSeatThatBrokeIt)
+{
+    struct Case
+    {
+        const char* name;
+        int table;
+        int breaker;
+        std::function<void(TableClient&)> breakIt;
+    };
+    const Case cases[] = {
+        {"leaves at deal 16", 6, 3, [](TableClient& c) { c.send(netplay::TourLeaveSeat{}, 3); }},
+        {"sends a malformed frame at deal 16", 7, 2,
+         [](TableClient& c) { c.write(QByteArray("connect9") + QByteArray(42, '#')); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        takeSeats(c.table);
+        for (int s = 1; s <= Seats; ++s)
+            connectSeat(c.table, s);
+        tableplay::TourMirror mirror;
+        for (int number = 1; number < engine::DealsPerMatch; ++number) {
+            const std::optional<netplay::Deal> deal = nextDeal();
+            ASSERT_TRUE(deal);
+            mirror.deal(*deal, number);
+            passOut(mirror);
+            at(1).send(netplay::TourNextDeal{}, 1);
+        }
+        ASSERT_TRUE(nextDeal());
+        c.breakIt(at(c.breaker));
+        for (int s = 1; s <= Seats; ++s) {
+            if (s == c.breaker) continue;
+            EXPECT_EQ(at(s).next(), (TourFrame{netplay::TourPlayerLeft{c.breaker}, c.breaker}))
+                << "seat " << s;
+            EXPECT_TRUE(at(s).closedByServer()) << "seat " << s;
+        }
+        for (int s = 1; s <= Seats; ++s)
+            EXPECT_EQ(standing(s), s == c.breaker ? "$0 1 -1$" : "$0 1 1$") << "seat " << s;
+        expectAllSeatsFree(c.table);
+    }
+}
+
+class ClockedTableTest : public TableTest
+{
+  protected:
+    ClockedTableTest() : TableTest({"--move-clock-ms", "1500"}) {}
+};
+
+// The server keeps the move clock: a seat that stays silent when its move is due hears nothing
+// more, the others hear "T" for it as if its client had said so, and the match is its loss.
+TEST_F(ClockedTableTest, ASilentSeatLosesWhenTheServersClockRunsOut)
+{
+    struct Case
+    {
+        const char* name;
+        int table;
+        bool openAuction; // else seat 1 never opens it
+    };
+    const Case cases[] = {{"seat 1 never opens the auction", 4, false}, {"the dealer never calls", 8, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        takeSeats(c.table);
+        for (int s = 1; s <= Seats; ++s)
+            connectSeat(c.table, s);
+        const std::optional<netplay::Deal> deal = nextDeal();
+        ASSERT_TRUE(deal);
+        tableplay::TourMirror mirror;
+        mirror.deal(*deal, 1);
+        int silent = 1;
+        if (c.openAuction) {
+            forwarded(1, netplay::Move{netplay::OpenAuction{1}});
+            silent = mirror.seatToCall();
+        }
+        for (int s = 1; s <= Seats; ++s) {
+            if (s == silent) continue;
+            EXPECT_EQ(at(s).next(), (TourFrame{netplay::TourTimeUp{}, silent})) << "seat " << s;
+        }
+        for (int s = 1; s <= Seats; ++s)
+            EXPECT_TRUE(at(s).closedByServer()) << "seat " << s;
+        for (int s = 1; s <= Seats; ++s)
+            EXPECT_EQ(standing(s), s == silent ? "$0 1 -1$" : "$0 1 1$") << "seat " << s;
         expectAllSeatsFree(c.table);
     }
 }

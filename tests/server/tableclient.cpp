@@ -1,6 +1,10 @@
 #include "tableclient.h"
 
+#include "platform/cp1251.h"
+#include "platform/http.h"
 #include "support/serverprocess.h"
+
+#include <QUrl>
 
 #include <QDeadlineTimer>
 #include <gtest/gtest.h>
@@ -62,7 +66,8 @@ bool TableClient::closedByServer()
     return m_socket.state() == QAbstractSocket::UnconnectedState;
 }
 
-QByteArray takeLobbySeat(ServerProcess& server, int gid, int table, int seat, const QString& nick)
+QByteArray takeLobbySeat(ServerProcess& server, int gid, int table, int seat, const QString& nick,
+                         const QString& password)
 {
     const QByteArray s = QByteArray::number(seat);
     return server
@@ -77,8 +82,35 @@ QByteArray takeLobbySeat(ServerProcess& server, int gid, int table, int seat, co
                          {"country" + s, "1-016"},
                          {"city" + s, "Bonn"},
                          {"sex" + s, "W"},
-                         {"ip" + s, "10.9.9.9"}})
+                         {"ip" + s, "10.9.9.9"},
+                         {"ownpw", password}})
         .body;
+}
+
+QByteArray postFrom(ServerProcess& server, const QString& localAddress, const QString& path,
+                    const QList<QPair<QByteArray, QString>>& fields)
+{
+    platform::FormFields encoded;
+    for (const auto& [name, value] : fields)
+        encoded.append({name, platform::toCp1251(value)});
+    const QByteArray body = platform::formEncode(encoded);
+    const QUrl url(server.url(path));
+    QTcpSocket socket;
+    socket.bind(QHostAddress(localAddress));
+    socket.connectToHost(QHostAddress::LocalHost, quint16(url.port()));
+    if (!socket.waitForConnected(WaitMs)) return {};
+    socket.write("POST " + url.path().toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                 "Content-Type: application/x-www-form-urlencoded\r\nConnection: close\r\n" +
+                 "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    QByteArray reply;
+    const QDeadlineTimer deadline(WaitMs);
+    while (socket.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
+        socket.waitForReadyRead(int(deadline.remainingTime()));
+        reply += socket.readAll();
+    }
+    reply += socket.readAll();
+    const qsizetype end = reply.indexOf("\r\n\r\n");
+    return end < 0 ? QByteArray() : reply.mid(end + 4);
 }
 
 QByteArray lobbySeat(ServerProcess& server, int gid, int table, int seat)

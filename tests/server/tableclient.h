@@ -33,8 +33,15 @@ class TableClient
     std::deque<QByteArray> m_frames;
 };
 
-// Takes the seat of a table in the lobby for the nick; the lobby's answer ("ok" when taken).
-QByteArray takeLobbySeat(ServerProcess& server, int gid, int table, int seat, const QString& nick);
+// Takes the seat of a table in the lobby for the member with the password; the lobby's answer
+// ("ok" when taken).
+QByteArray takeLobbySeat(ServerProcess& server, int gid, int table, int seat, const QString& nick,
+                         const QString& password = QStringLiteral("secret"));
+// Posts a form to a path of the server from another loopback address (127.x.y.z), as a
+// second machine would; the reply's body, empty when none came.
+QByteArray postFrom(ServerProcess& server, const QString& localAddress, const QString& path,
+                    const QList<QPair<QByteArray, QString>>& fields);
+
 // The lobby's record of that seat, "$X 0 0 0 X X M X$" when it is free.
 QByteArray lobbySeat(ServerProcess& server, int gid, int table, int seat);
 

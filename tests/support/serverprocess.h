@@ -56,6 +56,9 @@ class ServerProcess
 
 // A throw-away self-signed certificate for 127.0.0.1 and its key in the folder, valid for a day.
 TlsFiles makeTestCertificate(const QString& folder);
+inline const QString MemberPassword = QStringLiteral("secret");
+// Makes a club account of the nick on the server; "ok" when it was made.
+QByteArray createMember(ServerProcess& server, const QString& nick, const QString& password = MemberPassword);
 
 // A name no other test of this run, nor of an earlier run on the same database, has used.
 QString uniqueNick(const char* stem);

@@ -47,8 +47,8 @@ int runPlay(Args args)
                     percentile(ms, 95), ms.empty() ? 0.0 : ms.back());
     }
     std::sort(all.begin(), all.end());
-    std::printf("choosecard p95 ms: %.2f max ms: %.2f\n", percentile(all, 95),
-                all.empty() ? 0.0 : all.back());
+    std::printf("choosecard threads: %d p50 ms: %.2f p95 ms: %.2f max ms: %.2f\n", threads,
+                percentile(all, 50), percentile(all, 95), all.empty() ? 0.0 : all.back());
     return 0;
 }
 

@@ -1,5 +1,5 @@
-// The play search from the command line: exact trick counts of PBN deals, and the node-count
-// signature of a fixed set of positions.
+// The computer's play from the command line: exact trick counts of PBN deals by the double-dummy
+// solver, and the node-count signature of the play search over a fixed set of positions.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "commands.h"
+#include "engine/doubledummy.h"
 #include "engine/pbn.h"
-#include "engine/sorthand.h"
-#include "engine/tricksearch.h"
 #include "playloop.h"
 
 namespace bench {
@@ -73,20 +72,12 @@ std::optional<SolveLine> parseSolveLine(std::string_view text, std::string& erro
 }
 
 // The tricks North-South take with best play by all four hands.
-int northSouthTricks(TrickSearch& search, const SolveLine& line)
+int northSouthTricks(DoubleDummy& solver, const SolveLine& line)
 {
-    TrickSearch::Root root;
-    for (int i = 0; i < 4; ++i) {
-        SearchHand& h = root.Hands[static_cast<std::size_t>(i)];
-        h = line.deal.Hands[nextSeat(line.leader, i)];
-        SortHand(h, nullptr, line.strain);
-    }
-    root.Trump = line.strain;
-    SearchSettings exact;
-    exact.CacheOn = true;
-    exact.SearchSingleChoice = true;
-    search.cache().clear();
-    const int leaders = HighestRank(search.SearchTricks(root, exact).Results);
+    std::array<SearchHand, 4> hands{};
+    for (int i = 0; i < 4; ++i)
+        hands[static_cast<std::size_t>(i)] = line.deal.Hands[nextSeat(line.leader, i)];
+    const int leaders = solver.leaderTricks(hands, line.strain);
     const bool northSouthLead = line.leader == Seat::North || line.leader == Seat::South;
     return northSouthLead ? leaders : line.deal.CardsPerHand - leaders;
 }
@@ -128,9 +119,9 @@ int runSolve(Args args)
         lines.push_back(*line);
     }
     const auto start = std::chrono::steady_clock::now();
-    TrickSearch search;
+    DoubleDummy solver;
     for (const SolveLine& line : lines)
-        std::printf("%d\n", northSouthTricks(search, line));
+        std::printf("%d\n", northSouthTricks(solver, line));
     std::fflush(stdout);
     std::fprintf(stderr, "%.3f s\n",
                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

@@ -3,6 +3,7 @@
 // score, a member's own rows, and new rows and chat posts. SQLite in a temporary folder, or the
 // PostgreSQL that --database names (its records tables are filled, so give it a database of its
 // own).
+#include "credentials.h"
 #include "form.h"
 #include "recordsservice.h"
 #include "storage.h"
@@ -124,7 +125,9 @@ int main(int argc, char** argv)
                 options->databaseUrl.isEmpty() ? "SQLite" : "PostgreSQL", options->rows, options->rows,
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - filling).count());
 
-    server::RecordsService service(*storage);
+    // The bench posts as guests: none of its nicks is an account.
+    server::Credentials credentials(*storage);
+    server::RecordsService service(*storage, credentials);
     const auto routes = service.routes();
     std::mt19937 random(7);
     const QByteArray tied = QByteArray::number(TiedGid);

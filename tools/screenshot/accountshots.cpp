@@ -3,12 +3,18 @@
 #include <QDir>
 #include <QPainter>
 #include <QTabWidget>
+#include <cstdio>
 
+#include "localserver.h"
+#include "online/accountclient.h"
 #include "online/accountrecords.h"
+#include "online/avatar.h"
+#include "online/photoupload.h"
 #include "online/ui/accountrules.h"
 #include "online/ui/facc1.h"
 #include "online/ui/facc2.h"
 #include "online/ui/formserverinfo.h"
+#include "shared/servicesettings.h"
 #include "shared/state.h"
 #include "shotfile.h"
 
@@ -55,6 +61,8 @@ TInfo14 sampleProfile(const QString& name1, const QString& name2)
 }
 
 // A signed-in member with a full record, as the account service would have answered.
+bool servedPhotos = false;
+
 void fillAccount()
 {
     AccountData& a = account();
@@ -86,8 +94,29 @@ void fillAccount()
     }
     a.PresidentInfo = sampleProfile(QStringLiteral("Nikolai"), QStringLiteral("Grandmaster"));
     a.MemberCount = 1234;
-    *a.Photos.slot(1) = samplePhoto(QColor(190, 90, 140));
+    // The own photo as the club server serves it, once the profile editor's upload put it there.
+    if (!servedPhotos || !LoadAvatar(a.User.Nick, 1)) *a.Photos.slot(1) = samplePhoto(QColor(190, 90, 140));
     *a.Photos.slot(2) = samplePhoto(QColor(60, 100, 170));
+}
+
+// The member's account on the local server and his photo uploaded there as the profile editor
+// uploads it; the photo address then points at the server.
+bool uploadOwnPhoto(const LocalServer& server, const QString& folder)
+{
+    TQorUser u;
+    u.Nick = QStringLiteral("Ann_Solberg");
+    u.Pw = QStringLiteral("secret1");
+    u.City = QStringLiteral("Tromso");
+    u.Country2 = QStringLiteral("1-035");
+    u.Sex = QLatin1Char('W');
+    WebClient client;
+    UserCreate(client, server.url("/account"), u);
+    const QString file = QDir(folder).filePath(QStringLiteral("own-photo.jpg"));
+    if (!samplePhoto(QColor(190, 90, 140)).save(file, "jpeg", 90)) return false;
+    const bool done = uploadPhoto(client, server.url("/photos/"), u.Nick, u.Pw, file) == UploadResult::Done;
+    QFile::remove(file);
+    if (done) serviceSettings().PhotoBaseUrl = server.url("/photos/");
+    return done;
 }
 
 void markReadsDone()
@@ -158,6 +187,9 @@ bool writeAccountShots(const QString& folder, const QString& suffix)
     SharedState& s = shared();
     const SharedState saved = s;
     bool ok = true;
+    LocalServer server;
+    servedPhotos = server.running() && uploadOwnPhoto(server, folder);
+    if (!servedPhotos) std::printf("the own photo is drawn here: no local server took it\n");
     struct Look
     {
         const char* name;
@@ -182,5 +214,7 @@ bool writeAccountShots(const QString& folder, const QString& suffix)
     }
     account() = AccountData{};
     s = saved;
+    serviceSettings() = ServiceSettings{};
+    servedPhotos = false;
     return ok;
 }

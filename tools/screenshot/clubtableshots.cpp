@@ -6,8 +6,10 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "localserver.h"
 #include "online/accountclient.h"
 #include "online/chattext.h"
+#include "online/ratedgame.h"
 #include "online/recordsclient.h"
 #include "online/ui/formchat.h"
 #include "online/ui/formserverread.h"
@@ -22,40 +24,6 @@ using namespace online;
 using namespace online::ui;
 
 namespace {
-
-// A bridge-server of its own on loopback with a fresh data folder, stopped at the end.
-class LocalServer
-{
-  public:
-    LocalServer()
-    {
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral(BRIDGE_SERVER_BINARY), {"--data", m_data.path(), "--http-port", "0",
-                                                               "--table-port", "0", "--listen", "127.0.0.1"});
-        static const QRegularExpression listening(QStringLiteral("listening http=(\\d+)"));
-        QByteArray out;
-        while (m_port == 0 && m_process.waitForReadyRead(60000)) {
-            out += m_process.readAllStandardOutput();
-            const auto m = listening.match(QString::fromLatin1(out));
-            if (m.hasMatch()) m_port = m.captured(1).toInt();
-        }
-    }
-    ~LocalServer()
-    {
-        m_process.terminate();
-        m_process.waitForFinished(10000);
-    }
-    bool running() const { return m_port != 0; }
-    QString url(const char* path) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(QString::fromLatin1(path));
-    }
-
-  private:
-    QTemporaryDir m_data;
-    QProcess m_process;
-    int m_port = 0;
-};
 
 struct Player
 {
@@ -91,7 +59,7 @@ void fillServer(const LocalServer& server)
     int i = 0;
     for (const Player& p : Players) {
         const QString nick = QString::fromUtf8(p.nick), city = QString::fromUtf8(p.city);
-        for (int gid : {ScoreTable, AndroidScoreTable, RatedTable})
+        for (int gid : {ScoreTable, AndroidScoreTable})
             SubmitRecord(client, records, nick, city, QString::fromLatin1(p.country),
                          QString::fromLatin1(p.sex), 9000 - 700 * i - 37 * (gid % 7), gid,
                          QStringLiteral("#"), QStringLiteral("#"));
@@ -107,10 +75,17 @@ void fillServer(const LocalServer& server)
         u.Sex = QLatin1Char(p.sex[0]);
         u.EMail = QStringLiteral("a@b.c");
         UserCreate(client, server.url("/account"), u);
-        TQorGame g;
-        g.Kon = 16 * (i + 1);
-        g.Rating = 7.5 - 0.8315 * i;
-        SaveGame(client, server.url("/account"), nick, u.Pw, account().AccountGameKey, g);
+        // A rated cycle of five matches, booked and settled as the game does: the server writes
+        // its row of the rated table and the rating follows.
+        const QString accounts = server.url("/account"), key = account().AccountGameKey;
+        const int matchScore = (9000 - 700 * i - 37 * (RatedTable % 7)) / 5;
+        for (int match = 0; match < 5; ++match) {
+            const GameResult before = ReadGame(client, accounts, nick, u.Pw, key);
+            SaveGame(client, accounts, nick, u.Pw, key, ChargedGame(before.game));
+            const GameResult charged = ReadGame(client, accounts, nick, u.Pw, key);
+            SaveGame(client, accounts, nick, u.Pw, key,
+                     SettledGame(charged.game, before.game.KonL, matchScore, before.game.Score + matchScore));
+        }
         ++i;
     }
     // Two of the passport's own rows.

@@ -29,6 +29,12 @@ int main(int argc, char** argv)
     SetDefaultFonts();
     // "tour" as the third argument: the tournament windows only.
     if (argc > 3 && QByteArray(argv[3]) == "tour") return writeTourShots(folder) ? 0 : 1;
+    // "account": the account windows only.
+    if (argc > 3 && QByteArray(argv[3]) == "account")
+        return writeAccountShots(folder, QStringLiteral("760")) &&
+                       writeAccountShots(folder, QStringLiteral("1520"))
+                   ? 0
+                   : 1;
     bool ok = writeTableShots(folder, seed);
     ok = writeExtrasShots(folder) && ok;
     ok = writeAccountShots(folder, QStringLiteral("760")) && ok;

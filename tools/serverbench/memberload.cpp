@@ -71,15 +71,17 @@ class Member
             const bool more =
                 measured("/account", {{"nick", m_nick}, {"pw", m_password}, {"label0", "0"}}) &&
                 measured("/account", {{"nick", m_nick}, {"pw", m_password}, {"benchbest", "0"}}) &&
+                // The record as stored (no rated match played), its reserved number new each round:
+                // the server keeps the facts and takes the rest.
                 measured("/account", {{"nick", m_nick},
                                       {"pw", m_password},
-                                      {"benchkon", std::to_string(round)},
-                                      {"benchbest", "100"},
-                                      {"benchrating", std::to_string(round % 50)},
-                                      {"benchses", "1"},
-                                      {"benchkonl", "8"},
-                                      {"benchscore", "120"},
-                                      {"benchR1", "0"},
+                                      {"benchkon", "0"},
+                                      {"benchbest", "0"},
+                                      {"benchrating", "0"},
+                                      {"benchses", "0"},
+                                      {"benchkonl", "0"},
+                                      {"benchscore", "0"},
+                                      {"benchR1", std::to_string(round)},
                                       {"benchR2", "#"}}) &&
                 measured("/account", {{"benchkon", "0"}}) &&
                 measured("/lobby", {{"readtable410", "0"}, {"gid", "7"}}) &&
@@ -91,7 +93,8 @@ class Member
                                       {"R7", "M"},
                                       {"R8", "0"},
                                       {"R9", "#"},
-                                      {"R10", "hello*"}});
+                                      {"R10", "hello*"},
+                                      {"ownpw", m_password}});
             if (!more) break;
         }
         latencies.add(m_micros, m_failures);

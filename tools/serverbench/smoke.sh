@@ -4,7 +4,7 @@
 set -euo pipefail
 server=$1 bench=$2
 work=$(mktemp -d)
-"$server" --data "$work/data" --http-port 0 --table-port 0 --listen 127.0.0.1 >"$work/out" 2>"$work/log" &
+"$server" --data "$work/data" --http-port 0 --table-port 0 --listen 127.0.0.1 --seats-per-address 4 >"$work/out" 2>"$work/log" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 port="" tables=""

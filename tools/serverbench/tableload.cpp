@@ -25,6 +25,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int TablesPerGame = 10;
+// The bench's table players are members of their own making, all with this password.
+constexpr const char* TablePassword = "benchpw";
 // A match still going after this counts as not completed; the bench stops by itself.
 constexpr auto MatchTimeLimit = std::chrono::seconds(120);
 // More than the frames of a match: 16 deals of at most 72 moves and the deal itself.
@@ -105,21 +107,39 @@ class Player
         CURL* curl = curl_easy_init();
         const std::string from = "host!" + place.address;
         curl_easy_setopt(curl, CURLOPT_INTERFACE, from.c_str());
+        // Only a member with his password takes a seat.
+        const std::string nick = place.nickPrefix + s;
+        const Posted member = postForm(curl, server + "/account",
+                                       {{"nick", nick},
+                                        {"pw", TablePassword},
+                                        {"city", "Bench"},
+                                        {"country1", "Bench"},
+                                        {"country2", "1-001"},
+                                        {"sex", "M"},
+                                        {"email", "b@b.b"},
+                                        {"dater", "00.00.0000"},
+                                        {"R01", "#"},
+                                        {"R02", "#"},
+                                        {"R03", "#"},
+                                        {"R04", "0"},
+                                        {"R05", "0"},
+                                        {"R06", "0"}});
         const Posted taken = postForm(curl, server + "/lobby",
                                       {{"client4on" + s, "0"},
                                        {"gid", std::to_string(place.gid)},
                                        {"num", std::to_string(place.num)},
                                        {"can", "1"},
-                                       {"nick" + s, place.nickPrefix + s},
+                                       {"nick" + s, nick},
                                        {"score" + s, "0"},
                                        {"kon" + s, "0"},
                                        {"rating" + s, "0"},
                                        {"country" + s, "1-001"},
                                        {"city" + s, "Bench"},
                                        {"sex" + s, "M"},
-                                       {"ip" + s, place.address}});
+                                       {"ip" + s, place.address},
+                                       {"ownpw", TablePassword}});
         curl_easy_cleanup(curl);
-        return taken.ok && taken.body == "ok";
+        return member.ok && taken.ok && taken.body == "ok";
     }
 
     bool connectTable()

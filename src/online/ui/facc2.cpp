@@ -20,6 +20,7 @@
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/services.h"
+#include "shared/servicesettings.h"
 #include "shared/state.h"
 #include "shared/words.h"
 #include "view/fontscale.h"
@@ -298,7 +299,8 @@ void TFAcc2::ButtonOKFClick()
 {
     touch(ButtonOKF);
     const QString nick = account().User.Nick;
-    if (uploadPhoto(photoFtpAccount(), nick, m_photoFile) != UploadResult::Done)
+    if (uploadPhoto(sharedWebClient(), serviceSettings().PhotoBaseUrl, nick, account().User.Pw,
+                    m_photoFile) != UploadResult::Done)
         return sharedServices().ShowNotice(AccountWords::PhotoUploadFailed[lang()], QString(), QString());
     accountDialogState().OwnPhotoOk = LoadAvatar(nick, 1);
     drawPhoto(accountDialogState().OwnPhotoOk ? account().Photos.slot(1) : nullptr);

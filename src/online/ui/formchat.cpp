@@ -9,6 +9,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include "online/accountrecords.h"
 #include "online/chattext.h"
 #include "online/recordsclient.h"
 #include "online/ui/accountlook.h"
@@ -392,9 +393,10 @@ void TFormChat::SendChatMessage()
     WebClient& client = sharedWebClient();
     const RecordsResult newest = ReadRecords(client, recordsAddress(), ChatTable);
     const int n = newest.rows[0].Score;
-    const PlaceResult posted = newest.ok ? SubmitRecord(client, recordsAddress(), s.Nick, s.City, s.Country,
-                                                        s.Sex, n + 1, ChatTable, stamp, text)
-                                         : PlaceResult{};
+    const PlaceResult posted = newest.ok
+                                   ? SubmitRecord(client, recordsAddress(), s.Nick, s.City, s.Country, s.Sex,
+                                                  n + 1, ChatTable, stamp, text, ownPasswordFor(s.Nick))
+                                   : PlaceResult{};
     if (!posted.ok) {
         QMessageBox::warning(this, windowTitle(), ClubTableWords::SendFailed[s.Language]);
         return;

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "online/accountrecords.h"
 #include "online/nickrules.h"
 #include "online/recordsclient.h"
 #include "online/ui/accountlook.h"
@@ -310,9 +311,9 @@ void TFormServerWrite::Button1Click()
     touch(Button1);
     const SharedState& s = shared();
     SubmitValues& v = submitValues();
-    const online::PlaceResult place =
-        online::SubmitRecord(online::sharedWebClient(), s.WorldTopTenUrl, s.Nick, s.City, s.Country, s.Sex,
-                             v.SubmitScore, online::ScoreTable, QStringLiteral("#"), QStringLiteral("#"));
+    const online::PlaceResult place = online::SubmitRecord(
+        online::sharedWebClient(), s.WorldTopTenUrl, s.Nick, s.City, s.Country, s.Sex, v.SubmitScore,
+        online::ScoreTable, QStringLiteral("#"), QStringLiteral("#"), online::ownPasswordFor(s.Nick));
     if (!place.ok) {
         sharedServices().ShowNotice(UWords::UnableToWriteResult[s.Language], QString(), QString());
         return;

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "extras/ui/look.h"
+#include "online/accountrecords.h"
 #include "online/nickrules.h"
 #include "online/statclient.h"
 #include "online/ui/accountlook.h"
@@ -362,7 +363,8 @@ void TFStat::Button2Click()
     bool liked = false;
     {
         const ScreenCursorScope busy(CursorKind::Busy);
-        liked = StatSendLike(sharedWebClient(), shared().StatisticsUrl, shared().GameCode, 1, shared().Nick);
+        liked = StatSendLike(sharedWebClient(), shared().StatisticsUrl, shared().GameCode, 1, shared().Nick,
+                             ownPasswordFor(shared().Nick));
     }
     if (!liked) return;
     Button2->setEnabled(false);

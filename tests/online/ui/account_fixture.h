@@ -34,7 +34,7 @@ class AccountWindows : public RecordingLinks
             QString::fromLatin1(EncodeText(address.toLatin1(), serviceSettings().ServiceAddressKey));
         s.TouchEffectButtons = false;
         s.Language = 0;
-        online::onlineSettings().PhotoBaseAddress = online::enciphered(server.url("/photos/"));
+        serviceSettings().PhotoBaseUrl = server.url("/photos/");
         sharedServices().ShowNotice = [this](const QString& line1, const QString& line2, const QString&) {
             notices.push_back(line2.isEmpty() ? line1 : line1 + QLatin1Char('|') + line2);
         };
@@ -50,7 +50,7 @@ class AccountWindows : public RecordingLinks
         online::account() = online::AccountData{};
         online::ui::accountDialogState() = online::ui::AccountDialogState{};
         online::ui::uiServices() = online::ui::UiServices{};
-        online::onlineSettings() = online::OnlineSettings{};
+        serviceSettings() = ServiceSettings{};
         sharedServices() = SharedServices{};
         shared() = m_saved;
         RecordingLinks::TearDown();

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "clubtables_fixture.h"
+#include "online/accountrecords.h"
 #include "online/recordsclient.h"
 #include "online/ui/formchat.h"
 #include "platform/paths.h"
@@ -162,6 +163,32 @@ TEST_F(GamesChat, APassportThatDoesNotQualifyKeepsTheEditLocked)
     EXPECT_FALSE(w.Edit1->isEnabled());
     w.Timer1Timer();
     EXPECT_FALSE(w.Edit1->isEnabled());
+}
+
+// A passport nick that is a club account posts only in that account's name: with the account
+// signed in the window sends its password; as anyone else the line is refused and kept.
+TEST_F(GamesChat, AMembersNickPostsOnlyWithHisPassword)
+{
+    ASSERT_EQ(servertest::createMember(server, shared().Nick), "ok");
+    TFormChat& w = open();
+    const int before = newestRead().Score;
+    w.Edit1->setText(QStringLiteral("forged"));
+    answerNextMessageBox();
+    QTest::keyClick(w.Edit1, Qt::Key_Return);
+    EXPECT_EQ(messageBoxes, std::vector<QString>{ClubTableWords::SendFailed[0]});
+    EXPECT_EQ(w.Edit1->text(), QString("forged"));
+    EXPECT_EQ(newestRead().Score, before);
+
+    messageBoxes.clear();
+    account().User.Nick = shared().Nick;
+    account().User.Pw = servertest::MemberPassword;
+    QTest::keyClick(w.Edit1, Qt::Key_Return);
+    EXPECT_TRUE(messageBoxes.empty());
+    const TQorRecord read = newestRead();
+    EXPECT_EQ(read.Score, before + 1);
+    EXPECT_EQ(read.Nick, shared().Nick);
+    EXPECT_EQ(read.R10, QString("forged"));
+    account() = AccountData{};
 }
 
 TEST_F(GamesChat, AStoppedServerShowsNoConnectAndKeepsTheText)

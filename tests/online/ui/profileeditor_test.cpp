@@ -7,9 +7,11 @@
 #include <QTest>
 
 #include "account_fixture.h"
+#include "online/avatar.h"
 #include "online/ui/facc2.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
+#include "shared/servicesettings.h"
 #include "shared/words.h"
 
 using namespace online;
@@ -99,14 +101,29 @@ TEST_F(ProfileEditor, SavesTheFieldsWithoutDollarsOrTildes)
     EXPECT_EQ(editor->Edits[0]->text(), QString("a$b~c")); // the edits keep what was typed
 }
 
+// The chosen photo goes to the club server's photo service with the member's own password and is
+// read back from the photo address at once: the editor's frame shows the served photo.
+TEST_F(ProfileEditor, UploadsThePhotoAndShowsTheOneTheServerServes)
+{
+    choose(picture(200, 250, "jpg"));
+    ASSERT_TRUE(editor->ButtonOKF->isEnabled());
+    QTest::mouseClick(editor->ButtonOKF, Qt::LeftButton);
+    EXPECT_TRUE(notices.empty());
+    EXPECT_FALSE(editor->ButtonOKF->isEnabled());
+    EXPECT_TRUE(accountDialogState().OwnPhotoOk);
+    const auto served = fetchPhoto(server.url("/photos/"), nick);
+    ASSERT_TRUE(served);
+    EXPECT_EQ(served->size(), QSize(200, 250));
+    EXPECT_EQ(account().Photos.slot(1)->size(), QSize(200, 250));
+}
+
 TEST_F(ProfileEditor, AnUploadWithoutAPhotoServerFails)
 {
     QTcpServer closed;
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
     const quint16 port = closed.serverPort();
     closed.close();
-    onlineSettings().FtpHost = enciphered(QStringLiteral("127.0.0.1"));
-    onlineSettings().FtpPort = port;
+    serviceSettings().PhotoBaseUrl = QStringLiteral("http://127.0.0.1:%1/photos/").arg(port);
     choose(picture(200, 250, "jpg"));
     ASSERT_TRUE(editor->ButtonOKF->isEnabled());
     QTest::mouseClick(editor->ButtonOKF, Qt::LeftButton);

@@ -13,6 +13,7 @@
 #include "records/seed.h"
 #include "shared/picturebox.h"
 #include "shared/words.h"
+#include "support/ratedonserver.h"
 #include "view/gifsign.h"
 
 using namespace online;
@@ -51,6 +52,25 @@ class WorldTopTen : public ClubTables
         ASSERT_TRUE(
             SubmitRecord(client, shared().WorldTopTenUrl, nick, city, "1-035", "M", score, gid, "#", "#").ok);
     }
+    // The rated table holds only the rows the server writes at a member's completed cycle: five
+    // rated matches of a fifth of the cycle's score.
+    void completeCycle(const QString& nick, const QString& city, int score)
+    {
+        WebClient client;
+        if (!m_members.contains(nick)) {
+            TQorUser u;
+            u.Nick = nick;
+            u.Pw = servertest::MemberPassword;
+            u.City = city;
+            u.Country2 = QStringLiteral("1-035");
+            u.Sex = QLatin1Char('M');
+            ASSERT_EQ(UserCreate(client, server.url("/account"), u), CreateResult::Created);
+            m_members << nick;
+        }
+        ASSERT_TRUE(servertest::playRatedOnServer(client, server.url("/account"), nick,
+                                                  servertest::MemberPassword, account().AccountGameKey, 5,
+                                                  score / 5));
+    }
     static QStringList nicks(const std::vector<TopTenLine>& lines)
     {
         QStringList out;
@@ -63,6 +83,7 @@ class WorldTopTen : public ClubTables
 
   private:
     TopTenState m_savedState;
+    QStringList m_members;
 };
 
 TEST_F(WorldTopTen, ScoreCategoriesShowTheTopTheCountAndTheOwnRows)
@@ -80,9 +101,12 @@ TEST_F(WorldTopTen, ScoreCategoriesShowTheTopTheCountAndTheOwnRows)
     for (const auto& c : cases) {
         const QString nick = c.byAccount ? account().User.Nick : me;
         const QString city = c.byAccount ? account().User.City : shared().City;
-        post(c.gid, nick, city, 700);
-        post(c.gid, nick, city, 300);
-        post(c.gid, other, city, 500);
+        for (const auto& [who, score] : {std::pair{nick, 700}, std::pair{nick, 300}, std::pair{other, 500}}) {
+            if (c.byAccount)
+                completeCycle(who, city, score);
+            else
+                post(c.gid, who, city, score);
+        }
         WebClient client;
         const PlaceResult count = ReadGameCount(client, shared().WorldTopTenUrl, c.gid);
         ASSERT_TRUE(count.ok);

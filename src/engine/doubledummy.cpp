@@ -1,0 +1,550 @@
+#include "engine/doubledummy.h"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+
+namespace engine {
+
+namespace {
+
+// Buckets of positions with the same leader and the same suit lengths in every hand: 84 MB a
+// solver.
+constexpr int BucketBits = 16;
+constexpr std::size_t Buckets = std::size_t{1} << BucketBits;
+constexpr int BucketSize = 32;
+
+// The number of cards in a suit's mask, from a table: the baseline instruction set has no
+// population count, and the library's fallback is a call.
+int cardCount(unsigned mask)
+{
+    static const std::array<std::uint8_t, 1 << 13> counts = [] {
+        std::array<std::uint8_t, 1 << 13> c{};
+        for (std::size_t m = 1; m < c.size(); ++m)
+            c[m] = static_cast<std::uint8_t>(c[m >> 1] + (m & 1));
+        return c;
+    }();
+    assert(mask < counts.size());
+    return counts[mask];
+}
+
+int highBit(unsigned mask)
+{
+    return 31 - std::countl_zero(mask);
+}
+
+int suitIndex(Suit s)
+{
+    return static_cast<int>(s) - 1;
+}
+
+// The top k cards of a suit's remaining cards.
+unsigned topCards(unsigned all, int k)
+{
+    for (int drop = cardCount(all) - k; drop > 0; --drop)
+        all &= all - 1;
+    return all;
+}
+
+} // namespace
+
+// What is known of the positions with these suit lengths and this leader whose top k[s] cards
+// of each suit lie with the same hands (owners, two bits a card from the top): the tricks from
+// here of the side of the root's leader lie in lo..hi. The cards below the top ones do not
+// matter to these bounds. The card that settled it is tried first next time, as its suit and
+// the number of cards of the suit above it.
+struct DoubleDummy::Entry
+{
+    std::uint64_t lengths = 0;
+    std::array<std::uint32_t, 4> owners{};
+    std::uint32_t generation = 0;
+    std::array<std::uint8_t, 4> k{};
+    std::uint8_t leader = 0;
+    std::uint8_t lo = 0;
+    std::uint8_t hi = 0;
+    std::uint8_t bestSuit = 0xFF;
+    std::uint8_t bestAbove = 0;
+};
+
+DoubleDummy::DoubleDummy()
+    : m_table(new Entry[Buckets * BucketSize]()), m_stamps(new std::uint32_t[Buckets * BucketSize]()),
+      m_victim(new std::uint8_t[Buckets]())
+{
+}
+
+DoubleDummy::~DoubleDummy() = default;
+
+int DoubleDummy::leaderTricks(const std::array<SearchHand, 4>& hands, Strain trump)
+{
+    for (auto& h : m_hand)
+        h.fill(0);
+    for (int i = 0; i < 4; ++i)
+        for (const Card c : hands[static_cast<std::size_t>(i)])
+            if (c.isCard())
+                m_hand[static_cast<std::size_t>(i)][static_cast<std::size_t>(suitIndex(c.suit()))] |=
+                    static_cast<std::uint16_t>(1u << (c.rankValue() - 1));
+    const Suit t = suitOf(trump);
+    m_trump = t == Suit::None ? -1 : suitIndex(t);
+    for (auto& h : m_history)
+        for (auto& suit : h)
+            suit.fill(0);
+    if (++m_generation == 0) {
+        for (std::size_t i = 0; i < Buckets * BucketSize; ++i) {
+            m_table[i].generation = 0;
+            m_stamps[i] = 0;
+        }
+        m_generation = 1;
+    }
+    int left = 0;
+    for (const std::uint16_t m : m_hand[0])
+        left += cardCount(m);
+    // The most tricks the leader's side can be sure of: tried first at the quick estimate of the
+    // play search, then a trick at a time up or down from there.
+    const int guess = std::clamp(EstimateTricks(hands[0], hands[1], hands[2], hands[3], trump).mine, 0, left);
+    int lower = 0;
+    int upper = left;
+    for (int target = std::max(guess, 1); lower < upper;) {
+        Ranks relevant;
+        const bool reached = search(0, 0, left, target, relevant);
+        if (reached)
+            lower = target;
+        else
+            upper = target - 1;
+        if (lower < upper) target = std::clamp(reached ? target + 1 : target - 1, lower + 1, upper);
+    }
+    return lower;
+}
+
+// Tricks the side on lead takes from the top at once: the leader's top cards of each suit, no
+// more in a side suit than an opponent with trumps can follow; or else the partner's top cards of
+// a suit the leader can lead to it. used receives the top cards the count rests on.
+int DoubleDummy::quickTricks(int leader, Ranks& used) const
+{
+    Ranks own{};
+    int ownTricks = 0;
+    for (int s = 0; s < 4; ++s)
+        ownTricks += cashable(leader, s, own[static_cast<std::size_t>(s)]);
+    const int partner = (leader + 2) & 3;
+    int viaPartner = 0;
+    Ranks partnerTop{};
+    for (int s = 0; s < 4; ++s)
+        if (m_hand[static_cast<std::size_t>(leader)][static_cast<std::size_t>(s)]) {
+            std::uint16_t top = 0;
+            const int w = cashable(partner, s, top);
+            if (w > viaPartner) {
+                viaPartner = w;
+                partnerTop = {};
+                partnerTop[static_cast<std::size_t>(s)] = top;
+            }
+        }
+    used = ownTricks >= viaPartner ? own : partnerTop;
+    return std::max(ownTricks, viaPartner);
+}
+
+// The tricks hand h takes in suit s from the top when it holds the lead, keeping it throughout;
+// top receives the cards of its run when they count.
+int DoubleDummy::cashable(int h, int s, std::uint16_t& top) const
+{
+    const std::size_t si = static_cast<std::size_t>(s);
+    const auto& own = m_hand[static_cast<std::size_t>(h)];
+    const auto& lho = m_hand[static_cast<std::size_t>((h + 1) & 3)];
+    const auto& partner = m_hand[static_cast<std::size_t>((h + 2) & 3)];
+    const auto& rho = m_hand[static_cast<std::size_t>((h + 3) & 3)];
+    const unsigned mine = own[si];
+    top = 0;
+    if (!mine) return 0;
+    const unsigned others = lho[si] | partner[si] | rho[si];
+    // The run of own cards above every other card of the suit.
+    const unsigned runCards = others ? mine & ~((2u << highBit(others)) - 1) : mine;
+    const int run = cardCount(runCards);
+    if (run == 0) return 0;
+    top = static_cast<std::uint16_t>(runCards);
+    const int longest = std::max({cardCount(lho[si]), cardCount(partner[si]), cardCount(rho[si])});
+    const bool trumps = m_trump >= 0;
+    const std::size_t t = trumps ? static_cast<std::size_t>(m_trump) : 0;
+    const bool sideSuit = trumps && si != t;
+    int w = run;
+    if (sideSuit) {
+        const bool lhoTrumps = lho[t] != 0;
+        const bool rhoTrumps = rho[t] != 0;
+        bool partnerOnlyTrumps = partner[t] != 0;
+        for (std::size_t o = 0; o < 4; ++o)
+            if (o != t) partnerOnlyTrumps = partnerOnlyTrumps && partner[o] == 0;
+        if (lhoTrumps) w = std::min(w, cardCount(lho[si]));
+        if (rhoTrumps) w = std::min(w, cardCount(rho[si]));
+        if (partnerOnlyTrumps) w = std::min(w, cardCount(partner[si]));
+        if (lhoTrumps || rhoTrumps || partner[t] != 0) {
+            if (w == 0) top = 0;
+            return w;
+        }
+    }
+    // Once the others are out of the suit every own card of it wins, where no one can ruff.
+    return run >= longest ? cardCount(mine) : w;
+}
+
+// Tricks the side is sure of in trumps: the holder of the top trumps wins one with each of them.
+int DoubleDummy::sureTrumpTricks(int side, Ranks& used) const
+{
+    used = {};
+    if (m_trump < 0) return 0;
+    const std::size_t t = static_cast<std::size_t>(m_trump);
+    const unsigned all = m_hand[0][t] | m_hand[1][t] | m_hand[2][t] | m_hand[3][t];
+    if (!all) return 0;
+    const unsigned top = 1u << highBit(all);
+    for (std::size_t h = 0; h < 4; ++h)
+        if (m_hand[h][t] & top) {
+            if (static_cast<int>(h & 1) != side) return 0;
+            const unsigned mine = m_hand[h][t];
+            const unsigned others = all & ~mine;
+            const unsigned run = others ? mine & ~((2u << highBit(others)) - 1) : mine;
+            used[t] = static_cast<std::uint16_t>(run);
+            return cardCount(run);
+        }
+    return 0;
+}
+
+// Whether the side of the root's leader (hands 0 and 2) takes at least target tricks in all,
+// having won `won` so far, with `left` tricks to play and `leader` to lead. relevant receives
+// the cards whose holders the answer rests on: it holds for every position that differs only
+// in the holders of lower cards of each suit, the suit lengths of every hand being the same.
+bool DoubleDummy::search(int leader, int won, int left, int target, Ranks& relevant)
+{
+    relevant = {};
+    if (won >= target) return true;
+    if (won + left < target) return false;
+    const int need = target - won;
+    const bool leaderSideA = (leader & 1) == 0;
+    if (left == 1) {
+        ++m_nodes;
+        // The last trick: each hand has one card; the highest trump or else the highest of the
+        // suit led wins, and its rank matters only against another card of its suit.
+        int best = leader;
+        int bestSuit = 0;
+        int bestRank = 0;
+        std::array<int, 4> suits{};
+        for (int i = 0; i < 4; ++i) {
+            const int h = (leader + i) & 3;
+            for (int s = 0; s < 4; ++s) {
+                const unsigned m = m_hand[static_cast<std::size_t>(h)][static_cast<std::size_t>(s)];
+                if (!m) continue;
+                ++suits[static_cast<std::size_t>(s)];
+                const int r = highBit(m);
+                if (i == 0 || (s == bestSuit && r > bestRank) || (s == m_trump && bestSuit != m_trump)) {
+                    best = h;
+                    bestSuit = s;
+                    bestRank = r;
+                }
+            }
+        }
+        if (suits[static_cast<std::size_t>(bestSuit)] > 1)
+            relevant[static_cast<std::size_t>(bestSuit)] = static_cast<std::uint16_t>(1u << bestRank);
+        return (best & 1) == 0;
+    }
+
+    // 1. Quick tricks of the side on lead, and the top trumps of the other side.
+    Ranks used;
+    const int quick = std::min(quickTricks(leader, used), left);
+    if (leaderSideA ? quick >= need : left - quick < need) {
+        relevant = used;
+        return leaderSideA;
+    }
+    const int trumps = sureTrumpTricks(leaderSideA ? 1 : 0, used);
+    if (leaderSideA ? left - trumps < need : trumps >= need) {
+        relevant = used;
+        return !leaderSideA;
+    }
+
+    // 2. The table: every entry of this leader and these lengths whose top cards lie alike.
+    std::uint64_t lengths = 0;
+    std::array<unsigned, 4> all{};
+    std::array<std::uint32_t, 4> owners{};
+    std::array<int, 4> count{};
+    for (std::size_t s = 0; s < 4; ++s) {
+        const unsigned h1 = m_hand[1][s];
+        const unsigned h2 = m_hand[2][s];
+        const unsigned h3 = m_hand[3][s];
+        all[s] = m_hand[0][s] | h1 | h2 | h3;
+        for (std::size_t h = 0; h < 4; ++h)
+            lengths |= static_cast<std::uint64_t>(cardCount(static_cast<unsigned>(m_hand[h][s])))
+                       << (16 * h + 4 * s);
+        std::uint32_t code = 0;
+        for (unsigned rest = all[s]; rest;) {
+            const unsigned bit = 1u << highBit(rest);
+            rest &= ~bit;
+            code = (code << 2) | (((h1 & bit) ? 1u : 0u) + ((h2 & bit) ? 2u : 0u) + ((h3 & bit) ? 3u : 0u));
+        }
+        owners[s] = code;
+        count[s] = cardCount(all[s]);
+    }
+    const std::uint64_t hash = (lengths ^ static_cast<std::uint64_t>(leader)) * 0x9E3779B97F4A7C15ull;
+    const std::size_t bucket = static_cast<std::size_t>(hash >> (64 - BucketBits));
+    Entry* const first = &m_table[bucket * BucketSize];
+    // The stamps tell at a glance which entries may be of this leader and these lengths: a check
+    // of the hash and the low byte of the generation.
+    std::uint32_t* const stamps = &m_stamps[bucket * BucketSize];
+    const std::uint32_t stamp =
+        (static_cast<std::uint32_t>(hash) & 0xFFFFFFu) | ((m_generation & 0xFFu) << 24);
+    int hintSuit = 0xFF;
+    int hintAbove = 0;
+    for (int i = 0; i < BucketSize; ++i) {
+        if (stamps[i] != stamp) continue;
+        const Entry* const e = first + i;
+        if (e->generation != m_generation || e->lengths != lengths || e->leader != leader) continue;
+        bool alike = true;
+        for (std::size_t s = 0; s < 4 && alike; ++s)
+            alike = (owners[s] >> (2 * (count[s] - e->k[s]))) == e->owners[s];
+        if (!alike) continue;
+        if (e->lo >= need || e->hi < need) {
+            for (std::size_t s = 0; s < 4; ++s)
+                relevant[s] = static_cast<std::uint16_t>(topCards(all[s], e->k[s]));
+            return e->lo >= need;
+        }
+        if (e->bestSuit < 4) {
+            hintSuit = e->bestSuit;
+            hintAbove = e->bestAbove;
+        }
+    }
+
+    // 3. The cards of this trick.
+    Move decisive;
+    decisive.suit = 0xFF;
+    const bool result = playTrick(0, leader, won, left, target, relevant, hintSuit, hintAbove, &decisive);
+
+    // 4. Stored with the top cards of each suit down to the lowest that mattered.
+    Entry e;
+    e.lengths = lengths;
+    e.generation = m_generation;
+    e.leader = static_cast<std::uint8_t>(leader);
+    for (std::size_t s = 0; s < 4; ++s) {
+        const unsigned r = relevant[s];
+        const int k = r ? cardCount(all[s] >> std::countr_zero(r)) : 0;
+        e.k[s] = static_cast<std::uint8_t>(k);
+        e.owners[s] = owners[s] >> (2 * (count[s] - k));
+        relevant[s] = static_cast<std::uint16_t>(topCards(all[s], k));
+    }
+    e.lo = 0;
+    e.hi = static_cast<std::uint8_t>(left);
+    if (decisive.suit < 4) {
+        e.bestSuit = decisive.suit;
+        e.bestAbove = static_cast<std::uint8_t>(cardCount(all[decisive.suit] >> (decisive.rank + 1)));
+    }
+    int slot = -1;
+    for (int i = 0; i < BucketSize && slot < 0; ++i) {
+        const Entry& x = first[i];
+        if (stamps[i] == stamp && x.generation == m_generation && x.lengths == lengths &&
+            x.leader == leader && x.k == e.k && x.owners == e.owners)
+            slot = i;
+    }
+    if (slot >= 0) {
+        e.lo = first[slot].lo;
+        e.hi = first[slot].hi;
+    } else {
+        for (int i = 0; i < BucketSize && slot < 0; ++i)
+            if ((stamps[i] >> 24) != (m_generation & 0xFFu)) slot = i;
+        if (slot < 0) {
+            std::uint8_t& victim = m_victim[bucket];
+            slot = victim;
+            victim = static_cast<std::uint8_t>((victim + 1) % BucketSize);
+        }
+    }
+    if (result)
+        e.lo = static_cast<std::uint8_t>(std::max(static_cast<int>(e.lo), need));
+    else
+        e.hi = static_cast<std::uint8_t>(std::min(static_cast<int>(e.hi), need - 1));
+    first[slot] = e;
+    stamps[slot] = stamp;
+    return result;
+}
+
+// The cards of the trick from place on; decisive receives the lead that settled it, relevant the
+// cards whose holders the answer rests on (see search).
+bool DoubleDummy::playTrick(int place, int leader, int won, int left, int target, Ranks& relevant,
+                            int hintSuit, int hintAbove, Move* decisive)
+{
+    ++m_nodes;
+    relevant = {};
+    const int hand = (leader + place) & 3;
+    const bool sideA = (hand & 1) == 0;
+    std::array<Move, 13> moves;
+    const int n = generate(hand, place, moves);
+    if (place == 0 && hintSuit < 4) {
+        // The card that settled this position before goes first.
+        const std::size_t hs = static_cast<std::size_t>(hintSuit);
+        const unsigned all = m_hand[0][hs] | m_hand[1][hs] | m_hand[2][hs] | m_hand[3][hs];
+        for (int i = 0; i < n; ++i)
+            if (moves[static_cast<std::size_t>(i)].suit == hintSuit &&
+                cardCount(all >> (moves[static_cast<std::size_t>(i)].rank + 1)) == hintAbove) {
+                std::rotate(moves.begin(), moves.begin() + i, moves.begin() + i + 1);
+                break;
+            }
+    }
+    auto& own = m_hand[static_cast<std::size_t>(hand)];
+    const int winnerBefore = m_winnerPlace;
+    for (int i = 0; i < n; ++i) {
+        const Move mv = moves[static_cast<std::size_t>(i)];
+        const std::uint16_t bit = static_cast<std::uint16_t>(1u << mv.rank);
+        own[mv.suit] = static_cast<std::uint16_t>(own[mv.suit] & ~bit);
+        m_trickSuit[static_cast<std::size_t>(place)] = mv.suit;
+        m_trickRank[static_cast<std::size_t>(place)] = mv.rank;
+        if (place == 0) {
+            m_winnerPlace = 0;
+        } else {
+            const int ws = m_trickSuit[static_cast<std::size_t>(m_winnerPlace)];
+            const int wr = m_trickRank[static_cast<std::size_t>(m_winnerPlace)];
+            if ((mv.suit == ws && mv.rank > wr) || (mv.suit == m_trump && ws != m_trump))
+                m_winnerPlace = place;
+        }
+        Ranks child;
+        bool result;
+        if (place < 3) {
+            result = playTrick(place + 1, leader, won, left, target, child, 0xFF, 0, nullptr);
+        } else {
+            const int winner = (leader + m_winnerPlace) & 3;
+            // The tricks below write over this one's cards.
+            const auto suits = m_trickSuit;
+            const auto ranks = m_trickRank;
+            result = search(winner, won + ((winner & 1) == 0 ? 1 : 0), left - 1, target, child);
+            m_trickSuit = suits;
+            m_trickRank = ranks;
+            // The winning card's rank matters where another card of its suit lies in the trick.
+            const int ws = suits[static_cast<std::size_t>(m_winnerPlace)];
+            int sameSuit = 0;
+            for (const std::uint8_t s : suits)
+                sameSuit += s == ws ? 1 : 0;
+            if (sameSuit > 1)
+                child[static_cast<std::size_t>(ws)] |=
+                    static_cast<std::uint16_t>(1u << ranks[static_cast<std::size_t>(m_winnerPlace)]);
+        }
+        own[mv.suit] = static_cast<std::uint16_t>(own[mv.suit] | bit);
+        m_winnerPlace = winnerBefore;
+        if (result == sideA) {
+            if (decisive) *decisive = mv;
+            m_history[static_cast<std::size_t>(hand)][mv.suit][mv.rank] += static_cast<std::uint32_t>(left);
+            relevant = child;
+            return result;
+        }
+        // Every card failed: the answer rests on what each rested on. A card tried stands for
+        // the touching own cards above it; where those reach the cards its answer rested on,
+        // the others' play of them differs, so the card itself matters too.
+        for (std::size_t s = 0; s < 4; ++s)
+            relevant[s] |= child[s];
+        const unsigned mattered = child[mv.suit];
+        if (mattered && mv.runTop >= std::countr_zero(mattered)) relevant[mv.suit] |= bit;
+    }
+    return !sideA;
+}
+
+int DoubleDummy::generate(int hand, int place, std::array<Move, 13>& moves) const
+{
+    const auto& own = m_hand[static_cast<std::size_t>(hand)];
+    const int partner = (hand + 2) & 3;
+    // The cards still out, in the hands and in this trick, that tell own cards apart.
+    std::array<unsigned, 4> others{};
+    for (int h = 1; h < 4; ++h)
+        for (std::size_t s = 0; s < 4; ++s)
+            others[s] |= m_hand[static_cast<std::size_t>((hand + h) & 3)][s];
+    for (int p = 0; p < place; ++p)
+        others[m_trickSuit[static_cast<std::size_t>(p)]] |= 1u << m_trickRank[static_cast<std::size_t>(p)];
+
+    const int led = place > 0 ? m_trickSuit[0] : -1;
+    const bool follows = led >= 0 && own[static_cast<std::size_t>(led)] != 0;
+    const int ws = place > 0 ? m_trickSuit[static_cast<std::size_t>(m_winnerPlace)] : -1;
+    const int wr = place > 0 ? m_trickRank[static_cast<std::size_t>(m_winnerPlace)] : -1;
+    const int winnerHand = place > 0 ? (hand - place + m_winnerPlace) & 3 : -1;
+    const bool partnerWins = winnerHand == partner;
+    const auto beats = [&](int s, int r, int bs, int br) {
+        return (s == bs && r > br) || (s == m_trump && bs != m_trump);
+    };
+    // Whether hand h, still to play to this trick, can beat the card (s, r).
+    const auto canBeat = [&](int h, int s, int r) {
+        const auto& m = m_hand[static_cast<std::size_t>(h)];
+        if (m[static_cast<std::size_t>(led)])
+            return s == led && (m[static_cast<std::size_t>(led)] >> (r + 1)) != 0;
+        if (m_trump < 0 || !m[static_cast<std::size_t>(m_trump)]) return false;
+        return s != m_trump || (m[static_cast<std::size_t>(m_trump)] >> (r + 1)) != 0;
+    };
+
+    int n = 0;
+    for (int s = 0; s < 4; ++s) {
+        if (follows && s != led) continue;
+        const unsigned mine = own[static_cast<std::size_t>(s)];
+        if (!mine) continue;
+        const unsigned all = mine | others[static_cast<std::size_t>(s)];
+        const bool trumpSuit = s == m_trump;
+        for (unsigned rest = mine; rest;) {
+            const int r = std::countr_zero(rest);
+            rest &= rest - 1;
+            // One card a run: the lowest, whose next lower card still out is someone else's.
+            const unsigned below = all & ((1u << r) - 1);
+            if (below && (mine & (1u << highBit(below)))) continue;
+            int score = 0;
+            if (place == 0) {
+                const unsigned outside = others[static_cast<std::size_t>(s)];
+                const bool top = (outside >> r) == 0;
+                const auto ruffs = [&](int h) {
+                    const auto& m = m_hand[static_cast<std::size_t>(h)];
+                    return m_trump >= 0 && !trumpSuit && m[static_cast<std::size_t>(s)] == 0 &&
+                           m[static_cast<std::size_t>(m_trump)] != 0;
+                };
+                const bool opponentRuffs = ruffs((hand + 1) & 3) || ruffs((hand + 3) & 3);
+                const unsigned partnerCards =
+                    m_hand[static_cast<std::size_t>(partner)][static_cast<std::size_t>(s)];
+                const bool partnerTop = outside && (partnerCards & (1u << highBit(outside)));
+                if (opponentRuffs)
+                    score -= 40;
+                else if (partnerTop)
+                    score += 55;
+                else if (top)
+                    score += 50;
+                if (!opponentRuffs && ruffs(partner)) score += 45;
+                score -= r;
+            } else {
+                const bool wins = beats(s, r, ws, wr);
+                const bool discard = s != led && !trumpSuit;
+                if (place == 3) {
+                    score = partnerWins || !wins ? -r : 60 - r;
+                } else if (place == 2) {
+                    const int last = (hand + 1) & 3;
+                    if (partnerWins && !canBeat(last, ws, wr))
+                        score = -r;
+                    else if (wins)
+                        score = canBeat(last, s, r) ? 20 - r : 60 - r;
+                    else
+                        score = -r;
+                } else {
+                    const int third = (hand + 1) & 3;
+                    score = wins && !canBeat(third, s, r) ? 40 - r : -r;
+                }
+                // Trumps are kept where they are not needed; discards go from the longest suit.
+                if (trumpSuit && !wins) score -= 30;
+                if (discard) score += cardCount(mine);
+            }
+            Move& mv = moves[static_cast<std::size_t>(n++)];
+            mv.suit = static_cast<std::uint8_t>(s);
+            mv.rank = static_cast<std::uint8_t>(r);
+            // The highest of the touching own cards this one stands for.
+            int top = r;
+            for (unsigned above = all >> (top + 1); above && ((mine >> (top + 1)) & above & (~above + 1));
+                 above = all >> (top + 1))
+                top += 1 + std::countr_zero(above);
+            mv.runTop = static_cast<std::uint8_t>(top);
+            // Cards that refuted other positions go first among cards of the same kind.
+            mv.score =
+                score * 65536 + static_cast<int>(std::min<std::uint32_t>(
+                                    m_history[static_cast<std::size_t>(hand)][static_cast<std::size_t>(s)]
+                                             [static_cast<std::size_t>(r)],
+                                    65535));
+        }
+    }
+    // Best first (stable, so that equal scores keep the suit order).
+    for (int i = 1; i < n; ++i) {
+        const Move m = moves[static_cast<std::size_t>(i)];
+        int j = i - 1;
+        for (; j >= 0 && moves[static_cast<std::size_t>(j)].score < m.score; --j)
+            moves[static_cast<std::size_t>(j + 1)] = moves[static_cast<std::size_t>(j)];
+        moves[static_cast<std::size_t>(j + 1)] = m;
+    }
+    return n;
+}
+
+} // namespace engine

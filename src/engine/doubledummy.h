@@ -1,0 +1,71 @@
+#pragma once
+// The exact double-dummy value of a deal or an ending: the most tricks the side on lead takes
+// against best defence, all four hands known. A search of "can this side take n tricks" with a
+// table of bounds for classes of positions: by the suit lengths of every hand and who holds the
+// top cards of each suit, down to the lowest card the answer rested on (so positions that differ
+// in lower cards, or in cards already played, share entries); quick-trick and sure trump-trick
+// bounds, cards of equal value tried once, and likely best cards first. Used where only the
+// value counts.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engine/searchhelpers.h"
+
+namespace engine {
+
+class DoubleDummy
+{
+  public:
+    DoubleDummy();
+    ~DoubleDummy();
+    DoubleDummy(const DoubleDummy&) = delete;
+    DoubleDummy& operator=(const DoubleDummy&) = delete;
+
+    // The hands in play order from the leader, at the start of a trick, all of one length.
+    // The tricks the leader and its partner take with best play by all four.
+    int leaderTricks(const std::array<SearchHand, 4>& hands, Strain trump);
+
+    // Search nodes since construction.
+    std::uint64_t nodes() const { return m_nodes; }
+
+  private:
+    struct Entry;
+    struct Move
+    {
+        std::uint8_t suit = 0;
+        std::uint8_t rank = 0;   // 0..12, two to ace
+        std::uint8_t runTop = 0; // the highest of the touching own cards it stands for
+        int score = 0;
+    };
+    // Per suit a mask of cards (bit r for rank r, two to ace).
+    using Ranks = std::array<std::uint16_t, 4>;
+
+    bool search(int leader, int won, int left, int target, Ranks& relevant);
+    bool playTrick(int place, int leader, int won, int left, int target, Ranks& relevant, int hintSuit,
+                   int hintAbove, Move* decisive);
+    int generate(int hand, int place, std::array<Move, 13>& moves) const;
+    int quickTricks(int leader, Ranks& used) const;
+    int cashable(int hand, int suit, std::uint16_t& top) const;
+    int sureTrumpTricks(int side, Ranks& used) const;
+
+    // Cards held: per hand (0 the root's leader, then in play order) a 13-bit mask per suit.
+    std::array<std::array<std::uint16_t, 4>, 4> m_hand{};
+    int m_trump = -1; // suit index 0..3, -1 at no trump
+
+    // The trick being played: its cards by place, the led suit, the winner so far.
+    std::array<std::uint8_t, 4> m_trickSuit{};
+    std::array<std::uint8_t, 4> m_trickRank{};
+    int m_winnerPlace = 0;
+
+    // Per hand, suit and rank: how often the card settled a position (for the order of cards).
+    std::array<std::array<std::array<std::uint32_t, 13>, 4>, 4> m_history{};
+
+    std::unique_ptr<Entry[]> m_table;
+    std::unique_ptr<std::uint32_t[]> m_stamps; // per entry, a quick check of its class
+    std::unique_ptr<std::uint8_t[]> m_victim;  // per bucket, the entry a new position replaces
+    std::uint32_t m_generation = 0;
+    std::uint64_t m_nodes = 0;
+};
+
+} // namespace engine
