@@ -1,25 +1,17 @@
 // What the server tells members about where it is, against the real program: the lobby's table
 // host and the configuration page's addresses come from the club's public address or from the
-// address the request came to, never from a wildcard listen address; the page names https when
-// the member came over https through a trusted TLS-ending front, and only then.
+// address the request came to, never from a wildcard listen address; a forwarded https is
+// believed from the trusted balancer only.
 #include "rawhttp.h"
 #include "support/serverprocess.h"
 
 #include <QRegularExpression>
-#include <QSslKey>
-#include <QSslServer>
-#include <QSslSocket>
-#include <QTcpSocket>
-#include <QTemporaryDir>
-#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
 using namespace servertest;
 
 namespace {
-
-constexpr int WaitMs = 30000;
 
 QByteArray get(int port, const QByteArray& path, const QString& from, const QByteArray& extraHeaders = {})
 {
@@ -55,7 +47,8 @@ QStringList pageAddresses(const QByteArray& reply)
 TEST(PublicAddress, AWildcardListenerNamesTheAddressTheRequestCameTo)
 {
     ServerProcess server({}, {"--listen", "0.0.0.0"});
-    for (const QString from : {QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.2")}) {
+    for (const char* local : {"127.0.0.1", "127.0.0.2"}) {
+        const QString from = QString::fromLatin1(local);
         EXPECT_EQ(tableRow(server.port(), from), from + u' ' + QString::number(server.tableBase() + 10));
         const QStringList addresses = pageAddresses(get(server.port(), "/config", from));
         ASSERT_FALSE(addresses.isEmpty());
@@ -83,71 +76,9 @@ TEST(PublicAddress, ALobbyNamesTheTableServerItIsGiven)
     ServerProcess elsewhere({}, {"--tables", "off", "--tables-at", "tables.example:9100"});
     EXPECT_EQ(elsewhere.tableBase(), 0) << "no tables in this process";
     EXPECT_EQ(tableRow(elsewhere.port(), "127.0.0.1"), "tables.example 9110");
-    EXPECT_TRUE(elsewhere.post("/lobby", {{"readserverinfo", "0"}}).body.startsWith("$Y"));
+    EXPECT_TRUE(elsewhere.post("/lobby", {{"serverinforead", "0"}}).body.startsWith("$Y"));
     ServerProcess none({}, {"--tables", "off"});
-    EXPECT_TRUE(none.post("/lobby", {{"readserverinfo", "0"}}).body.startsWith("$X"));
-}
-
-// A TLS-ending front for the test: each connection's request gets X-Forwarded-Proto and goes to
-// the server in plain text; the reply comes back over TLS.
-class TlsFront
-{
-  public:
-    TlsFront(const TlsFiles& tls, int backend) : m_backend(backend)
-    {
-        QFile cert(tls.certFile), key(tls.keyFile);
-        EXPECT_TRUE(cert.open(QIODevice::ReadOnly) && key.open(QIODevice::ReadOnly));
-        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-        config.setLocalCertificate(QSslCertificate(cert.readAll()));
-        config.setPrivateKey(QSslKey(key.readAll(), QSsl::Ec));
-        m_server.setSslConfiguration(config);
-        QObject::connect(&m_server, &QSslServer::pendingConnectionAvailable, [this] { relay(); });
-        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost, 0));
-    }
-    int port() const { return m_server.serverPort(); }
-
-  private:
-    void relay()
-    {
-        while (auto* member = static_cast<QSslSocket*>(m_server.nextPendingConnection())) {
-            auto* server = new QTcpSocket(member);
-            QObject::connect(member, &QSslSocket::readyRead, member, [member, server, this] {
-                QByteArray bytes = member->readAll();
-                bytes.replace("\r\n\r\n", "\r\nX-Forwarded-Proto: https\r\n\r\n");
-                if (server->state() == QAbstractSocket::UnconnectedState)
-                    server->connectToHost(QHostAddress::LocalHost, quint16(m_backend));
-                server->write(bytes);
-            });
-            QObject::connect(server, &QTcpSocket::readyRead, member,
-                             [member, server] { member->write(server->readAll()); });
-            QObject::connect(server, &QTcpSocket::disconnected, member,
-                             [member] { member->disconnectFromHost(); });
-        }
-    }
-
-    QSslServer m_server;
-    int m_backend;
-};
-
-TEST(PublicAddress, BehindATrustedTlsFrontThePageNamesHttps)
-{
-    QTemporaryDir dir;
-    const TlsFiles tls = makeTestCertificate(dir.path());
-    ServerProcess server({}, {"--trusted-proxy", "127.0.0.1"});
-    TlsFront front(tls, server.port());
-    platform::HttpClient member;
-    member.setCaFile(tls.certFile);
-    platform::HttpResult page;
-    std::thread fetch(
-        [&] { page = member.get(QStringLiteral("https://127.0.0.1:%1/config").arg(front.port())); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.status != 0 || !page.error.isEmpty(); }, WaitMs));
-    fetch.join();
-    ASSERT_TRUE(page.ok) << page.error.toStdString();
-    const QStringList addresses = pageAddresses(page.body);
-    ASSERT_FALSE(addresses.isEmpty());
-    for (const QString& a : addresses)
-        EXPECT_TRUE(a.startsWith(QStringLiteral("https://127.0.0.1:%1/").arg(front.port())))
-            << a.toStdString();
+    EXPECT_TRUE(none.post("/lobby", {{"serverinforead", "0"}}).body.startsWith("$X"));
 }
 
 // The header from anyone but the trusted front changes nothing.

@@ -35,7 +35,7 @@ const std::tuple<int, int, const char*> OldRows[] = {
 
 QByteArray ask(server::RecordsService& service, const QByteArray& body)
 {
-    return server::dispatch(service.routes(), {server::parseForm(body), QStringLiteral("127.0.0.1")})
+    return server::dispatch(service.routes(), {server::parseForm(body), QStringLiteral("127.0.0.1"), {}})
         .reply.body;
 }
 

@@ -88,7 +88,7 @@ Timing timeEach(const QList<server::FormRoute>& routes, int runs, const std::fun
 {
     Timing t;
     for (int i = 0; i < runs; ++i) {
-        const server::Request request{server::parseForm(body(i)), QStringLiteral("127.0.0.1")};
+        const server::Request request{server::parseForm(body(i)), QStringLiteral("127.0.0.1"), {}};
         const auto start = std::chrono::steady_clock::now();
         const auto answered = server::dispatch(routes, request);
         t.ms.push_back(
