@@ -20,6 +20,7 @@
 #include "app/services.h"
 #include "app/windowsize.h"
 #include "extras/ui/look.h"
+#include "online/ui/formserverinfo.h"
 #include "records/formwait.h"
 #include "records/recordsstate.h"
 #include "shared/cardcode.h"
@@ -159,8 +160,7 @@ void TFormOptions::createGeneralTab()
     connect(CheckBoxCur, &QCheckBox::toggled, this, &TFormOptions::CheckBoxCurClick);
     connect(CheckBoxBut, &QCheckBox::toggled, this, &TFormOptions::CheckBoxButClick);
     connect(CheckBoxNet, &QCheckBox::toggled, this, &TFormOptions::CheckBoxNetClick);
-    connect(Button4, &QPushButton::clicked, this,
-            [] { app::services().sound.PlaySound(QStringLiteral("WOpenFo")); });
+    connect(Button4, &QPushButton::clicked, this, &TFormOptions::Button4Click);
     connect(Button3, &QPushButton::clicked, this, &TFormOptions::Button3Click);
     connect(ComboBoxWSize, &QComboBox::currentIndexChanged, this, &TFormOptions::ComboBoxWSizeChange);
     connect(ComboBoxLan, &QComboBox::currentIndexChanged, this, &TFormOptions::ComboBoxLanChange);
@@ -633,6 +633,13 @@ void TFormOptions::Button3Click()
     if (shared().TouchEffectButtons) app::services().dialogs.TouchEffect(Button3);
     if (app::services().windows.OpenSpeed) app::services().windows.OpenSpeed(this);
     refreshSpeedCaption();
+}
+
+void TFormOptions::Button4Click()
+{
+    app::services().sound.PlaySound(QStringLiteral("WOpenFo"));
+    if (shared().TouchEffectButtons) app::services().dialogs.TouchEffect(Button4);
+    ShowPassport(this);
 }
 
 void TFormOptions::Button1Click()

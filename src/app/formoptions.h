@@ -152,6 +152,7 @@ class TFormOptions : public QDialog
     void ComboBoxD3Change(int index);
     void Button1Click();
     void Button3Click();
+    void Button4Click();
     void Timer48Timer();
 
     TForm1& m_main;

@@ -1,6 +1,7 @@
 #include "app/formoptions.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -13,12 +14,14 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/form1.h"
 #include "app/services.h"
 #include "app/windowsize.h"
 #include "engine/dealstate.h"
+#include "online/ui/formserverinfo.h"
 #include "records/recordsstate.h"
 #include "records/settingsfile.h"
 #include "shared/qorcardsbutton.h"
@@ -318,4 +321,24 @@ TEST_F(FormOptionsTest, TheSpeedButtonOpensTheSpeedDialogAndShowsTheNewSpeed)
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(m_dialog->Button3->text().endsWith(QStringLiteral("=5")))
         << m_dialog->Button3->text().toStdString();
+}
+
+// The passport button opens the passport over the options, with its sound.
+TEST_F(FormOptionsTest, ThePassportButtonOpensThePassport)
+{
+    QStringList sounds;
+    app::services().sound.PlaySound = [&sounds](const QString& name) { sounds << name; };
+    bool opened = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* passport = dynamic_cast<TFormServerInfo*>(QApplication::activeModalWidget())) {
+            opened = passport->parentWidget() == m_dialog;
+            passport->done(QDialog::Rejected);
+        }
+    });
+    poll.start();
+    m_dialog->Button4->click();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(sounds, QStringList{QStringLiteral("WOpenFo")});
 }
