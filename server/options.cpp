@@ -40,6 +40,8 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
             o.databaseUrl = value;
         } else if (name == QLatin1String("--addons")) {
             o.addonsDir = value;
+        } else if (name == QLatin1String("--music")) {
+            o.musicDir = value;
         } else if (name == QLatin1String("--tls-cert")) {
             o.tlsCertFile = value;
         } else if (name == QLatin1String("--tls-key")) {
@@ -66,6 +68,7 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
         return std::nullopt;
     }
     if (o.addonsDir.isEmpty()) o.addonsDir = o.dataDir + QStringLiteral("/addons");
+    if (o.musicDir.isEmpty()) o.musicDir = o.dataDir + QStringLiteral("/musik");
     return o;
 }
 
@@ -81,6 +84,7 @@ QString helpText()
         "  --listen ADDRESS      address to listen on (127.0.0.1)\n"
         "  --database URL        postgresql://user:password@host:port/database instead of SQLite\n"
         "  --addons DIR          folder of the add-on files (DIR/addons of --data)\n"
+        "  --music DIR           folder of the music player's tracks (DIR/musik of --data)\n"
         "  --threads N           worker threads, each with its own database connection (32)\n"
         "  --start-balance N     Qors of a new account (100)\n"
         "  --address-key N       key of the scrambled service addresses on /config (23063)\n"

@@ -16,6 +16,7 @@ struct Options
     QString listenAddress = QStringLiteral("127.0.0.1");
     QString databaseUrl; // postgresql://…; empty for SQLite under dataDir
     QString addonsDir;   // empty: dataDir/addons
+    QString musicDir;    // empty: dataDir/musik
     // Workers waiting for the database (a write's turn on SQLite) hold their threads: enough of
     // them that reads go on meanwhile.
     int threads = 32;

@@ -6,6 +6,7 @@
 #include "dealstatservice.h"
 #include "filefolder.h"
 #include "lobbyservice.h"
+#include "musicfolder.h"
 #include "recordsservice.h"
 #include "statservice.h"
 #include "storage.h"
@@ -122,6 +123,9 @@ struct WebServer::Impl
         http->Get(R"(/addons/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
             send(res, fileReply(options.addonsDir, addonFileName(QString::fromStdString(req.matches[1])),
                                 "application/octet-stream"));
+        });
+        http->Get(R"(/musik/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
+            send(res, musicReply(options.musicDir, QString::fromStdString(req.matches[1])));
         });
         http->Get(R"(/photos/([^/]+)\.jpg)", [this](const httplib::Request& req, httplib::Response& res) {
             const QString nick = nickFromPath(QByteArray::fromStdString(req.matches[1]));
