@@ -193,3 +193,23 @@ TEST_F(Radio, StreamFromALoopbackServerPlays)
     extras::StartRadio(radio);
     EXPECT_TRUE(before.isNull());
 }
+
+// A station that cannot be reached switches the radio off, once, with its window's power button.
+TEST_F(Radio, AStationThatCannotBeReachedSwitchesTheRadioOff)
+{
+    standins::HttpStandIn server(
+        [](const standins::HttpRequest&) { return standins::HttpReply::text(404, "gone"); });
+    TRadio& radio = shared().Radio;
+    radio.Enabled = true;
+    radio.URL = QStringLiteral("http://127.0.0.1:%1/live.mp3").arg(server.port()).toLatin1();
+    int told = 0;
+    const QMetaObject::Connection watch =
+        QObject::connect(&extras::radioPlayer(), &extras::RadioPlayer::unreachable, [&told] { ++told; });
+    extras::StartRadio(radio);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return told > 0; }, 30000)) << "the failure was never told";
+    QTest::qWait(50);
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(radio.Enabled);
+    EXPECT_EQ(extras::radioPlayer().stream(), nullptr) << "the failed stream is stopped";
+    QObject::disconnect(watch);
+}

@@ -97,6 +97,8 @@ TFormRadio::TFormRadio(QWidget* parent) : QDialog(parent)
     connect(ButtonPlus, &QPushButton::clicked, this, &TFormRadio::ButtonPlusClick);
     connect(ButtonMinus, &QPushButton::clicked, this, &TFormRadio::ButtonMinusClick);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    // A station that cannot be reached has switched the radio off.
+    connect(&extras::radioPlayer(), &extras::RadioPlayer::unreachable, this, [this] { DrawPowerButton(2); });
     FormCreate();
 }
 
