@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMovie>
 #include <QPainter>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -20,6 +22,7 @@
 #include "app/services.h"
 #include "app/windowsize.h"
 #include "extras/ui/look.h"
+#include "online/ui/accountlook.h"
 #include "online/ui/formserverinfo.h"
 #include "records/formwait.h"
 #include "records/recordsstate.h"
@@ -31,6 +34,7 @@
 #include "shared/qorcardsbutton.h"
 #include "shared/state.h"
 #include "shared/words.h"
+#include "view/calendarsetup.h"
 #include "view/fontscale.h"
 #include "view/gifsign.h"
 #include "view/mainscreen.h"
@@ -44,6 +48,20 @@ constexpr int BackFamilyCount = 13;
 constexpr int DeckCount = 48;
 // The flag pictures' language codes (Japanese and Korean have their own).
 const char* const FlagCodes[] = {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze", "Jap", "Kor"};
+// The small flag of each language: its country's (continent, index) in the country tables.
+constexpr std::array<std::pair<int, int>, 10> LanguageCountries{
+    {{1, 48}, {1, 1}, {1, 16}, {1, 15}, {1, 43}, {2, 10}, {1, 24}, {1, 10}, {2, 20}, {2, 40}}};
+
+// The deck list's group picture of each deck: the flag of a language, by the deck's first
+// entry (0-based) from which it holds.
+int deckGroupLanguage(int deck)
+{
+    constexpr std::pair<int, int> Groups[] = {{47, 7}, {46, 6}, {45, 5}, {41, 4},
+                                              {40, 3}, {32, 1}, {29, 2}, {0, 0}};
+    for (const auto& [first, language] : Groups)
+        if (deck >= first) return language;
+    return 0;
+}
 
 // The layout by header style 1..3 of the plain look, and of the picture look.
 struct OptionsLayout
@@ -124,6 +142,11 @@ TFormOptions::TFormOptions(TForm1& main) : QDialog(&main), m_main(main)
     m_background = extras::LoadFormBackground(QStringLiteral("GFormOpt"));
     m_caption = extras::GraphicsPng(QStringLiteral("GFormOpt") + extras::PictureLanguage());
     m_iconStrip = extras::GraphicsPng(QStringLiteral("GIcon48Opt"));
+    for (std::size_t i = 0; i < LanguageCountries.size(); ++i)
+        m_flags[i] = QIcon(QPixmap::fromImage(
+            online::ui::countryFlag(LanguageCountries[i].first, LanguageCountries[i].second)));
+    for (QComboBox* list : {ComboBoxLan, ComboBox1})
+        list->setIconSize(QSize(14, 12));
 }
 
 TFormOptions::~TFormOptions()
@@ -322,8 +345,12 @@ void TFormOptions::ApplyLanguage()
     setItems(ComboBoxWSize, Qor_1_Options::WindowSizes, sizes);
     select(ComboBoxWSize, std::min<int>(s.WindowSizeMode, sizes) - 1);
     setItems(ComboBoxLan, Qor_1_Options::LanguageNames);
+    for (int i = 0; i < ComboBoxLan->count(); ++i)
+        ComboBoxLan->setItemIcon(i, m_flags[static_cast<std::size_t>(i)]);
     select(ComboBoxLan, s.Language);
     setItems(ComboBox1, Qor_1_Options::DeckNames);
+    for (int i = 0; i < ComboBox1->count(); ++i)
+        ComboBox1->setItemIcon(i, m_flags[static_cast<std::size_t>(deckGroupLanguage(i))]);
     select(ComboBox1, s.DeckIndex);
     setItems(ComboBox2, Qor_1_Options::BackFamilies);
     select(ComboBox2, s.BackFamily);
@@ -533,6 +560,14 @@ void TFormOptions::CheckBox3Click(bool on)
     if (!mainScreen().MenuShown) return;
     shared().GifAnimationOn = on;
     ShowOptionsGif();
+    // The menu's corner animations run again from their start, or stand on it.
+    for (QLabel* corner : {m_main.menu.RxGIFAn1, m_main.menu.RxGIFAn2}) {
+        QMovie* movie = CornerMovie(corner);
+        if (!movie) continue;
+        movie->stop();
+        movie->jumpToFrame(0);
+        if (on) movie->start();
+    }
 }
 
 void TFormOptions::CheckBoxCurClick(bool on)
@@ -554,7 +589,7 @@ void TFormOptions::CheckBoxNetClick(bool on)
 {
     SharedState& s = shared();
     s.NetworkMode = on;
-    mainScreenServices().DrawBanners();
+    DrawEliteBanner(m_main.menu, on);
     ShowRecords(m_main.menu, s.ClubListMode, s.ProgramDir + (on ? s.NetClubFileName : s.ClubFileName));
 }
 
@@ -586,6 +621,7 @@ void TFormOptions::ComboBoxLanChange(int index)
     if (index < 0) return;
     shared().Language = static_cast<std::uint8_t>(index);
     ApplyLanguage();
+    if (mainScreen().MenuShown) SetupCalendar(m_main.menu);
     m_caption = extras::GraphicsPng(QStringLiteral("GFormOpt") + extras::PictureLanguage());
     update();
 }

@@ -4,6 +4,7 @@
 // is written at its own moments. Two looks: the picture look over "GFormOpt" of the graphics
 // pack, and the plain look in one of three header styles.
 #include <QDialog>
+#include <QIcon>
 #include <QImage>
 #include <QList>
 #include <QPair>
@@ -157,6 +158,8 @@ class TFormOptions : public QDialog
 
     TForm1& m_main;
     QImage m_background, m_caption, m_iconStrip;
+    // The small flag of each language, for the language list and the deck list.
+    std::array<QIcon, 10> m_flags;
     int m_iconFrame = 0;
     bool m_firstPaint = true;
     bool m_windowSizeApplyArmed = true;

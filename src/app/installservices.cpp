@@ -97,6 +97,7 @@ void InstallServices(TForm1& form)
         ShowSideIcons(form.menu, flow().AccountState, !news().storeLink.isEmpty());
     };
     screen.ShowRadioAndMusic = [&form] { ShowRadioIcon(form.menu); };
+    screen.DrawBanners = [&form] { DrawEliteBanner(form.menu, shared().NetworkMode); };
     WatchRadioStations(&form, [&form] {
         if (mainScreen().MenuShown) ShowRadioIcon(form.menu);
     });
