@@ -107,9 +107,10 @@ struct WebServer::Impl
                 options.tlsCertFile.isEmpty() ? QStringLiteral("http") : QStringLiteral("https");
             const QString fallback =
                 QStringLiteral("%1://%2:%3").arg(scheme, options.listenAddress).arg(port);
-            send(res, configPage(baseAddress(scheme, QByteArray::fromStdString(req.get_header_value("Host")),
-                                             fallback),
-                                 options.addressKey));
+            send(res,
+                 configPage(
+                     baseAddress(scheme, QByteArray::fromStdString(req.get_header_value("Host")), fallback),
+                     options.addressKey, QDir(options.dataDir).filePath(QStringLiteral("support.txt"))));
         });
         http->Get("/get_ip", [](const httplib::Request& req, httplib::Response& res) {
             send(res, addressEcho(QString::fromStdString(req.remote_addr)));
