@@ -76,6 +76,9 @@ constexpr std::array<OptionsLayout, 3> Layouts{{
 constexpr OptionsLayout PictureLayout{400, 0, 0, 120, 210, 355};
 constexpr int PageWidth = 360;
 constexpr int PageHeight = 270;
+// The height of the one row of tab captions the design's page leaves room for: the pages keep
+// their room whatever the face's line height and the number of rows.
+constexpr int DesignTabRowHeight = 28;
 
 // The tab's caption: the DLL tab keeps its name in every language.
 QString tabCaption(int page, int language)
@@ -267,6 +270,7 @@ void TFormOptions::FormShow()
     QFont tabs(shared().FontSlot[FontSerif]);
     tabs.setPixelSize(ScaleFontSize(16, QStringLiteral("serif")));
     PageControl1->setFont(tabs);
+    fitCheckBoxCaptions();
     ApplyOptionsLook();
     // 5-8. The animation, the speed caption, the preview, the cursors and the button style.
     ShowOptionsGif();
@@ -360,7 +364,21 @@ void TFormOptions::ApplyLanguage()
     addonLanguage();
     ApplyOptionsLook();
     ShowLanguageFlag();
+    fitCheckBoxCaptions();
     ::ApplyLanguage(m_main);
+}
+
+// A check box whose caption is wider than the box takes a smaller type rather than cut it.
+void TFormOptions::fitCheckBoxCaptions()
+{
+    for (QCheckBox* box : PageControl1->findChildren<QCheckBox*>()) {
+        QFont font = PageControl1->font();
+        box->setFont(font);
+        while (box->sizeHint().width() > box->width() && font.pixelSize() > 9) {
+            font.setPixelSize(font.pixelSize() - 1);
+            box->setFont(font);
+        }
+    }
 }
 
 void TFormOptions::ApplyOptionsLook()
@@ -391,13 +409,14 @@ void TFormOptions::ApplyOptionsLook()
     }
     const OptionsLayout& l =
         pictureLook ? PictureLayout : Layouts[static_cast<std::size_t>(plainStyle() - 1)];
-    // The tab captions take as many rows as they need; the dialog grows by the rows beyond one.
+    // The tab captions take as many rows as they need; the dialog grows by their height beyond
+    // the one row of the design.
     TabRows->relayout(PageWidth);
     const int extra = extraTabHeight();
     setFixedSize(500, l.clientHeight + extra);
     TabRows->move(10, l.pageTop);
     PageControl1->setGeometry(10, l.pageTop + TabRows->height() - 1, PageWidth,
-                              PageHeight - TabRows->rowHeight() + 1);
+                              PageHeight - DesignTabRowHeight + 1);
     ImFlag->move(390, l.pageTop);
     RxGIFAn1->move(390, l.gifTop);
     Button1->move(390, l.buttonTop + extra);
@@ -413,7 +432,7 @@ void TFormOptions::ApplyOptionsLook()
 
 int TFormOptions::extraTabHeight() const
 {
-    return (TabRows->rowCount() - 1) * TabRows->rowHeight();
+    return std::max(0, TabRows->height() - DesignTabRowHeight);
 }
 
 // The plain look's header, by header style.

@@ -119,6 +119,7 @@ class TFormOptions : public QDialog
     void addonLanguage();
     // The tab rows' height beyond one row, which the dialog grows by.
     int extraTabHeight() const;
+    void fitCheckBoxCaptions();
     void displaySettingsToControls();
     void displayLanguage();
     // The main window redrawn over a new background or design.
