@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libqt6svg6 qt6-qpa-plugins
   libcurl4-openssl-dev libgif-dev libfluidsynth-dev timgm6mb-soundfont libsodium-dev libsecret-1-dev
   zlib1g-dev libzstd-dev
-  fonts-comic-neue fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
+  fonts-sil-andika fonts-comic-neue fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
   kdegames-card-data-kf5 espeak-ng sox lame
   libboost-dev libsqlite3-dev libssl-dev openssl libqt6sql6-sqlite libqt6sql6-psql postgresql
   libgtest-dev libgmock-dev libbenchmark-dev libdds-dev

@@ -14,8 +14,10 @@ if [ -z "${BRIDGE_SERVER_URL:-}" ] && ! answers; then
   program_dir=${BRIDGE_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/qorcards/bridge}
   data=$(dirname "$program_dir")/bridge-server
   mkdir -p "$data"
-  # Its add-on folder holds the packs this build makes, which the options' downloads fetch.
-  setsid ./build/server/bridge-server --data "$data" --addons "$PWD/build/data" >"$data/server.out" 2>"$data/server.log" </dev/null &
+  # Its add-on folder holds the packs this build makes, which the options' downloads fetch, and
+  # its music folder the tracks this build makes, which the music player plays.
+  setsid ./build/server/bridge-server --data "$data" --addons "$PWD/build/data" --music "$PWD/build/musik" \
+    >"$data/server.out" 2>"$data/server.log" </dev/null &
   echo $! >"$data/server.pid"
   for _ in $(seq 50); do answers && break; sleep 0.2; done
   answers || echo "play.sh: the local bridge-server did not start; see $data/server.log" >&2

@@ -1,12 +1,31 @@
 #include "configpage.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include "shared/scrambler.h"
 
 namespace server {
+namespace {
 
-Reply configPage(const QString& base, quint16 addressKey)
+// The payment id lines of the club's file, each ended by '#'.
+QString supportLines(const QString& supportFile)
+{
+    static const QRegularExpression line(QStringLiteral(
+        "^(SupportYMoney|SupportSberbank|SupportTinkoff|SupportPayPal)=([^#=\\x00-\\x1f]{1,64})$"));
+    QFile f(supportFile);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > 64 * 1024) return {};
+    QString lines;
+    for (const QByteArray& raw : f.readAll().split('\n')) {
+        const QRegularExpressionMatch m = line.match(QString::fromUtf8(raw).trimmed());
+        if (m.hasMatch()) lines += m.captured(0) + QStringLiteral("#\n");
+    }
+    return lines;
+}
+
+} // namespace
+
+Reply configPage(const QString& base, quint16 addressKey, const QString& supportFile)
 {
     const auto scrambled = [&](const char* path) {
         return QString::fromLatin1(EncodeText((base + QLatin1String(path)).toLatin1(), addressKey));
@@ -21,7 +40,8 @@ Reply configPage(const QString& base, quint16 addressKey)
                                         "PhotoBaseAddress=%1/photos/#\n"
                                         "AddonBaseAddress=%1/addons/#\n"
                                         "AdvertListAddress=%1/adverts#\n")
-                             .arg(base, scrambled("/account"), scrambled("/stat"), scrambled("/records"));
+                             .arg(base, scrambled("/account"), scrambled("/stat"), scrambled("/records")) +
+                         supportLines(supportFile);
     return {200, page.toUtf8(), "text/plain; charset=utf-8"};
 }
 

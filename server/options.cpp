@@ -84,6 +84,8 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
             o.databasePasswordFile = value;
         } else if (name == QLatin1String("--addons")) {
             o.addonsDir = value;
+        } else if (name == QLatin1String("--music")) {
+            o.musicDir = value;
         } else if (name == QLatin1String("--tls-cert")) {
             o.tlsCertFile = value;
         } else if (name == QLatin1String("--tls-key")) {
@@ -130,6 +132,7 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
         return std::nullopt;
     }
     if (o.addonsDir.isEmpty()) o.addonsDir = o.dataDir + QStringLiteral("/addons");
+    if (o.musicDir.isEmpty()) o.musicDir = o.dataDir + QStringLiteral("/musik");
     return o;
 }
 
@@ -147,6 +150,7 @@ QString helpText()
         "  --database-password-file FILE\n"
         "                        the PostgreSQL password from the first line of FILE (else PGPASSWORD)\n"
         "  --addons DIR          folder of the add-on files (DIR/addons of --data)\n"
+        "  --music DIR           folder of the music player's tracks (DIR/musik of --data)\n"
         "  --threads N           worker threads, each with its own database connection (32)\n"
         "  --start-balance N     Qors of a new account (100)\n"
         "  --connections-per-address N\n"

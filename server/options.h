@@ -20,6 +20,7 @@ struct Options
     // the password comes from the address, else from PGPASSWORD.
     QString databasePasswordFile;
     QString addonsDir; // empty: dataDir/addons
+    QString musicDir;  // empty: dataDir/musik
     // Workers waiting for the database (a write's turn on SQLite) hold their threads: enough of
     // them that reads go on meanwhile.
     int threads = 32;

@@ -10,6 +10,7 @@
 #include "httproutes.h"
 #include "httpsession.h"
 #include "lobbyservice.h"
+#include "musicfolder.h"
 #include "photoservice.h"
 #include "publicaddress.h"
 #include "recordsservice.h"
@@ -108,7 +109,8 @@ struct WebServer::Impl
         addFormService("/dealstat", dealstat.routes());
         addFormService("/photos/", photos.routes());
         routes.getAtOnce("/config", [this](const HttpRequest& req) {
-            return plain(configPage(configBase(options, tls != nullptr, port, req), options.addressKey));
+            return plain(configPage(configBase(options, tls != nullptr, port, req), options.addressKey,
+                                    QDir(options.dataDir).filePath(QStringLiteral("support.txt"))));
         });
         routes.getAtOnce("/get_ip",
                          [](const HttpRequest& req) { return plain(addressEcho(req.remoteAddress)); });
@@ -121,6 +123,9 @@ struct WebServer::Impl
         routes.getUnder("/addons/", "", [this](const HttpRequest& req) {
             return plain(fileReply(options.addonsDir, addonFileName(QString::fromUtf8(req.name)),
                                    "application/octet-stream"));
+        });
+        routes.getUnder("/musik/", "", [this](const HttpRequest& req) {
+            return plain(musicReply(options.musicDir, QString::fromUtf8(req.name)));
         });
         routes.getUnder("/photos/", ".jpg", [this](const HttpRequest& req) {
             return plain(fileReply(QDir(options.dataDir).filePath(QStringLiteral("photos")),

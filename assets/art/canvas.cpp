@@ -19,7 +19,7 @@ void smooth(QPainter& p)
 
 QFont comicFace(int pixels, bool bold)
 {
-    QFont f(QStringLiteral("Comic Neue"));
+    QFont f(QStringLiteral("Andika"));
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;

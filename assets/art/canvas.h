@@ -15,7 +15,7 @@ inline QImage canvas(int w, int h)
 }
 // Smooth edges and smooth text.
 void smooth(QPainter& p);
-// Comic Neue, which stands in for "Comic Sans MS", at a pixel size.
+// Andika, which stands in for "Comic Sans MS" (Latin and Cyrillic in one face), at a pixel size.
 QFont comicFace(int pixels, bool bold = true);
 
 } // namespace art

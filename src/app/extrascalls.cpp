@@ -45,4 +45,16 @@ void RadioMouseDown(QWidget* mainWindow, Qt::MouseButton button)
         extras::StopRadio();
 }
 
+void WatchRadioStations(QObject* owner, std::function<void()> redrawIcon)
+{
+    QObject::connect(&extras::radioPlayer(), &extras::RadioPlayer::unreachable, owner,
+                     [redrawIcon = std::move(redrawIcon)] {
+                         redrawIcon();
+                         const int l = shared().Language;
+                         sharedServices().ShowNotice(Qor_1_WordsAll::RadioUnreachable[l] +
+                                                         QStringLiteral(": ") + shared().Radio.Name,
+                                                     Qor_1_WordsAll::RadioSampleStations[l], QString());
+                     });
+}
+
 } // namespace app

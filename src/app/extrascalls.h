@@ -2,7 +2,9 @@
 // The main window's calls into the extras: the advertisement dialog from its advert picture, the
 // radio window from the menu, and the radio picture's clicks.
 #include <Qt>
+#include <functional>
 
+class QObject;
 class QWidget;
 
 namespace app {
@@ -13,5 +15,8 @@ void OpenAdverts(QWidget* mainWindow);
 void OpenRadio(QWidget* mainWindow);
 // Left: the radio starts or stops; right: the radio window.
 void RadioMouseDown(QWidget* mainWindow, Qt::MouseButton button);
+// While owner lives, a station that cannot be reached is told to the player and redrawIcon
+// shows the radio's lamp switched off.
+void WatchRadioStations(QObject* owner, std::function<void()> redrawIcon);
 
 } // namespace app

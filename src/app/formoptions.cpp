@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMovie>
 #include <QPainter>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -20,6 +22,8 @@
 #include "app/services.h"
 #include "app/windowsize.h"
 #include "extras/ui/look.h"
+#include "online/ui/accountlook.h"
+#include "online/ui/formserverinfo.h"
 #include "records/formwait.h"
 #include "records/recordsstate.h"
 #include "shared/cardcode.h"
@@ -30,6 +34,7 @@
 #include "shared/qorcardsbutton.h"
 #include "shared/state.h"
 #include "shared/words.h"
+#include "view/calendarsetup.h"
 #include "view/fontscale.h"
 #include "view/gifsign.h"
 #include "view/mainscreen.h"
@@ -43,6 +48,20 @@ constexpr int BackFamilyCount = 13;
 constexpr int DeckCount = 48;
 // The flag pictures' language codes (Japanese and Korean have their own).
 const char* const FlagCodes[] = {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze", "Jap", "Kor"};
+// The small flag of each language: its country's (continent, index) in the country tables.
+constexpr std::array<std::pair<int, int>, 10> LanguageCountries{
+    {{1, 48}, {1, 1}, {1, 16}, {1, 15}, {1, 43}, {2, 10}, {1, 24}, {1, 10}, {2, 20}, {2, 40}}};
+
+// The deck list's group picture of each deck: the flag of a language, by the deck's first
+// entry (0-based) from which it holds.
+int deckGroupLanguage(int deck)
+{
+    constexpr std::pair<int, int> Groups[] = {{47, 7}, {46, 6}, {45, 5}, {41, 4},
+                                              {40, 3}, {32, 1}, {29, 2}, {0, 0}};
+    for (const auto& [first, language] : Groups)
+        if (deck >= first) return language;
+    return 0;
+}
 
 // The layout by header style 1..3 of the plain look, and of the picture look.
 struct OptionsLayout
@@ -57,6 +76,9 @@ constexpr std::array<OptionsLayout, 3> Layouts{{
 constexpr OptionsLayout PictureLayout{400, 0, 0, 120, 210, 355};
 constexpr int PageWidth = 360;
 constexpr int PageHeight = 270;
+// The height of the one row of tab captions the design's page leaves room for: the pages keep
+// their room whatever the face's line height and the number of rows.
+constexpr int DesignTabRowHeight = 28;
 
 // The tab's caption: the DLL tab keeps its name in every language.
 QString tabCaption(int page, int language)
@@ -123,6 +145,11 @@ TFormOptions::TFormOptions(TForm1& main) : QDialog(&main), m_main(main)
     m_background = extras::LoadFormBackground(QStringLiteral("GFormOpt"));
     m_caption = extras::GraphicsPng(QStringLiteral("GFormOpt") + extras::PictureLanguage());
     m_iconStrip = extras::GraphicsPng(QStringLiteral("GIcon48Opt"));
+    for (std::size_t i = 0; i < LanguageCountries.size(); ++i)
+        m_flags[i] = QIcon(QPixmap::fromImage(
+            online::ui::countryFlag(LanguageCountries[i].first, LanguageCountries[i].second)));
+    for (QComboBox* list : {ComboBoxLan, ComboBox1})
+        list->setIconSize(QSize(14, 12));
 }
 
 TFormOptions::~TFormOptions()
@@ -159,8 +186,7 @@ void TFormOptions::createGeneralTab()
     connect(CheckBoxCur, &QCheckBox::toggled, this, &TFormOptions::CheckBoxCurClick);
     connect(CheckBoxBut, &QCheckBox::toggled, this, &TFormOptions::CheckBoxButClick);
     connect(CheckBoxNet, &QCheckBox::toggled, this, &TFormOptions::CheckBoxNetClick);
-    connect(Button4, &QPushButton::clicked, this,
-            [] { app::services().sound.PlaySound(QStringLiteral("WOpenFo")); });
+    connect(Button4, &QPushButton::clicked, this, &TFormOptions::Button4Click);
     connect(Button3, &QPushButton::clicked, this, &TFormOptions::Button3Click);
     connect(ComboBoxWSize, &QComboBox::currentIndexChanged, this, &TFormOptions::ComboBoxWSizeChange);
     connect(ComboBoxLan, &QComboBox::currentIndexChanged, this, &TFormOptions::ComboBoxLanChange);
@@ -244,6 +270,7 @@ void TFormOptions::FormShow()
     QFont tabs(shared().FontSlot[FontSerif]);
     tabs.setPixelSize(ScaleFontSize(16, QStringLiteral("serif")));
     PageControl1->setFont(tabs);
+    fitCheckBoxCaptions();
     ApplyOptionsLook();
     // 5-8. The animation, the speed caption, the preview, the cursors and the button style.
     ShowOptionsGif();
@@ -322,8 +349,12 @@ void TFormOptions::ApplyLanguage()
     setItems(ComboBoxWSize, Qor_1_Options::WindowSizes, sizes);
     select(ComboBoxWSize, std::min<int>(s.WindowSizeMode, sizes) - 1);
     setItems(ComboBoxLan, Qor_1_Options::LanguageNames);
+    for (int i = 0; i < ComboBoxLan->count(); ++i)
+        ComboBoxLan->setItemIcon(i, m_flags[static_cast<std::size_t>(i)]);
     select(ComboBoxLan, s.Language);
     setItems(ComboBox1, Qor_1_Options::DeckNames);
+    for (int i = 0; i < ComboBox1->count(); ++i)
+        ComboBox1->setItemIcon(i, m_flags[static_cast<std::size_t>(deckGroupLanguage(i))]);
     select(ComboBox1, s.DeckIndex);
     setItems(ComboBox2, Qor_1_Options::BackFamilies);
     select(ComboBox2, s.BackFamily);
@@ -333,7 +364,21 @@ void TFormOptions::ApplyLanguage()
     addonLanguage();
     ApplyOptionsLook();
     ShowLanguageFlag();
+    fitCheckBoxCaptions();
     ::ApplyLanguage(m_main);
+}
+
+// A check box whose caption is wider than the box takes a smaller type rather than cut it.
+void TFormOptions::fitCheckBoxCaptions()
+{
+    for (QCheckBox* box : PageControl1->findChildren<QCheckBox*>()) {
+        QFont font = PageControl1->font();
+        box->setFont(font);
+        while (box->sizeHint().width() > box->width() && font.pixelSize() > 9) {
+            font.setPixelSize(font.pixelSize() - 1);
+            box->setFont(font);
+        }
+    }
 }
 
 void TFormOptions::ApplyOptionsLook()
@@ -364,13 +409,14 @@ void TFormOptions::ApplyOptionsLook()
     }
     const OptionsLayout& l =
         pictureLook ? PictureLayout : Layouts[static_cast<std::size_t>(plainStyle() - 1)];
-    // The tab captions take as many rows as they need; the dialog grows by the rows beyond one.
+    // The tab captions take as many rows as they need; the dialog grows by their height beyond
+    // the one row of the design.
     TabRows->relayout(PageWidth);
     const int extra = extraTabHeight();
     setFixedSize(500, l.clientHeight + extra);
     TabRows->move(10, l.pageTop);
     PageControl1->setGeometry(10, l.pageTop + TabRows->height() - 1, PageWidth,
-                              PageHeight - TabRows->rowHeight() + 1);
+                              PageHeight - DesignTabRowHeight + 1);
     ImFlag->move(390, l.pageTop);
     RxGIFAn1->move(390, l.gifTop);
     Button1->move(390, l.buttonTop + extra);
@@ -386,7 +432,7 @@ void TFormOptions::ApplyOptionsLook()
 
 int TFormOptions::extraTabHeight() const
 {
-    return (TabRows->rowCount() - 1) * TabRows->rowHeight();
+    return std::max(0, TabRows->height() - DesignTabRowHeight);
 }
 
 // The plain look's header, by header style.
@@ -533,6 +579,14 @@ void TFormOptions::CheckBox3Click(bool on)
     if (!mainScreen().MenuShown) return;
     shared().GifAnimationOn = on;
     ShowOptionsGif();
+    // The menu's corner animations run again from their start, or stand on it.
+    for (QLabel* corner : {m_main.menu.RxGIFAn1, m_main.menu.RxGIFAn2}) {
+        QMovie* movie = CornerMovie(corner);
+        if (!movie) continue;
+        movie->stop();
+        movie->jumpToFrame(0);
+        if (on) movie->start();
+    }
 }
 
 void TFormOptions::CheckBoxCurClick(bool on)
@@ -554,7 +608,7 @@ void TFormOptions::CheckBoxNetClick(bool on)
 {
     SharedState& s = shared();
     s.NetworkMode = on;
-    mainScreenServices().DrawBanners();
+    DrawEliteBanner(m_main.menu, on);
     ShowRecords(m_main.menu, s.ClubListMode, s.ProgramDir + (on ? s.NetClubFileName : s.ClubFileName));
 }
 
@@ -586,6 +640,7 @@ void TFormOptions::ComboBoxLanChange(int index)
     if (index < 0) return;
     shared().Language = static_cast<std::uint8_t>(index);
     ApplyLanguage();
+    if (mainScreen().MenuShown) SetupCalendar(m_main.menu);
     m_caption = extras::GraphicsPng(QStringLiteral("GFormOpt") + extras::PictureLanguage());
     update();
 }
@@ -633,6 +688,13 @@ void TFormOptions::Button3Click()
     if (shared().TouchEffectButtons) app::services().dialogs.TouchEffect(Button3);
     if (app::services().windows.OpenSpeed) app::services().windows.OpenSpeed(this);
     refreshSpeedCaption();
+}
+
+void TFormOptions::Button4Click()
+{
+    app::services().sound.PlaySound(QStringLiteral("WOpenFo"));
+    if (shared().TouchEffectButtons) app::services().dialogs.TouchEffect(Button4);
+    ShowPassport(this);
 }
 
 void TFormOptions::Button1Click()

@@ -4,6 +4,7 @@
 // is written at its own moments. Two looks: the picture look over "GFormOpt" of the graphics
 // pack, and the plain look in one of three header styles.
 #include <QDialog>
+#include <QIcon>
 #include <QImage>
 #include <QList>
 #include <QPair>
@@ -118,6 +119,7 @@ class TFormOptions : public QDialog
     void addonLanguage();
     // The tab rows' height beyond one row, which the dialog grows by.
     int extraTabHeight() const;
+    void fitCheckBoxCaptions();
     void displaySettingsToControls();
     void displayLanguage();
     // The main window redrawn over a new background or design.
@@ -152,10 +154,13 @@ class TFormOptions : public QDialog
     void ComboBoxD3Change(int index);
     void Button1Click();
     void Button3Click();
+    void Button4Click();
     void Timer48Timer();
 
     TForm1& m_main;
     QImage m_background, m_caption, m_iconStrip;
+    // The small flag of each language, for the language list and the deck list.
+    std::array<QIcon, 10> m_flags;
     int m_iconFrame = 0;
     bool m_firstPaint = true;
     bool m_windowSizeApplyArmed = true;

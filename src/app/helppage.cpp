@@ -1,5 +1,6 @@
 #include "app/helppage.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -50,7 +51,8 @@ void HelpClick(TForm1& form)
     if (!QFileInfo(page).isFile())
         return sharedServices().ShowNotice(UWords::CantFindTheFile[lang], QFileInfo(page).fileName(),
                                            QString());
-    platform::services().OpenLink(QUrl::fromLocalFile(page));
+    if (!platform::services().OpenLink(QUrl::fromLocalFile(page)))
+        sharedServices().ShowNotice(UWords::NoBrowser[lang], QDir::toNativeSeparators(page), QString());
 }
 
 } // namespace app

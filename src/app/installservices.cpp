@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "app/dealstatcalls.h"
+#include "app/extrascalls.h"
 #include "app/form1.h"
 #include "app/gameflow.h"
 #include "app/installwindows.h"
@@ -96,6 +97,10 @@ void InstallServices(TForm1& form)
         ShowSideIcons(form.menu, flow().AccountState, !news().storeLink.isEmpty());
     };
     screen.ShowRadioAndMusic = [&form] { ShowRadioIcon(form.menu); };
+    screen.DrawBanners = [&form] { DrawEliteBanner(form.menu, shared().NetworkMode); };
+    WatchRadioStations(&form, [&form] {
+        if (mainScreen().MenuShown) ShowRadioIcon(form.menu);
+    });
     screen.ShowNewsChatSigns = [&form] {
         ShowNewsChatSigns(form.menu, newsChat().NewsPending, newsChat().ChatPending);
     };

@@ -147,7 +147,8 @@ void OpenOnlineHelp(TForm1& form)
     (void)form;
     openSound();
     const auto& pages = serviceSettings().OnlineHelpUrls;
-    platform::openWebLink(pages[QRandomGenerator::global()->bounded(static_cast<int>(pages.size()))]);
+    const QString page = pages[QRandomGenerator::global()->bounded(static_cast<int>(pages.size()))];
+    if (!platform::openWebLink(page)) notice(UWords::NoBrowser[shared().Language], page);
 }
 
 void OpenChat(TForm1& form)

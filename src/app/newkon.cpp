@@ -51,13 +51,19 @@ void loadStanding(DealState& d)
         d.CycleScoreBase = m.cycleScoreBase;
         return;
     }
-    // A rated match goes on in the account's cycle, from the record as it was before the charge.
+    // A rated match stands on the account's record as it was before the charge; a record that
+    // counts no deals yet starts from nothing, like a new player, under the account's nick.
     if (slot == 7) {
-        const online::TQorGame& g = online::account().Game;
-        d.DealCounter = g.KonL;
-        d.CycleScoreBase = g.Score;
-        s.PlayerRating = g.Rating;
-        return;
+        const online::AccountData& a = online::account();
+        s.PlayerName = platform::toCp1251(a.User.Nick).left(20).leftJustified(20, ' ');
+        if (a.Game.Kon != 0) {
+            s.PlayerDealsText = QByteArray::number(a.Game.Kon).rightJustified(7, ' ');
+            s.PlayerScoreText = QByteArray::number(a.Game.Score).rightJustified(6, ' ');
+            s.PlayerRating = a.Game.Rating;
+            d.DealCounter = a.Game.Kon;
+            d.CycleScoreBase = a.Game.Score;
+            return;
+        }
     }
     // A new player, and the standing of tournament play until its service lands.
     d.CycleScoreBase = 0;

@@ -255,7 +255,12 @@ void TFormOptions::ComboBoxD3Change(int index)
 bool TFormOptions::probeGraphicsPack()
 {
     m_iconStrip = extras::GraphicsPng(QStringLiteral("GIcon48Opt"));
-    if (!m_iconStrip.isNull()) return true;
+    if (!m_iconStrip.isNull()) {
+        // The pack may have come since the dialog opened: its pictures are read again.
+        m_background = extras::LoadFormBackground(QStringLiteral("GFormOpt"));
+        m_caption = extras::GraphicsPng(QStringLiteral("GFormOpt") + extras::PictureLanguage());
+        return true;
+    }
     SharedState& s = shared();
     s.SkinnedDialogs = false;
     s.PlainCaptionStyle = 2;

@@ -8,6 +8,7 @@
 #include "app/gameflow.h"
 #include "app/mainlook.h"
 #include "app/services.h"
+#include "extras/extrassettings.h"
 #include "records/clubfile.h"
 #include "records/notice.h"
 #include "records/seed.h"
@@ -111,6 +112,7 @@ bool RunDeferredStartup(TForm1& form, PendingConfigPage& configPage)
     if (settingsComplete) applyRemoteConfiguration(page, s);
     NewsInfo& news = ::news();
     parseNewsInfo(page, NewsKeys{}, news);
+    extras::ApplySupportAccounts(page);
 
     // 7. The news of the day.
     if (news.showNews) ShowLink(news.lines[0], news.lines[1], news.lines[2]);

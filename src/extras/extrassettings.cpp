@@ -1,11 +1,25 @@
 #include "extras/extrassettings.h"
 
+#include "shared/remoteconfig.h"
+
 namespace extras {
 
 ExtrasSettings& extrasSettings()
 {
     static ExtrasSettings settings;
     return settings;
+}
+
+void ApplySupportAccounts(const std::optional<QString>& page)
+{
+    if (!page) return;
+    ExtrasSettings& e = extrasSettings();
+    const std::pair<const char*, QString*> keys[] = {{"SupportYMoney", &e.SupportAccountYMoney},
+                                                     {"SupportSberbank", &e.SupportAccountSberbank},
+                                                     {"SupportTinkoff", &e.SupportAccountTinkoff},
+                                                     {"SupportPayPal", &e.SupportAccountPayPal}};
+    for (const auto& [key, value] : keys)
+        *value = configValues(*page, QLatin1String(key), 1).value_or(QStringList()).value(0).trimmed();
 }
 
 Services& services()

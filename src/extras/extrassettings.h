@@ -2,11 +2,13 @@
 // The configuration values of the extras and their hooks (how hooks plug in: app/services.h):
 // where the advert list and the radio's station list live, the default station, how long a
 // request may take and how large a reply or a picture may be; the maker's sites and mail shown
-// in the about box and the payment account ids of the support dialog.
+// in the about box and the payment account ids of the support dialog, which are the club's own:
+// empty until its configuration page names them.
 #include <QByteArray>
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "platform/http.h"
 #include "shared/servicesettings.h"
@@ -31,12 +33,13 @@ struct ExtrasSettings
     std::array<QString, 2> SiteAddresses{QStringLiteral("https://www.qorcards.example/bridge/"),
                                          QStringLiteral("https://qorcards.example/")};
     QString MailAddress = QStringLiteral("support@qorcards.example");
-    QString SupportAccountYMoney = QStringLiteral("4100 1175 3940 2286");
-    QString SupportAccountSberbank = QStringLiteral("2202 2061 4835 7710");
-    QString SupportAccountTinkoff = QStringLiteral("2200 7009 3318 4562");
-    QString SupportAccountPayPal = QStringLiteral("support@qorcards.example");
+    QString SupportAccountYMoney, SupportAccountSberbank, SupportAccountTinkoff, SupportAccountPayPal;
 };
 ExtrasSettings& extrasSettings();
+
+// The payment ids of the club's configuration page ("SupportYMoney", "SupportSberbank",
+// "SupportTinkoff", "SupportPayPal"); a page that could not be read changes nothing.
+void ApplySupportAccounts(const std::optional<QString>& page);
 
 struct Services
 {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 
@@ -97,6 +98,13 @@ void RadioPlayer::start(const QByteArray& url, int volume)
     m_output = std::make_unique<QAudioOutput>();
     m_output->setMuted(!device);
     m_player = std::make_unique<QMediaPlayer>();
+    ++m_generation;
+    m_failureReported = false;
+    connect(m_player.get(), &QMediaPlayer::errorOccurred, this, &RadioPlayer::streamFailed);
+    connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this,
+            [this](QMediaPlayer::MediaStatus status) {
+                if (status == QMediaPlayer::InvalidMedia) streamFailed();
+            });
     if (device) m_player->setAudioOutput(m_output.get());
     setVolume(volume);
     m_player->setSource(QUrl::fromEncoded(url));
@@ -108,6 +116,19 @@ void RadioPlayer::stop()
     if (m_player) m_player->stop();
     m_player.reset();
     m_output.reset();
+}
+
+// The player that reported is still inside its own signal: it is stopped from the event loop.
+void RadioPlayer::streamFailed()
+{
+    if (m_failureReported) return;
+    m_failureReported = true;
+    QTimer::singleShot(0, this, [this, generation = m_generation] {
+        if (generation != m_generation || !m_player) return;
+        stop();
+        shared().Radio.Enabled = false;
+        emit unreachable();
+    });
 }
 
 void RadioPlayer::setVolume(int volume)

@@ -47,7 +47,9 @@ void LoadRadioSettings();
 void SaveRadioSettings();
 
 // The stream that plays. Every start stops and frees the stream before it; with no audio
-// device the new stream plays into no output, which stays muted.
+// device the new stream plays into no output, which stays muted. A stream that cannot be opened
+// or played is stopped, the radio switched off (shared().Radio.Enabled) and unreachable() told
+// once, after the event that reported it.
 class RadioPlayer : public QObject
 {
     Q_OBJECT
@@ -63,9 +65,17 @@ class RadioPlayer : public QObject
     QMediaPlayer* stream() const { return m_player.get(); }
     QAudioOutput* output() const { return m_output.get(); }
 
+  signals:
+    void unreachable();
+
   private:
+    void streamFailed();
+
     std::unique_ptr<QMediaPlayer> m_player;
     std::unique_ptr<QAudioOutput> m_output;
+    // Counts the starts, so that a failure reported late never stops a newer stream.
+    int m_generation = 0;
+    bool m_failureReported = false;
 };
 RadioPlayer& radioPlayer();
 

@@ -19,6 +19,8 @@ struct RadioCountry
 {
     const char* code;
     const char* name;
+    // Its flag: the place in the country tables (continent 1..6, index).
+    int continent, index;
 };
 inline constexpr int RadioCountryCount = 28;
 // The country filter's table, by index 0..27; the names are shown as they stand.

@@ -93,12 +93,16 @@ void InstallFontSubstitutions()
         const char* face;
         QStringList substitutes;
     } table[] = {
-        {"Comic Sans MS", {QStringLiteral("Comic Neue"), sans, dejaSans, cjk}},
+        // A friendly hand-like face that holds Latin, its accents and Cyrillic whole, so that no
+        // word of the European languages mixes two faces; Chinese, Japanese and Korean letters
+        // come from the CJK face.
+        {"Comic Sans MS", {QStringLiteral("Andika"), dejaSans, cjk}},
         {"Fixedsys", {dejaMono, mono, cjk}},
         {"FixedSys", {dejaMono, mono, cjk}},
         {"Courier New", {mono, dejaMono, cjk}},
         {"Arial", {sans, dejaSans, cjk}},
         {"MS Sans Serif", {sans, dejaSans, cjk}},
+        {"Tahoma", {dejaSans, sans, cjk}},
     };
     for (const auto& row : table) {
         const QString face = QLatin1String(row.face);

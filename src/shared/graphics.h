@@ -11,5 +11,5 @@ bool LoadGraphics(bool cardsLook);
 void SetDefaultFonts();
 
 // Maps the Windows face names the game uses ("Comic Sans MS", "Fixedsys", "Courier New", "Arial",
-// "MS Sans Serif") to installed faces. Safe to call more than once.
+// "MS Sans Serif", "Tahoma") to installed faces. Safe to call more than once.
 void InstallFontSubstitutions();

@@ -219,7 +219,8 @@ QImage TQorCardsButton::buildFace(bool& plain) const
     return face;
 }
 
-// Step 8: the caption, centred or beside the glyph, in the font colour, the hover colour or silver.
+// Step 8: the caption, centred or beside the glyph, in the font colour, the hover colour or silver;
+// a disabled button without GrayDis shows its caption faded, so that it never looks usable.
 // A button's contents margins (none unless its window sets them) narrow the caption's room.
 void TQorCardsButton::drawCaption(QPainter& painter, bool pressed) const
 {
@@ -229,7 +230,10 @@ void TQorCardsButton::drawCaption(QPainter& painter, bool pressed) const
     const int H = height(), standard = standardIndex(H);
     QColor colour = fontColour();
     if (!isEnabled()) {
-        if (FGrayDis) colour = QColor(192, 192, 192);
+        if (FGrayDis)
+            colour = QColor(192, 192, 192);
+        else
+            colour.setAlphaF(0.4f);
     } else if (FLightFont && FMouseInPos) {
         colour = FColorMouse;
     }

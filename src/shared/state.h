@@ -98,9 +98,10 @@ struct SharedState
     bool SaveGamesAsGif = false;
     std::uint8_t GifCaptureMode = 1;
     std::int32_t GifFrameDelay = 1000;
-    // The three further flags of the settings file's general line ("R", "L", radio digit).
-    bool FirstStartReported = true;
-    bool GameLiked = true;
+    // The three further flags of the settings file's general line ("R", "L", radio digit). A new
+    // installation has neither reported its first start nor liked the game.
+    bool FirstStartReported = false;
+    bool GameLiked = false;
     bool RadioListFromServer = true;
     // Flags of the general line that the options dialog sets beside the ones above.
     bool OwnCursor = true;

@@ -1,6 +1,7 @@
 #include "app/formoptions.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -9,22 +10,28 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMovie>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/form1.h"
 #include "app/services.h"
 #include "app/windowsize.h"
 #include "engine/dealstate.h"
+#include "online/ui/accountlook.h"
+#include "online/ui/formserverinfo.h"
 #include "records/recordsstate.h"
 #include "records/settingsfile.h"
+#include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/services.h"
 #include "shared/state.h"
 #include "view/gifsign.h"
+#include "view/mainscreen.h"
 
 namespace {
 
@@ -53,7 +60,15 @@ class FormOptionsTest : public ::testing::Test
         m_form.reset();
         screenSize() = m_screen;
         app::services() = app::Services{};
+        mainScreen() = MainScreenState{};
         shared() = SharedState{};
+    }
+    // The main menu on the window, without the start-up's requests.
+    void toMenu()
+    {
+        shared().TitleMode = false;
+        ShowMainScreen(m_form->menu, 0);
+        ASSERT_TRUE(mainScreen().MenuShown);
     }
     // The settings file as SaveOptions writes it.
     QList<QByteArray> saved()
@@ -318,4 +333,110 @@ TEST_F(FormOptionsTest, TheSpeedButtonOpensTheSpeedDialogAndShowsTheNewSpeed)
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(m_dialog->Button3->text().endsWith(QStringLiteral("=5")))
         << m_dialog->Button3->text().toStdString();
+}
+
+// The passport button opens the passport over the options, with its sound.
+TEST_F(FormOptionsTest, ThePassportButtonOpensThePassport)
+{
+    QStringList sounds;
+    app::services().sound.PlaySound = [&sounds](const QString& name) { sounds << name; };
+    bool opened = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* passport = dynamic_cast<TFormServerInfo*>(QApplication::activeModalWidget())) {
+            opened = passport->parentWidget() == m_dialog;
+            passport->done(QDialog::Rejected);
+        }
+    });
+    poll.start();
+    m_dialog->Button4->click();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(sounds, QStringList{QStringLiteral("WOpenFo")});
+}
+
+// The language list shows each language's flag, the deck list each deck group's flag.
+TEST_F(FormOptionsTest, FlagsStandBesideTheLanguagesAndTheDecks)
+{
+    const auto same = [](const QIcon& icon, int continent, int index) {
+        const QImage flag = online::ui::countryFlag(continent, index).convertToFormat(QImage::Format_ARGB32);
+        return !flag.isNull() && icon.pixmap(14, 12).toImage().convertToFormat(QImage::Format_ARGB32) == flag;
+    };
+    const std::pair<int, int> languages[] = {{1, 48}, {1, 1},  {1, 16}, {1, 15}, {1, 43},
+                                             {2, 10}, {1, 24}, {1, 10}, {2, 20}, {2, 40}};
+    ASSERT_EQ(m_dialog->ComboBoxLan->count(), 10);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(same(m_dialog->ComboBoxLan->itemIcon(i), languages[i].first, languages[i].second)) << i;
+    // Deck entry (0-based) and the language whose flag it shows.
+    const std::pair<int, int> decks[] = {{0, 0},  {28, 0}, {29, 2}, {31, 2}, {32, 1}, {39, 1},
+                                         {40, 3}, {41, 4}, {44, 4}, {45, 5}, {46, 6}, {47, 7}};
+    ASSERT_EQ(m_dialog->ComboBox1->count(), 48);
+    for (const auto& [deck, language] : decks)
+        EXPECT_TRUE(
+            same(m_dialog->ComboBox1->itemIcon(deck), languages[language].first, languages[language].second))
+            << deck;
+}
+
+// On the menu a new language redraws the calendar in it, so does a new table background, and
+// "Multiplayer" switches the banner.
+TEST_F(FormOptionsTest, OnTheMenuTheCalendarAndTheBannerFollowTheOptions)
+{
+    toMenu();
+    QList<int> calendarLanguages;
+    mainScreenServices().MakeCalendarPages = [&](const QString&, int, int, int language, TInfoCal&, int&) {
+        calendarLanguages << language;
+        return false;
+    };
+    m_dialog->ComboBoxLan->setCurrentIndex(1);
+    EXPECT_EQ(calendarLanguages, QList<int>{1});
+    m_dialog->ComboBoxBG1->setCurrentIndex(4);
+    EXPECT_EQ(calendarLanguages, (QList<int>{1, 1}));
+    mainScreenServices() = MainScreenServices{};
+
+    const QImage single = m_form->menu.ImElite->canvas().copy();
+    m_dialog->CheckBoxNet->setChecked(true);
+    EXPECT_NE(m_form->menu.ImElite->canvas(), single) << "the network banner";
+    m_dialog->CheckBoxNet->setChecked(false);
+    EXPECT_EQ(m_form->menu.ImElite->canvas(), single);
+}
+
+// "Gif-animation" stops the menu's corner animations and starts them again.
+TEST_F(FormOptionsTest, GifAnimationStopsAndStartsTheCornerAnimations)
+{
+    shared().GifAnimationOn = true;
+    toMenu();
+    m_dialog->CheckBox3->setChecked(true);
+    QMovie* corners[] = {CornerMovie(m_form->menu.RxGIFAn1), CornerMovie(m_form->menu.RxGIFAn2)};
+    for (QMovie* movie : corners) {
+        ASSERT_NE(movie, nullptr);
+        EXPECT_EQ(movie->state(), QMovie::Running);
+    }
+    m_dialog->CheckBox3->setChecked(false);
+    for (QMovie* movie : corners)
+        EXPECT_EQ(movie->state(), QMovie::NotRunning);
+    m_dialog->CheckBox3->setChecked(true);
+    for (QMovie* movie : corners)
+        EXPECT_EQ(movie->state(), QMovie::Running);
+}
+
+// The graphics pack arriving while the dialog is open (a download): "Purple" then shows its
+// background, not a black window.
+TEST_F(FormOptionsTest, PurpleRightAfterThePackArrivesShowsItsBackground)
+{
+    delete m_dialog;
+    QTemporaryDir empty;
+    qputenv("BRIDGE_DATA_DIR", empty.path().toUtf8());
+    m_dialog = new TFormOptions(*m_form);
+    m_dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_dialog->show();
+    qunsetenv("BRIDGE_DATA_DIR");
+    m_dialog->ComboBoxD3->setCurrentIndex(3);
+    ASSERT_TRUE(shared().SkinnedDialogs);
+    // The top right corner holds no control: only the dialog's own picture shows there.
+    const QImage corner = m_dialog->grab(QRect(380, 0, 120, 110)).toImage();
+    int black = 0;
+    for (int y = 0; y < corner.height(); ++y)
+        for (int x = 0; x < corner.width(); ++x)
+            black += corner.pixelColor(x, y).lightness() < 16;
+    EXPECT_LT(black, corner.width() * corner.height() / 2);
 }

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+#include "app/extrascalls.h"
 #include "app/form1.h"
 #include "app/formoptions.h"
 #include "app/gameflow.h"
@@ -31,6 +32,7 @@
 #include "app/services.h"
 #include "engine/dealstate.h"
 #include "engine/ui/formtorg.h"
+#include "extras/radio.h"
 #include "online/accountrecords.h"
 #include "online/ratedgame.h"
 #include "online/ui/facc1.h"
@@ -644,4 +646,39 @@ TEST_F(MenuCommands, TheRadioStartsWithTheMenuInPlaceOfTheTune)
     EXPECT_FALSE(shared().MusicOn);
     EXPECT_EQ(tuneStops, 1);
     EXPECT_EQ(started, QByteArray("http://127.0.0.1:9/stream"));
+}
+
+// Without a browser the help page and the on-line help say so instead of doing nothing.
+TEST_F(MenuCommands, HelpWithoutABrowserSaysSo)
+{
+    toMenu();
+    platform::services().OpenLink = [this](const QUrl& url) {
+        links << url.toString();
+        return false;
+    };
+    shared().Language = 1;
+    const std::function<void()> opens[] = {[this] { form().Help->trigger(); },
+                                           [this] { QTest::mouseClick(form().menu.ImHp, Qt::LeftButton); }};
+    for (const auto& open : opens) {
+        links.clear();
+        notices.clear();
+        open();
+        ASSERT_EQ(links.size(), 1);
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_TRUE(notices[0].startsWith(UWords::NoBrowser[1] + u'|')) << notices[0].toStdString();
+    }
+}
+
+// A station that cannot be reached is told, with the radio's lamp redrawn switched off.
+TEST_F(MenuCommands, AnUnreachableStationIsTold)
+{
+    QObject owner;
+    int redrawn = 0;
+    app::WatchRadioStations(&owner, [&redrawn] { ++redrawn; });
+    shared().Language = 1;
+    shared().Radio.Name = QStringLiteral("Jazz");
+    emit extras::radioPlayer().unreachable();
+    EXPECT_EQ(redrawn, 1);
+    EXPECT_EQ(notices, QStringList{Qor_1_WordsAll::RadioUnreachable[1] + QStringLiteral(": Jazz|") +
+                                   Qor_1_WordsAll::RadioSampleStations[1]});
 }

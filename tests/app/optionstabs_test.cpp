@@ -13,6 +13,7 @@
 #include "app/windowsize.h"
 #include "engine/dealstate.h"
 #include "records/recordsstate.h"
+#include "shared/graphics.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/state.h"
 #include "view/gifsign.h"
@@ -24,6 +25,8 @@ TEST(OptionsTabs, EveryCaptionAndControlStandsWholeInEveryLanguageAndLook)
     qputenv("BRIDGE_HOME", (dir.path() + QStringLiteral("/bridge")).toUtf8());
     shared() = SharedState{};
     recordsState() = RecordsState{};
+    // The faces the program itself maps the interface's face names to.
+    SetDefaultFonts();
     const std::function<QSize()> screen = screenSize();
     screenSize() = [] { return QSize(1920, 1200); };
     {

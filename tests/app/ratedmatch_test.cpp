@@ -171,6 +171,7 @@ TEST_F(RatedMatch, SlotFiveBooksTheMatchAndItsEndSettlesIt)
     signedInAfter(2, 225);
     const online::StatReadResult statsBefore =
         online::StatRead(online::sharedWebClient(), shared().StatisticsUrl, online::StatGameCode);
+    shared().PlayerName = QByteArray("Boris").leftJustified(20, ' ');
 
     clickSlotFiveChoosingRatedPlay();
     EXPECT_TRUE(ratedBoxEnabled) << "the dialog offers rated play";
@@ -178,8 +179,13 @@ TEST_F(RatedMatch, SlotFiveBooksTheMatchAndItsEndSettlesIt)
     EXPECT_EQ(recordsState().PlayerSlot, 7);
     EXPECT_EQ(onServer().Kon, 48) << "charged before the first deal";
     engine::DealState& d = engine::deal();
-    EXPECT_EQ(d.DealCounter, 33) << "the account's cycle goes on";
+    EXPECT_EQ(d.DealCounter, 33) << "the account's counted deals go on";
     EXPECT_EQ(d.CycleScoreBase, 450);
+    const QString nick = online::account().User.Nick;
+    EXPECT_EQ(shared().SeatNames[3], nick) << "South's plate names the account, not the member before";
+    EXPECT_EQ(shared().PlayerName, nick.toLatin1().leftJustified(20, ' '));
+    EXPECT_EQ(shared().PlayerDealsText, QByteArray("     32"));
+    EXPECT_EQ(shared().PlayerScoreText, QByteArray("   450"));
 
     d.DealCounter = 48;
     d.CycleScore = 450 + 600;
@@ -197,6 +203,23 @@ TEST_F(RatedMatch, SlotFiveBooksTheMatchAndItsEndSettlesIt)
     EXPECT_EQ(stats.stat.StatX[0], statsBefore.stat.StatX[0] + 16);
     EXPECT_EQ(stats.stat.StatX[2], statsBefore.stat.StatX[2] + 600);
     EXPECT_TRUE(questions.isEmpty());
+}
+
+TEST_F(RatedMatch, AFirstRatedMatchStartsFromNothingUnderTheNick)
+{
+    signedInAfter(0, 0);
+    SharedState& s = shared();
+    s.PlayerName = QByteArray("Boris").leftJustified(20, ' ');
+    s.PlayerRating = 7.5;
+    engine::deal().DealCounter = 40;
+    engine::deal().CycleScoreBase = 900;
+
+    clickSlotFiveChoosingRatedPlay();
+    ASSERT_EQ(app::flow().AccountState, app::RatedGame) << notices.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(engine::deal().DealCounter, 1);
+    EXPECT_EQ(engine::deal().CycleScoreBase, 0);
+    EXPECT_EQ(s.PlayerRating, 0.0);
+    EXPECT_EQ(s.SeatNames[3], online::account().User.Nick);
 }
 
 TEST_F(RatedMatch, TheEndOfARatedCycleIsSubmittedAndItsPlacePaid)

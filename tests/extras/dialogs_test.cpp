@@ -12,6 +12,7 @@
 #include "shared/qorcardsbutton.h"
 #include "shared/services.h"
 #include "shared/state.h"
+#include "shared/words.h"
 #include "support/envguard.h"
 #include "support/recordinglinks.h"
 
@@ -108,6 +109,10 @@ TEST_F(ExtrasDialogs, EscapeClosesBoth)
 
 TEST_F(ExtrasDialogs, TheAccountIdsCanBeCopiedButNotChanged)
 {
+    extras::ApplySupportAccounts(
+        QStringLiteral("SupportYMoney=4100 0000 0000 0001#\nSupportSberbank=2202 0000 "
+                       "0000 0002#\nSupportTinkoff=2200 0000 0000 0003#\n"
+                       "SupportPayPal=club@example.org#\n"));
     TFormThank thank;
     thank.show();
     const QString ids[4] = {extrasSettings().SupportAccountYMoney, extrasSettings().SupportAccountSberbank,
@@ -169,4 +174,42 @@ TEST_F(ExtrasDialogs, WithoutTheInterfacePackBothGoPlainInStyleTwo)
     TFormAbout about;
     about.show();
     EXPECT_FALSE(shared().SkinnedDialogs);
+}
+
+// With no payment id named by the club the dialog says so, in the appeal and in every field.
+TEST_F(ExtrasDialogs, WithoutPaymentIdsTheSupportDialogSaysNoneIsSetUp)
+{
+    for (const int language : {0, 1}) {
+        shared().Language = static_cast<std::uint8_t>(language);
+        TFormThank thank;
+        thank.show();
+        EXPECT_EQ(thank.LabelBg->text(),
+                  UWords::SupportNone1[language] + QLatin1Char(' ') + UWords::SupportNone2[language]);
+        for (const TFormThank::Channel& channel : thank.Channels) {
+            EXPECT_TRUE(channel.field->text().isEmpty());
+            EXPECT_EQ(channel.field->placeholderText(), UWords::PaymentNotSetUp[language]);
+        }
+    }
+    // One id is enough for the appeal.
+    extras::ApplySupportAccounts(QStringLiteral("SupportPayPal=club@example.org#"));
+    TFormThank thank;
+    thank.show();
+    EXPECT_EQ(thank.LabelBg->text(),
+              UWords::SupportAppeal1[1] + QLatin1Char(' ') + UWords::SupportAppeal2[1]);
+    EXPECT_EQ(thank.Channels[3].field->text(), QStringLiteral("club@example.org"));
+}
+
+// The release date in each language, as the about box writes it.
+TEST_F(ExtrasDialogs, TheAboutBoxGivesTheReleaseDateOfEachLanguage)
+{
+    const char* const dates[] = {"October 18, 2022", "18 Октября, 2022",      "18. Oktober 2022",
+                                 "18 Octobre 2022",  "18 de Octubre de 2022", "2022 年 10 月 18 日",
+                                 "18 Ottobre 2022",  "18. Října 2022",        "2022 年 10 月 18 日",
+                                 "2022년 10월 18일"};
+    for (int language = 0; language < 10; ++language) {
+        shared().Language = static_cast<std::uint8_t>(language);
+        TFormAbout about;
+        about.show();
+        EXPECT_EQ(about.Label3->text(), QString::fromUtf8(dates[language])) << language;
+    }
 }

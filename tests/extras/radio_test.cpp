@@ -19,6 +19,7 @@
 #include "extras/extrassettings.h"
 #include "extras/radiolists.h"
 #include "extras/ui/formradio.h"
+#include "shared/piclib.h"
 #include "standins/http_standin.h"
 #include "support/envguard.h"
 
@@ -192,4 +193,60 @@ TEST_F(Radio, StreamFromALoopbackServerPlays)
     QPointer<QMediaPlayer> before(stream);
     extras::StartRadio(radio);
     EXPECT_TRUE(before.isNull());
+}
+
+// A station that cannot be reached switches the radio off, once, with its window's power button.
+TEST_F(Radio, AStationThatCannotBeReachedSwitchesTheRadioOff)
+{
+    standins::HttpStandIn server(
+        [](const standins::HttpRequest&) { return standins::HttpReply::text(404, "gone"); });
+    TRadio& radio = shared().Radio;
+    radio.Enabled = true;
+    radio.URL = QStringLiteral("http://127.0.0.1:%1/live.mp3").arg(server.port()).toLatin1();
+    int told = 0;
+    const QMetaObject::Connection watch =
+        QObject::connect(&extras::radioPlayer(), &extras::RadioPlayer::unreachable, [&told] { ++told; });
+    extras::StartRadio(radio);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return told > 0; }, 30000)) << "the failure was never told";
+    QTest::qWait(50);
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(radio.Enabled);
+    EXPECT_EQ(extras::radioPlayer().stream(), nullptr) << "the failed stream is stopped";
+    QObject::disconnect(watch);
+}
+
+// The country list shows each country's small flag from its continent's strip, and its longest
+// name whole.
+TEST_F(Radio, TheCountryListShowsFlagsAndWholeNames)
+{
+    writeAll(folder() + QLatin1String(extras::RadioServerListName), Stations);
+    extras::radioSettingsStore() = extras::RadioSettingsStore(folder());
+    shared().RadioListFromServer = true;
+    for (const double scale : {1.0, 2.0}) {
+        shared().WindowScale = scale;
+        TFormRadio form;
+        form.setAttribute(Qt::WA_DeleteOnClose, false);
+        form.show();
+        const struct
+        {
+            int item;
+            const char* strip;
+            int index;
+        } flags[] = {{0, "ILEuro", 1}, {12, "ILNAme", 34}, {15, "ILOcea", 2}, {27, "ILAsia", 40}};
+        for (const auto& f : flags) {
+            QImage strip;
+            ASSERT_TRUE(LoadPngFromLib(QLatin1String(f.strip), QString(), strip)) << f.strip;
+            const QImage expected =
+                strip.copy(f.index * 14, 0, 14, 12).convertToFormat(QImage::Format_ARGB32);
+            const QImage shown = form.ComboBox1->itemIcon(f.item).pixmap(14, 12).toImage().convertToFormat(
+                QImage::Format_ARGB32);
+            EXPECT_EQ(shown, expected) << f.item;
+        }
+        const QFontMetrics metrics(form.ComboBox1->font());
+        EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("Russian Federation")) + 14 + 34,
+                  form.ComboBox1->width())
+            << scale;
+    }
+    shared().WindowScale = 1.0;
+    extras::radioSettingsStore() = extras::RadioSettingsStore(QString());
 }

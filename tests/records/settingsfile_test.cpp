@@ -260,8 +260,8 @@ TEST_F(SettingsFile, TheGeneralLineCharacterByCharacter)
     EXPECT_TRUE(s.OwnCursor);
     EXPECT_EQ(s.FlightSpeed, 5);
     EXPECT_EQ(s.WindowSizeMode, 1); // '6' is no window size
-    EXPECT_TRUE(s.FirstStartReported);
-    EXPECT_TRUE(s.GameLiked);
+    EXPECT_FALSE(s.FirstStartReported) << "not reported until the service says so";
+    EXPECT_FALSE(s.GameLiked);
     EXPECT_TRUE(s.RadioListFromServer);
     EXPECT_EQ(s.PlainCaptionStyle, 2);
 

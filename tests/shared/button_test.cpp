@@ -206,7 +206,8 @@ TEST_F(SkinnedButton, CaptionColoursForHoverAndDisabled)
     button.setGrayDis(true);
     const QColor silver(192, 192, 192);
 
-    EXPECT_GT(countPixels(render(button), Qt::black), 10);
+    const QImage enabled = render(button);
+    EXPECT_GT(countPixels(enabled, Qt::black), 10);
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QApplication::sendEvent(&button, &enter);
     EXPECT_TRUE(button.mouseInPos());
@@ -218,9 +219,14 @@ TEST_F(SkinnedButton, CaptionColoursForHoverAndDisabled)
     face = render(button);
     EXPECT_GT(countPixels(face, silver), 10) << "silver even while hovered";
     EXPECT_EQ(countPixels(face, QColor(255, 255, 0)), 0);
+    // Without GrayDis the caption fades: a disabled button never looks like an enabled one.
     button.setGrayDis(false);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&button, &leave);
     face = render(button);
-    EXPECT_GT(countPixels(face, Qt::black), 10);
+    EXPECT_EQ(countPixels(face, Qt::black), 0);
+    EXPECT_EQ(countPixels(face, silver), 0);
+    EXPECT_NE(face, enabled);
 }
 
 TEST_F(SkinnedButton, GlyphPlacesByLayout)

@@ -1,10 +1,13 @@
 #include "shared/graphics.h"
 
 #include <QFontInfo>
+#include <QRawFont>
+#include <QSet>
 
 #include "picturefixture.h"
 #include "platform/resourcepack.h"
 #include "shared/pictures.h"
+#include "shared/words.h"
 
 namespace {
 
@@ -125,9 +128,46 @@ TEST(Fonts, WindowsFaceNamesResolveToInstalledFaces)
     {
         const char* face;
         const char* installed;
-    } cases[] = {{"Comic Sans MS", "Comic Neue"},  {"Fixedsys", "DejaVu Sans Mono"},
+    } cases[] = {{"Comic Sans MS", "Andika"},      {"Fixedsys", "DejaVu Sans Mono"},
                  {"FixedSys", "DejaVu Sans Mono"}, {"Courier New", "Liberation Mono"},
-                 {"Arial", "Liberation Sans"},     {"MS Sans Serif", "Liberation Sans"}};
+                 {"Arial", "Liberation Sans"},     {"MS Sans Serif", "Liberation Sans"},
+                 {"Tahoma", "DejaVu Sans"}};
     for (const auto& c : cases)
         EXPECT_EQ(QFontInfo(QFont(QLatin1String(c.face))).family(), QLatin1String(c.installed)) << c.face;
+}
+
+// Every letter of every word row stands in the interface faces themselves, bold or not, so that
+// no word of English, Russian, German, French, Spanish, Italian or Czech mixes two faces; Chinese,
+// Japanese and Korean letters all stand in the one CJK face.
+TEST(Fonts, TheInterfaceFaceHoldsEveryLetterOfTheWords)
+{
+    InstallFontSubstitutions();
+    const auto rawFont = [](const QString& family, bool bold) {
+        QFont font(family);
+        font.setPixelSize(20);
+        font.setBold(bold);
+        return QRawFont::fromFont(font);
+    };
+    const QRawFont cjk = rawFont(QStringLiteral("WenQuanYi Micro Hei"), false);
+    for (const bool bold : {false, true}) {
+        for (const char* face : {"Comic Sans MS", "Arial", "Courier New", "Fixedsys"}) {
+            const QRawFont own = rawFont(QLatin1String(face), bold);
+            ASSERT_TRUE(own.isValid()) << face;
+            for (int language = 0; language < 10; ++language) {
+                QSet<char32_t> missing;
+                for (int i = 0; i < AllWordRowCount; ++i)
+                    for (const char32_t c : (*AllWordRows[i].row)[language].toUcs4()) {
+                        if (c < 0x20 || QChar::isSpace(c)) continue;
+                        if (own.supportsCharacter(c)) continue;
+                        if (c >= 0x2E80 && cjk.supportsCharacter(c)) continue; // the CJK and Hangul blocks
+                        missing << c;
+                    }
+                QString letters;
+                for (const char32_t c : missing)
+                    letters += QString::fromUcs4(&c, 1);
+                EXPECT_TRUE(missing.isEmpty()) << face << (bold ? " bold" : "") << " language " << language
+                                               << ": " << letters.toStdString();
+            }
+        }
+    }
 }

@@ -22,6 +22,7 @@
 #include "shared/picturebox.h"
 #include "shared/state.h"
 #include "standins/http_standin.h"
+#include "support/serverprocess.h"
 #include "view/musicplayer.h"
 
 namespace {
@@ -256,4 +257,29 @@ TEST_F(MusicPlayerTest, AnMp3StreamPlaysAndItsEndStartsTheNextTrack)
     // Pause.
     QTest::mouseClick(music.ImagePlay(), Qt::LeftButton);
     EXPECT_FALSE(music.state().Play);
+}
+
+// The club server's music folder: the play list it makes from five tracks is read into the
+// player, which then shows, and a track's address serves the track.
+TEST_F(MusicPlayerTest, TheClubServersPlayListIsReadAndItsTracksServed)
+{
+    servertest::ServerProcess server;
+    for (int i = 1; i <= 5; ++i)
+        server.putFile(QStringLiteral("musik/Club_Band~Tune_%1.mp3").arg(i),
+                       "track " + QByteArray::number(i));
+    MusicPlayer player(&window);
+    player.listFolderUrl = server.url(QStringLiteral("/musik/"));
+    player.randomTrack = [](int) { return 2; };
+    player.StartMusic();
+
+    const TMyMediaPL& pl = player.state();
+    EXPECT_TRUE(pl.Create);
+    ASSERT_EQ(pl.Max, 5);
+    EXPECT_EQ(pl.Artists[1], QByteArray("Club Band"));
+    EXPECT_EQ(pl.Songs[5], QByteArray("Tune 5"));
+    EXPECT_EQ(player.MusicStream()->source(),
+              QUrl(server.url(QStringLiteral("/musik/Club_Band~Tune_2.mp3"))));
+    const QString track = QString::fromUtf8(pl.URL[2]);
+    ASSERT_TRUE(track.startsWith(server.url(QStringLiteral("/musik/")))) << track.toStdString();
+    EXPECT_EQ(server.get(track.mid(server.url(QString()).size())).body, QByteArray("track 2"));
 }

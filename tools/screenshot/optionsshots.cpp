@@ -21,6 +21,8 @@ bool writeDialog(TForm1& main, const QString& folder, int language, bool picture
     s.Language = static_cast<std::uint8_t>(language);
     s.SkinnedDialogs = pictureLook;
     s.PlainCaptionStyle = static_cast<std::uint8_t>(style);
+    // The first paint turns to the tab last used: the shots start from the first.
+    TFormOptions::OptionsPageIndex() = 0;
     TFormOptions dialog(main);
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.show();

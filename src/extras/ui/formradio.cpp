@@ -33,19 +33,18 @@ QImage radioPng(const QString& name)
 }
 
 // A small badge for a country: its code on a colour of its own.
+// The country's small flag from the flag strip of its continent, as the country lists show it.
 QImage drawFlag(int index)
 {
-    QImage flag(24, 16, QImage::Format_ARGB32_Premultiplied);
-    flag.fill(QColor::fromHsv((index * 37) % 360, 150, 200));
-    QPainter p(&flag);
-    p.setPen(Qt::white);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(9);
-    font.setBold(true);
-    p.setFont(font);
-    p.drawText(flag.rect(), Qt::AlignCenter,
-               QString::fromLatin1(extras::RadioCountries[static_cast<std::size_t>(index)].code));
-    return flag;
+    static const char* const strips[] = {"ILEuro", "ILAsia", "ILNAme", "ILSAme", "ILOcea", "ILAfri"};
+    const extras::RadioCountry& c = extras::RadioCountries[static_cast<std::size_t>(index)];
+    return extras::OwnPng(QLatin1String(strips[c.continent - 1])).copy(c.index * 14, 0, 14, 12);
+}
+
+// The open list as wide as its longest entry.
+void fitPopup(QComboBox* list)
+{
+    list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 24);
 }
 
 QFont scaledFont(int size, bool bold)
@@ -97,6 +96,8 @@ TFormRadio::TFormRadio(QWidget* parent) : QDialog(parent)
     connect(ButtonPlus, &QPushButton::clicked, this, &TFormRadio::ButtonPlusClick);
     connect(ButtonMinus, &QPushButton::clicked, this, &TFormRadio::ButtonMinusClick);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    // A station that cannot be reached has switched the radio off.
+    connect(&extras::radioPlayer(), &extras::RadioPlayer::unreachable, this, [this] { DrawPowerButton(2); });
     FormCreate();
 }
 
@@ -137,6 +138,7 @@ void TFormRadio::FormShow()
     for (int i = 0; i < extras::RadioCountryCount; ++i)
         ComboBox1->addItem(QPixmap::fromImage(m_flags[static_cast<std::size_t>(i)]),
                            QString::fromLatin1(extras::RadioCountries[static_cast<std::size_t>(i)].name));
+    fitPopup(ComboBox1);
     const int filter = std::clamp<int>(shared().Radio.KakStations, 0, extras::RadioCountryCount - 1);
     ComboBox1->setCurrentIndex(filter);
     LoadStationList(filter + 1);
@@ -151,8 +153,18 @@ void TFormRadio::ApplyRadioFonts()
 {
     setFont(scaledFont(24, false));
     Button1->setFont(scaledFont(24, true));
-    for (QComboBox* c : {ComboBox1, ComboBox2})
-        c->setFont(scaledFont(16, false));
+    // The box holds the longest country name whole beside its flag; the open lists show every
+    // name whole.
+    QString longest;
+    for (const extras::RadioCountry& c : extras::RadioCountries)
+        if (QString::fromLatin1(c.name).size() > longest.size()) longest = QString::fromLatin1(c.name);
+    const int height = ScaleFontSize(16, QStringLiteral("serif"));
+    const QFont font =
+        extras::FittedFont(scaledFont(16, false), height, longest, QSize(ColumnWidth - 48, 24), false);
+    for (QComboBox* c : {ComboBox1, ComboBox2}) {
+        c->setFont(font);
+        c->setIconSize(QSize(14, 12));
+    }
 }
 
 void TFormRadio::layOut(int clientHeight, int imageTop, int country, int station, int volume, int button)
@@ -284,6 +296,7 @@ void TFormRadio::LoadStationList(int filter)
         m_ids.append(s.id);
         if (s.name == shared().Radio.Name) chosen = ComboBox2->count() - 1;
     }
+    fitPopup(ComboBox2);
     ComboBox2->setCurrentIndex(chosen >= 0 ? chosen : 0);
     if (chosen < 0 && !stations.isEmpty()) SelectStation();
     ComboBox2->setToolTip(shared().Radio.Name);

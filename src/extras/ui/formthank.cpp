@@ -67,6 +67,15 @@ QString channelAccount(int k)
     return *values[k];
 }
 
+// The appeal, or, when the club has named no payment id, the plain word that it has none.
+std::pair<QString, QString> appealRows(int language)
+{
+    for (int k = 0; k < 4; ++k)
+        if (!channelAccount(k).isEmpty())
+            return {UWords::SupportAppeal1[language], UWords::SupportAppeal2[language]};
+    return {UWords::SupportNone1[language], UWords::SupportNone2[language]};
+}
+
 QFont faceOf(int slot, int pixelHeight, bool bold, bool italic)
 {
     QFont f(shared().FontSlot[static_cast<std::size_t>(slot)]);
@@ -219,8 +228,8 @@ void TFormThank::drawPlainHeader(int style)
     bar.drawImage(0, 0, OwnPng(QStringLiteral("AdvBar3")));
     bar.setPen(QColor(128, 0, 0));
     const QSize row(ImageBg->width() - 20, 20);
-    for (const auto& [text, y] :
-         {std::pair(UWords::SupportAppeal1[language], 20), std::pair(UWords::SupportAppeal2[language], 40)}) {
+    const auto [first, second] = appealRows(language);
+    for (const auto& [text, y] : {std::pair(first, 20), std::pair(second, 40)}) {
         bar.setFont(FittedFont(faceOf(0, 18, true, true), 18, text, row, false));
         TextOutCenter(text, 0, ImageBg->width(), y, bar);
     }
@@ -248,6 +257,7 @@ void TFormThank::drawPlates()
         p.end();
         ch.title->refresh();
         ch.field->setText(channelAccount(k));
+        ch.field->setPlaceholderText(UWords::PaymentNotSetUp[language]);
         const int fontHeight = ChannelPlaces[k].fieldFont;
         ch.field->setFont(FittedFont(ch.field->font(), fontHeight, ch.field->text(),
                                      ch.field->size() - QSize(6, 0), false));
@@ -278,8 +288,8 @@ void TFormThank::FormShow()
     setWindowTitle(UWords::SupportCaption[s.Language]);
     ApplyDialogButton(Button1, Qt::yellow);
     drawPlates();
-    LabelBg->setText(UWords::SupportAppeal1[s.Language] + QLatin1Char(' ') +
-                     UWords::SupportAppeal2[s.Language]);
+    const auto [first, second] = appealRows(s.Language);
+    LabelBg->setText(first + QLatin1Char(' ') + second);
     LabelBg->setFont(FittedFont(faceOf(0, 20, true, true), 20, LabelBg->text(), LabelBg->size(), true));
     QPalette yellow = LabelBg->palette();
     yellow.setColor(QPalette::WindowText, Qt::yellow);

@@ -260,8 +260,7 @@ void TFAcc1::FormCreate()
     PageControl1->setCurrentIndex(0);
     LoadJpegFromLib(QStringLiteral("BGAccount"), QString(), m_plainBackground);
     CheckBox1->setChecked(true);
-    Button3->setEnabled(signedIn() && !a.AccountFileSaved);
-    Button4->setEnabled(a.AccountFileSaved);
+    enableAccountFileButtons();
     // 10. A new account's fields.
     if (!signedIn()) {
         a.User.City.clear();
@@ -554,6 +553,14 @@ void TFAcc1::enableAccountButtons()
         w->setEnabled(false);
 }
 
+// Saving is offered to a signed-in player whose login is not in the account file yet.
+void TFAcc1::enableAccountFileButtons()
+{
+    const AccountData& a = account();
+    Button3->setEnabled(signedIn() && !a.AccountFileSaved && !m_ratedLocked);
+    Button4->setEnabled(a.AccountFileSaved && !m_ratedLocked);
+}
+
 void TFAcc1::redrawLamp(int field)
 {
     const TQorUser& u = account().User;
@@ -662,6 +669,7 @@ void TFAcc1::createAccount()
     // 5.
     DrawStateIcon();
     TabSheet1Show();
+    enableAccountFileButtons();
 }
 
 void TFAcc1::Button2Click()
@@ -704,6 +712,10 @@ void TFAcc1::signIn()
     a.User = login.user;
     a.PasswordFromFile = fromFile;
     FillControls();
+    enableAccountFileButtons();
+    // The lamps follow the record the login brought.
+    for (const int field : {1, 2, 4, 5})
+        redrawLamp(field);
     DrawStateIcon();
     readGame();
     readMemberCount();

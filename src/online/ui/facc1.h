@@ -97,6 +97,7 @@ class TFAcc1 : public QDialog
     void TabSheet6Show();
     void showTab(int index);
     void enableAccountButtons();
+    void enableAccountFileButtons();
     void redrawLamp(int field);
 
     void Button1Click();

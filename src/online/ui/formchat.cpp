@@ -482,7 +482,14 @@ void TFormChat::paintEvent(QPaintEvent* event)
     p.drawImage(0, 0, m_background);
     FillGradientRows(Qt::black, Lilac, 0, 500, 710, 690, p);
     FillGradientRows(Lilac, Qt::black, 0, 690, 710, 800, p);
-    drawBandTitle(p, ClubTableWords::GamesChat[shared().Language], width(), 130);
+    // The title stands between the animated icon and the refresh button, clear of both.
+    // (The band title takes seven tenths of the width it is given, centred.)
+    const int titleLeft = 75 + 48 + 8, titleRight = Image3->x() - 8;
+    const int band = (titleRight - titleLeft) * 10 / 7;
+    p.save();
+    p.translate((titleLeft + titleRight - band) / 2, 0);
+    drawBandTitle(p, ClubTableWords::GamesChat[shared().Language], band, 130);
+    p.restore();
     if (!m_iconStrip.isNull()) p.drawImage(QPoint(75, 27), m_iconStrip, QRect(m_iconFrame * 48, 0, 48, 48));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Drops the typed characters that an edit may not take; Backspace always passes. A control
-// character counts as typed, so the copy and paste shortcuts do nothing where a filter refuses
-// control characters.
+// Drops the typed characters that an edit may not take; Backspace and the standard editing
+// shortcuts (select all, copy, cut, undo, redo) always pass. Pasted text, by key, by the context
+// menu or by the middle button, goes in without the characters the filter drops.
+#include <QClipboard>
 #include <QObject>
 #include <functional>
 
@@ -19,6 +20,10 @@ class KeyFilter : public QObject
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void pasteFiltered(QClipboard::Mode mode);
+    void showContextMenu(const QPoint& globalPos);
+
+    QLineEdit* m_edit;
     std::function<bool(QChar)> m_refuse;
 };
 

@@ -11,6 +11,7 @@
 
 #include "account_fixture.h"
 #include "online/userfile.h"
+#include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/words.h"
 
@@ -244,3 +245,81 @@ TEST_F(AccountDialog, AStalledOrMissingServerShowsNoConnect)
 }
 
 } // namespace
+
+namespace {
+
+// The lamp colour in the middle of a lamp of the "My account" tab: 'R', 'Y' or 'G'.
+char lampAt(TFAcc1& d, QPoint place)
+{
+    const QColor c = d.ImageN[1]->canvas().pixelColor(place + QPoint(12, 12));
+    if (c.green() > 150 && c.red() > 150) return 'Y';
+    if (c.green() > 120) return 'G';
+    if (c.red() > 150) return 'R';
+    return '?';
+}
+
+} // namespace
+
+// Right after a login or a creation the login may be saved, and the lamps show the fields the
+// account's record brought.
+TEST_F(AccountDialog, AFreshLoginMayBeSavedAndItsLampsFollowTheRecord)
+{
+    const QString nick = created("sv");
+    TFAcc1& d = open();
+    ASSERT_FALSE(d.Button3->isEnabled());
+    d.Edit1->setText(nick);
+    d.Edit2->setText(QStringLiteral("secret1"));
+    EXPECT_EQ(lampAt(d, {410, 91}), 'R') << "no city typed";
+    click(d.Button2);
+    ASSERT_EQ(accountState, SignedIn);
+    EXPECT_TRUE(d.Button3->isEnabled());
+    EXPECT_FALSE(d.Button4->isEnabled());
+    for (const QPoint lamp : {QPoint(180, 91), QPoint(410, 91), QPoint(180, 165), QPoint(410, 165)})
+        EXPECT_EQ(lampAt(d, lamp), 'G') << lamp.x() << ',' << lamp.y();
+
+    click(d.Button2);
+    accountState = SignedOut;
+    TFAcc1& fresh = open();
+    type(fresh, servertest::uniqueNick("sc"), QStringLiteral("pass12"));
+    click(fresh.Button1);
+    ASSERT_EQ(accountState, SignedIn);
+    EXPECT_TRUE(fresh.Button3->isEnabled());
+}
+
+// Select-all, copy and paste work in the account fields; pasted text loses what typing could
+// not put there.
+TEST_F(AccountDialog, TheFieldsSelectCopyAndPasteThroughTheKeyFilter)
+{
+    TFAcc1& d = open();
+    d.activateWindow();
+    struct Case
+    {
+        QLineEdit* edit;
+        QString clipboard, expected;
+    };
+    const Case cases[] = {
+        {d.Edit1, QStringLiteral("Al ex!7"), QStringLiteral("Alex!7")},
+        {d.Edit2, QString::fromUtf8("pa ss\tЖword"), QStringLiteral("password")},
+        {d.Edit4, QString::fromUtf8("Тромсё 9"), QString::fromUtf8("Тромсё9")},
+        {d.Edit5, QStringLiteral("me@home.no\n"), QStringLiteral("me@home.no")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit->objectName().toStdString());
+        c.edit->setText(QStringLiteral("old"));
+        c.edit->setFocus();
+        QTest::keyClick(c.edit, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(c.edit->selectedText(), QStringLiteral("old"));
+        QGuiApplication::clipboard()->setText(c.clipboard);
+        QTest::keyClick(c.edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(c.edit->text(), c.expected) << "the paste replaced the selection";
+    }
+    // Copy out of a field that shows its text.
+    d.Edit1->setText(QStringLiteral("Copied"));
+    QTest::keyClick(d.Edit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(d.Edit1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Copied"));
+    // Typed characters are still filtered.
+    d.Edit1->clear();
+    QTest::keyClicks(d.Edit1, QStringLiteral("a b"));
+    EXPECT_EQ(d.Edit1->text(), QStringLiteral("ab"));
+}

@@ -207,3 +207,27 @@ TEST_F(GamesChat, AStoppedServerShowsNoConnectAndKeepsTheText)
 }
 
 } // namespace
+
+// In the picture look the title stands clear of the refresh button, in every language.
+TEST_F(GamesChat, ThePictureLooksTitleLeavesTheRefreshButtonFree)
+{
+    const auto yellow = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += c.red() > 200 && c.green() > 200 && c.blue() < 90;
+            }
+        return n;
+    };
+    for (const int language : {0, 1, 2, 3}) {
+        SCOPED_TRACE(language);
+        shared().Language = static_cast<std::uint8_t>(language);
+        TFormChat& chat = open();
+        chat.Image3->hide();
+        const QImage refresh = chat.grab(chat.Image3->geometry()).toImage();
+        EXPECT_EQ(yellow(refresh), 0);
+        EXPECT_GT(yellow(chat.grab(QRect(131, 0, chat.Image3->x() - 139, 130)).toImage()), 100)
+            << "the title";
+    }
+}
