@@ -37,6 +37,7 @@
 #include "platform/paths.h"
 #include "platform/resourcepack.h"
 #include "records/recordsstate.h"
+#include "shared/backgroundwork.h"
 #include "shared/cursors.h"
 #include "shared/pendingconfigpage.h"
 #include "shared/piclib.h"
@@ -75,13 +76,15 @@ NewsInfo& news()
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), m_session(engine::deal(), app::flow(), shared()), m_random(clockSeed()),
       m_chooser(std::make_unique<engine::CardChooser>(engine::DefaultSearchThreads())),
-      m_midi(std::make_unique<platform::MidiPlayer>())
+      m_midi(std::make_unique<platform::MidiPlayer>()), m_background(std::make_unique<BackgroundWork>(*this))
 {
     FormCreate();
 }
 
 TForm1::~TForm1()
 {
+    // The start-up's requests end (their time-outs bound them) before what they report to goes.
+    m_background->waitForAll();
     // Timers stop before the pictures and the observer go.
     Timer1->stop();
     Timer2->stop();
@@ -430,12 +433,11 @@ void TForm1::startRadioWithProgram()
 void TForm1::TimerCalTimer()
 {
     CalendarTick(menu, QTime::currentTime());
-    const bool chatBefore = newsChat().ChatPending;
-    app::NewsChatPoll();
     // A new chat message during a match opens the chat when the player asked for it.
-    const bool newChat = newsChat().ChatPending && !chatBefore;
-    if (newChat && app::GameOn() && newsChat().ChatOpenOnNew && !app::services().windows.ChatWindowShown())
-        app::OpenChat(*this);
+    app::NewsChatPoll([this] {
+        if (app::GameOn() && newsChat().ChatOpenOnNew && !app::services().windows.ChatWindowShown())
+            app::OpenChat(*this);
+    });
 }
 
 void TForm1::ImRadioMouseDown(Qt::MouseButton button)

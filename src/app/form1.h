@@ -13,6 +13,7 @@
 #include "engine/types.h"
 #include "view/mainscreen.h"
 
+class BackgroundWork;
 class FlightPacer;
 class GameObserver;
 class GameTimer;
@@ -97,6 +98,8 @@ class TForm1 : public QWidget
     bool startFailed() const { return m_startFailed; }
     // The menu items of a running match.
     void setMatchMenuItems(bool enabled);
+    // The web requests of the start-up wait here, off the window thread.
+    BackgroundWork& background() { return *m_background; }
 
   signals:
     // The window has closed: the program ends.
@@ -128,6 +131,7 @@ class TForm1 : public QWidget
     std::unique_ptr<GameObserver> m_observer;
     std::unique_ptr<platform::MidiPlayer> m_midi;
     std::unique_ptr<PendingConfigPage> m_configPage;
+    std::unique_ptr<BackgroundWork> m_background;
     bool m_startupDone = false;
     bool m_startFailed = false;
     bool m_popupAttached = true;

@@ -398,10 +398,16 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     c.UnderTiles = c.Image1->canvas().copy();
     c.Image1->refresh();
     // News and chat are checked once after each match; a re-layout of the menu keeps the signs.
+    // An answer that comes after the menu is drawn shows its sign then, on the menu only.
     if (!m.MenuShown) {
-        NewsChatState& n = newsChat();
-        n.NewsPending = mainScreenServices().CheckNews();
-        n.ChatPending = mainScreenServices().CheckChat();
+        const auto answer = [](bool NewsChatState::*flag) {
+            return [flag](bool pending) {
+                newsChat().*flag = pending;
+                if (mainScreen().MenuShown) mainScreenServices().ShowNewsChatSigns();
+            };
+        };
+        mainScreenServices().CheckNews(answer(&NewsChatState::NewsPending));
+        mainScreenServices().CheckChat(answer(&NewsChatState::ChatPending));
     }
     mainScreenServices().ShowNewsChatSigns();
     m.MenuShown = true;

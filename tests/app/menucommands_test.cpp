@@ -616,7 +616,7 @@ TEST_F(MenuCommands, ANewChatMessageOpensTheChatDuringAMatch)
 {
     startAnnasMatch(false);
     shared().ChatOpen = true;
-    mainScreenServices().CheckChat = [] { return true; };
+    mainScreenServices().CheckChat = [](const MainScreenServices::CheckDone& done) { done(true); };
     for (const bool openOnNew : {false, true}) {
         opened.clear();
         NewsChatState& n = newsChat();
