@@ -95,9 +95,8 @@ void ContinueStartupWithPage(TForm1& form, const std::optional<QString>& page, b
         SaveOptions();
     }
 
-    // 9. The account sign-in, signed out until it answers; any failure stays silent. A sign-in
-    // made by hand meanwhile stands.
-    app::flow().AccountState = app::SignedOut;
+    // 9. The account sign-in (signed out until it answers, from the start-up on); any failure
+    // stays silent. A sign-in made by hand meanwhile stands.
     form.background().run(
         [login = services.online.LoginFromUserFile, copy = online::account()]() mutable {
             const bool ok = login(copy);
@@ -153,6 +152,7 @@ bool RunDeferredStartup(TForm1& form, PendingConfigPage& configPage)
     ApplyButtonStyle(form);
     ApplyLanguage(form);
 
+    app::flow().AccountState = app::SignedOut;
     // 7-9. The configuration page, on its way since the window was created, and the requests
     // that follow it are taken when they arrive: the title is on the screen meanwhile.
     configPage.whenReady(form.background(), [&form, settingsComplete](const std::optional<QString>& page) {

@@ -15,6 +15,7 @@
 #include "online/ui/formserverinfo.h"
 #include "online/ui/plaincaption.h"
 #include "online/webclient.h"
+#include "shared/dialogplace.h"
 #include "shared/draw.h"
 #include "shared/piclib.h"
 #include "shared/picturebox.h"
@@ -139,7 +140,9 @@ void TFormServerWrite::FormCreate()
 void TFormServerWrite::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (event->spontaneous()) return;
+    FormShow();
+    PlaceDialog(*this);
 }
 
 void TFormServerWrite::FormShow()
