@@ -39,6 +39,7 @@
 #include "records/recordsstate.h"
 #include "shared/backgroundwork.h"
 #include "shared/cursors.h"
+#include "shared/dialogplace.h"
 #include "shared/pendingconfigpage.h"
 #include "shared/piclib.h"
 #include "shared/picturebox.h"
@@ -127,7 +128,6 @@ void TForm1::FormCreate()
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(pal);
     setAutoFillBackground(true);
-    setMouseTracking(true);
     Image1 = new PictureBox(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->place(QRect(0, 0, DesignWidth, DesignHeight));
@@ -152,8 +152,6 @@ void TForm1::FormCreate()
     }
     connect(table->ImageStol, &PictureBox::mouseReleased, this, &TForm1::ImageStolMouseUp);
     connect(table->ImageKon, &PictureBox::mouseEntered, this, &TForm1::ImageKonMouseEnter);
-    for (PictureBox* box : {table->ImageCards[1], table->ImageCards[3], table->ImageStol})
-        connect(box, &PictureBox::mouseMoved, this, [this] { m_popupAttached = false; });
     connect(table->Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(table->Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
     connect(table, &TableView::ChatLineEntered, this,
@@ -345,9 +343,10 @@ void TForm1::setMatchMenuItems(bool enabled)
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // The deferred start-up runs once, after the window is on the screen.
+    // The deferred start-up runs once, after the window is on the screen, in its middle.
     if (shared().FirstPaintPending) {
         shared().FirstPaintPending = false;
+        CentreOnScreen(*this);
         QTimer::singleShot(0, this, [this] { PaintMainForm(); });
     }
 }
@@ -395,16 +394,20 @@ void TForm1::closeEvent(QCloseEvent* event)
     emit closed();
 }
 
-void TForm1::mouseMoveEvent(QMouseEvent* event)
+bool TForm1::overHandOrTrick(QPoint at) const
 {
-    // Over none of the hands and the trick the popup menu is back.
-    m_popupAttached = true;
-    QWidget::mouseMoveEvent(event);
+    for (const QWidget* w = childAt(at); w && w != this; w = w->parentWidget())
+        if (w == table->ImageStol ||
+            std::find(table->ImageCards.begin() + 1, table->ImageCards.end(), w) != table->ImageCards.end())
+            return true;
+    return false;
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (m_popupAttached) PopupMenu1->popup(event->globalPos());
+    // Over a hand or the trick a right click speaks a card; everywhere else it opens the menu, at
+    // every moment of the match.
+    if (!overHandOrTrick(event->pos())) PopupMenu1->popup(event->globalPos());
 }
 
 void TForm1::Image1Click()
@@ -542,7 +545,6 @@ void TForm1::ImageCardsMouseUp(Position p, Qt::MouseButton button, QPoint at)
 
 void TForm1::ImageCardsMouseMove(Position p, QPoint at)
 {
-    m_popupAttached = false;
     HandMouseMove(*this, p, at);
 }
 

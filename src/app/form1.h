@@ -111,7 +111,6 @@ class TForm1 : public QWidget
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
     void FormCreate();
@@ -123,6 +122,8 @@ class TForm1 : public QWidget
     // The radio starts with the program when it was playing at the last exit.
     void startRadioWithProgram();
     void PaintMainForm();
+    // Whether a point of the window lies on one of the four hands or the trick.
+    bool overHandOrTrick(QPoint at) const;
 
     TableSession m_session;
     engine::Random m_random;
@@ -134,5 +135,4 @@ class TForm1 : public QWidget
     std::unique_ptr<BackgroundWork> m_background;
     bool m_startupDone = false;
     bool m_startFailed = false;
-    bool m_popupAttached = true;
 };
