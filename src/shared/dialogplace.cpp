@@ -24,6 +24,15 @@ QPoint DialogPlace(QSize frame, const QRect& mainWindow, const QRect& available)
                   placeOnAxis(centreY, frame.height(), available.top(), available.height()));
 }
 
+void CentreOnScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    const QSize margins = (window.frameGeometry().size() - window.size()).expandedTo(QSize(0, 0));
+    window.move(DialogPlace(window.size() + margins, available, available));
+}
+
 void PlaceDialog(QWidget& dialog)
 {
     // A dialog opened from a dialog stands in the middle of the main window too.
@@ -36,6 +45,6 @@ void PlaceDialog(QWidget& dialog)
     const QRect available = screen->availableGeometry();
     const QRect around = main ? main->frameGeometry() : available;
     // The frame's margins are the window system's; before the first show they may be unknown.
-    const QSize margins = dialog.frameGeometry().size() - dialog.size();
-    dialog.move(DialogPlace(dialog.size() + margins.expandedTo(QSize(0, 0)), around, available));
+    const QSize margins = (dialog.frameGeometry().size() - dialog.size()).expandedTo(QSize(0, 0));
+    dialog.move(DialogPlace(dialog.size() + margins, around, available));
 }

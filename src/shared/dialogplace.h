@@ -8,8 +8,11 @@
 
 class QWidget;
 
-// The top left corner of a dialog's frame of that size.
+// The top left corner of a dialog's frame of that size (also the main window's, centred on the
+// available area itself).
 QPoint DialogPlace(QSize frame, const QRect& mainWindow, const QRect& available);
 // Moves the dialog there: centred on the main window it was opened from (through the dialogs
 // between), on that window's screen.
 void PlaceDialog(QWidget& dialog);
+// Moves a main window to the middle of its screen's available area.
+void CentreOnScreen(QWidget& window);

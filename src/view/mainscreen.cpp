@@ -14,6 +14,7 @@
 #include "platform/resourcepack.h"
 #include "records/clubfile.h"
 #include "shared/carddraw.h"
+#include "shared/dialogplace.h"
 #include "shared/draw.h"
 #include "shared/graphics.h"
 #include "shared/numbertext.h"
@@ -284,7 +285,8 @@ void ShowMainScreen(MainScreenControls& c, int mode)
         return;
     }
 
-    // 1-2. Size, row height, the canvas.
+    // 1-2. The window in the middle of the screen; row height, the canvas.
+    CentreOnScreen(*c.window);
     m.RowHeight = platform::Round(s.WindowScale * 30);
     const int row = m.RowHeight;
     QImage& canvas = c.Image1->canvas();

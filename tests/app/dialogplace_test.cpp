@@ -44,6 +44,7 @@
 #include "shared/formlink.h"
 #include "shared/services.h"
 #include "shared/state.h"
+#include "view/mainscreen.h"
 
 namespace {
 
@@ -182,6 +183,18 @@ TEST_P(DialogsOnTheScreen, AtTheScreensBottomRightCorner)
     const QSize outer = m_form->frameGeometry().size();
     expectEveryDialogOnTheScreen(
         QPoint(ScreenSize.width() - outer.width(), ScreenSize.height() - outer.height()));
+}
+
+// The menu puts the main window in the middle of the screen, wherever it stood.
+TEST_P(DialogsOnTheScreen, TheMenuCentresTheMainWindowOnTheScreen)
+{
+    m_form->move(0, 0);
+    QCoreApplication::processEvents();
+    ShowMainScreen(m_form->menu, 0);
+    const QRect available = m_form->screen()->availableGeometry();
+    const QRect frame = m_form->frameGeometry();
+    EXPECT_LE((frame.center() - available.center()).manhattanLength(), 2)
+        << ::testing::PrintToString(frame) << " on " << ::testing::PrintToString(available);
 }
 
 // The smallest and the largest window size.
