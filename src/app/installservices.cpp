@@ -35,6 +35,7 @@
 #include "shared/sounds.h"
 #include "shared/state.h"
 #include "view/mainscreen.h"
+#include "view/medals.h"
 #include "view/newschat.h"
 #include "view/sideicons.h"
 
@@ -110,6 +111,10 @@ void InstallServices(TForm1& form)
         ShowSideIcons(form.menu, flow().AccountState, !news().storeLink.isEmpty());
     };
     screen.ShowRadioAndMusic = [&form] { ShowRadioIcon(form.menu); };
+    screen.ShowMedals = [&form] {
+        const SharedState& s = shared();
+        ShowMedals(form.menu, s.NewButtons, s.InterfaceLook, s.WindowScale);
+    };
     screen.ShowNewsChatSigns = [&form] {
         ShowNewsChatSigns(form.menu, newsChat().NewsPending, newsChat().ChatPending);
     };
