@@ -132,6 +132,7 @@ void TForm1::FormCreate()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->place(QRect(0, 0, DesignWidth, DesignHeight));
     connect(Image1, &PictureBox::clicked, this, &TForm1::Image1Click);
+    Image1->installEventFilter(this);
 
     // 7-8. Title mode; every menu and table control hidden.
     table = new TableView(this);
@@ -375,6 +376,13 @@ void TForm1::paintEvent(QPaintEvent* event)
     }
 }
 
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window's picture covers its whole client area: its paints are the window's.
+    if (watched == Image1 && event->type() == QEvent::Paint) SavedCursor.save();
+    return QWidget::eventFilter(watched, event);
+}
+
 void TForm1::keyReleaseEvent(QKeyEvent* event)
 {
     QWidget::keyReleaseEvent(event);
@@ -469,6 +477,7 @@ void TForm1::Button9Click()
 void TForm1::Button10Click()
 {
     OpenOptions(*this);
+    SavedCursor.save();
     Book->setEnabled(!shared().NetworkMode);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/choosecard.h"
 #include "engine/random.h"
 #include "engine/types.h"
+#include "shared/cursors.h"
 #include "view/mainscreen.h"
 
 class BackgroundWork;
@@ -98,6 +99,8 @@ class TForm1 : public QWidget
     bool startFailed() const { return m_startFailed; }
     // The menu items of a running match.
     void setMatchMenuItems(bool enabled);
+    // The screen cursor as saved at every paint and after the options.
+    SavedScreenCursor SavedCursor;
     // The web requests of the start-up wait here, off the window thread.
     BackgroundWork& background() { return *m_background; }
 
@@ -108,6 +111,7 @@ class TForm1 : public QWidget
   protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
