@@ -1,7 +1,6 @@
 #include "app/startup.h"
 
 #include <QFileInfo>
-#include <cstdio>
 
 #include "app/applycursors.h"
 #include "app/form1.h"
@@ -43,17 +42,6 @@ void checkStatisticsFile()
     if (!records::StatFileCheck(path)) ReportInvalidStatFile();
 }
 
-// With BRIDGE_REPORT_TITLE set the program says on its output when the title is first on the
-// screen, for the start-up benchmark.
-void reportTitleShown()
-{
-    static bool reported = false;
-    if (reported || !qEnvironmentVariableIsSet("BRIDGE_REPORT_TITLE")) return;
-    reported = true;
-    std::fputs("title drawn\n", stdout);
-    std::fflush(stdout);
-}
-
 } // namespace
 
 void ReportInvalidStatFile()
@@ -68,7 +56,6 @@ void DrawTitleFrame(TForm1& form, int mode)
                titlePictures, form.Image1->canvas(), QStringLiteral("V 5.7f"));
     form.Image1->show();
     form.Image1->refresh();
-    reportTitleShown();
 }
 
 void ContinueStartupWithPage(TForm1& form, const std::optional<QString>& page, bool settingsComplete)
