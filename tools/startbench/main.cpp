@@ -1,7 +1,7 @@
 // bridge-startbench: how long a first start takes until its title is really on the screen, while
 // the club's server accepts connections and never answers, and with no server at all. Each run
 // starts the real program on a virtual X screen of its own (Xvfb) with a fresh program folder
-// and grabs the screen until the window's middle is no longer black; the last line is the median
+// and grabs the screen until half a window's worth of it is no longer black; the last line is the median
 // of the runs against the silent server.
 //   bridge-startbench [runs] [program]
 #include <QCoreApplication>
@@ -19,8 +19,8 @@
 namespace {
 
 constexpr QSize ScreenSize(1280, 1024);
-// The middle of the screen, where the main window stands.
-const QRect Middle(ScreenSize.width() / 2 - 200, ScreenSize.height() / 2 - 150, 400, 300);
+// Lit when half the pixels of the smallest window are, wherever it stands.
+constexpr double WindowShare = 760.0 * 500.0 / 2 / (ScreenSize.width() * ScreenSize.height());
 
 // Accepts every connection and keeps it open without a byte of reply.
 class SilentServer : public QTcpServer
@@ -48,7 +48,8 @@ qint64 waitForScreen(const XScreen& screen, bool lit, const QElapsedTimer& clock
 {
     while (clock.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if ((LitShare(screen.grab(), Middle) > 0.5) == lit) return clock.elapsed();
+        if ((LitShare(screen.grab(), QRect(QPoint(0, 0), ScreenSize)) > WindowShare) == lit)
+            return clock.elapsed();
         if (program && program->state() == QProcess::NotRunning) return -1;
         QThread::msleep(5);
     }
