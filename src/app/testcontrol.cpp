@@ -123,6 +123,8 @@ class TestControl : public QObject
             m_commands << QString::fromUtf8(m_pending.left(end)).trimmed();
             m_pending.remove(0, end + 1);
         }
+        // A command that can run now runs at once; one that waits is tried on every turn.
+        QTimer::singleShot(0, this, [this] { runNext(); });
     }
 
     // The first command, when its moment has come; a click runs after its answer, since it may
@@ -179,6 +181,8 @@ class TestControl : public QObject
             answer(QStringLiteral("unknown ") + m_commands.first());
         }
         m_commands.removeFirst();
+        // The next one after what this one set going (a click runs as a posted call).
+        if (!m_commands.isEmpty()) QTimer::singleShot(0, this, [this] { runNext(); });
     }
 
     TForm1& m_form;

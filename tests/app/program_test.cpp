@@ -2,11 +2,14 @@
 // window is closed at any moment of a match, a start that fails exits non-zero, and its pictures
 // show the open windows.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "records/history.h"
 #include "records/statfile.h"
@@ -117,9 +120,24 @@ TEST_F(Program, ItsPicturesShowTheOpenDialogAndThePopupMenu)
 // to call, "Ok" on the closed auction, a click at each card until one may be played (from the
 // own hand and from a dummy on top), "Ok" at each trick and "Next game"; after the sixteenth deal
 // "Exit to menu". The records then hold the match: the player's line with 16 deals in the club
-// file, one history row and the statistics of 16 deals.
+// file, one history row and the statistics of every deal that was played.
 TEST_F(Program, AWholeMatchPlayedByClicksAloneIsRecorded)
 {
+    // A first start writes the settings; the cards then go to the table without their flight,
+    // which only takes time here.
+    start();
+    EXPECT_EQ(command("wait Form1"), "shown Form1");
+    EXPECT_EQ(command("close"), "closing");
+    ASSERT_TRUE(m_program.waitForFinished(WaitMs));
+    QFile ini(m_dir.path() + QStringLiteral("/bridge/Bridge.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadWrite));
+    QList<QByteArray> lines = ini.readAll().split('\n');
+    ASSERT_GT(lines.size(), 2);
+    ASSERT_GT(lines[1].size(), 3);
+    lines[1][3] = '0'; // the flying cards off
+    ini.seek(0);
+    ini.write(lines.join('\n'));
+    ini.close();
     start();
     EXPECT_EQ(command("click Image1"), "clicked Image1");
     EXPECT_EQ(command("wait Button6"), "shown Button6");
@@ -129,27 +147,25 @@ TEST_F(Program, AWholeMatchPlayedByClicksAloneIsRecorded)
         EXPECT_EQ(command(QByteArray("type ") + edit), "typed " + QByteArray(edit).split(' ')[0]);
     EXPECT_EQ(command("click Button1"), "clicked Button1");
     EXPECT_EQ(command("wait Button7"), "shown Button7");
-    // The fastest card flights, from the popup menu's speed dialog: its slider clicked towards
-    // its fast end, a step a click.
-    EXPECT_EQ(command("click MSpeed"), "clicked MSpeed");
-    EXPECT_EQ(command("wait FormSpeed"), "shown FormSpeed");
-    for (int step = 0; step < 3; ++step)
-        EXPECT_EQ(command("click TrackBar1 1000 10"), "clicked TrackBar1");
-    EXPECT_EQ(command("accept"), "accepted");
     // Either look's button of the bidding box.
     const auto clickEither = [this](const QByteArray& plain, const QByteArray& skinned) {
         return command("click " + plain).startsWith("clicked") ||
                command("click " + skinned).startsWith("clicked");
     };
-    int cardsPlayed = 0, steps = 0;
+    int cardsPlayed = 0;
+    QElapsedTimer clock;
+    clock.start();
+    // The deals that came to be played (all four passing ends a deal at once, unplayed).
+    std::set<int> played;
     bool left = false;
     while (!left) {
-        ASSERT_LT(++steps, 100000) << "the match does not move on";
+        ASSERT_LT(clock.elapsed(), 20 * WaitMs) << "the match does not move on";
         const QList<QByteArray> w = command("state").split(' ');
         ASSERT_GE(w.size(), 13) << w.join(' ').constData();
         ASSERT_EQ(w[1], "table");
         const int phase = w[3].toInt(), deals = w[5].toInt(), plays = w[9].toInt();
         const bool button7 = w[7] == "on", auctionOver = w[11] == "over";
+        if (phase == 6 || (phase >= 11 && phase <= 25)) played.insert(deals);
         if (phase == 30 && deals == 16) {
             EXPECT_EQ(command("click Button8"), "clicked Button8");
             left = true;
@@ -169,6 +185,9 @@ TEST_F(Program, AWholeMatchPlayedByClicksAloneIsRecorded)
                     break;
                 }
             }
+        } else {
+            // The computer's turn: a moment for it before the next look.
+            QThread::msleep(2);
         }
     }
     EXPECT_EQ(command("wait Button6"), "shown Button6") << "back on the menu";
@@ -195,7 +214,8 @@ TEST_F(Program, AWholeMatchPlayedByClicksAloneIsRecorded)
     EXPECT_EQ(rows, 1);
     const records::StatFileContent stats = records::readStatFile(records::statFilePath());
     EXPECT_EQ(stats.state, records::StatFileState::Valid);
-    EXPECT_EQ(stats.counters[3] + stats.counters[6] + stats.counters[9], 16);
+    EXPECT_FALSE(played.empty());
+    EXPECT_EQ(stats.counters[3] + stats.counters[6] + stats.counters[9], int(played.size()));
     qunsetenv("BRIDGE_HOME");
 }
 
