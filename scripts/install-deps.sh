@@ -9,7 +9,7 @@ packages=(
   fonts-sil-andika fonts-comic-neue fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
   kdegames-card-data-kf5 espeak-ng sox lame
   libboost-dev libsqlite3-dev libssl-dev openssl libqt6sql6-sqlite libqt6sql6-psql postgresql
-  libgtest-dev libgmock-dev libbenchmark-dev libdds-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libdds-dev xvfb
   clang libclang-rt-14-dev
 )
 missing=()

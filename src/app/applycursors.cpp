@@ -26,5 +26,6 @@ void ApplyCursors(TForm1& form, bool withOptions)
 
 void RestoreFormCursor(TForm1& form)
 {
+    form.SavedCursor.restore();
     SetCursorKind(&form, CursorKind::Plain);
 }

@@ -5,5 +5,6 @@ class TForm1;
 
 // withOptions: also the options dialog's controls (its own half, through the dialog services).
 void ApplyCursors(TForm1& form, bool withOptions);
-// The form's cursor after the computer's move or the human's card: the plain one of the set.
+// The cursors after a gathered trick or the human's card: the screen's as the window saved it
+// (SavedCursor), the form's the plain one of the set.
 void RestoreFormCursor(TForm1& form);

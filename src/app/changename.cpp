@@ -10,6 +10,7 @@
 #include "records/recordsstate.h"
 #include "shared/state.h"
 #include "shared/words.h"
+#include "view/tabledraw.h"
 #include "view/tableview.h"
 
 namespace app {
@@ -52,8 +53,10 @@ void ChangeNameAndPassword(TForm1& form)
     QMessageBox::information(&form, QString(),
                              ScreenWords::NameChanged[lang] + QLatin1Char('\n') + ScreenWords::NewName[lang] +
                                  name);
+    // The own plate in yellow keeps its seat badge, its marks and the hand mark.
     s.SeatNames[static_cast<std::size_t>(s.OwnSeat - 1)] = name;
-    form.table->ShowSay(s.OwnSeat, name, QLatin1Char('y'));
+    const auto own = static_cast<engine::Position>(s.OwnSeat);
+    DrawOnePlate(*form.table, own, PositionToAct() == own, 'y');
 }
 
 } // namespace app

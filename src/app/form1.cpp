@@ -37,7 +37,9 @@
 #include "platform/paths.h"
 #include "platform/resourcepack.h"
 #include "records/recordsstate.h"
+#include "shared/backgroundwork.h"
 #include "shared/cursors.h"
+#include "shared/dialogplace.h"
 #include "shared/pendingconfigpage.h"
 #include "shared/piclib.h"
 #include "shared/picturebox.h"
@@ -75,13 +77,15 @@ NewsInfo& news()
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), m_session(engine::deal(), app::flow(), shared()), m_random(clockSeed()),
       m_chooser(std::make_unique<engine::CardChooser>(engine::DefaultSearchThreads())),
-      m_midi(std::make_unique<platform::MidiPlayer>())
+      m_midi(std::make_unique<platform::MidiPlayer>()), m_background(std::make_unique<BackgroundWork>(*this))
 {
     FormCreate();
 }
 
 TForm1::~TForm1()
 {
+    // The start-up's requests end (their time-outs bound them) before what they report to goes.
+    m_background->waitForAll();
     // Timers stop before the pictures and the observer go.
     Timer1->stop();
     Timer2->stop();
@@ -124,11 +128,11 @@ void TForm1::FormCreate()
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(pal);
     setAutoFillBackground(true);
-    setMouseTracking(true);
     Image1 = new PictureBox(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->place(QRect(0, 0, DesignWidth, DesignHeight));
     connect(Image1, &PictureBox::clicked, this, &TForm1::Image1Click);
+    Image1->installEventFilter(this);
 
     // 7-8. Title mode; every menu and table control hidden.
     table = new TableView(this);
@@ -149,8 +153,6 @@ void TForm1::FormCreate()
     }
     connect(table->ImageStol, &PictureBox::mouseReleased, this, &TForm1::ImageStolMouseUp);
     connect(table->ImageKon, &PictureBox::mouseEntered, this, &TForm1::ImageKonMouseEnter);
-    for (PictureBox* box : {table->ImageCards[1], table->ImageCards[3], table->ImageStol})
-        connect(box, &PictureBox::mouseMoved, this, [this] { m_popupAttached = false; });
     connect(table->Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(table->Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
     connect(table, &TableView::ChatLineEntered, this,
@@ -342,9 +344,10 @@ void TForm1::setMatchMenuItems(bool enabled)
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // The deferred start-up runs once, after the window is on the screen.
+    // The deferred start-up runs once, after the window is on the screen, in its middle.
     if (shared().FirstPaintPending) {
         shared().FirstPaintPending = false;
+        CentreOnScreen(*this);
         QTimer::singleShot(0, this, [this] { PaintMainForm(); });
     }
 }
@@ -373,6 +376,13 @@ void TForm1::paintEvent(QPaintEvent* event)
     }
 }
 
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window's picture covers its whole client area: its paints are the window's.
+    if (watched == Image1 && event->type() == QEvent::Paint) SavedCursor.save();
+    return QWidget::eventFilter(watched, event);
+}
+
 void TForm1::keyReleaseEvent(QKeyEvent* event)
 {
     QWidget::keyReleaseEvent(event);
@@ -392,16 +402,20 @@ void TForm1::closeEvent(QCloseEvent* event)
     emit closed();
 }
 
-void TForm1::mouseMoveEvent(QMouseEvent* event)
+bool TForm1::overHandOrTrick(QPoint at) const
 {
-    // Over none of the hands and the trick the popup menu is back.
-    m_popupAttached = true;
-    QWidget::mouseMoveEvent(event);
+    for (const QWidget* w = childAt(at); w && w != this; w = w->parentWidget())
+        if (w == table->ImageStol ||
+            std::find(table->ImageCards.begin() + 1, table->ImageCards.end(), w) != table->ImageCards.end())
+            return true;
+    return false;
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (m_popupAttached) PopupMenu1->popup(event->globalPos());
+    // Over a hand or the trick a right click speaks a card; everywhere else it opens the menu, at
+    // every moment of the match.
+    if (!overHandOrTrick(event->pos())) PopupMenu1->popup(event->globalPos());
 }
 
 void TForm1::Image1Click()
@@ -430,12 +444,11 @@ void TForm1::startRadioWithProgram()
 void TForm1::TimerCalTimer()
 {
     CalendarTick(menu, QTime::currentTime());
-    const bool chatBefore = newsChat().ChatPending;
-    app::NewsChatPoll();
     // A new chat message during a match opens the chat when the player asked for it.
-    const bool newChat = newsChat().ChatPending && !chatBefore;
-    if (newChat && app::GameOn() && newsChat().ChatOpenOnNew && !app::services().windows.ChatWindowShown())
-        app::OpenChat(*this);
+    app::NewsChatPoll([this] {
+        if (app::GameOn() && newsChat().ChatOpenOnNew && !app::services().windows.ChatWindowShown())
+            app::OpenChat(*this);
+    });
 }
 
 void TForm1::ImRadioMouseDown(Qt::MouseButton button)
@@ -464,6 +477,7 @@ void TForm1::Button9Click()
 void TForm1::Button10Click()
 {
     OpenOptions(*this);
+    SavedCursor.save();
     Book->setEnabled(!shared().NetworkMode);
 }
 
@@ -540,7 +554,6 @@ void TForm1::ImageCardsMouseUp(Position p, Qt::MouseButton button, QPoint at)
 
 void TForm1::ImageCardsMouseMove(Position p, QPoint at)
 {
-    m_popupAttached = false;
     HandMouseMove(*this, p, at);
 }
 

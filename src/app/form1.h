@@ -11,8 +11,10 @@
 #include "engine/choosecard.h"
 #include "engine/random.h"
 #include "engine/types.h"
+#include "shared/cursors.h"
 #include "view/mainscreen.h"
 
+class BackgroundWork;
 class FlightPacer;
 class GameObserver;
 class GameTimer;
@@ -97,6 +99,10 @@ class TForm1 : public QWidget
     bool startFailed() const { return m_startFailed; }
     // The menu items of a running match.
     void setMatchMenuItems(bool enabled);
+    // The screen cursor as saved at every paint and after the options.
+    SavedScreenCursor SavedCursor;
+    // The web requests of the start-up wait here, off the window thread.
+    BackgroundWork& background() { return *m_background; }
 
   signals:
     // The window has closed: the program ends.
@@ -105,10 +111,10 @@ class TForm1 : public QWidget
   protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
     void FormCreate();
@@ -120,6 +126,8 @@ class TForm1 : public QWidget
     // The radio starts with the program when it was playing at the last exit.
     void startRadioWithProgram();
     void PaintMainForm();
+    // Whether a point of the window lies on one of the four hands or the trick.
+    bool overHandOrTrick(QPoint at) const;
 
     TableSession m_session;
     engine::Random m_random;
@@ -128,7 +136,7 @@ class TForm1 : public QWidget
     std::unique_ptr<GameObserver> m_observer;
     std::unique_ptr<platform::MidiPlayer> m_midi;
     std::unique_ptr<PendingConfigPage> m_configPage;
+    std::unique_ptr<BackgroundWork> m_background;
     bool m_startupDone = false;
     bool m_startFailed = false;
-    bool m_popupAttached = true;
 };

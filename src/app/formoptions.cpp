@@ -30,6 +30,7 @@
 #include "shared/carddraw.h"
 #include "shared/cardload.h"
 #include "shared/cursors.h"
+#include "shared/dialogplace.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/state.h"
@@ -282,7 +283,7 @@ void TFormOptions::FormShow()
         b->setNewStyle(shared().NewButtons);
     for (const auto& [b, code] : addonButtons())
         b->setNewStyle(shared().NewButtons);
-    if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
+    PlaceDialog(*this);
 }
 
 void TFormOptions::SettingsToControls()

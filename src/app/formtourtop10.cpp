@@ -16,6 +16,7 @@
 #include "online/lobbyclient.h"
 #include "online/ui/accountlook.h"
 #include "shared/cursors.h"
+#include "shared/dialogplace.h"
 #include "shared/draw.h"
 #include "shared/piclib.h"
 #include "shared/picturebox.h"
@@ -131,7 +132,9 @@ TFormTourTop10::TFormTourTop10(QWidget* parent)
 void TFormTourTop10::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (event->spontaneous()) return;
+    FormShow();
+    PlaceDialog(*this);
 }
 
 void TFormTourTop10::FormShow()

@@ -16,6 +16,7 @@
 #include "online/accountrecords.h"
 #include "online/lobbyclient.h"
 #include "shared/cursors.h"
+#include "shared/dialogplace.h"
 #include "shared/draw.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
@@ -186,7 +187,9 @@ void TFTour4::FormCreate()
 void TFTour4::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (event->spontaneous()) return;
+    FormShow();
+    PlaceDialog(*this);
 }
 
 void TFTour4::FormShow()

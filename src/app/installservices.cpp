@@ -26,14 +26,17 @@
 #include "online/ui/accountlook.h"
 #include "online/ui/facc2.h"
 #include "online/userfile.h"
+#include "shared/backgroundwork.h"
 #include "shared/cardcode.h"
 #include "shared/formlink.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/remoteconfig.h"
 #include "shared/services.h"
+#include "shared/servicesettings.h"
 #include "shared/sounds.h"
 #include "shared/state.h"
 #include "view/mainscreen.h"
+#include "view/medals.h"
 #include "view/newschat.h"
 #include "view/sideicons.h"
 
@@ -58,7 +61,18 @@ void InstallServices(TForm1& form)
     // The connection of a tournament table.
     InstallTourTable(form);
     // The radio's settings at start; at exit its stream ends before the settings are written.
-    sound.LoadRadioSettings = [] { extras::LoadRadioSettings(); };
+    // The station list may come from the network: it is fetched on a worker thread, and the
+    // radio icon of a menu already drawn follows.
+    sound.LoadRadioSettings = [&form] {
+        form.background().run(
+            [fromServer = shared().RadioListFromServer] {
+                return extras::radioSettingsStore().StationListReady(fromServer);
+            },
+            [&form](bool listReady) {
+                extras::radioSettingsStore().LoadWith(shared().Radio, listReady);
+                if (mainScreen().MenuShown) ShowRadioIcon(form.menu);
+            });
+    };
     sound.StartRadio = [] { extras::StartRadio(shared().Radio); };
     sound.ShutdownAudio = [] {
         extras::StopRadio();
@@ -68,10 +82,11 @@ void InstallServices(TForm1& form)
     InstallLanLogin(form);
     InstallDealStatistics();
     InstallCommandWindows(form);
-    // The club account's sign-in at start from the account file.
-    services().online.LoginFromUserFile = [] {
-        return online::LoginFromUserFile(online::sharedWebClient(), online::accountAddress(),
-                                         online::userFilePath());
+    // The club account's sign-in at start from the account file, on a worker thread: with a web
+    // client of its own, since the window's is not for two threads.
+    services().online.LoginFromUserFile = [](online::AccountData& into) {
+        online::WebClient client(serviceSettings().Timeouts);
+        return online::LoginFromUserFile(client, online::accountAddress(), online::userFilePath(), into);
     };
     // Rated play, the statistics service and the World Top Ten submission.
     InstallRatedServices(form);
@@ -101,13 +116,16 @@ void InstallServices(TForm1& form)
     WatchRadioStations(&form, [&form] {
         if (mainScreen().MenuShown) ShowRadioIcon(form.menu);
     });
+    screen.ShowMedals = [&form] {
+        const SharedState& s = shared();
+        ShowMedals(form.menu, s.NewButtons, s.InterfaceLook, s.WindowScale);
+    };
     screen.ShowNewsChatSigns = [&form] {
         ShowNewsChatSigns(form.menu, newsChat().NewsPending, newsChat().ChatPending);
     };
-    screen.CheckNews = CheckNewsOnServer;
+    InstallNewsChatChecks(form);
     // GIF capture, clock and counter, music, balloons, seat players, touch effect.
     InstallScreenServices(form);
-    screen.CheckChat = CheckChatOnServer;
     mainScreenServices().OwnAccountLine = [](int mode) -> std::optional<QString> {
         if (flow().AccountState < SignedIn || shared().NetworkMode) return std::nullopt;
         online::AccountData& a = online::account();

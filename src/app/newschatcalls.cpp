@@ -1,11 +1,13 @@
 #include "app/newschatcalls.h"
 
+#include "app/form1.h"
 #include "app/services.h"
 #include "online/recordsclient.h"
 #include "online/webclient.h"
 #include "platform/http.h"
 #include "platform/linkopener.h"
 #include "platform/paths.h"
+#include "shared/backgroundwork.h"
 #include "shared/scrambler.h"
 #include "shared/servicesettings.h"
 #include "shared/state.h"
@@ -22,22 +24,37 @@ QString plainAddress(const QByteArray& scrambled)
 
 } // namespace
 
-bool CheckNewsOnServer()
+std::optional<QString> FetchNewsList()
 {
     platform::HttpClient http(serviceSettings().Timeouts);
     const platform::HttpResult reply = http.get(plainAddress(serviceSettings().NewsListAddress));
-    std::optional<QString> list;
-    if (reply.ok) list = QString::fromUtf8(reply.body);
-    return CheckNews(newsChat(), platform::parentDir(), list);
+    if (!reply.ok) return std::nullopt;
+    return QString::fromUtf8(reply.body);
 }
 
-bool CheckChatOnServer()
+std::optional<int> FetchChatCount(const QString& recordsAddress)
 {
-    const online::RecordsResult r = online::ReadRecords(
-        online::sharedWebClient(), plainAddress(shared().WorldTopTenAddress.toLatin1()), online::ChatTable);
-    std::optional<int> count;
-    if (r.ok) count = r.rows[0].Score;
-    return CheckChat(newsChat(), platform::parentDir(), count);
+    online::WebClient client(serviceSettings().Timeouts);
+    const online::RecordsResult r = online::ReadRecords(client, recordsAddress, online::ChatTable);
+    if (!r.ok) return std::nullopt;
+    return r.rows[0].Score;
+}
+
+void InstallNewsChatChecks(TForm1& form)
+{
+    MainScreenServices& screen = mainScreenServices();
+    screen.CheckNews = [&form](const MainScreenServices::CheckDone& done) {
+        form.background().run(FetchNewsList, [done](const std::optional<QString>& list) {
+            done(CheckNews(newsChat(), platform::parentDir(), list));
+        });
+    };
+    screen.CheckChat = [&form](const MainScreenServices::CheckDone& done) {
+        form.background().run(
+            [address = plainAddress(shared().WorldTopTenAddress.toLatin1())] {
+                return FetchChatCount(address);
+            },
+            [done](std::optional<int> count) { done(CheckChat(newsChat(), platform::parentDir(), count)); });
+    };
 }
 
 void OpenNews(MainScreenControls& c)
@@ -50,20 +67,24 @@ void OpenNews(MainScreenControls& c)
     ShowNewsChatSigns(c, false, n.ChatPending);
 }
 
-void NewsChatPoll()
+void NewsChatPoll(const std::function<void()>& onNewChat)
 {
     NewsChatState& n = newsChat();
-    const bool menu = mainScreen().MenuShown;
-    const NewsChatPolls due = NewsChatPollsDue(++n.PollTicks, n, menu);
+    const NewsChatPolls due = NewsChatPollsDue(++n.PollTicks, n, mainScreen().MenuShown);
     MainScreenServices& screen = mainScreenServices();
-    if (due.news) {
-        n.NewsPending = screen.CheckNews();
-        screen.ShowNewsChatSigns();
-    }
+    if (due.news)
+        screen.CheckNews([](bool pending) {
+            newsChat().NewsPending = pending;
+            if (mainScreen().MenuShown) mainScreenServices().ShowNewsChatSigns();
+        });
     if (!due.chat) return;
-    n.ChatPending = screen.CheckChat();
-    if (menu) screen.ShowNewsChatSigns();
-    if (n.ChatPending) services().sound.PlaySound(QStringLiteral("WToMenK"));
+    screen.CheckChat([onNewChat](bool pending) {
+        newsChat().ChatPending = pending;
+        if (mainScreen().MenuShown) mainScreenServices().ShowNewsChatSigns();
+        if (!pending) return;
+        services().sound.PlaySound(QStringLiteral("WToMenK"));
+        onNewChat();
+    });
 }
 
 } // namespace app

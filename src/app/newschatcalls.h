@@ -1,19 +1,27 @@
 #pragma once
 // The main window's side of the news and chat signs: the checks against the club's server, the
 // news sign's click, and the calendar timer's polls.
+#include <QString>
+#include <functional>
+#include <optional>
+
 struct MainScreenControls;
+class TForm1;
 
 namespace app {
 
-// The news list of the club's server against "QorNewsQor.ini" in the parent folder.
-bool CheckNewsOnServer();
-// The count of the chat table of the records service against "QorChatQor.ini".
-bool CheckChatOnServer();
+// The news list of the club's server, and the count of the chat table of the records service;
+// nothing when the request failed. Each makes its own request, for a worker thread.
+std::optional<QString> FetchNewsList();
+std::optional<int> FetchChatCount(const QString& recordsAddress);
+// The main screen's news and chat checks: the request on a worker thread of the window, then the
+// answer against "QorNewsQor.ini" or "QorChatQor.ini" in the parent folder on the window thread.
+void InstallNewsChatChecks(TForm1& form);
 // The news sign's click: the news is marked as seen, the news page opens in the browser and the
 // sign goes out.
 void OpenNews(MainScreenControls& c);
 // One calendar timer tick: the news poll every third tick on the menu, the chat poll every 90th;
-// new chat messages ring "WToMenK".
-void NewsChatPoll();
+// new chat messages ring "WToMenK" and call onNewChat when the answer comes.
+void NewsChatPoll(const std::function<void()>& onNewChat);
 
 } // namespace app

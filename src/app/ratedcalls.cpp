@@ -11,7 +11,9 @@
 #include "online/ui/accountlook.h"
 #include "online/ui/facc1.h"
 #include "online/ui/formserverwrite.h"
+#include "online/webclient.h"
 #include "shared/services.h"
+#include "shared/servicesettings.h"
 #include "shared/state.h"
 #include "view/mainscreen.h"
 
@@ -42,9 +44,11 @@ online::RatedSteps ratedSteps(TForm1& form)
 void InstallRatedServices(TForm1& form)
 {
     OnlineServices& online = services().online;
+    // On a worker thread of the start-up, with a web client of its own and the start-up's short
+    // time-outs.
     online.StatSendStarts = [](bool first) {
-        return online::StatSendStarts(online::sharedWebClient(), shared().StatisticsUrl, online::StatGameCode,
-                                      first);
+        online::WebClient client(serviceSettings().StartupTimeouts);
+        return online::StatSendStarts(client, shared().StatisticsUrl, online::StatGameCode, first);
     };
     online.StatSendCounters = [](const std::array<int, 12>& counters) {
         online::LongInt12 values{};

@@ -15,6 +15,7 @@
 #include "online/ui/accountlook.h"
 #include "online/webclient.h"
 #include "platform/numeric.h"
+#include "shared/backgroundwork.h"
 #include "shared/cursors.h"
 #include "shared/formlink.h"
 #include "shared/picturebox.h"
@@ -76,7 +77,15 @@ void installMusic(TForm1& form)
         ShowBalloon(artist, song, mainBalloonStyle(), 1, at);
     };
     music->closeBalloons = [] { CloseHintBalloons(); };
-    services().sound.StartMusic = [music] { music->StartMusic(); };
+    // The list is read on a worker thread: a server that does not answer holds nothing up. The
+    // buttons come with the list when the menu is already drawn.
+    services().sound.StartMusic = [music, &form] {
+        form.background().run([fetch = music->fetchList, url = music->playListUrl()] { return fetch(url); },
+                              [music](const std::optional<QByteArray>& page) {
+                                  music->StartMusicWith(page);
+                                  if (mainScreen().MenuShown) services().sound.DrawMusicPanels();
+                              });
+    };
     services().sound.DrawMusicPanels = [music] {
         for (int k = 1; k <= 3; ++k)
             music->DrawMusicPanel(k, false);

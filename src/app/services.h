@@ -24,6 +24,9 @@
 #include "app/commandwindows.h"
 
 class QWidget;
+namespace online {
+struct AccountData;
+}
 
 namespace app {
 
@@ -31,9 +34,13 @@ namespace app {
 struct OnlineServices
 {
     // Start report; true when the service answered. first: the first start on this machine.
+    // Runs on a worker thread of the start-up.
     std::function<bool(bool first)> StatSendStarts = [](bool) { return false; };
-    // Reads "QorUser.qor" and signs in; true when the account is signed in.
-    std::function<bool()> LoginFromUserFile = [] { return false; };
+    // Reads "QorUser.qor" and signs in; true when the account is signed in. Runs on a worker
+    // thread of the start-up and fills `into`, a copy of the account, in place of the shared one.
+    std::function<bool(online::AccountData& into)> LoginFromUserFile = [](online::AccountData&) {
+        return false;
+    };
     std::function<void(int score, int cycleScore)> PostGameResult = [](int, int) {};
     std::function<void(const std::array<int, 12>& counters)> StatSendCounters =
         [](const std::array<int, 12>&) {};

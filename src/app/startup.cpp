@@ -1,7 +1,6 @@
 #include "app/startup.h"
 
 #include <QFileInfo>
-#include <cstdio>
 
 #include "app/applycursors.h"
 #include "app/form1.h"
@@ -9,12 +8,14 @@
 #include "app/mainlook.h"
 #include "app/services.h"
 #include "extras/extrassettings.h"
+#include "online/accountrecords.h"
 #include "records/clubfile.h"
 #include "records/notice.h"
 #include "records/seed.h"
 #include "records/settingsfile.h"
 #include "records/staletemps.h"
 #include "records/statfile.h"
+#include "shared/backgroundwork.h"
 #include "shared/cardload.h"
 #include "shared/formlink.h"
 #include "shared/graphics.h"
@@ -25,6 +26,7 @@
 #include "shared/splash.h"
 #include "shared/state.h"
 #include "shared/words.h"
+#include "view/mainscreen.h"
 #include "view/tableview.h"
 
 namespace {
@@ -41,17 +43,6 @@ void checkStatisticsFile()
     if (!records::StatFileCheck(path)) ReportInvalidStatFile();
 }
 
-// With BRIDGE_REPORT_TITLE set the program says on its output when the title is first on the
-// screen, for the start-up benchmark.
-void reportTitleShown()
-{
-    static bool reported = false;
-    if (reported || !qEnvironmentVariableIsSet("BRIDGE_REPORT_TITLE")) return;
-    reported = true;
-    std::fputs("title drawn\n", stdout);
-    std::fflush(stdout);
-}
-
 } // namespace
 
 void ReportInvalidStatFile()
@@ -66,7 +57,50 @@ void DrawTitleFrame(TForm1& form, int mode)
                titlePictures, form.Image1->canvas(), QStringLiteral("V 5.7f"));
     form.Image1->show();
     form.Image1->refresh();
-    reportTitleShown();
+}
+
+void ContinueStartupWithPage(TForm1& form, const std::optional<QString>& page, bool settingsComplete)
+{
+    SharedState& s = shared();
+    app::Services& services = app::services();
+    if (settingsComplete) applyRemoteConfiguration(page, s);
+    NewsInfo& news = ::news();
+    parseNewsInfo(page, NewsKeys{}, news);
+    extras::ApplySupportAccounts(page);
+
+    // 7. The news of the day.
+    if (news.showNews) ShowLink(news.lines[0], news.lines[1], news.lines[2]);
+
+    // 8. The start report and the settings, except in the maker's own build. A first start is
+    // written down once the service has counted it.
+    if (!app::flow().DistributionReserved) {
+        const bool first = !s.FirstStartReported;
+        form.background().run([send = services.online.StatSendStarts, first] { return send(first); },
+                              [first](bool counted) {
+                                  if (!counted || !first || shared().FirstStartReported) return;
+                                  shared().FirstStartReported = true;
+                                  SaveOptions();
+                              });
+        SaveOptions();
+    }
+
+    // 9. The account sign-in (signed out until it answers, from the start-up on); any failure
+    // stays silent. A sign-in made by hand meanwhile stands.
+    form.background().run(
+        [login = services.online.LoginFromUserFile, copy = online::account()]() mutable {
+            const bool ok = login(copy);
+            return std::make_pair(ok, copy);
+        },
+        [&form](const std::pair<bool, online::AccountData>& result) {
+            if (app::flow().AccountState != app::SignedOut) return;
+            online::AccountData& a = online::account();
+            a.User = result.second.User;
+            a.AccountFileSaved = result.second.AccountFileSaved;
+            a.PasswordFromFile = result.second.PasswordFromFile;
+            if (!result.first) return;
+            app::flow().AccountState = app::SignedIn;
+            if (mainScreen().MenuShown) ShowMainScreen(form.menu, 0);
+        });
 }
 
 bool RunDeferredStartup(TForm1& form, PendingConfigPage& configPage)
@@ -107,25 +141,12 @@ bool RunDeferredStartup(TForm1& form, PendingConfigPage& configPage)
     ApplyButtonStyle(form);
     ApplyLanguage(form);
 
-    // The configuration page, on its way since the window was created, is first needed here.
-    const std::optional<QString>& page = configPage.page();
-    if (settingsComplete) applyRemoteConfiguration(page, s);
-    NewsInfo& news = ::news();
-    parseNewsInfo(page, NewsKeys{}, news);
-    extras::ApplySupportAccounts(page);
-
-    // 7. The news of the day.
-    if (news.showNews) ShowLink(news.lines[0], news.lines[1], news.lines[2]);
-
-    // 8. The start report and the settings, except in the maker's own build.
-    if (!app::flow().DistributionReserved) {
-        const bool first = !s.FirstStartReported;
-        if (services.online.StatSendStarts(first) && first) s.FirstStartReported = true;
-        SaveOptions();
-    }
-
-    // 9. The account sign-in; any failure leaves the player signed out, silently.
-    app::flow().AccountState = services.online.LoginFromUserFile() ? app::SignedIn : app::SignedOut;
+    app::flow().AccountState = app::SignedOut;
+    // 7-9. The configuration page, on its way since the window was created, and the requests
+    // that follow it are taken when they arrive: the title is on the screen meanwhile.
+    configPage.whenReady(form.background(), [&form, settingsComplete](const std::optional<QString>& page) {
+        ContinueStartupWithPage(form, page, settingsComplete);
+    });
 
     // 10-11. Music and the title tune.
     services.sound.StartMusic();

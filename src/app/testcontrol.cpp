@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSocketNotifier>
 #include <QStringList>
 #include <QTimer>
@@ -16,9 +17,13 @@
 #include <unistd.h>
 
 #include "app/form1.h"
+#include "app/gameflow.h"
 #include "app/windowgrab.h"
+#include "engine/dealstate.h"
 #include "platform/safefile.h"
 #include "shared/picturebox.h"
+#include "shared/qorcardsbutton.h"
+#include "view/tableview.h"
 
 namespace app {
 namespace {
@@ -56,6 +61,58 @@ QStringList modalLabels()
     return texts;
 }
 
+// A press and a release of that button at a point of the widget, as the window system sends
+// them; a right click also asks for the context menu there, which goes up to the parents that
+// take it.
+void clickAt(QWidget* target, QPoint at, Qt::MouseButton button)
+{
+    const QPointF local(at);
+    const QPointF global = target->mapToGlobal(local);
+    QMouseEvent move(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+    if (button != Qt::RightButton) return;
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, global.toPoint());
+    QApplication::sendEvent(target, &menu);
+}
+
+// What a test follows the game by: the screen, the phase, the deals of the match, whether the
+// table's button is there to click, the hand the player plays now (4 bottom, 2 the dummy on
+// top, 0 none) with the points where its cards can be clicked, and whether the auction is over.
+QString gameState(TForm1& form)
+{
+    static const char* screens[] = {"title", "menu", "table"};
+    const engine::DealState& d = form.session().deal();
+    const QWidget* button7 = form.table->Button7;
+    int plays = 0;
+    for (const engine::Position p : {engine::Position::Bottom, engine::Position::Top})
+        if (d.GameRunning && form.session().localPlaysNow(p)) plays = engine::toInt(p);
+    // Where each card of that hand can be clicked: the middle of its visible part.
+    QStringList cards;
+    if (plays) {
+        const auto p = static_cast<engine::Position>(plays);
+        const int width = form.table->ImageCards[static_cast<std::size_t>(plays)]->width();
+        for (int x = 0, start = 0, slot = 0; x <= width; ++x) {
+            const int at = x < width ? form.table->CardAtX(p, x) : 0;
+            if (at == slot) continue;
+            if (slot > 0) cards << QString::number((start + x - 1) / 2);
+            slot = at;
+            start = x;
+        }
+    }
+    return QStringLiteral("state %1 phase %2 deals %3 button7 %4 plays %5 auction %6 cards %7")
+        .arg(QLatin1String(screens[static_cast<int>(app::flow().screen)]))
+        .arg(d.GamePhase)
+        .arg(d.MatchDeals)
+        .arg(QLatin1String(button7->isVisible() && button7->isEnabled() ? "on" : "off"))
+        .arg(plays)
+        .arg(QLatin1String(d.AuctionOver ? "over" : "on"))
+        .arg(cards.join(QLatin1Char(',')));
+}
+
 void answer(const QString& line)
 {
     std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
@@ -89,6 +146,8 @@ class TestControl : public QObject
             m_commands << QString::fromUtf8(m_pending.left(end)).trimmed();
             m_pending.remove(0, end + 1);
         }
+        // A command that can run now runs at once; one that waits is tried on every turn.
+        QTimer::singleShot(0, this, [this] { runNext(); });
     }
 
     // The first command, when its moment has come; a click runs after its answer, since it may
@@ -106,6 +165,13 @@ class TestControl : public QObject
                    verb == QLatin1String("click") && !target && item && item->isEnabled()) {
             answer(QStringLiteral("clicked ") + name);
             QTimer::singleShot(0, item, &QAction::trigger);
+        } else if ((verb == QLatin1String("click") || verb == QLatin1String("rightclick")) && target &&
+                   words.size() == 4) {
+            // At a point of the widget: "click NAME X Y", "rightclick NAME X Y".
+            const QPoint at(words[2].toInt(), words[3].toInt());
+            const Qt::MouseButton button = verb == QLatin1String("click") ? Qt::LeftButton : Qt::RightButton;
+            answer(verb + QStringLiteral("ed ") + name);
+            QTimer::singleShot(0, target, [target, at, button] { clickAt(target, at, button); });
         } else if (verb == QLatin1String("click") && target) {
             answer(QStringLiteral("clicked ") + name);
             QTimer::singleShot(0, target, [target] {
@@ -124,6 +190,8 @@ class TestControl : public QObject
         } else if (verb == QLatin1String("grab")) {
             const bool ok = savePicture(GrabScreen(m_form), words.mid(1).join(QLatin1Char(' ')));
             answer(ok ? QStringLiteral("grabbed") : QStringLiteral("not grabbed"));
+        } else if (verb == QLatin1String("state")) {
+            answer(gameState(m_form));
         } else if (verb == QLatin1String("menu")) {
             answer(QStringLiteral("menu"));
             QTimer::singleShot(0, &m_form, [this] {
@@ -138,6 +206,8 @@ class TestControl : public QObject
             answer(QStringLiteral("unknown ") + m_commands.first());
         }
         m_commands.removeFirst();
+        // The next one after what this one set going (a click runs as a posted call).
+        if (!m_commands.isEmpty()) QTimer::singleShot(0, this, [this] { runNext(); });
     }
 
     TForm1& m_form;

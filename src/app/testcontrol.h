@@ -6,6 +6,14 @@
 //   wait NAME        "shown NAME" once a visible widget of that object name exists
 //   click NAME       clicks that visible button or picture, or that enabled item of the popup
 //                    menu: "clicked NAME"
+//   click NAME X Y   presses and releases the left button at that point of the visible widget,
+//                    as the mouse does: "clicked NAME"
+//   rightclick NAME X Y   the same with the right button, and the context menu there:
+//                    "rightclicked NAME"
+//   state            "state SCREEN phase P deals D button7 on|off plays H auction on|over cards
+//                    X,X,...": the screen (title, menu, table), the deal's phase, the deals of
+//                    the match, whether Button7 waits, the hand the player plays now (0 none),
+//                    the auction, and the x of each card of that hand in its picture
 //   type NAME TEXT   sets the text of that visible line edit: "typed NAME"
 //   accept           accepts the open modal dialog: "accepted"
 //   text             the open modal window's visible labels: "text LINE / LINE ..."

@@ -42,12 +42,16 @@ bool RadioSettingsStore::downloadList() const
     return records::replaceFile(m_folder + QLatin1String(RadioServerListName), reply.body);
 }
 
-void RadioSettingsStore::Load(TRadio& radio, bool listFromServer)
+bool RadioSettingsStore::StationListReady(bool listFromServer) const
+{
+    return listFromServer ? downloadList() : !stationListPath(false).isEmpty();
+}
+
+void RadioSettingsStore::LoadWith(TRadio& radio, bool listReady)
 {
     const bool pack = !platform::ResourcePack::locate(QLatin1String(RadioPackName)).isEmpty() ||
                       QFile::exists(m_folder + QLatin1String(RadioPackName));
-    const bool list = listFromServer ? downloadList() : !stationListPath(false).isEmpty();
-    radio.CanUse = pack && list;
+    radio.CanUse = pack && listReady;
     if (!radio.CanUse) {
         radio.Enabled = false;
         return;
@@ -73,11 +77,6 @@ RadioSettingsStore& radioSettingsStore()
 {
     static RadioSettingsStore store(platform::parentDir());
     return store;
-}
-
-void LoadRadioSettings()
-{
-    radioSettingsStore().Load(shared().Radio, shared().RadioListFromServer);
 }
 
 void SaveRadioSettings()

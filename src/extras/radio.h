@@ -27,7 +27,12 @@ class RadioSettingsStore
 
     // Decides radio.CanUse (the pack and the list are there; with listFromServer the list is
     // downloaded first) and, when usable, reads the settings over the defaults.
-    void Load(TRadio& radio, bool listFromServer);
+    void Load(TRadio& radio, bool listFromServer) { LoadWith(radio, StationListReady(listFromServer)); }
+    // Load in two halves, for a list that comes from the network: whether the list is there (the
+    // download first, with listFromServer), which touches nothing but the list's own file and may
+    // run on a worker thread; then the rest, on the window thread.
+    bool StationListReady(bool listFromServer) const;
+    void LoadWith(TRadio& radio, bool listReady);
     // False when the settings were not written (the file is then as it was).
     bool Save(const TRadio& radio) const;
     bool settingsRead() const { return m_read; }
@@ -41,9 +46,8 @@ class RadioSettingsStore
     bool m_read = false;
 };
 
-// The program's store, on the parent folder, and the two routines on shared().Radio.
+// The program's store, on the parent folder, and the save of shared().Radio.
 RadioSettingsStore& radioSettingsStore();
-void LoadRadioSettings();
 void SaveRadioSettings();
 
 // The stream that plays. Every start stops and frees the stream before it; with no audio

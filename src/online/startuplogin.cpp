@@ -11,9 +11,8 @@ QString loginPassword(QString password)
     return password;
 }
 
-bool LoginFromUserFile(WebClient& client, const QString& address, const QString& userFile)
+bool LoginFromUserFile(WebClient& client, const QString& address, const QString& userFile, AccountData& a)
 {
-    AccountData& a = account();
     a.AccountFileSaved = false;
     const auto file = ReadUserFile(userFile);
     if (!file) return false;

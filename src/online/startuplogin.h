@@ -1,12 +1,14 @@
 #pragma once
 // The sign-in of the program's start from the account file.
 #include "online/accountclient.h"
+#include "online/accountrecords.h"
 
 namespace online {
 
-// Reads the account file and logs in with it; the login's record replaces the account's user
+// Reads the account file and logs in with it; the login's record replaces the user of `into`
 // whatever the outcome. True when signed in. No message on any failure.
-bool LoginFromUserFile(WebClient& client, const QString& address, const QString& userFile);
+bool LoginFromUserFile(WebClient& client, const QString& address, const QString& userFile,
+                       AccountData& into = account());
 
 // Blanks, '#' and '$' of a stored password travel as '-'.
 QString loginPassword(QString password);

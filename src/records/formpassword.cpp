@@ -20,6 +20,7 @@
 #include "records/lansetup.h"
 #include "records/recordsstate.h"
 #include "records/services.h"
+#include "shared/dialogplace.h"
 #include "shared/interfaces.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
@@ -179,6 +180,7 @@ void TFormPassword::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     FormShow();
+    PlaceDialog(*this);
 }
 
 void TFormPassword::paintEvent(QPaintEvent* event)

@@ -11,6 +11,7 @@
 #include "records/logincaption.h"
 #include "records/recordsstate.h"
 #include "records/services.h"
+#include "shared/dialogplace.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/state.h"
 #include "shared/words.h"
@@ -91,6 +92,7 @@ void TFormWait::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     FormShow();
+    PlaceDialog(*this);
 }
 
 // Captions in the current language; the plain look (button-face window, black labels, red

@@ -62,14 +62,53 @@ QCursor StillCursorOf(CursorKind kind)
     return own ? own->frames.first() : QCursor(c.standard);
 }
 
+namespace {
+
+int& scopeDepth()
+{
+    static int depth = 0;
+    return depth;
+}
+
+} // namespace
+
 ScreenCursorScope::ScreenCursorScope(CursorKind kind)
 {
     QApplication::setOverrideCursor(StillCursorOf(kind));
+    ++scopeDepth();
 }
 
 ScreenCursorScope::~ScreenCursorScope()
 {
+    --scopeDepth();
     QApplication::restoreOverrideCursor();
+}
+
+int ScreenCursorScope::depth()
+{
+    return scopeDepth();
+}
+
+void SavedScreenCursor::save()
+{
+    if (ScreenCursorScope::depth() > 0) return;
+    const QCursor* screen = QApplication::overrideCursor();
+    m_cursor = screen ? std::optional<QCursor>(*screen) : std::nullopt;
+}
+
+void SavedScreenCursor::restore() const
+{
+    // Inside a scope the scope's own cursor stands until it ends.
+    if (ScreenCursorScope::depth() > 0) return;
+    if (!m_cursor) {
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        return;
+    }
+    if (QApplication::overrideCursor())
+        QApplication::changeOverrideCursor(*m_cursor);
+    else
+        QApplication::setOverrideCursor(*m_cursor);
 }
 
 ScreenCursors::ScreenCursors(QObject* parent) : QObject(parent) {}

@@ -96,4 +96,22 @@ class ScreenCursorScope
     ~ScreenCursorScope();
     ScreenCursorScope(const ScreenCursorScope&) = delete;
     ScreenCursorScope& operator=(const ScreenCursorScope&) = delete;
+    // How many scopes live now.
+    static int depth();
+};
+
+// The screen's cursor as the main window keeps it (its SavedCursor): saved at every paint and
+// after the options, put back once a trick is gathered and after the player's card, so that a
+// screen cursor left behind by some work does not outlive it. A save while a scope of the work
+// lives keeps the cursor from before the scope.
+class SavedScreenCursor
+{
+  public:
+    void save();
+    void restore() const;
+    // The cursor saved: nothing when the screen had none of its own.
+    const std::optional<QCursor>& cursor() const { return m_cursor; }
+
+  private:
+    std::optional<QCursor> m_cursor;
 };

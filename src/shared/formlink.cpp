@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include "platform/linkopener.h"
+#include "shared/dialogplace.h"
 
 QPointer<TFormLink> FormLink;
 
@@ -94,6 +95,7 @@ void TFormLink::showEvent(QShowEvent* event)
 {
     FormShow();
     QDialog::showEvent(event);
+    PlaceDialog(*this);
 }
 
 void TFormLink::keyPressEvent(QKeyEvent* event)

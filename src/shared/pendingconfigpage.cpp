@@ -1,5 +1,6 @@
 #include "shared/pendingconfigpage.h"
 
+#include "shared/backgroundwork.h"
 #include "shared/remoteconfig.h"
 #include "shared/servicesettings.h"
 
@@ -21,7 +22,7 @@ PendingConfigPage::PendingConfigPage()
 }
 
 PendingConfigPage::PendingConfigPage(Fetch fetch, std::chrono::milliseconds bound)
-    : m_result(std::async(std::launch::async, std::move(fetch))), m_bound(bound)
+    : m_result(std::async(std::launch::async, std::move(fetch)).share()), m_bound(bound)
 {
 }
 
@@ -37,4 +38,15 @@ const std::optional<QString>& PendingConfigPage::page()
         if (m_result.wait_for(m_bound) == std::future_status::ready) m_page = m_result.get();
     }
     return m_page;
+}
+
+void PendingConfigPage::whenReady(BackgroundWork& work,
+                                  std::function<void(const std::optional<QString>&)> apply) const
+{
+    work.run(
+        [result = m_result, bound = m_bound]() -> std::optional<QString> {
+            if (result.wait_for(bound) != std::future_status::ready) return std::nullopt;
+            return result.get();
+        },
+        [apply = std::move(apply)](const std::optional<QString>& page) { apply(page); });
 }

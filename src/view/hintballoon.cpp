@@ -29,7 +29,7 @@ class Balloon : public QWidget
   public:
     Balloon(const QString& title, const QString& text, const QImage& picture, const BalloonStyle& style,
             QWidget* control, int arrowPosition)
-        : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint), m_title(title), m_text(text),
+        : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint), m_title(title), m_text(BalloonLines(text)),
           m_picture(picture), m_style(style)
     {
         setAttribute(Qt::WA_DeleteOnClose);
@@ -42,13 +42,13 @@ class Balloon : public QWidget
             m_icon = QApplication::style()->standardIcon(icons[style.Kind - 1]).pixmap(16, 16).toImage();
         }
         const QSize content = contentSize();
-        const QRect control_ = QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
-        const bool above = arrowPosition == 2 || arrowPosition == 3;
-        const QPoint anchor(control_.left() + std::min(10, control_.width() / 2),
-                            above ? control_.top() : control_.bottom());
+        const QRect at = QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
         const QScreen* screen = control->screen();
         const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 4000, 4000);
-        m_place = PlaceBalloon(anchor, content, arrowPosition, available);
+        // Inside the control's window where it fits there, else anywhere on the screen.
+        const QRect window = control->window()->frameGeometry().intersected(available);
+        m_place = PlaceBalloon(at, content, arrowPosition, window);
+        if (!window.contains(m_place.body)) m_place = PlaceBalloon(at, content, arrowPosition, available);
         const QRect whole = m_place.body.united(QRect(m_place.tip, QSize(1, 1)));
         m_origin = whole.topLeft();
         setGeometry(whole);
@@ -155,32 +155,50 @@ QWidget* openBalloon(Balloon* b, int duration, bool animate)
 
 } // namespace
 
-BalloonPlace PlaceBalloon(QPoint anchor, QSize body, int arrowPosition, const QRect& screen)
+BalloonPlace PlaceBalloon(const QRect& control, QSize body, int arrowPosition, const QRect& bounds)
 {
-    const auto placeFor = [&](int arrow) {
-        const bool top = arrow == 0 || arrow == 1;
-        const bool left = arrow == 0 || arrow == 2;
-        const int x = left ? anchor.x() - ArrowInset + 16 : anchor.x() - body.width() + ArrowInset - 16;
-        const int y = top ? anchor.y() + ArrowHeight : anchor.y() - ArrowHeight - body.height();
-        return BalloonPlace{QRect(QPoint(x, y), body), anchor, arrow};
+    const int arrow = arrowPosition >= 0 && arrowPosition <= 3 ? arrowPosition : 0;
+    // Above or below: the arrow's side when the body fits there, else the other side when it
+    // fits there or has more room.
+    const int roomBelow = bounds.bottom() - control.bottom() - ArrowHeight;
+    const int roomAbove = control.top() - ArrowHeight - bounds.top();
+    bool below = arrow == 0 || arrow == 1;
+    const int ownRoom = below ? roomBelow : roomAbove, otherRoom = below ? roomAbove : roomBelow;
+    if (ownRoom < body.height() && (otherRoom >= body.height() || otherRoom > ownRoom)) below = !below;
+    // Left or right of the tip, the same way.
+    const int inset = std::min(10, control.width() / 2);
+    const auto leftFor = [&](bool bodyRight) {
+        return bodyRight ? control.left() + inset - 2 : control.right() - inset + 2 - body.width() + 1;
     };
-    int arrow = arrowPosition >= 0 && arrowPosition <= 3 ? arrowPosition : 0;
-    BalloonPlace place = placeFor(arrow);
-    if (place.body.bottom() > screen.bottom() || place.body.top() < screen.top()) {
-        const int turned = arrow ^ 2; // top <-> bottom
-        const BalloonPlace other = placeFor(turned);
-        if (other.body.top() >= screen.top() && other.body.bottom() <= screen.bottom()) place = other;
-    }
-    if (place.body.right() > screen.right() || place.body.left() < screen.left()) {
-        const BalloonPlace other = placeFor(place.arrow ^ 1); // left <-> right
-        if (other.body.left() >= screen.left() && other.body.right() <= screen.right()) place = other;
-    }
-    // Whatever is left over is held inside the screen; the tip stays at the anchor.
-    QRect b = place.body;
-    b.moveLeft(std::clamp(b.left(), screen.left(), std::max(screen.left(), screen.right() - b.width() + 1)));
-    b.moveTop(std::clamp(b.top(), screen.top(), std::max(screen.top(), screen.bottom() - b.height() + 1)));
-    place.body = b;
-    return place;
+    bool bodyRight = arrow == 0 || arrow == 2;
+    const auto fits = [&](int left) {
+        return left >= bounds.left() && left + body.width() - 1 <= bounds.right();
+    };
+    if (!fits(leftFor(bodyRight)) && fits(leftFor(!bodyRight))) bodyRight = !bodyRight;
+    QRect b(QPoint(leftFor(bodyRight),
+                   below ? control.bottom() + 1 + ArrowHeight : control.top() - ArrowHeight - body.height()),
+            body);
+    // What still leaves the bounds is held inside them; only a body too tall for either side may
+    // then lie over the control.
+    b.moveLeft(std::clamp(b.left(), bounds.left(), std::max(bounds.left(), bounds.right() - b.width() + 1)));
+    if (b.top() < bounds.top() || b.bottom() > bounds.bottom())
+        b.moveTop(
+            std::clamp(b.top(), bounds.top(), std::max(bounds.top(), bounds.bottom() - b.height() + 1)));
+    // The tip at the control's edge, with the arrow's base on the body.
+    const int wantedX = bodyRight ? control.left() + inset : control.right() - inset;
+    const int tipX = bodyRight ? std::clamp(wantedX, b.left() + 2, std::max(b.left() + 2, b.right() - 18))
+                               : std::clamp(wantedX, std::min(b.left() + 18, b.right() - 2), b.right() - 2);
+    const QPoint tip(tipX, below ? control.bottom() + 1 : control.top() - 1);
+    return BalloonPlace{b, tip, (below ? 0 : 2) + (bodyRight ? 0 : 1)};
+}
+
+QString BalloonLines(QString text)
+{
+    // A break written as a line feed and a carriage return (or the other way round) is one.
+    text.replace(QLatin1String("\n\r"), QLatin1String("\n"));
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
 }
 
 QColor colorFromBgr(unsigned value)

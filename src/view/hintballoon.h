@@ -21,17 +21,21 @@ struct BalloonStyle
     int Kind = 1;        // 1 information, 2 warning, 3 error, other values no icon
 };
 
-// Where a balloon of that size stands for an arrow position (0 top left, 1 top right, 2 bottom
-// left, 3 bottom right) pointing at anchor: the body and the arrow's tip. An arrow at the top
-// hangs the body below the anchor, at the bottom it stands above; a body that would leave the
-// screen is turned to the other side, and finally kept inside it.
+// Where a balloon of that size stands at a control for an arrow position (0 top left, 1 top
+// right, 2 bottom left, 3 bottom right), inside the bounds: the body and the arrow's tip. An
+// arrow at the top hangs the body below the control, at the bottom it stands above; a body that
+// does not fit on its side goes to the other side, and to the other hand of the tip likewise, so
+// that it never lies over its control while it fits on either side.
 struct BalloonPlace
 {
     QRect body;
     QPoint tip;
     int arrow = 0; // the arrow position used after turning
 };
-BalloonPlace PlaceBalloon(QPoint anchor, QSize body, int arrowPosition, const QRect& screen);
+BalloonPlace PlaceBalloon(const QRect& control, QSize body, int arrowPosition, const QRect& bounds);
+
+// The balloon's lines: every line break of the text, however written, as one line feed.
+QString BalloonLines(QString text);
 
 // The colours as platform colour values (0x00BBGGRR) say them.
 QColor colorFromBgr(unsigned value);

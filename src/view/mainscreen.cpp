@@ -17,6 +17,7 @@
 #include "platform/resourcepack.h"
 #include "records/clubfile.h"
 #include "shared/carddraw.h"
+#include "shared/dialogplace.h"
 #include "shared/draw.h"
 #include "shared/graphics.h"
 #include "shared/numbertext.h"
@@ -379,7 +380,8 @@ void ShowMainScreen(MainScreenControls& c, int mode)
         return;
     }
 
-    // 1-2. Size, row height, the canvas.
+    // 1-2. The window in the middle of the screen; row height, the canvas.
+    CentreOnScreen(*c.window);
     m.RowHeight = platform::Round(s.WindowScale * 30);
     const int row = m.RowHeight;
     QImage& canvas = c.Image1->canvas();
@@ -495,10 +497,16 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     c.UnderTiles = c.Image1->canvas().copy();
     c.Image1->refresh();
     // News and chat are checked once after each match; a re-layout of the menu keeps the signs.
+    // An answer that comes after the menu is drawn shows its sign then, on the menu only.
     if (!m.MenuShown) {
-        NewsChatState& n = newsChat();
-        n.NewsPending = mainScreenServices().CheckNews();
-        n.ChatPending = mainScreenServices().CheckChat();
+        const auto answer = [](bool NewsChatState::*flag) {
+            return [flag](bool pending) {
+                newsChat().*flag = pending;
+                if (mainScreen().MenuShown) mainScreenServices().ShowNewsChatSigns();
+            };
+        };
+        mainScreenServices().CheckNews(answer(&NewsChatState::NewsPending));
+        mainScreenServices().CheckChat(answer(&NewsChatState::ChatPending));
     }
     mainScreenServices().ShowNewsChatSigns();
     m.MenuShown = true;

@@ -59,9 +59,11 @@ struct MainScreenServices
     // The LED clock and the info counter: mode 0 places and draws them, mode 1 is a menu tick.
     std::function<void(int mode)> ShowClocks = [](int) {};
     std::function<void()> ShowNewsChatSigns = [] {};
-    // The news and chat checks against the club's server; true when something new is waiting.
-    std::function<bool()> CheckNews = [] { return false; };
-    std::function<bool()> CheckChat = [] { return false; };
+    // The news and chat checks against the club's server: each hands `done` true when something
+    // new is waiting, later (the program's wait off the window thread) or at once.
+    using CheckDone = std::function<void(bool pending)>;
+    std::function<void(CheckDone done)> CheckNews = [](const CheckDone& done) { done(false); };
+    std::function<void(CheckDone done)> CheckChat = [](const CheckDone& done) { done(false); };
     std::function<void()> ShowRadioAndMusic = [] {};
     std::function<void()> DrawBanners = [] {};
     // Draws today's calendar pages over the backgrounds in info (font face, day and month sizes

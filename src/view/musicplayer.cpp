@@ -68,12 +68,21 @@ QString text(const QByteArray& utf8)
 
 } // namespace
 
+QString MusicPlayer::playListUrl() const
+{
+    return listFolderUrl + QStringLiteral("_playlist.html");
+}
+
 void MusicPlayer::StartMusic()
+{
+    StartMusicWith(fetchList(playListUrl()));
+}
+
+void MusicPlayer::StartMusicWith(const std::optional<QByteArray>& page)
 {
     // 1-3. The list.
     TMyMediaPL& pl = state();
     pl = TMyMediaPL{};
-    const std::optional<QByteArray> page = fetchList(listFolderUrl + QStringLiteral("_playlist.html"));
     const std::vector<MusicTrack> tracks =
         page ? ParsePlayList(*page, listFolderUrl) : std::vector<MusicTrack>{};
     for (std::size_t i = 0; i < tracks.size(); ++i) {

@@ -44,7 +44,11 @@ class MusicPlayer : public QObject
     std::function<void(QWidget* at, const QString& artist, const QString& song)> showTrackBalloon;
     std::function<void()> closeBalloons;
 
+    // The list read with fetchList, then StartMusicWith; the start-up reads it on a worker thread
+    // from playListUrl() and hands the page over.
     void StartMusic();
+    void StartMusicWith(const std::optional<QByteArray>& page);
+    QString playListUrl() const;
     void DrawMusicPanel(int button, bool pressed);
     void MusicPlayPress();
     void MusicPlayToggle();

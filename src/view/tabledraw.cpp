@@ -155,28 +155,30 @@ void DrawSeatPlate(TableView& t, int position, const QString& name, char colour,
     plate->refresh();
 }
 
-void DrawOnePlate(TableView& t, Position p, bool handMark)
+void DrawOnePlate(TableView& t, Position p, bool handMark, char colour)
 {
     const DealState& d = deal();
     const int i = toInt(p);
-    DrawSeatPlate(t, i, shared().SeatNames[static_cast<std::size_t>(i - 1)], 'b', toInt(d.PositionSeat[p]),
+    DrawSeatPlate(t, i, shared().SeatNames[static_cast<std::size_t>(i - 1)], colour, toInt(d.PositionSeat[p]),
                   handMark, d.DealerPosition == p, static_cast<int>(d.SeatRole[p]));
+}
+
+Position PositionToAct()
+{
+    const DealState& d = deal();
+    if (callingPosition(d.GamePhase) != Position::None && !d.AuctionOver) return callingPosition(d.GamePhase);
+    if (playingPosition(d.GamePhase) != Position::None) return playingPosition(d.GamePhase);
+    if (d.AuctionOver && d.GamePhase <= PhaseAuctionClosed && d.DeclarerPosition != Position::None)
+        return nextPosition(d.DeclarerPosition);
+    if (d.GamePhase == PhaseTrickComplete) return d.TrickLeader;
+    return Position::None;
 }
 
 void RefreshSeatPlates(TableView& t)
 {
-    const DealState& d = deal();
-    int toAct = 0;
-    if (callingPosition(d.GamePhase) != Position::None && !d.AuctionOver)
-        toAct = toInt(callingPosition(d.GamePhase));
-    else if (playingPosition(d.GamePhase) != Position::None)
-        toAct = toInt(playingPosition(d.GamePhase));
-    else if (d.AuctionOver && d.GamePhase <= PhaseAuctionClosed && d.DeclarerPosition != Position::None)
-        toAct = toInt(nextPosition(d.DeclarerPosition));
-    else if (d.GamePhase == PhaseTrickComplete)
-        toAct = toInt(d.TrickLeader);
+    const Position toAct = PositionToAct();
     for (int p = 1; p <= 4; ++p)
-        DrawOnePlate(t, static_cast<Position>(p), p == toAct);
+        DrawOnePlate(t, static_cast<Position>(p), static_cast<Position>(p) == toAct);
 }
 
 QRect TrickPlaceOnTable(Position p)

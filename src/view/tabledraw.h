@@ -28,9 +28,12 @@ void DrawTablo(TableView& table, int side, int score, int tricksNeeded, int tric
 void PlaceTableButtons(TableView& table);
 // A position's trick card place on ImageStol.
 QRect TrickPlaceOnTable(engine::Position p);
-// One plate from the deal state: the name, the seat, dealer and role, the hand mark when asked.
-void DrawOnePlate(TableView& table, engine::Position p, bool handMark);
-// Every plate, with the hand mark at the position to act (none once the deal is over).
+// One plate from the deal state: the name, the seat, dealer and role, the hand mark when asked;
+// the plate's colour by its letter (b blue, g green, r red, y yellow, o violet).
+void DrawOnePlate(TableView& table, engine::Position p, bool handMark, char colour = 'b');
+// The position whose plate carries the hand mark (none once the deal is over).
+engine::Position PositionToAct();
+// Every plate, with the hand mark at the position to act.
 void RefreshSeatPlates(TableView& table);
 // "Expectation of the server..." across the host's hand on a waiting guest.
 void DrawWaitingForServer(TableView& table, engine::Position hostHand);

@@ -80,20 +80,22 @@ QImage sizedPicture(const QString& small, const QString& large, const QSize& siz
 
 TableView::TableView(QWidget* window) : QObject(window), m_window(window)
 {
-    auto picture = [window] {
+    // Named as the forms name them, for the test control and anyone checking the program.
+    auto picture = [window](const QString& name) {
         auto* box = new PictureBox(window);
+        box->setObjectName(name);
         box->hide();
         return box;
     };
     for (int p = 1; p <= 4; ++p) {
-        ImageCards[p] = picture();
-        ImageTab[p] = picture();
-        ImageSay[p] = picture();
-        ImTimer[p] = picture();
+        ImageCards[p] = picture(QStringLiteral("ImageCards%1").arg(p));
+        ImageTab[p] = picture(QStringLiteral("ImageTab%1").arg(p));
+        ImageSay[p] = picture(QStringLiteral("ImageSay%1").arg(p));
+        ImTimer[p] = picture(QStringLiteral("ImTimer%1").arg(p));
     }
-    ImageStol = picture();
-    ImageKon = picture();
-    ImageMemo = picture();
+    ImageStol = picture(QStringLiteral("ImageStol"));
+    ImageKon = picture(QStringLiteral("ImageKon"));
+    ImageMemo = picture(QStringLiteral("ImageMemo"));
     Edit1 = new QLineEdit(window);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMaxLength(netplay::LanChatMaxLength);

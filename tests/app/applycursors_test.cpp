@@ -1,5 +1,6 @@
 #include "app/applycursors.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -100,4 +101,47 @@ TEST(ApplyCursorsSwitch, TurningTheOwnSetOffPutsTheStandardShapesBack)
     EXPECT_EQ(form.cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(form.table->Button7->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(form.table->Edit1->cursor().shape(), Qt::IBeamCursor);
+}
+
+// The screen cursor that the window saves at a paint comes back after the player's card or a
+// gathered trick: a cursor left behind meanwhile goes, a saved one returns, and the busy cursor
+// of work in progress is neither saved nor undone.
+TEST(SavedCursor, TheScreenCursorOfThePaintComesBack)
+{
+    QTemporaryDir dir;
+    qputenv("BRIDGE_HOME", (dir.path() + QStringLiteral("/bridge")).toUtf8());
+    TForm1 form;
+    form.show();
+    // The window's picture, as the title screen shows it.
+    form.Image1->show();
+    QCoreApplication::processEvents();
+    const auto screenShape = [] {
+        const QCursor* c = QApplication::overrideCursor();
+        return c ? std::optional<Qt::CursorShape>(c->shape()) : std::nullopt;
+    };
+    // A plain screen at the paint: whatever is left behind goes.
+    form.Image1->repaint();
+    EXPECT_FALSE(form.SavedCursor.cursor());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    RestoreFormCursor(form);
+    EXPECT_EQ(screenShape(), std::nullopt);
+    // A screen cursor of its own at the paint returns in place of another.
+    QApplication::setOverrideCursor(Qt::CrossCursor);
+    form.Image1->repaint();
+    QApplication::changeOverrideCursor(Qt::WaitCursor);
+    RestoreFormCursor(form);
+    EXPECT_EQ(screenShape(), Qt::CrossCursor);
+    QApplication::restoreOverrideCursor();
+    form.Image1->repaint();
+    // The busy cursor of the computer's search: not saved at a paint inside it, not undone.
+    {
+        const ScreenCursorScope busy(CursorKind::Busy);
+        form.Image1->repaint();
+        RestoreFormCursor(form);
+        EXPECT_EQ(screenShape(), StillCursorOf(CursorKind::Busy).shape());
+    }
+    EXPECT_FALSE(form.SavedCursor.cursor());
+    EXPECT_EQ(screenShape(), std::nullopt);
+    qunsetenv("BRIDGE_HOME");
 }

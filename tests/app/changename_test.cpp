@@ -12,14 +12,17 @@
 #include "app/changename.h"
 #include "app/form1.h"
 #include "app/services.h"
+#include "engine/dealstate.h"
 #include "platform/cp1251.h"
 #include "records/clubfile.h"
 #include "records/clubpassword.h"
 #include "records/formpassword.h"
 #include "records/recordsstate.h"
 #include "records/seed.h"
+#include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/state.h"
+#include "view/tableview.h"
 
 namespace {
 
@@ -146,4 +149,21 @@ TEST_F(ChangeNameTest, CancelledNothingChangesAndTheSlotStays)
     EXPECT_EQ(fileBytes(m_club), before);
     EXPECT_EQ(recordsState().PlayerSlot, m_slot) << "a cancelled change keeps the slot";
     EXPECT_TRUE(m_message.isEmpty());
+}
+
+// The own plate takes the new name in yellow and keeps its seat badge: its corner is not what the
+// plain bubble of the name alone would show there.
+TEST_F(ChangeNameTest, TheOwnPlateKeepsItsSeatBadge)
+{
+    TForm1 form;
+    form.table->LayoutTable();
+    engine::deal().PositionSeat[engine::Position::Bottom] = engine::Seat::South;
+    answerDialog(true, QStringLiteral("Vera"), QStringLiteral("xyz"));
+    app::ChangeNameAndPassword(form);
+    PictureBox* plate = form.table->ImageSay[4];
+    const QRect badge(0, 0, plate->height(), plate->height());
+    const QImage renamed = plate->canvas().copy(badge);
+    form.table->ShowSay(4, QStringLiteral("Vera"), QLatin1Char('y'));
+    EXPECT_NE(renamed, plate->canvas().copy(badge)) << "the seat badge is gone";
+    EXPECT_EQ(shared().SeatNames[3], QStringLiteral("Vera"));
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMovie>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -40,6 +41,8 @@ class FirstLook : public ::testing::Test
         ASSERT_TRUE(m_dir.isValid());
         qputenv("BRIDGE_HOME", (m_dir.path() + QStringLiteral("/home/bridge")).toUtf8());
         shared() = SharedState{};
+        // The news of an earlier window would come up at this one's start.
+        news() = NewsInfo{};
         engine::deal() = engine::DealState{};
         app::flow() = app::GameFlow{};
         // Every notice is recorded and closed.
@@ -102,6 +105,8 @@ TEST_F(FirstLook, FirstPaintSetsColoursStyleLanguageAndShowsTheNews)
         [] { return QStringLiteral("NewsBridge5.3=Y#News#of the day#https://example.org/#7#"); },
         std::chrono::minutes(1));
     ASSERT_TRUE(RunDeferredStartup(form, page));
+    // The page is taken when it arrives, on the window thread.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_notices.isEmpty(); }, 60000));
 
     EXPECT_EQ(m_notices, QStringList{QStringLiteral("News|of the day|https://example.org/")});
     EXPECT_EQ(shared().SkinButtonFontColor, 3321800);

@@ -92,14 +92,14 @@ struct MenuFixture
             links.push_back(url.toString());
             return true;
         };
-        mainScreenServices().CheckNews = [this] {
+        mainScreenServices().CheckNews = [this](const MainScreenServices::CheckDone& done) {
             ++newsChecks;
             newsChat().LatestNewsNumber = 4;
-            return newsAnswer;
+            done(newsAnswer);
         };
-        mainScreenServices().CheckChat = [this] {
+        mainScreenServices().CheckChat = [this](const MainScreenServices::CheckDone& done) {
             ++chatChecks;
-            return chatAnswer;
+            done(chatAnswer);
         };
         newsChat() = {};
         mainScreen().MenuShown = false;

@@ -45,6 +45,7 @@
 #include "shared/pendingconfigpage.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
+#include "shared/remoteconfig.h"
 #include "shared/services.h"
 #include "shared/state.h"
 #include "shared/words.h"
@@ -116,6 +117,8 @@ class MatchTest : public ::testing::Test
         m_home = m_dir.path() + QStringLiteral("/home/bridge");
         qputenv("BRIDGE_HOME", m_home.toUtf8());
         shared() = SharedState{};
+        // The news of an earlier window would come up at this one's start.
+        news() = NewsInfo{};
         deal() = DealState{};
         app::flow() = app::GameFlow{};
         sharedServices().ShowNotice = [this](const QString& a, const QString&, const QString&) {
@@ -454,14 +457,15 @@ TEST_F(MatchTest, ACyrillicNameIsTheOwnPlatesName)
     EXPECT_EQ(shared().SeatNames[3], name);
 }
 
-// The configuration page is awaited only where its news is first used, after the title and the
-// pictures: a page that arrives only once the start-up has reached the pictures is still shown.
-// It is fetched once.
-TEST_F(MatchTest, TheStartUpWaitsForTheConfigurationPageOnlyAtItsNews)
+// The start-up waits for no configuration page: it returns with the title and the pictures
+// while the page is still on its way, and takes the page's news when it arrives. It is fetched
+// once.
+TEST_F(MatchTest, TheStartUpTakesTheConfigurationPageWhenItArrives)
 {
-    std::promise<void> picturesReached;
-    std::shared_future<void> reached = picturesReached.get_future().share();
-    app::services().sound.LoadRadioSettings = [&] { picturesReached.set_value(); };
+    std::promise<void> startupReturned;
+    std::shared_future<void> returned = startupReturned.get_future().share();
+    bool picturesLoaded = false;
+    app::services().sound.LoadRadioSettings = [&] { picturesLoaded = true; };
     // The news dialog is read and closed as it opens.
     QStringList news;
     QTimer closer;
@@ -476,15 +480,19 @@ TEST_F(MatchTest, TheStartUpWaitsForTheConfigurationPageOnlyAtItsNews)
     TForm1 form;
     {
         PendingConfigPage page(
-            [&fetches, reached]() -> std::optional<QString> {
+            [&fetches, returned]() -> std::optional<QString> {
                 ++fetches;
-                if (reached.wait_for(std::chrono::minutes(1)) != std::future_status::ready)
+                if (returned.wait_for(std::chrono::minutes(1)) != std::future_status::ready)
                     return std::nullopt;
                 return QStringLiteral("NewsBridge5.3=Y#one#two#three#7#");
             },
             std::chrono::minutes(1));
         ASSERT_TRUE(RunDeferredStartup(form, page));
+        EXPECT_TRUE(picturesLoaded);
+        EXPECT_TRUE(news.isEmpty()) << "the news came before the page";
+        startupReturned.set_value();
     }
+    EXPECT_TRUE(QTest::qWaitFor([&news] { return !news.isEmpty(); }, 60000));
     EXPECT_EQ(news, (QStringList{"one", "two", "three"}));
     EXPECT_EQ(fetches, 1);
 }
@@ -501,6 +509,9 @@ TEST_F(MatchTest, AFirstStartIntoAnEmptyFolderSeedsItAndStarts)
     ASSERT_TRUE(form.startupDone()) << m_notices.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(form.startFailed());
     EXPECT_TRUE(m_notices.isEmpty());
+    // The settings are saved once the configuration page has come (here: failed).
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return QFile::exists(m_home + QStringLiteral("/Bridge.ini")); }, 60000));
     for (const char* name : {"/Bridge.clb", "/Bridge.net", "/Bridge.ini"})
         EXPECT_TRUE(QFile::exists(m_home + QLatin1String(name))) << name;
 }

@@ -466,16 +466,44 @@ TEST_F(MenuCommands, ThePopupMenuInBothLooks)
             EXPECT_EQ(items, language == 0 ? english : russian);
         }
     }
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(380, 250), form().mapToGlobal(QPoint(380, 250)));
-    QApplication::sendEvent(&form(), &event);
-    EXPECT_TRUE(form().PopupMenu1->isVisible());
-    form().PopupMenu1->hide();
-    QTest::mouseMove(form().table->ImageCards[1], QPoint(5, 5));
-    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(form().table->ImageCards[1], &move);
-    QApplication::sendEvent(&form(), &event);
-    EXPECT_FALSE(form().PopupMenu1->isVisible());
+    const auto rightClick = [this](QPoint at) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, form().mapToGlobal(at));
+        QApplication::sendEvent(&form(), &event);
+        const bool shown = form().PopupMenu1->isVisible();
+        form().PopupMenu1->hide();
+        return shown;
+    };
+    EXPECT_TRUE(rightClick(QPoint(380, 250)));
+}
+
+// At the table the popup menu opens everywhere but over the hands and the trick, for the whole
+// match: crossing a hand on the way does not take it away.
+TEST_F(MenuCommands, ThePopupMenuStaysForTheWholeMatch)
+{
+    startAnnasMatch(false);
+    const auto rightClick = [this](QPoint at) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, form().mapToGlobal(at));
+        QApplication::sendEvent(&form(), &event);
+        const bool shown = form().PopupMenu1->isVisible();
+        form().PopupMenu1->hide();
+        return shown;
+    };
+    const TableView& t = *form().table;
+    const QPoint corner(3, 3);
+    ASSERT_EQ(form().childAt(corner), form().Image1) << "the corner shows the table";
+    for (int round = 0; round < 2; ++round) {
+        for (PictureBox* box :
+             {t.ImageCards[1], t.ImageCards[2], t.ImageCards[3], t.ImageCards[4], t.ImageStol}) {
+            const QPoint middle = box->geometry().center();
+            QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(box, &move);
+            EXPECT_FALSE(rightClick(middle)) << box->objectName().toStdString();
+            EXPECT_TRUE(rightClick(corner)) << "after " << box->objectName().toStdString();
+        }
+        // The next deal changes nothing.
+        form().table->Button7->click();
+    }
 }
 
 // Quit asks; No changes nothing, Yes goes back to the menu, closes the bidding box of the running
@@ -618,7 +646,7 @@ TEST_F(MenuCommands, ANewChatMessageOpensTheChatDuringAMatch)
 {
     startAnnasMatch(false);
     shared().ChatOpen = true;
-    mainScreenServices().CheckChat = [] { return true; };
+    mainScreenServices().CheckChat = [](const MainScreenServices::CheckDone& done) { done(true); };
     for (const bool openOnNew : {false, true}) {
         opened.clear();
         NewsChatState& n = newsChat();

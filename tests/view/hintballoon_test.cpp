@@ -9,50 +9,100 @@
 TEST(BalloonPlace, EachArrowCornerHangsTheBodyOnItsSide)
 {
     const QRect screen(0, 0, 1920, 1080);
-    const QPoint anchor(800, 500);
+    const QRect control(800, 500, 48, 48);
     const QSize body(200, 80);
     struct Case
     {
         int arrow;
-        bool below, rightOfAnchor;
+        bool below, rightOfTip;
     };
     const Case cases[] = {{0, true, true}, {1, true, false}, {2, false, true}, {3, false, false}};
     for (const Case& c : cases) {
-        const BalloonPlace p = PlaceBalloon(anchor, body, c.arrow, screen);
+        const BalloonPlace p = PlaceBalloon(control, body, c.arrow, screen);
         EXPECT_EQ(p.arrow, c.arrow);
-        EXPECT_EQ(p.tip, anchor);
         EXPECT_EQ(p.body.size(), body);
-        if (c.below)
-            EXPECT_GT(p.body.top(), anchor.y()) << c.arrow;
+        EXPECT_FALSE(p.body.intersects(control)) << c.arrow;
+        if (c.below) {
+            EXPECT_GT(p.body.top(), control.bottom()) << c.arrow;
+            EXPECT_EQ(p.tip.y(), control.bottom() + 1) << c.arrow;
+        } else {
+            EXPECT_LT(p.body.bottom(), control.top()) << c.arrow;
+            EXPECT_EQ(p.tip.y(), control.top() - 1) << c.arrow;
+        }
+        // The arrow stands near the body's corner on its own side, over the control.
+        EXPECT_GE(p.tip.x(), control.left()) << c.arrow;
+        EXPECT_LE(p.tip.x(), control.right()) << c.arrow;
+        if (c.rightOfTip)
+            EXPECT_LE(std::abs(p.body.left() - p.tip.x()), 4) << c.arrow;
         else
-            EXPECT_LT(p.body.bottom(), anchor.y()) << c.arrow;
-        // The arrow stands near the body's corner on its own side.
-        if (c.rightOfAnchor)
-            EXPECT_LE(std::abs(p.body.left() - anchor.x()), 4) << c.arrow;
-        else
-            EXPECT_LE(std::abs(p.body.right() - anchor.x()), 4) << c.arrow;
+            EXPECT_LE(std::abs(p.body.right() - p.tip.x()), 4) << c.arrow;
     }
 }
 
-TEST(BalloonPlace, TurnsAtTheScreenEdgesAndStaysOnScreen)
+TEST(BalloonPlace, TurnsAtTheEdgesAndStaysInside)
 {
     const QRect screen(0, 0, 1000, 700);
     const QSize body(300, 100);
     // Near the bottom an arrow at the top turns to the bottom: the body stands above.
-    BalloonPlace p = PlaceBalloon(QPoint(400, 660), body, 0, screen);
+    BalloonPlace p = PlaceBalloon(QRect(400, 620, 48, 40), body, 0, screen);
     EXPECT_EQ(p.arrow, 2);
-    EXPECT_LT(p.body.bottom(), 660);
+    EXPECT_LT(p.body.bottom(), 620);
     // Near the top an arrow at the bottom turns up.
-    p = PlaceBalloon(QPoint(400, 30), body, 3, screen);
+    p = PlaceBalloon(QRect(400, 5, 48, 48), body, 3, screen);
     EXPECT_EQ(p.arrow, 1);
-    EXPECT_GT(p.body.top(), 30);
+    EXPECT_GT(p.body.top(), 52);
     // Near the right edge a left arrow turns right.
-    p = PlaceBalloon(QPoint(950, 300), body, 0, screen);
+    p = PlaceBalloon(QRect(940, 300, 48, 48), body, 0, screen);
     EXPECT_EQ(p.arrow, 1);
     EXPECT_LE(p.body.right(), screen.right());
-    // Too big for any side: held inside the screen; an unknown arrow counts as 0.
-    p = PlaceBalloon(QPoint(500, 350), QSize(990, 690), 7, screen);
+    // Too big for any side: held inside; an unknown arrow counts as 0.
+    p = PlaceBalloon(QRect(500, 350, 10, 10), QSize(990, 690), 7, screen);
     EXPECT_TRUE(screen.contains(p.body)) << p.body.x() << "," << p.body.y();
+}
+
+// The main window's balloons (arrow at the bottom, so above their control) at the side columns
+// and the deal counter, in a window of the smallest and the largest size: each fits inside the
+// window beside its control, never over it, with its tip on the control's edge.
+TEST(BalloonPlace, TheMainWindowsBalloonsStandBesideTheirControls)
+{
+    struct Case
+    {
+        const char* what;
+        QRect window, control;
+    };
+    const Case cases[] = {
+        {"first left icon, small", {0, 0, 760, 500}, {5, 5, 48, 48}},
+        {"second left icon, small", {0, 0, 760, 500}, {5, 58, 48, 48}},
+        {"first right icon, small", {0, 0, 760, 500}, {707, 5, 48, 48}},
+        {"second right icon, large", {0, 0, 1520, 1000}, {1467, 58, 48, 48}},
+        {"account icon, large", {0, 0, 1520, 1000}, {1467, 164, 48, 48}},
+        {"deal counter, small", {0, 0, 760, 500}, {590, 5, 160, 90}},
+        {"first right icon of a window off the origin", {200, 100, 1520, 1000}, {1667, 105, 48, 48}},
+    };
+    const QSize body(316, 60);
+    for (const Case& c : cases) {
+        const BalloonPlace p = PlaceBalloon(c.control, body, 2, c.window);
+        EXPECT_TRUE(c.window.contains(p.body)) << c.what;
+        EXPECT_FALSE(p.body.intersects(c.control)) << c.what;
+        EXPECT_TRUE(p.tip.y() == c.control.top() - 1 || p.tip.y() == c.control.bottom() + 1) << c.what;
+    }
+}
+
+TEST(HintBalloon, ABreakOfALineFeedAndACarriageReturnIsOneBreak)
+{
+    const struct
+    {
+        const char* text;
+        const char* lines;
+    } cases[] = {
+        {"General number of game: 7\n\rNumber of round: 7 / 80",
+         "General number of game: 7\nNumber of round: 7 / 80"},
+        {"a\r\nb", "a\nb"},
+        {"a\rb\nc", "a\nb\nc"},
+        {"one line", "one line"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BalloonLines(QString::fromLatin1(c.text)), QString::fromLatin1(c.lines)) << c.text;
 }
 
 TEST(HintBalloon, ShowsAtItsControlQuietsItsHintAndCloses)

@@ -62,7 +62,7 @@ bool writeShot(const QString& folder, int width, int height, double scale, int l
     MainScreenServices& screen = mainScreenServices();
     screen.ShowSideIcons = [&c] { ShowSideIcons(c, 2, true); };
     screen.ShowRadioAndMusic = [&c] { ShowRadioIcon(c); };
-    screen.CheckNews = [] { return true; };
+    screen.CheckNews = [](const MainScreenServices::CheckDone& done) { done(true); };
     screen.ShowNewsChatSigns = [&c] { ShowNewsChatSigns(c, newsChat().NewsPending, newsChat().ChatPending); };
     mainScreen().MenuShown = false;
     window.show();

@@ -8,6 +8,7 @@
 #include "engine/dealstate.h"
 #include "extras/ui/look.h"
 #include "shared/cursors.h"
+#include "shared/dialogplace.h"
 #include "shared/piclib.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
@@ -58,7 +59,7 @@ void TFormConv::FormShow()
     p.end();
     Image1->refresh();
     ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
-    if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
+    PlaceDialog(*this);
 }
 
 void TFormConv::paintEvent(QPaintEvent*)

@@ -12,6 +12,7 @@
 #include "extras/ui/look.h"
 #include "platform/cp1251.h"
 #include "shared/cursors.h"
+#include "shared/dialogplace.h"
 #include "shared/piclib.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
@@ -226,7 +227,7 @@ void TFormCount::FormShow()
     m_surface = QImage(size(), QImage::Format_RGB32);
     m_surface.fill(palette().color(QPalette::Window));
     if (pictures) QPainter(&m_surface).drawImage(0, 0, m_background);
-    if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
+    PlaceDialog(*this);
 }
 
 void TFormCount::showPlain(int style)

@@ -10,6 +10,7 @@
 #include "app/ui/dialoglook.h"
 #include "extras/ui/look.h"
 #include "shared/cursors.h"
+#include "shared/dialogplace.h"
 #include "shared/draw.h"
 #include "shared/piclib.h"
 #include "shared/picturebox.h"
@@ -187,7 +188,7 @@ void TFormEndGame::FormActivate()
         p.drawImage(0, 0, m_title);
     }
     app::services().sound.PlaySound(m_verdict.sound);
-    if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
+    PlaceDialog(*this);
 }
 
 void TFormEndGame::drawText(QImage& on, const QString& text, int pixels, const QColor& colour, int y, int x1,

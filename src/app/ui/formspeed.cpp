@@ -11,6 +11,7 @@
 #include "app/ui/dialoglook.h"
 #include "extras/ui/look.h"
 #include "shared/cursors.h"
+#include "shared/dialogplace.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/state.h"
@@ -129,7 +130,7 @@ void TFormSpeed::FormShow()
         p.drawImage(0, 0, m_title);
     }
     Timer48->start();
-    if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
+    PlaceDialog(*this);
 }
 
 void TFormSpeed::showPlain(int style)

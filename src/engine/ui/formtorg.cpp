@@ -7,6 +7,7 @@
 #include "engine/auction.h"
 #include "engine/dealstate.h"
 #include "engine/ui/auctiongrid.h"
+#include "shared/dialogplace.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/state.h"
@@ -203,7 +204,7 @@ void TFormTorg::FormShow()
         for (QAbstractButton* b : {set->pass, set->dbl, set->ok})
             b->setVisible(visible);
     }
-    if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
+    PlaceDialog(*this);
 }
 
 void TFormTorg::UpdateBiddingBox(CallCode maxBid)

@@ -12,6 +12,7 @@
 #include "extras/ui/look.h"
 #include "platform/linkopener.h"
 #include "shared/cursors.h"
+#include "shared/dialogplace.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/services.h"
@@ -195,7 +196,7 @@ void TFormAbout::FormShow()
     if (shared().GifAnimationOn) m_animation->start();
     drawPicture(Image3, OwnPng(QStringLiteral("Logo")));
     drawPicture(ImageCap, OwnPng(QStringLiteral("Cap") + PictureLanguageCode[shared().Language]));
-    if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
+    PlaceDialog(*this);
 }
 
 void TFormAbout::FormActivate()

@@ -10,6 +10,7 @@
 #include "extras/ui/look.h"
 #include "platform/linkopener.h"
 #include "shared/cursors.h"
+#include "shared/dialogplace.h"
 #include "shared/draw.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
@@ -138,7 +139,7 @@ void TFormAdv::FormShow()
     LoadAdverts();
     Button1->setNewStyle(shared().NewButtons);
     DrawAdvButton(Image2, QStringLiteral("AdvButR"), false);
-    if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
+    PlaceDialog(*this);
     if (pictureLook) Timer48->start();
 }
 

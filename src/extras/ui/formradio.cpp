@@ -11,6 +11,7 @@
 #include "extras/radio.h"
 #include "extras/ui/look.h"
 #include "shared/cursors.h"
+#include "shared/dialogplace.h"
 #include "shared/draw.h"
 #include "shared/piclib.h"
 #include "shared/picturebox.h"
@@ -146,7 +147,7 @@ void TFormRadio::FormShow()
     Button1->setFocus();
     for (TQorCardsButton* b : {ButtonMinus, ButtonPlus, Button1})
         b->setNewStyle(shared().NewButtons);
-    if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
+    PlaceDialog(*this);
 }
 
 void TFormRadio::ApplyRadioFonts()

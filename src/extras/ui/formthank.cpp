@@ -11,6 +11,7 @@
 #include "extras/ui/look.h"
 #include "platform/numeric.h"
 #include "shared/cursors.h"
+#include "shared/dialogplace.h"
 #include "shared/draw.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
@@ -295,7 +296,7 @@ void TFormThank::FormShow()
     yellow.setColor(QPalette::WindowText, Qt::yellow);
     LabelBg->setPalette(yellow);
     drawSurface();
-    if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
+    PlaceDialog(*this);
 }
 
 void TFormThank::paintEvent(QPaintEvent*)

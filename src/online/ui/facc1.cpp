@@ -27,6 +27,7 @@
 #include "online/userfile.h"
 #include "platform/linkopener.h"
 #include "shared/cursors.h"
+#include "shared/dialogplace.h"
 #include "shared/draw.h"
 #include "shared/piclib.h"
 #include "shared/picturebox.h"
@@ -325,7 +326,9 @@ void TFAcc1::readPresident()
 void TFAcc1::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (event->spontaneous()) return;
+    FormShow();
+    PlaceDialog(*this);
 }
 
 void TFAcc1::FormShow()

@@ -16,6 +16,7 @@
 #include "online/ui/facc1.h"
 #include "online/ui/plaincaption.h"
 #include "shared/cursors.h"
+#include "shared/dialogplace.h"
 #include "shared/draw.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
@@ -120,6 +121,7 @@ void TFAcc2::showEvent(QShowEvent* event)
     if (event->spontaneous()) return;
     FormShow();
     if (m_firstPaint) FirstPaint();
+    PlaceDialog(*this);
 }
 
 void TFAcc2::FormShow()

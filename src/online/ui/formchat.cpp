@@ -17,6 +17,7 @@
 #include "online/ui/plaincaption.h"
 #include "platform/paths.h"
 #include "shared/cursors.h"
+#include "shared/dialogplace.h"
 #include "shared/draw.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
@@ -172,7 +173,9 @@ void TFormChat::FormCreate()
 void TFormChat::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (event->spontaneous()) return;
+    FormShow();
+    PlaceDialog(*this);
 }
 
 bool TFormChat::passportQualifies() const

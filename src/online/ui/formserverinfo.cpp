@@ -13,6 +13,7 @@
 #include "online/ui/accountlook.h"
 #include "online/ui/keyfilter.h"
 #include "online/ui/plaincaption.h"
+#include "shared/dialogplace.h"
 #include "shared/draw.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
@@ -116,7 +117,9 @@ void TFormServerInfo::FormCreate()
 void TFormServerInfo::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (event->spontaneous()) return;
+    FormShow();
+    PlaceDialog(*this);
 }
 
 void TFormServerInfo::FormShow()

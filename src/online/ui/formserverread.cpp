@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "records/clubfile.h"
 #include "shared/cursors.h"
+#include "shared/dialogplace.h"
 #include "shared/draw.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
@@ -185,7 +186,9 @@ bool TFormServerRead::refreshShown() const
 void TFormServerRead::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (event->spontaneous()) return;
+    FormShow();
+    PlaceDialog(*this);
 }
 
 void TFormServerRead::FormShow()

@@ -16,6 +16,7 @@
 #include "online/ui/formserverinfo.h"
 #include "online/ui/plaincaption.h"
 #include "online/webclient.h"
+#include "shared/dialogplace.h"
 #include "shared/draw.h"
 #include "shared/piclib.h"
 #include "shared/picturebox.h"
@@ -140,7 +141,9 @@ void TFormServerWrite::FormCreate()
 void TFormServerWrite::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (event->spontaneous()) return;
+    FormShow();
+    PlaceDialog(*this);
 }
 
 void TFormServerWrite::FormShow()

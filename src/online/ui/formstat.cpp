@@ -13,6 +13,7 @@
 #include "platform/numeric.h"
 #include "records/statfile.h"
 #include "shared/cursors.h"
+#include "shared/dialogplace.h"
 #include "shared/draw.h"
 #include "shared/piclib.h"
 #include "shared/picturebox.h"
@@ -164,7 +165,7 @@ void TFormStat::FormShow()
     ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
     drawSurface();
     StatFill();
-    if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
+    PlaceDialog(*this);
 }
 
 void TFormStat::StatFill()

@@ -17,6 +17,7 @@
 #include "online/webclient.h"
 #include "records/settingsfile.h"
 #include "shared/cursors.h"
+#include "shared/dialogplace.h"
 #include "shared/draw.h"
 #include "shared/notice.h"
 #include "shared/piclib.h"
@@ -189,7 +190,7 @@ void TFStat::FormShow()
     Button2->setEnabled(!shared().GameLiked);
     drawSurface();
     Timer48->start();
-    if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
+    PlaceDialog(*this);
 }
 
 void TFStat::showPlainLook()

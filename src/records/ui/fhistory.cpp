@@ -13,6 +13,7 @@
 #include "extras/ui/look.h"
 #include "platform/cp1251.h"
 #include "shared/cursors.h"
+#include "shared/dialogplace.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/state.h"
@@ -177,7 +178,7 @@ void TFHistory::FormShow()
         if (RxGIFAnimator1->loadGif(QStringLiteral("GHistory")))
             RxGIFAnimator1->setAnimated(s.GifAnimationOn);
     }
-    if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
+    PlaceDialog(*this);
 }
 
 void TFHistory::applyLook()

@@ -8,6 +8,7 @@
 #include "platform/cp1251.h"
 #include "records/textfile.h"
 #include "shared/cursors.h"
+#include "shared/dialogplace.h"
 #include "shared/picturebox.h"
 #include "shared/qorcardsbutton.h"
 #include "shared/state.h"
@@ -107,7 +108,7 @@ void TFormTopTen::FormActivate()
     RxGIFAn2->loadGif(shared().NetworkMode ? QStringLiteral("GClubG") : QStringLiteral("GClubF"));
     for (GifSign* gif : {RxGIFAn1, RxGIFAn2})
         gif->setAnimated(shared().GifAnimationOn);
-    if (QWidget* main = parentWidget()) move(main->geometry().center() - rect().center());
+    PlaceDialog(*this);
 }
 
 void TFormTopTen::DrawTopTen()

@@ -1,0 +1,225 @@
+// Every dialog opens whole on the screen's available area, centred on the main window where it
+// fits: the placement rule on a table of cases, and the program's dialogs themselves beside a
+// main window of the smallest and the largest size, at the screen's top left corner (where a
+// dialog centred on it would stand above the screen) and at its bottom right.
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "app/form1.h"
+#include "app/formoptions.h"
+#include "app/formtourtop10.h"
+#include "app/leavequestion.h"
+#include "app/services.h"
+#include "app/ui/formconv.h"
+#include "app/ui/formcount.h"
+#include "app/ui/formendgame.h"
+#include "app/ui/formspeed.h"
+#include "app/windowsize.h"
+#include "engine/ui/formtorg.h"
+#include "extras/ui/formabout.h"
+#include "extras/ui/formadv.h"
+#include "extras/ui/formradio.h"
+#include "extras/ui/formthank.h"
+#include "online/ui/facc1.h"
+#include "online/ui/facc2.h"
+#include "online/ui/formchat.h"
+#include "online/ui/formserverinfo.h"
+#include "online/ui/formserverread.h"
+#include "online/ui/formserverwrite.h"
+#include "online/ui/formstat.h"
+#include "online/ui/fstat.h"
+#include "records/formpassword.h"
+#include "records/formwait.h"
+#include "records/ui/fhistory.h"
+#include "records/ui/formtopten.h"
+#include "shared/dialogplace.h"
+#include "shared/formlink.h"
+#include "shared/services.h"
+#include "shared/state.h"
+#include "view/mainscreen.h"
+
+namespace {
+
+// The screen of this run (see main below).
+constexpr QSize ScreenSize(1600, 1040);
+
+TEST(DialogPlace, CentresOnTheMainWindowAndKeepsTheDialogOnTheScreen)
+{
+    const QRect screen(0, 0, 1000, 700);
+    struct Case
+    {
+        const char* what;
+        QSize frame;
+        QRect main;
+        QPoint place;
+    };
+    const Case cases[] = {
+        {"fits: centred", {200, 100}, {100, 100, 400, 300}, {200, 200}},
+        {"taller than the main window at the top", {300, 600}, {0, 0, 760, 500}, {230, 0}},
+        {"wider than the main window at the left", {900, 100}, {0, 200, 400, 100}, {0, 200}},
+        {"past the bottom right corner", {400, 400}, {700, 500, 300, 200}, {600, 300}},
+        {"larger than the screen: its top left on it", {1200, 900}, {100, 100, 400, 300}, {0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DialogPlace(c.frame, c.main, screen), c.place) << c.what;
+    // A screen that does not start at 0, 0.
+    EXPECT_EQ(DialogPlace({300, 600}, {1000, 20, 760, 500}, {1000, 20, 1000, 700}), QPoint(1230, 20));
+}
+
+class DialogsOnTheScreen : public ::testing::TestWithParam<int>
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_home.isValid());
+        qputenv("BRIDGE_HOME", m_home.path().toUtf8());
+        shared() = SharedState{};
+        sharedServices().ShowNotice = [](const QString&, const QString&, const QString&) {};
+        m_form = std::make_unique<TForm1>();
+        shared().WindowSizeMode = static_cast<std::uint8_t>(GetParam());
+        ApplyWindowSize(*m_form);
+        m_form->show();
+    }
+    void TearDown() override
+    {
+        m_form.reset();
+        app::services() = app::Services{};
+        sharedServices() = SharedServices{};
+        shared() = SharedState{};
+        qunsetenv("BRIDGE_HOME");
+    }
+
+    // Each dialog of the program, shown beside the main window at `corner`.
+    void expectEveryDialogOnTheScreen(QPoint corner)
+    {
+        TForm1& form = *m_form;
+        form.move(corner);
+        QCoreApplication::processEvents();
+        const QRect available = form.screen()->availableGeometry();
+        std::uint8_t accountState = 1;
+        const std::vector<std::pair<const char*, std::function<QWidget*()>>> dialogs = {
+            {"Top Ten", [&] { return new TFormTopTen(&form); }},
+            {"history", [&] { return new TFHistory(&form); }},
+            {"end of match", [&] { return new TFormEndGame(&form); }},
+            {"zone map", [&] { return new TFormConv(&form); }},
+            {"general score", [&] { return new TFormCount(&form); }},
+            {"card speed", [&] { return new TFormSpeed(&form); }},
+            {"bidding box", [&] { return new TFormTorg(&form); }},
+            {"world statistics", [&] { return new TFStat(&form); }},
+            {"local statistics", [&] { return new TFormStat(&form); }},
+            {"about", [&] { return new TFormAbout(&form); }},
+            {"adverts", [&] { return new TFormAdv(&form); }},
+            {"radio", [&] { return new TFormRadio(&form); }},
+            {"support", [&] { return new TFormThank(&form); }},
+            {"options", [&] { return new TFormOptions(form); }},
+            {"login", [&] { return new TFormPassword(&form); }},
+            {"wait for players", [&] { return new TFormWait(&form); }},
+            {"notice", [&] { return new TFormLink(&form); }},
+            {"leave question", [&] { return new TFormLeave(&form, QStringLiteral("?")); }},
+            {"chat", [&] { return new online::ui::TFormChat(&form); }},
+            {"server information", [&] { return new TFormServerInfo(&form); }},
+            {"World Top Ten", [&] { return new online::ui::TFormServerRead(&form); }},
+            {"World Top Ten submission", [&] { return new TFormServerWrite(&form); }},
+            {"tournament Top Ten", [&] { return new app::TFormTourTop10(&form); }},
+            {"account", [&] { return new TFAcc1(&form, online::ui::AccountOpening{accountState}); }},
+            {"account tabs", [&] { return new TFAcc2(&form, 1); }},
+        };
+        // A window that a dialog opens over itself at its start (the passport over the World Top Ten
+        // submission) is checked with it and closed.
+        std::vector<std::pair<QString, QRect>> opened;
+        QTimer closer;
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, [&opened] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                opened.emplace_back(modal->objectName(), modal->frameGeometry());
+                modal->reject();
+            }
+        });
+        closer.start();
+        for (const auto& [what, make] : dialogs) {
+            std::unique_ptr<QWidget> dialog(make());
+            dialog->show();
+            QCoreApplication::processEvents();
+            check(what, dialog->frameGeometry(), available);
+            dialog->hide();
+        }
+        for (const auto& [name, frame] : opened)
+            check(qPrintable(name), frame, available);
+    }
+
+    void check(const char* what, const QRect& frame, const QRect& available)
+    {
+        {
+            EXPECT_TRUE(available.contains(frame)) << what << " at " << ::testing::PrintToString(frame)
+                                                   << " on " << ::testing::PrintToString(available);
+            // Where it fits beside the main window it stands in its middle.
+            const QPoint centre = m_form->frameGeometry().center();
+            const QRect centred(centre - QPoint(frame.width() / 2, frame.height() / 2), frame.size());
+            if (available.contains(centred)) {
+                EXPECT_LE((frame.center() - centre).manhattanLength(), 2) << what;
+            }
+        }
+    }
+
+    QTemporaryDir m_home;
+    std::unique_ptr<TForm1> m_form;
+};
+
+TEST_P(DialogsOnTheScreen, AtTheScreensTopLeftCorner)
+{
+    expectEveryDialogOnTheScreen(QPoint(0, 0));
+}
+
+TEST_P(DialogsOnTheScreen, AtTheScreensBottomRightCorner)
+{
+    const QSize outer = m_form->frameGeometry().size();
+    expectEveryDialogOnTheScreen(
+        QPoint(ScreenSize.width() - outer.width(), ScreenSize.height() - outer.height()));
+}
+
+// The menu puts the main window in the middle of the screen, wherever it stood.
+TEST_P(DialogsOnTheScreen, TheMenuCentresTheMainWindowOnTheScreen)
+{
+    m_form->move(0, 0);
+    QCoreApplication::processEvents();
+    ShowMainScreen(m_form->menu, 0);
+    const QRect available = m_form->screen()->availableGeometry();
+    const QRect frame = m_form->frameGeometry();
+    EXPECT_LE((frame.center() - available.center()).manhattanLength(), 2)
+        << ::testing::PrintToString(frame) << " on " << ::testing::PrintToString(available);
+}
+
+// The smallest and the largest window size.
+INSTANTIATE_TEST_SUITE_P(WindowSizes, DialogsOnTheScreen, ::testing::Values(1, 5));
+
+} // namespace
+
+// One screen of a known size in place of the offscreen default, and no server to reach: every
+// address points at a closed loopback port.
+int main(int argc, char** argv)
+{
+    static QTemporaryDir config;
+    const QString file = config.filePath(QStringLiteral("screen.json"));
+    QFile json(file);
+    if (!json.open(QIODevice::WriteOnly)) return 2;
+    json.write(QStringLiteral("{\"screens\": [{\"name\": \"Screen\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                              "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                   .arg(ScreenSize.width())
+                   .arg(ScreenSize.height())
+                   .toUtf8());
+    json.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + file).toUtf8());
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    qputenv("BRIDGE_SERVER_URL", "http://127.0.0.1:9");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
