@@ -1,6 +1,7 @@
 // Watches the game's default server address, 127.0.0.1:8080, for the length of a test run: no
 // test may send a byte there. "start FOLDER" listens (when the port is free) in a process of its
 // own and returns; "check FOLDER" ends that process and fails when any connection brought bytes.
+// Both may run more than once (a repeated run): the first start and the first check count.
 // A port already taken is said and the check skipped, since its traffic is not ours to judge.
 #include <arpa/inet.h>
 #include <cerrno>
@@ -94,11 +95,11 @@ bool isWatcher(int pid)
 int start(const std::string& folder)
 {
     const std::string pidFile = fileIn(folder, "pid");
-    // A watcher left by a run that never reached its check is ours: end it first.
-    if (const int old = std::atoi(readAll(pidFile).c_str());
-        old > 0 && isWatcher(old) && kill(old, SIGTERM) == 0) {
-        for (int i = 0; i < 100 && kill(old, 0) == 0; ++i)
-            usleep(20000);
+    // A set-up run again (a repeated run), or a run that never reached its check: the watcher
+    // that is still there goes on, and what it saw still counts.
+    if (const int old = std::atoi(readAll(pidFile).c_str()); old > 0 && isWatcher(old)) {
+        std::printf("still watching 127.0.0.1:8080 (process %d)\n", old);
+        return 0;
     }
     std::remove(pidFile.c_str());
     std::remove(fileIn(folder, "skipped").c_str());
@@ -155,15 +156,16 @@ int check(const std::string& folder)
         std::fputs(skipped.c_str(), stdout);
         return SkipCode;
     }
-    const int pid = std::atoi(readAll(fileIn(folder, "pid")).c_str());
-    if (pid <= 0) {
+    // The watcher ends at the first check; a check run again gives the same answer.
+    if (const int pid = std::atoi(readAll(fileIn(folder, "pid")).c_str()); pid > 0) {
+        if (isWatcher(pid)) kill(pid, SIGTERM);
+        for (int i = 0; i < 500 && isWatcher(pid); ++i)
+            usleep(10000);
+        std::remove(fileIn(folder, "pid").c_str());
+    } else if (access(fileIn(folder, "traffic").c_str(), F_OK) != 0) {
         std::puts("no watcher was started");
         return 1;
     }
-    if (isWatcher(pid)) kill(pid, SIGTERM);
-    for (int i = 0; i < 500 && isWatcher(pid); ++i)
-        usleep(10000);
-    std::remove(fileIn(folder, "pid").c_str());
     const std::string traffic = readAll(fileIn(folder, "traffic"));
     if (!traffic.empty()) {
         std::printf("tests sent bytes to the default server 127.0.0.1:8080:\n%s", traffic.c_str());
