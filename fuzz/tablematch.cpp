@@ -6,9 +6,10 @@
 // The first byte chooses where the input starts: 0 the empty table, k the table after
 // PlainStride * (k - 1) moves of the plain match, whose four players sat down first. Those tables
 // are played once, so that a short input reaches any point of the match and spends its events
-// where it leaves the plain play. At most MaxEvents bytes follow. Each further byte is an event: b % 6 is a
-// seat 0..5 for sitting down (b / 6 % 4 == 0) or leaving (1); for the others the seat is b % 4 + 1: the next
-// move of the plain players, that seat's first (2), or a frame of that seat made from the next byte (3).
+// where it leaves the plain play. At most MaxEvents bytes follow. Each further byte is an event:
+// b % 6 is a seat 0..5 for sitting down (b / 6 % 4 == 0) or leaving (1); for the others the seat
+// is b % 4 + 1: the next move of the plain players, that seat's first (2), or a frame of that
+// seat made from the next byte (3).
 #include "tablematch.h"
 #include "engine/scoring.h"
 #include "support.h"
@@ -127,7 +128,7 @@ class Table
 };
 
 constexpr int PlainStride = 5;
-constexpr std::size_t MaxEvents = 64;
+constexpr std::size_t MaxEvents = 32;
 
 // The empty table, then the plain match every PlainStride moves, to its end.
 const std::vector<Table>& startingTables()

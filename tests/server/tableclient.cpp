@@ -60,7 +60,7 @@ void TableClient::expectNext(const netplay::TourFrame& expected)
     const netplay::TourFrame frame = next();
     if (frame == expected) return;
     stopTest("the frame " + ::testing::PrintToString(frame) + " where " + ::testing::PrintToString(expected) +
-         " was due");
+             " was due");
 }
 
 bool TableClient::closedByServer()

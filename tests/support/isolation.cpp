@@ -20,7 +20,8 @@ class Isolation : public ::testing::EmptyTestEventListener
     {
         if (!qEnvironmentVariableIsSet("BRIDGE_HOME"))
             qputenv("BRIDGE_HOME", QFile::encodeName(m_folder.path() + QStringLiteral("/bridge")));
-        if (!qEnvironmentVariableIsSet("BRIDGE_SERVER_URL")) qputenv("BRIDGE_SERVER_URL", BRIDGE_REFUSING_URL);
+        if (!qEnvironmentVariableIsSet("BRIDGE_SERVER_URL"))
+            qputenv("BRIDGE_SERVER_URL", BRIDGE_REFUSING_URL);
     }
 
     QTemporaryDir m_folder{QDir::tempPath() + QStringLiteral("/bridge-test-XXXXXX")};

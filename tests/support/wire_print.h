@@ -42,35 +42,89 @@ inline void printMove(const Move& m, std::ostream* os)
 {
     *os << "Move(" << readableWire(buildMove(m)) << ")";
 }
-inline void PrintTo(const OpenAuction& m, std::ostream* os) { printMove(m, os); }
-inline void PrintTo(const CallMove& m, std::ostream* os) { printMove(m, os); }
-inline void PrintTo(const CloseAuction& m, std::ostream* os) { printMove(m, os); }
-inline void PrintTo(const CardMove& m, std::ostream* os) { printMove(m, os); }
-inline void PrintTo(const GatherTrick& m, std::ostream* os) { printMove(m, os); }
+inline void PrintTo(const OpenAuction& m, std::ostream* os)
+{
+    printMove(m, os);
+}
+inline void PrintTo(const CallMove& m, std::ostream* os)
+{
+    printMove(m, os);
+}
+inline void PrintTo(const CloseAuction& m, std::ostream* os)
+{
+    printMove(m, os);
+}
+inline void PrintTo(const CardMove& m, std::ostream* os)
+{
+    printMove(m, os);
+}
+inline void PrintTo(const GatherTrick& m, std::ostream* os)
+{
+    printMove(m, os);
+}
 
 // A message of the tournament table as its frame with seat digit 0.
 inline void printTour(const TourMessage& m, std::ostream* os)
 {
     *os << "TourMessage(" << readableWire(buildTourFrame({m, 0})) << ")";
 }
-inline void PrintTo(const TourConnect& m, std::ostream* os) { printTour(m, os); }
-inline void PrintTo(const TourNextDeal& m, std::ostream* os) { printTour(m, os); }
-inline void PrintTo(const TourChat& m, std::ostream* os) { printTour(m, os); }
-inline void PrintTo(const TourResults& m, std::ostream* os) { printTour(m, os); }
-inline void PrintTo(const TourTimeUp& m, std::ostream* os) { printTour(m, os); }
-inline void PrintTo(const TourLeaveSeat& m, std::ostream* os) { printTour(m, os); }
-inline void PrintTo(const TourMatchOver& m, std::ostream* os) { printTour(m, os); }
-inline void PrintTo(const TourPlayerLeft& m, std::ostream* os) { printTour(m, os); }
+inline void PrintTo(const TourConnect& m, std::ostream* os)
+{
+    printTour(m, os);
+}
+inline void PrintTo(const TourNextDeal& m, std::ostream* os)
+{
+    printTour(m, os);
+}
+inline void PrintTo(const TourChat& m, std::ostream* os)
+{
+    printTour(m, os);
+}
+inline void PrintTo(const TourResults& m, std::ostream* os)
+{
+    printTour(m, os);
+}
+inline void PrintTo(const TourTimeUp& m, std::ostream* os)
+{
+    printTour(m, os);
+}
+inline void PrintTo(const TourLeaveSeat& m, std::ostream* os)
+{
+    printTour(m, os);
+}
+inline void PrintTo(const TourMatchOver& m, std::ostream* os)
+{
+    printTour(m, os);
+}
+inline void PrintTo(const TourPlayerLeft& m, std::ostream* os)
+{
+    printTour(m, os);
+}
 
 // A message of the local network as it is sent.
 inline void printLan(const LanMessage& m, std::ostream* os)
 {
     *os << "LanMessage(" << readableWire(buildLan(m)) << ")";
 }
-inline void PrintTo(const LanHello& m, std::ostream* os) { printLan(m, os); }
-inline void PrintTo(const LanWelcome& m, std::ostream* os) { printLan(m, os); }
-inline void PrintTo(const LanRoster& m, std::ostream* os) { printLan(m, os); }
-inline void PrintTo(const LanChat& m, std::ostream* os) { printLan(m, os); }
-inline void PrintTo(const LanAbort& m, std::ostream* os) { printLan(m, os); }
+inline void PrintTo(const LanHello& m, std::ostream* os)
+{
+    printLan(m, os);
+}
+inline void PrintTo(const LanWelcome& m, std::ostream* os)
+{
+    printLan(m, os);
+}
+inline void PrintTo(const LanRoster& m, std::ostream* os)
+{
+    printLan(m, os);
+}
+inline void PrintTo(const LanChat& m, std::ostream* os)
+{
+    printLan(m, os);
+}
+inline void PrintTo(const LanAbort& m, std::ostream* os)
+{
+    printLan(m, os);
+}
 
 } // namespace netplay
