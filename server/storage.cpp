@@ -25,16 +25,18 @@ namespace {
 
 std::atomic<int> nextStorageId{1};
 
-// The connections this thread opened; closed and dropped when the thread ends.
+// The connections this thread opened; closed and dropped when the thread ends, or before.
 struct ThreadConnections
 {
     QStringList names;
-    ~ThreadConnections()
+    ~ThreadConnections() { close(); }
+    void close()
     {
         for (const QString& name : names) {
             QSqlDatabase::database(name, false).close();
             QSqlDatabase::removeDatabase(name);
         }
+        names.clear();
     }
 };
 thread_local ThreadConnections threadConnections;
@@ -99,6 +101,11 @@ Storage::Storage(const StorageTarget& target)
 }
 
 Storage::~Storage() = default;
+
+void Storage::closeThreadConnections()
+{
+    threadConnections.close();
+}
 
 std::unique_ptr<Storage> Storage::open(const StorageTarget& target, QString* error)
 {
