@@ -13,11 +13,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <httplib.h>
 #include <mutex>
 #include <sys/socket.h>
+#include <thread>
 
 namespace server {
 namespace {
@@ -137,6 +139,7 @@ struct WebServer::Impl
     LobbyService lobby;
     DealStatService dealstat;
     std::unique_ptr<httplib::Server> http;
+    std::atomic<bool> served{false}; // serve() has returned
     int port = -1;
     int listenSocket = -1;
 };
@@ -191,11 +194,17 @@ int WebServer::bind()
 
 bool WebServer::serve()
 {
-    return m->http->listen_after_bind();
+    const bool ok = m->http->listen_after_bind();
+    m->served = true;
+    return ok;
 }
 
 void WebServer::stop()
 {
+    // The library drops a stop that comes before its listening loop runs (a SIGTERM right after
+    // the start): wait for the loop, which starts at once on the bound port, unless serve() is over.
+    while (!m->http->is_running() && !m->served)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     m->http->stop();
 }
 
