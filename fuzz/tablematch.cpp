@@ -3,16 +3,22 @@
 // sends any frame a client could send. Every answer goes to seated seats only, parses as a frame,
 // never echoes a player's own move, and the match never leaves its end.
 //
-// Each input byte is an event: b % 6 is a seat 0..5 for sitting down (b / 6 % 4 == 0) or
-// leaving (1); for the others the seat is b % 4 + 1: the next move of the plain players, that
-// seat's first (2), or a frame of that seat made from the next byte (3).
+// The first byte chooses where the input starts: 0 the empty table, k the table after
+// PlainStride * (k - 1) moves of the plain match, whose four players sat down first. Those tables
+// are played once, so that a short input reaches any point of the match and spends its events
+// where it leaves the plain play. At most MaxEvents bytes follow. Each further byte is an event:
+// b % 6 is a seat 0..5 for sitting down (b / 6 % 4 == 0) or leaving (1); for the others the seat
+// is b % 4 + 1: the next move of the plain players, that seat's first (2), or a frame of that
+// seat made from the next byte (3).
 #include "tablematch.h"
 #include "engine/scoring.h"
 #include "support.h"
 #include "tableplay/tourseat.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
+#include <vector>
 
 namespace {
 
@@ -56,11 +62,13 @@ class Table
   public:
     explicit Table(std::uint64_t seed) : m_match(seed) {}
 
+    int dealNumber() const { return m_match.dealNumber(); }
+
     void sit(int seat) { deliver(m_match.sit(seat), 0, nullptr); }
     void leave(int seat) { deliver(m_match.leave(seat), 0, nullptr); }
 
-    // The first plain move waiting, from this seat on round the table.
-    void playFrom(int seat)
+    // The first plain move waiting, from this seat on round the table; false when none waits.
+    bool playFrom(int seat)
     {
         for (int i = 0; i < server::TableSeats; ++i) {
             const int s = (seat - 1 + i) % server::TableSeats + 1;
@@ -69,8 +77,9 @@ class Table
             const netplay::TourMessage m = waiting.front();
             waiting.pop_front();
             send(s, m, false);
-            return;
+            return true;
         }
+        return false;
     }
 
     // A frame the seat's player did not choose: when the match takes it as a move, the player
@@ -118,12 +127,35 @@ class Table
     std::array<std::deque<netplay::TourMessage>, server::TableSeats> m_waiting;
 };
 
+constexpr int PlainStride = 5;
+constexpr std::size_t MaxEvents = 32;
+
+// The empty table, then the plain match every PlainStride moves, to its end.
+const std::vector<Table>& startingTables()
+{
+    static const std::vector<Table> tables = [] {
+        std::vector<Table> t{Table(7)};
+        Table table(7);
+        for (int seat = 1; seat <= server::TableSeats; ++seat)
+            table.sit(seat);
+        for (int moves = 0; t.size() < 256; ++moves) {
+            if (moves % PlainStride == 0) t.push_back(table);
+            if (!table.playFrom(1)) break;
+        }
+        fuzz::require(table.dealNumber() == engine::DealsPerMatch, "the plain players reach the last deal");
+        return t;
+    }();
+    return tables;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Table table(7);
-    for (std::size_t i = 0; i < size; ++i) {
+    if (size == 0) return 0;
+    Table table = startingTables()[data[0] % startingTables().size()];
+    size = std::min(size, MaxEvents + 1);
+    for (std::size_t i = 1; i < size; ++i) {
         const std::uint8_t b = data[i];
         const int seat = b % 4 + 1;
         switch (b / 6 % 4) {

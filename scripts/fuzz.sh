@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: scripts/fuzz.sh SECONDS}
 bash scripts/install-deps.sh
-jobs=$(nproc)
+jobs=${FUZZ_JOBS:-$(nproc)} # FUZZ_JOBS: fewer on a shared machine
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBRIDGE_FUZZ=ON -DBRIDGE_WERROR=ON >/dev/null

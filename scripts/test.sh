@@ -11,9 +11,8 @@ jobs=$(nproc)
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIDGE_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
-# Tests that start servers and player processes share the machine with every other test; one
-# that fails is run once more on its own before the run counts as failed.
-ctest --test-dir build --output-on-failure -j "$jobs" --repeat until-pass:2
+# Every test runs once: a test that fails once is a fault to find, never a retry.
+ctest --test-dir build --output-on-failure -j "$jobs"
 # The club server's tests once more, on a real PostgreSQL.
 bash scripts/with-postgres.sh build
 
@@ -36,7 +35,7 @@ if build-asan/tests/bridge-leakcheck >build-asan/leakcheck.log 2>&1 ||
   exit 1
 fi
 
-ctest --test-dir build-asan --output-on-failure -j "$jobs" --repeat until-pass:2
+ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 # Every reader of outside input under the fuzzer for a short while; longer runs are for people.
 bash scripts/fuzz.sh 20

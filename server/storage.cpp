@@ -30,16 +30,18 @@ std::atomic<int> nextStorageId{1};
 // The PostgreSQL advisory lock that the migrations of every process take turns under.
 constexpr qint64 MigrationLockKey = 0x6272696467650007;
 
-// The connections this thread opened; closed and dropped when the thread ends.
+// The connections this thread opened; closed and dropped when the thread ends, or before.
 struct ThreadConnections
 {
     QStringList names;
-    ~ThreadConnections()
+    ~ThreadConnections() { close(); }
+    void close()
     {
         for (const QString& name : names) {
             QSqlDatabase::database(name, false).close();
             QSqlDatabase::removeDatabase(name);
         }
+        names.clear();
     }
 };
 thread_local ThreadConnections threadConnections;
@@ -143,6 +145,11 @@ Storage::Storage(const StorageTarget& target)
 }
 
 Storage::~Storage() = default;
+
+void Storage::closeThreadConnections()
+{
+    threadConnections.close();
+}
 
 std::unique_ptr<Storage> Storage::open(const StorageTarget& target, QString* error)
 {

@@ -42,6 +42,10 @@ class Storage
     // On SQLite the body runs on the one writer thread, in a savepoint of a batch of writes that
     // commits at once (groupcommit.h); a write that changes one row is such a body too.
     bool transaction(const std::function<bool()>& body);
+    // Closes and drops the connections the calling thread opened. A QThread calls it last in
+    // run(): waiting for a QThread returns before the thread's thread_local clean-up, which
+    // could otherwise still use Qt Sql while the program's exit tears it down.
+    static void closeThreadConnections();
 
   private:
     explicit Storage(const StorageTarget& target);

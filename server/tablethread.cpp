@@ -1,5 +1,7 @@
 #include "tablethread.h"
 
+#include "storage.h"
+
 namespace server {
 
 TableThread::TableThread(TableServerConfig config, Storage& storage)
@@ -28,10 +30,13 @@ void TableThread::end()
 // The server lives and dies on this thread, so that its sockets belong to this event loop.
 void TableThread::run()
 {
-    TableServer server(m_config, m_storage);
-    const int base = server.listen();
-    m_listening.set_value(base);
-    if (base >= 0) exec();
+    {
+        TableServer server(m_config, m_storage);
+        const int base = server.listen();
+        m_listening.set_value(base);
+        if (base >= 0) exec();
+    }
+    Storage::closeThreadConnections();
 }
 
 } // namespace server

@@ -38,16 +38,23 @@ QImage DecodeAdvertPicture(const QByteArray& bytes)
 {
     const ExtrasSettings& limits = extrasSettings();
     if (bytes.size() > limits.MaxPictureBytes) return {};
+    // The reader takes any format it knows whatever it is told, so the signature decides.
+    static const QByteArray PngSignature("\x89PNG\r\n\x1a\n", 8);
+    if (!bytes.startsWith(PngSignature)) return {};
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer, "png");
     reader.setDecideFormatFromContent(false);
     reader.setAllocationLimit(16);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > limits.MaxPictureSide || size.height() > limits.MaxPictureSide)
-        return {};
+    const auto withinLimits = [&limits](const QSize& size) {
+        return size.isValid() && size.width() <= limits.MaxPictureSide &&
+               size.height() <= limits.MaxPictureSide;
+    };
+    // The header's size refuses a large picture before it is decoded; the decoded one is what
+    // the dialog draws, so it is checked again.
+    if (!withinLimits(reader.size())) return {};
     QImage picture;
-    if (!reader.read(&picture)) return {};
+    if (!reader.read(&picture) || !withinLimits(picture.size())) return {};
     return picture;
 }
 

@@ -154,7 +154,8 @@ TEST(Form1, TheSideIconsReachTheirWindows)
     EXPECT_TRUE(f.notices[0].contains(QStringLiteral("QorRadio.rad")));
 
     QTest::mouseClick(menu.RxGIFAnNews, Qt::LeftButton);
-    EXPECT_EQ(f.links, (std::vector<QString>{QStringLiteral("http://127.0.0.1:8080/news")}));
+    EXPECT_EQ(f.links,
+              (std::vector<QString>{qEnvironmentVariable("BRIDGE_SERVER_URL") + QStringLiteral("/news")}));
     EXPECT_FALSE(newsChat().NewsPending);
     EXPECT_FALSE(menu.RxGIFAnNews->isVisible());
     EXPECT_EQ(fileText(f.home.filePath(QStringLiteral("QorNewsQor.ini"))), "4\r\n");

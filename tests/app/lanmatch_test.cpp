@@ -1,6 +1,7 @@
 // Local-network matches of real main windows, one process per player (the game's state is
 // program-wide), on 127.0.0.1: each player plays by itself and writes a trace of the deals, calls,
 // cards, trick winners, scores and chat lines it saw (see lanplayer.cpp); the traces must agree.
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
@@ -98,14 +99,19 @@ class LanMatchTest : public ::testing::Test
             }
         }
     }
-    // Waits until every player has written its end, then lets them all go.
+    // Waits until every player has written its end, then lets them all go. One bound holds for
+    // all the players: a match that stalls fails once, not once per player; a player that never
+    // ended is left to TearDown.
     void finish()
     {
+        const QDeadlineTimer deadline(RunMs);
+        bool ended = true;
         for (PlayerRun& run : m_runs)
-            if (run.name != m_killed) {
-                EXPECT_TRUE(run.waitFor("end", RunMs)) << run.name.toStdString() << "\n"
-                                                       << run.out.constData();
+            if (run.name != m_killed && !run.waitFor("end", int(deadline.remainingTime()))) {
+                ADD_FAILURE() << run.name.toStdString() << " did not end\n" << run.out.constData();
+                ended = false;
             }
+        if (!ended) return;
         for (PlayerRun& run : m_runs) {
             run.process->closeWriteChannel();
             EXPECT_TRUE(run.process->waitForFinished(StartMs)) << run.name.toStdString();

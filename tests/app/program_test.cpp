@@ -47,7 +47,8 @@ class Program : public ::testing::Test
         m_program.start(QStringLiteral(BRIDGE_PROGRAM), {});
         ASSERT_TRUE(m_program.waitForStarted(WaitMs));
     }
-    // Sends one command and reads its answer.
+    // Sends one command and reads its answer; nothing when none came in time. The tests assert on
+    // each answer: a program that stopped answering ends the test at once.
     QByteArray command(const QByteArray& line)
     {
         m_program.write(line + '\n');
@@ -66,20 +67,20 @@ class Program : public ::testing::Test
 TEST_F(Program, ClosingTheWindowDuringTheAuctionEndsTheProgram)
 {
     start();
-    EXPECT_EQ(command("click Image1"), "clicked Image1");
-    EXPECT_EQ(command("wait Button6"), "shown Button6");
-    EXPECT_EQ(command("click Button6"), "clicked Button6");
-    EXPECT_EQ(command("wait FormPassword"), "shown FormPassword");
+    ASSERT_EQ(command("click Image1"), "clicked Image1");
+    ASSERT_EQ(command("wait Button6"), "shown Button6");
+    ASSERT_EQ(command("click Button6"), "clicked Button6");
+    ASSERT_EQ(command("wait FormPassword"), "shown FormPassword");
     for (const char* edit : {"Edit1 Tester", "Edit2 abc", "Edit3 abc"})
-        EXPECT_EQ(command(QByteArray("type ") + edit), "typed " + QByteArray(edit).split(' ')[0]);
-    EXPECT_EQ(command("click Button1"), "clicked Button1");
-    EXPECT_EQ(command("wait Button7"), "shown Button7");
-    EXPECT_EQ(command("click Button7"), "clicked Button7");
-    EXPECT_EQ(command("wait FormTorg"), "shown FormTorg");
-    EXPECT_EQ(command("close"), "closing");
+        ASSERT_EQ(command(QByteArray("type ") + edit), "typed " + QByteArray(edit).split(' ')[0]);
+    ASSERT_EQ(command("click Button1"), "clicked Button1");
+    ASSERT_EQ(command("wait Button7"), "shown Button7");
+    ASSERT_EQ(command("click Button7"), "clicked Button7");
+    ASSERT_EQ(command("wait FormTorg"), "shown FormTorg");
+    ASSERT_EQ(command("close"), "closing");
     // A game is on: the player is asked first.
-    EXPECT_EQ(command("wait FormLeave"), "shown FormLeave");
-    EXPECT_EQ(command("click ButtonYes"), "clicked ButtonYes");
+    ASSERT_EQ(command("wait FormLeave"), "shown FormLeave");
+    ASSERT_EQ(command("click ButtonYes"), "clicked ButtonYes");
     ASSERT_TRUE(m_program.waitForFinished(WaitMs)) << "the program still runs";
     EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_program.exitCode(), 0);
@@ -90,18 +91,18 @@ TEST_F(Program, ClosingTheWindowDuringTheAuctionEndsTheProgram)
 TEST_F(Program, ItsPicturesShowTheOpenDialogAndThePopupMenu)
 {
     start();
-    EXPECT_EQ(command("click Image1"), "clicked Image1");
-    EXPECT_EQ(command("wait Button6"), "shown Button6");
+    ASSERT_EQ(command("click Image1"), "clicked Image1");
+    ASSERT_EQ(command("wait Button6"), "shown Button6");
     const QString menuScreen = m_dir.filePath(QStringLiteral("menu.png"));
     const QString dialog = m_dir.filePath(QStringLiteral("dialog.png"));
     const QString popup = m_dir.filePath(QStringLiteral("popup.png"));
-    EXPECT_EQ(command("grab " + menuScreen.toUtf8()), "grabbed");
-    EXPECT_EQ(command("click Book"), "clicked Book");
-    EXPECT_EQ(command("wait FormStat"), "shown FormStat");
-    EXPECT_EQ(command("grab " + dialog.toUtf8()), "grabbed");
-    EXPECT_EQ(command("accept"), "accepted");
-    EXPECT_EQ(command("menu"), "menu");
-    EXPECT_EQ(command("grab " + popup.toUtf8()), "grabbed");
+    ASSERT_EQ(command("grab " + menuScreen.toUtf8()), "grabbed");
+    ASSERT_EQ(command("click Book"), "clicked Book");
+    ASSERT_EQ(command("wait FormStat"), "shown FormStat");
+    ASSERT_EQ(command("grab " + dialog.toUtf8()), "grabbed");
+    ASSERT_EQ(command("accept"), "accepted");
+    ASSERT_EQ(command("menu"), "menu");
+    ASSERT_EQ(command("grab " + popup.toUtf8()), "grabbed");
     const QImage before(menuScreen), withDialog(dialog), withPopup(popup);
     ASSERT_FALSE(before.isNull());
     EXPECT_GE(withDialog.width(), before.width());
@@ -111,7 +112,7 @@ TEST_F(Program, ItsPicturesShowTheOpenDialogAndThePopupMenu)
     EXPECT_NE(withDialog.copy(middle), before.copy(middle)) << "the dialog is missing";
     EXPECT_EQ(withPopup.size(), before.size());
     EXPECT_NE(withPopup.copy(middle), before.copy(middle)) << "the popup menu is missing";
-    EXPECT_EQ(command("close"), "closing");
+    ASSERT_EQ(command("close"), "closing");
     EXPECT_TRUE(m_program.waitForFinished(WaitMs));
 }
 
@@ -226,7 +227,7 @@ TEST_F(Program, AStartWithoutItsRecordFilesExitsNonZero)
     ASSERT_TRUE(QDir().mkpath(nothingShipped));
     m_env.insert(QStringLiteral("BRIDGE_DATA_DIR"), nothingShipped);
     start();
-    EXPECT_EQ(command("accept"), "accepted");
+    ASSERT_EQ(command("accept"), "accepted");
     ASSERT_TRUE(m_program.waitForFinished(WaitMs)) << "the program still runs";
     EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_program.exitCode(), 1);

@@ -199,7 +199,8 @@ TEST_F(TourTableTest, APlayerLeavingEndsTheMatchWithTheWin)
     EXPECT_FALSE(tour().link().isOpen());
     EXPECT_TRUE(form->table->Button8->isEnabled());
     EXPECT_FALSE(form->table->Button7->isEnabled());
-    EXPECT_TRUE(seats[2]->got(TourPlayerLeft{3}));
+    // The other seats hear of it on sockets of their own: the window's frame says nothing of theirs.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seats[2]->got(TourPlayerLeft{3}); }, WaitBoundMs));
 }
 
 // The window's player, dealer of board 1 at seat 2, lets the countdown run out: "TOut" goes out,

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/wire_print.h"
+
 #include "netplay/messagesplitter.h"
 
 using namespace netplay;

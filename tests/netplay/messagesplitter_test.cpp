@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/wire_print.h"
+
 #include "netplay/lanmessage.h"
 #include "netplay/tourframe.h"
 #include "wiretestdata.h"

@@ -1,6 +1,8 @@
 // The exact bytes of the messages the game sends, as peers of either protocol read them.
 #include <gtest/gtest.h>
 
+#include "support/wire_print.h"
+
 #include "netplay/lanmessage.h"
 #include "netplay/tourframe.h"
 #include "wiretestdata.h"

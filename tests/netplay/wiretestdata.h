@@ -1,6 +1,7 @@
 #pragma once
 // Values shared by the wire tests.
 #include "netplay/dealmessage.h"
+#include "support/wire_print.h"
 
 namespace netplay::testdata {
 

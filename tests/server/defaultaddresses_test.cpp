@@ -4,6 +4,7 @@
 #include "shared/scrambler.h"
 #include "shared/servicesettings.h"
 #include "shared/state.h"
+#include "support/envguard.h"
 #include "support/serverprocess.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@ ServiceSettings settingsFor(const QString& serverUrl)
 
 TEST(DefaultAddresses, PointAtALocalServerOnItsDefaultPort)
 {
+    // As a player starts the game: no server named.
+    const EnvGuard noServer("BRIDGE_SERVER_URL");
     const ServiceSettings s;
     EXPECT_EQ(DecodeText(s.ConfigPageAddress, s.ConfigPageKey), "http://127.0.0.1:8080/config");
     EXPECT_EQ(s.AddressEchoUrl, "http://127.0.0.1:8080/get_ip");

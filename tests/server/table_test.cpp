@@ -1,5 +1,6 @@
 #include "members.h"
 #include "support/serverprocess.h"
+#include "support/wire_print.h"
 #include "tableclient.h"
 
 #include "engine/scoring.h"
@@ -61,16 +62,11 @@ class TableTest : public ::testing::Test
     {
         std::optional<netplay::Deal> first;
         for (int s = 1; s <= Seats; ++s) {
-            const std::optional<TourFrame> f = at(s).next();
-            const auto* deal = f ? std::get_if<netplay::Deal>(&f->message) : nullptr;
-            if (!deal) {
-                ADD_FAILURE() << "seat " << s << " got no deal";
-                return std::nullopt;
-            }
-            if (first)
-                EXPECT_EQ(*deal, *first) << "seat " << s;
-            else
-                first = *deal;
+            const TourFrame f = at(s).next();
+            const auto* deal = std::get_if<netplay::Deal>(&f.message);
+            if (!deal) stopTest("seat " + std::to_string(s) + " got no deal");
+            if (first && *deal != *first) stopTest("seat " + std::to_string(s) + " got another deal");
+            first = *deal;
         }
         return first;
     }
@@ -80,7 +76,8 @@ class TableTest : public ::testing::Test
         at(from).send(message, seatDigit ? seatDigit : from);
         for (int s = 1; s <= Seats; ++s) {
             if (s == from) continue;
-            EXPECT_EQ(at(s).next(), (TourFrame{message, from})) << "at seat " << s;
+            SCOPED_TRACE("at seat " + std::to_string(s));
+            at(s).expectNext({message, from});
         }
     }
     // A move the server must refuse: the next frame the others get is the next good move.
@@ -139,7 +136,7 @@ TEST_F(TableTest, PlaysAMatchOfSixteenDealsAndRecordsTheServersOwnTotals)
     forwarded(4, netplay::TourChat{"two"});
     at(3).write(split.mid(40));
     for (int s : {1, 2, 4})
-        EXPECT_EQ(at(s).next(), (TourFrame{netplay::TourChat{"in parts"}, 3}));
+        at(s).expectNext({netplay::TourChat{"in parts"}, 3});
 
     // The deal as seat 1's client keeps it, to choose legal moves.
     tableplay::TourMirror mirror;
@@ -153,8 +150,8 @@ TEST_F(TableTest, PlaysAMatchOfSixteenDealsAndRecordsTheServersOwnTotals)
             at(1).write(netplay::buildTourFrame({netplay::TourChat{"go"}, 1}) +
                         netplay::buildTourFrame({netplay::Move{netplay::OpenAuction{1}}, 1}));
             for (int s = 2; s <= Seats; ++s) {
-                EXPECT_EQ(at(s).next(), (TourFrame{netplay::TourChat{"go"}, 1}));
-                EXPECT_EQ(at(s).next(), (TourFrame{netplay::Move{netplay::OpenAuction{1}}, 1}));
+                at(s).expectNext({netplay::TourChat{"go"}, 1});
+                at(s).expectNext({netplay::Move{netplay::OpenAuction{1}}, 1});
             }
         } else {
             forwarded(1, netplay::Move{netplay::OpenAuction{1}});
@@ -205,7 +202,7 @@ TEST_F(TableTest, PlaysAMatchOfSixteenDealsAndRecordsTheServersOwnTotals)
 
     // The match is over: "e" to all four, and the lobby's seats are free for the next one.
     for (int s = 1; s <= Seats; ++s)
-        EXPECT_EQ(at(s).next(), (TourFrame{netplay::TourMatchOver{}, s}));
+        at(s).expectNext({netplay::TourMatchOver{}, s});
     expectAllSeatsFree(Table);
 
     // Seat 1 leaves with totals of its own making; the server records its own count and is done.
@@ -275,8 +272,10 @@ TEST_F(TableTest, APlayerLeavingOrOutOfTimeBreaksTheMatchAndFreesTheSeats)
         forwarded(1, netplay::Move{netplay::OpenAuction{1}});
 
         at(3).write(c.sentBySeat3);
-        for (int s : {1, 2, 4})
-            EXPECT_EQ(at(s).next(), c.heard) << "seat " << s;
+        for (int s : {1, 2, 4}) {
+            SCOPED_TRACE("seat " + std::to_string(s));
+            at(s).expectNext(c.heard);
+        }
         for (int s = 1; s <= Seats; ++s)
             EXPECT_TRUE(at(s).closedByServer()) << "seat " << s;
         expectAllSeatsFree(c.table);

@@ -3,6 +3,7 @@
 #include "platform/cp1251.h"
 #include "platform/http.h"
 #include "support/serverprocess.h"
+#include "support/wire_print.h"
 
 #include <QUrl>
 
@@ -16,11 +17,17 @@ constexpr int WaitMs = 10000;
 
 } // namespace
 
+void stopTest(const std::string& what)
+{
+    ADD_FAILURE() << what;
+    throw FrameMissing(what);
+}
+
 TableClient::TableClient(int port, const QString& localAddress)
 {
     m_socket.bind(QHostAddress(localAddress));
     m_socket.connectToHost(QHostAddress::LocalHost, quint16(port));
-    EXPECT_TRUE(m_socket.waitForConnected(WaitMs)) << "table port " << port;
+    if (!m_socket.waitForConnected(WaitMs)) stopTest("no connection to table port " + std::to_string(port));
     m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
 }
 
@@ -36,24 +43,28 @@ void TableClient::send(const netplay::TourMessage& message, int seatDigit)
     write(netplay::buildTourFrame({message, seatDigit}));
 }
 
-std::optional<netplay::TourFrame> TableClient::next()
+netplay::TourFrame TableClient::next()
 {
     const QDeadlineTimer deadline(WaitMs);
     while (m_frames.empty()) {
-        if (m_socket.bytesAvailable() == 0 && !m_socket.waitForReadyRead(int(deadline.remainingTime()))) {
-            ADD_FAILURE() << "no frame from the table server";
-            return std::nullopt;
-        }
+        if (m_socket.bytesAvailable() == 0 && !m_socket.waitForReadyRead(int(deadline.remainingTime())))
+            stopTest("no frame from the table server");
         for (QByteArray& f : m_splitter.feed(m_socket.readAll()))
             m_frames.push_back(std::move(f));
     }
-    const netplay::Parsed<netplay::TourFrame> frame = netplay::parseTourFrame(m_frames.front());
+    const QByteArray bytes = m_frames.front();
     m_frames.pop_front();
-    if (!frame) {
-        ADD_FAILURE() << "a frame that does not parse";
-        return std::nullopt;
-    }
+    const netplay::Parsed<netplay::TourFrame> frame = netplay::parseTourFrame(bytes);
+    if (!frame) stopTest("a frame that does not parse: " + bytes.toStdString());
     return *frame;
+}
+
+void TableClient::expectNext(const netplay::TourFrame& expected)
+{
+    const netplay::TourFrame frame = next();
+    if (frame == expected) return;
+    stopTest("the frame " + ::testing::PrintToString(frame) + " where " + ::testing::PrintToString(expected) +
+             " was due");
 }
 
 bool TableClient::closedByServer()

@@ -1,16 +1,26 @@
 #pragma once
 // One scripted player at a tournament table: a plain socket to the table server, frames sent as
-// the game sends them, and each frame received waited for with a bound.
+// the game sends them, and each frame received waited for with a bound. A frame that does not
+// come, or is not the one expected, fails the test and ends it at once (FrameMissing, which
+// GoogleTest reports), so that no later wait adds to the run and nothing goes on after it.
 #include "netplay/messagesplitter.h"
 #include "netplay/tourframe.h"
 
 #include <QTcpSocket>
 #include <deque>
-#include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace servertest {
 
 class ServerProcess;
+
+struct FrameMissing : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+// Fails the test with the message, within its traces, and ends it (throws FrameMissing).
+[[noreturn]] void stopTest(const std::string& what);
 
 class TableClient
 {
@@ -22,8 +32,10 @@ class TableClient
     void write(const QByteArray& bytes);
     // The frame with this seat digit in byte 50.
     void send(const netplay::TourMessage& message, int seatDigit);
-    // The next frame from the server; nothing when none came in time or it did not parse.
-    std::optional<netplay::TourFrame> next();
+    // The next frame from the server.
+    netplay::TourFrame next();
+    // The next frame from the server is this one.
+    void expectNext(const netplay::TourFrame& expected);
     // True once the server has closed the connection (waited for with a bound).
     bool closedByServer();
 

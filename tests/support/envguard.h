@@ -1,5 +1,5 @@
 #pragma once
-// Sets an environment variable for one test and puts the old value back.
+// Sets (or unsets) an environment variable for one test and puts the old value back.
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -10,6 +10,12 @@ class EnvGuard
         : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
     {
         qputenv(name, value);
+    }
+    // Unsets it.
+    explicit EnvGuard(const char* name)
+        : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
+    {
+        qunsetenv(name);
     }
     ~EnvGuard()
     {

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <ostream>
 
@@ -18,6 +19,10 @@ inline void PrintTo(const QByteArray& b, std::ostream* os)
 inline void PrintTo(const QRect& r, std::ostream* os)
 {
     *os << "QRect(" << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << ")";
+}
+inline void PrintTo(const QSize& s, std::ostream* os)
+{
+    *os << "QSize(" << s.width() << "x" << s.height() << ")";
 }
 inline void PrintTo(const QPoint& p, std::ostream* os)
 {
