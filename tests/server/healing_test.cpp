@@ -10,21 +10,11 @@ using namespace servertest;
 
 namespace {
 
-using Fields = QList<QPair<QByteArray, QString>>;
-
-Fields createForm(const QString& nick)
-{
-    return {{"nick", nick},        {"pw", "secret"}, {"city", "Riga"},   {"country1", "Latvia"},
-            {"country2", "1-002"}, {"sex", "M"},     {"email", "a@b.c"}, {"dater", "00.00.0000"},
-            {"R01", "#"},          {"R02", "#"},     {"R03", "#"},       {"R04", "0"},
-            {"R05", "0"},          {"R06", "0"}};
-}
-
 // Accounts made and acknowledged, then read back as existing.
 void expectEveryAccountKept(ServerProcess& server, const QStringList& nicks)
 {
     for (const QString& nick : nicks)
-        EXPECT_EQ(server.post("/account", createForm(nick)).body, "is") << nick.toStdString();
+        EXPECT_EQ(server.post("/account", accountForm(nick)).body, "is") << nick.toStdString();
 }
 
 // On SQLite: the one worker's first open fails (the database folder is gone for a moment), and
@@ -36,7 +26,7 @@ TEST(HealingStorage, AWorkerWhoseFirstOpenFailedOpensAgain)
     const QString data = server.dataDir();
     const QString away = data + ".away";
     ASSERT_TRUE(QDir().rename(data, away));
-    const auto failed = server.post("/account", createForm(uniqueNick("hea")));
+    const auto failed = server.post("/account", accountForm(uniqueNick("hea")));
     EXPECT_NE(failed.body, "ok");
     const auto failedRead = server.post("/account", {{"label1", "0"}});
     EXPECT_NE(failedRead.status, 200);
@@ -45,7 +35,7 @@ TEST(HealingStorage, AWorkerWhoseFirstOpenFailedOpensAgain)
     QStringList nicks;
     for (int i = 0; i < 5; ++i) {
         nicks << uniqueNick("hea");
-        EXPECT_EQ(server.post("/account", createForm(nicks.back())).body, "ok") << i;
+        EXPECT_EQ(server.post("/account", accountForm(nicks.back())).body, "ok") << i;
     }
     expectEveryAccountKept(server, nicks);
 }
@@ -61,12 +51,12 @@ TEST(HealingStorage, EveryRequestIsAnsweredRightAfterTheDatabaseRestarts)
     QStringList nicks;
     for (int i = 0; i < 12; ++i) {
         nicks << uniqueNick("heb");
-        ASSERT_EQ(server.post("/account", createForm(nicks.back())).body, "ok");
+        ASSERT_EQ(server.post("/account", accountForm(nicks.back())).body, "ok");
     }
     ASSERT_EQ(QProcess::execute("sh", {"-c", restart}), 0);
     for (int i = 0; i < 12; ++i) {
         nicks << uniqueNick("heb");
-        EXPECT_EQ(server.post("/account", createForm(nicks.back())).body, "ok") << "write " << i;
+        EXPECT_EQ(server.post("/account", accountForm(nicks.back())).body, "ok") << "write " << i;
         EXPECT_EQ(server.post("/account", {{"label1", "0"}}).status, 200) << "read " << i;
     }
     expectEveryAccountKept(server, nicks);

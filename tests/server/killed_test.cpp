@@ -8,16 +8,6 @@ using namespace servertest;
 
 namespace {
 
-using Fields = QList<QPair<QByteArray, QString>>;
-
-Fields createForm(const QString& nick)
-{
-    return {{"nick", nick},        {"pw", "secret"}, {"city", "Riga"},   {"country1", "Latvia"},
-            {"country2", "1-002"}, {"sex", "M"},     {"email", "a@b.c"}, {"dater", "00.00.0000"},
-            {"R01", "#"},          {"R02", "#"},     {"R03", "#"},       {"R04", "0"},
-            {"R05", "0"},          {"R06", "0"}};
-}
-
 TEST(KilledServer, KeepsEveryAcknowledgedAccountAndTransfer)
 {
     ServerProcess server;
@@ -26,7 +16,7 @@ TEST(KilledServer, KeepsEveryAcknowledgedAccountAndTransfer)
     std::map<QString, qint64> expected;
     for (int i = 0; i < Accounts; ++i) {
         const QString nick = uniqueNick("kil");
-        ASSERT_EQ(server.post("/account", createForm(nick)).body, "ok");
+        ASSERT_EQ(server.post("/account", accountForm(nick)).body, "ok");
         nicks << nick;
         const QByteArray start = server.post("/account", {{"nick", nick}, {"labelqorread", "0"}}).body;
         expected[nick] = start.mid(1, start.size() - 2).toLongLong();
@@ -51,7 +41,7 @@ TEST(KilledServer, KeepsEveryAcknowledgedAccountAndTransfer)
     server.restart();
 
     for (const QString& nick : nicks) {
-        EXPECT_EQ(server.post("/account", createForm(nick)).body, "is") << nick.toStdString();
+        EXPECT_EQ(server.post("/account", accountForm(nick)).body, "is") << nick.toStdString();
         EXPECT_EQ(server.post("/account", {{"nick", nick}, {"labelqorread", "0"}}).body,
                   "$" + QByteArray::number(expected[nick]) + "$")
             << nick.toStdString();

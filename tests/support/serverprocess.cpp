@@ -112,24 +112,17 @@ platform::HttpResult ServerProcess::get(const QString& path)
     return m_client->get(url(path));
 }
 
+QList<QPair<QByteArray, QString>> accountForm(const QString& nick, const QString& password)
+{
+    return {{"nick", nick},        {"pw", password}, {"city", "Oslo"},   {"country1", "Norway"},
+            {"country2", "1-035"}, {"sex", "M"},     {"email", "a@b.c"}, {"dater", "00.00.0000"},
+            {"R01", "#"},          {"R02", "#"},     {"R03", "#"},       {"R04", "0"},
+            {"R05", "0"},          {"R06", "0"}};
+}
+
 QByteArray createMember(ServerProcess& server, const QString& nick, const QString& password)
 {
-    return server
-        .post("/account", {{"nick", nick},
-                           {"pw", password},
-                           {"city", "Oslo"},
-                           {"country1", "Norway"},
-                           {"country2", "1-035"},
-                           {"sex", "M"},
-                           {"email", "a@b.c"},
-                           {"dater", "00.00.0000"},
-                           {"R01", "#"},
-                           {"R02", "#"},
-                           {"R03", "#"},
-                           {"R04", "0"},
-                           {"R05", "0"},
-                           {"R06", "0"}})
-        .body;
+    return server.post("/account", accountForm(nick, password)).body;
 }
 
 TlsFiles makeTestCertificate(const QString& folder)

@@ -58,6 +58,8 @@ class ServerProcess
 TlsFiles makeTestCertificate(const QString& folder);
 inline const QString MemberPassword = QStringLiteral("secret");
 // Makes a club account of the nick on the server; "ok" when it was made.
+// The form of a new account with that nick and password.
+QList<QPair<QByteArray, QString>> accountForm(const QString& nick, const QString& password = MemberPassword);
 QByteArray createMember(ServerProcess& server, const QString& nick, const QString& password = MemberPassword);
 
 // A name no other test of this run, nor of an earlier run on the same database, has used.

@@ -1,6 +1,7 @@
 #include "formpost.h"
 
 namespace serverbench {
+
 namespace {
 
 size_t keepBody(char* data, size_t size, size_t count, void* user)
@@ -34,6 +35,14 @@ Posted postForm(CURL* curl, const std::string& url, const Fields& fields)
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     posted.ok = code == CURLE_OK && status == 200;
     return posted;
+}
+
+Fields accountForm(const std::string& nick, const std::string& password)
+{
+    return {{"nick", nick},        {"pw", password}, {"city", "Bench"},  {"country1", "Bench"},
+            {"country2", "1-001"}, {"sex", "M"},     {"email", "b@b.b"}, {"dater", "00.00.0000"},
+            {"R01", "#"},          {"R02", "#"},     {"R03", "#"},       {"R04", "0"},
+            {"R05", "0"},          {"R06", "0"}};
 }
 
 } // namespace serverbench

@@ -15,6 +15,9 @@ struct Posted
     std::string body;
 };
 
+// The form of a new bench member's account.
+Fields accountForm(const std::string& nick, const std::string& password);
+
 // Each post on a connection of its own: a member's requests are seconds apart, longer than the
 // server keeps a connection alive.
 Posted postForm(CURL* curl, const std::string& url, const Fields& fields);

@@ -35,20 +35,7 @@ class Member
     // The account's creation and its first sign-in; false when either failed.
     bool join()
     {
-        const bool created = post("/account", {{"nick", m_nick},
-                                               {"pw", m_password},
-                                               {"city", "Bench"},
-                                               {"country1", "Bench"},
-                                               {"country2", "1-001"},
-                                               {"sex", "M"},
-                                               {"email", "b@b.b"},
-                                               {"dater", "00.00.0000"},
-                                               {"R01", "#"},
-                                               {"R02", "#"},
-                                               {"R03", "#"},
-                                               {"R04", "0"},
-                                               {"R05", "0"},
-                                               {"R06", "0"}});
+        const bool created = post("/account", accountForm(m_nick, m_password));
         return created && post("/account", {{"nick", m_nick}, {"pw", m_password}, {"label0", "0"}});
     }
 

@@ -109,21 +109,7 @@ class Player
         curl_easy_setopt(curl, CURLOPT_INTERFACE, from.c_str());
         // Only a member with his password takes a seat.
         const std::string nick = place.nickPrefix + s;
-        const Posted member = postForm(curl, server + "/account",
-                                       {{"nick", nick},
-                                        {"pw", TablePassword},
-                                        {"city", "Bench"},
-                                        {"country1", "Bench"},
-                                        {"country2", "1-001"},
-                                        {"sex", "M"},
-                                        {"email", "b@b.b"},
-                                        {"dater", "00.00.0000"},
-                                        {"R01", "#"},
-                                        {"R02", "#"},
-                                        {"R03", "#"},
-                                        {"R04", "0"},
-                                        {"R05", "0"},
-                                        {"R06", "0"}});
+        const Posted member = postForm(curl, server + "/account", accountForm(nick, TablePassword));
         const Posted taken = postForm(curl, server + "/lobby",
                                       {{"client4on" + s, "0"},
                                        {"gid", std::to_string(place.gid)},
