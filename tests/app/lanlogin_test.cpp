@@ -8,7 +8,11 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "netplay/lanlink.h"
 #include "netplay/lanmessage.h"
@@ -40,6 +44,7 @@ class LanLogin : public ::testing::Test
     void TearDown() override
     {
         delete dialog;
+        if (m_reserved >= 0) ::close(m_reserved);
         netplay::lanHost().close();
         netplay::lanGuest().close();
         DestroyFormWait();
@@ -47,14 +52,24 @@ class LanLogin : public ::testing::Test
         shared() = SharedState{};
         recordsState() = RecordsState{};
     }
-    // A port nobody listens on: one the system just handed out and took back.
-    static quint16 closedPort()
+    // A port nobody listens on and nobody else is given while the test lasts: the system hands
+    // it out to a socket that stays bound without listening. The host's listener shares it (both
+    // reuse the address); a guest that connects there is refused.
+    quint16 closedPort()
     {
-        QTcpServer probe;
-        EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-        return probe.serverPort();
+        m_reserved = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int on = 1;
+        ::setsockopt(m_reserved, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_ANY);
+        socklen_t size = sizeof address;
+        EXPECT_EQ(::bind(m_reserved, reinterpret_cast<sockaddr*>(&address), size), 0);
+        EXPECT_EQ(::getsockname(m_reserved, reinterpret_cast<sockaddr*>(&address), &size), 0);
+        return ntohs(address.sin_port);
     }
 
+    int m_reserved = -1;
     QObject m_context;
     TFormPassword* dialog = nullptr;
 };
