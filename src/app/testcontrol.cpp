@@ -186,6 +186,8 @@ class TestControl : public QObject
             answer(QStringLiteral("accepted"));
             qobject_cast<QDialog*>(QApplication::activeModalWidget())->accept();
         } else if (verb == QLatin1String("text")) {
+            // Notices of the background start-up come when their answers do: wait for one.
+            if (!QApplication::activeModalWidget()) return;
             answer(QStringLiteral("text ") + modalLabels().join(QStringLiteral(" / ")));
         } else if (verb == QLatin1String("grab")) {
             const bool ok = savePicture(GrabScreen(m_form), words.mid(1).join(QLatin1Char(' ')));

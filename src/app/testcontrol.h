@@ -16,7 +16,7 @@
 //                    the auction, and the x of each card of that hand in its picture
 //   type NAME TEXT   sets the text of that visible line edit: "typed NAME"
 //   accept           accepts the open modal dialog: "accepted"
-//   text             the open modal window's visible labels: "text LINE / LINE ..."
+//   text             once a modal window is open, its visible labels: "text LINE / LINE ..."
 //   grab FILE        saves a picture of the main window with the open windows over it: "grabbed"
 //   menu             asks for the popup menu in the middle of the main window: "menu"
 //   close            closes the main window: "closing"

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -124,8 +125,12 @@ TEST_F(ProgramOnFullDisk, StartsSaysWhatItCouldNotSaveAndKeepsEveryFile)
     // The disk takes nothing: the settings are refused at start and again at the close, and
     // the title tune cannot be laid out for its player.
     start(0);
-    expectNotice("Can`t save options!", "at start");
-    expectNotice("Can`t create music file!", "at start");
+    // The settings are saved once the configuration page has answered, the tune is laid out at
+    // once: the two notices come in either order.
+    QList<QByteArray> atStart{command("text"), command("accept"), command("text"), command("accept")};
+    std::sort(atStart.begin(), atStart.end());
+    EXPECT_EQ(atStart, (QList<QByteArray>{"accepted", "accepted", "text Can`t create music file!",
+                                          "text Can`t save options!"}));
     openMenu();
     EXPECT_EQ(command("close"), "closing");
     expectNotice("Can`t save options!", "at the close");
