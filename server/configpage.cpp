@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include "shared/scrambler.h"
+#include "platform/scrambler.h"
 
 namespace server {
 namespace {

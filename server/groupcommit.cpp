@@ -1,5 +1,9 @@
 #include "groupcommit.h"
 
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcStorage)
+
 namespace server {
 namespace {
 
@@ -18,7 +22,7 @@ struct GroupCommit::Job
     bool done = false;
 };
 
-GroupCommit::GroupCommit(std::function<bool(const char*)> exec) : m_exec(std::move(exec))
+GroupCommit::GroupCommit(WriterConnection connection) : m_connection(std::move(connection))
 {
     m_thread = std::thread([this] { loop(); });
 }
@@ -71,21 +75,49 @@ void GroupCommit::loop()
     }
 }
 
-// BEGIN IMMEDIATE takes the write lock at once; a failed write goes back to its savepoint and
-// leaves the others of the batch as they were.
+// A batch that met a broken connection before its commit is tried once more, whole, on a fresh
+// one; a commit that broke has an unknown outcome and is only reported as failed.
 void GroupCommit::commitBatch(std::deque<Job*>& batch)
 {
-    if (!m_exec("BEGIN IMMEDIATE")) return;
+    if (tryBatch(batch) != Outcome::LostBeforeCommit) return;
+    qCWarning(lcStorage) << "the writer's database connection was lost; reopening it and trying once more";
+    if (tryBatch(batch) == Outcome::Committed)
+        qCInfo(lcStorage) << "the writer's database connection is back";
+}
+
+// A failed write goes back to its savepoint and leaves the others of the batch as they were.
+GroupCommit::Outcome GroupCommit::tryBatch(std::deque<Job*>& batch)
+{
+    const auto exec = [this](const char* sql) { return m_connection.exec(sql); };
+    const auto failAll = [&batch](Outcome outcome) {
+        for (Job* job : batch)
+            job->ok = false;
+        return outcome;
+    };
+    if (!exec(m_connection.begin))
+        return failAll(m_connection.dropIfLost() ? Outcome::LostBeforeCommit : Outcome::Failed);
+    // A write alone needs no savepoint, which costs PostgreSQL two round trips: when it fails,
+    // the whole transaction is rolled back.
+    const bool alone = batch.size() == 1;
     for (Job* job : batch) {
-        if (!m_exec("SAVEPOINT write")) continue;
-        job->ok = (*job->write)();
-        if (!job->ok) m_exec("ROLLBACK TO write");
-        m_exec("RELEASE write");
+        job->ok = (alone || exec("SAVEPOINT one_write")) && (*job->write)();
+        if (m_connection.dropIfLost()) return failAll(Outcome::LostBeforeCommit);
+        if (alone) break;
+        if (!job->ok) exec("ROLLBACK TO SAVEPOINT one_write");
+        exec("RELEASE SAVEPOINT one_write");
     }
-    if (m_exec("COMMIT")) return;
-    m_exec("ROLLBACK");
-    for (Job* job : batch)
-        job->ok = false;
+    // A rollback that meets a broken connection leaves it closed for the next batch.
+    const auto rollBack = [&] {
+        exec("ROLLBACK");
+        m_connection.dropIfLost();
+    };
+    if (alone && !batch.front()->ok) {
+        rollBack();
+        return Outcome::Failed;
+    }
+    if (exec("COMMIT")) return Outcome::Committed;
+    if (!m_connection.dropIfLost()) rollBack();
+    return failAll(Outcome::Failed);
 }
 
 } // namespace server

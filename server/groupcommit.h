@@ -1,8 +1,8 @@
 #pragma once
 // The writes of every thread, made by one writer thread in batches: a batch is one transaction and
-// so one sync of SQLite's log, however many writes it holds, and each write in it is a savepoint
-// of its own, kept or undone alone. A sync per write made the writes wait in line for the disk;
-// under a busy disk a thousand members' saves took seconds.
+// so one sync of the database's log, however many writes it holds, and each write in it is a
+// savepoint of its own, kept or undone alone. A sync per write made the writes wait in line for
+// the disk; under a busy disk a thousand members' saves took seconds.
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -11,11 +11,21 @@
 
 namespace server {
 
+// The writer thread's own connection, as the storage keeps it.
+struct WriterConnection
+{
+    const char* begin; // the statement that opens a batch's transaction
+    // Runs one statement without values, opening the connection first when there is none.
+    std::function<bool(const char*)> exec;
+    // True when the connection broke since it was last asked (in a write's own statements too);
+    // it is then closed, so that the next statement opens a fresh one.
+    std::function<bool()> dropIfLost;
+};
+
 class GroupCommit
 {
   public:
-    // exec runs one statement without values on the writer thread's own connection.
-    explicit GroupCommit(std::function<bool(const char*)> exec);
+    explicit GroupCommit(WriterConnection connection);
     ~GroupCommit();
     GroupCommit(const GroupCommit&) = delete;
     GroupCommit& operator=(const GroupCommit&) = delete;
@@ -28,10 +38,12 @@ class GroupCommit
 
   private:
     struct Job;
+    enum class Outcome { Committed, Failed, LostBeforeCommit };
     void loop();
     void commitBatch(std::deque<Job*>& batch);
+    Outcome tryBatch(std::deque<Job*>& batch);
 
-    std::function<bool(const char*)> m_exec;
+    WriterConnection m_connection;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<Job*> m_waiting;

@@ -2,6 +2,7 @@
 
 #include "credentials.h"
 #include "storage.h"
+#include "tableleases.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -89,31 +90,42 @@ QList<FormRoute> LobbyService::routes()
     };
 }
 
-// Table 10 first; every row names its own table server, the client reads table 1's.
+// Table 10 first; every row names its own table server, the client reads table 1's. A table that
+// a table process hosts names that process, whichever process answers.
 Reply LobbyService::readTables(const Request& request)
 {
     const Form& form = request.form;
     // Behind no public name, the tables are where the member's request reached this server.
-    QString tableHost = m_settings.tableHost;
-    if (tableHost.isEmpty()) tableHost = request.host.isEmpty() ? QStringLiteral("127.0.0.1") : request.host;
+    const QString requestHost = request.host.isEmpty() ? QStringLiteral("127.0.0.1") : request.host;
+    const QString ownHost = m_settings.tableHost.isEmpty() ? requestHost : m_settings.tableHost;
     const auto gid = form.integer("gid", 0, Int32Max);
     if (!gid) return reply::refused(QStringLiteral("gid is no game id"));
+    const qint64 now = leaseClock();
     // No player's address leaves the server: the tables check it themselves.
-    const auto seats = m_storage.select("SELECT num, seat, nick, score, kon, rating, country, city, sex, "
-                                        "'X' FROM lobby_seats WHERE gid = ?",
-                                        {*gid});
-    if (!seats) return reply::word("no", 500);
+    const auto seats = m_storage.select(
+        "SELECT num, seat, nick, score, kon, rating, country, city, sex, 'X' FROM lobby_seats s "
+        "WHERE gid = ? AND NOT EXISTS (SELECT 1 FROM table_hosts h WHERE h.gid = s.gid AND h.num = s.num "
+        "AND h.lease_until < ?)",
+        {*gid, now});
+    const auto hosts = m_storage.select(
+        "SELECT num, host, port FROM table_hosts WHERE gid = ? AND lease_until >= ?", {*gid, now});
+    if (!seats || !hosts) return reply::word("no", 500);
     QList<QStringList> tables;
     for (int num = Tables; num >= 1; --num) {
         QList<QStringList> seated(Seats, FreeSeat);
         for (const Row& r : *seats)
             if (r[0].toInt() == num) seated[r[1].toInt() - 1] = seatTokens(r.mid(2));
-        QStringList row{QString::number(num),
-                        token(tableHost),
-                        QString::number(m_settings.tablePort + num),
-                        QString::number(std::count(seated.begin(), seated.end(), FreeSeat)),
-                        QStringLiteral("0"),
-                        QStringLiteral("X")};
+        QString host = ownHost;
+        int port = m_settings.tablePort + num;
+        for (const Row& h : *hosts)
+            if (h[0].toInt() == num) {
+                host = h[1].toString().isEmpty() ? requestHost : h[1].toString();
+                port = h[2].toInt();
+            }
+        QStringList row{
+            QString::number(num),  token(host),
+            QString::number(port), QString::number(std::count(seated.begin(), seated.end(), FreeSeat)),
+            QStringLiteral("0"),   QStringLiteral("X")};
         for (const QStringList& s : seated)
             row.append(s);
         tables.append(row);
@@ -151,6 +163,8 @@ Reply LobbyService::clientOn(const Request& request, int seat)
         return reply::refused(QStringLiteral("the seat's record is incomplete"));
     if (!m_credentials.signedIn(nick, form.value("ownpw"), request.remoteAddress))
         return reply::notSignedIn();
+    // A table process that died frees its players to sit anywhere, the same table too.
+    if (!sweepExpiredTables(m_storage, leaseClock())) return reply::word("no", 500);
     // The address's count is part of the insert itself, so that two takes at once cannot both
     // pass it on a database that runs them side by side.
     const auto taken = m_storage.change(
@@ -176,9 +190,10 @@ Reply LobbyService::readSeatClient(const Form& form, int seat)
     const auto num = form.integer("num", 1, Tables);
     if (!gid || !num) return reply::refused(QStringLiteral("gid or num out of range"));
     const auto rows =
-        m_storage.select("SELECT nick, score, kon, rating, country, city, sex, 'X' FROM lobby_seats "
-                         "WHERE gid = ? AND num = ? AND seat = ?",
-                         {*gid, *num, seat});
+        m_storage.select("SELECT nick, score, kon, rating, country, city, sex, 'X' FROM lobby_seats s "
+                         "WHERE gid = ? AND num = ? AND seat = ? AND NOT EXISTS (SELECT 1 FROM table_hosts h "
+                         "WHERE h.gid = s.gid AND h.num = s.num AND h.lease_until < ?)",
+                         {*gid, *num, seat, leaseClock()});
     if (!rows) return reply::word("no", 500);
     return reply::payload(rows->isEmpty() ? FreeSeat : seatTokens(rows->first()));
 }

@@ -1,6 +1,7 @@
 // bridge-server: the club's web services and the tournament table server of the bridge game.
 #include "descriptors.h"
 #include "options.h"
+#include "publicaddress.h"
 #include "storage.h"
 #include "tablethread.h"
 #include "webserver.h"
@@ -86,7 +87,8 @@ int main(int argc, char** argv)
     // The tables listen first, so that the lobby tells the ports they really took; a lobby whose
     // tables run in another process names that one's.
     server::TableThread tables({QHostAddress(options->listenAddress), options->tablePort, options->tableSeed,
-                                options->connectionsPerAddress, budget.tables, options->moveClockMs},
+                                options->connectionsPerAddress, budget.tables, options->moveClockMs,
+                                server::fixedTableHost(*options), options->seatLeaseSeconds * 1000},
                                *storage);
     server::Options running = *options;
     int ownTables = 0;

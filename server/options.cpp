@@ -119,6 +119,8 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString* error
             o.seatsPerAddress = *n;
         } else if (name == QLatin1String("--move-clock-ms") && (n = number(value, 100, 600000))) {
             o.moveClockMs = *n;
+        } else if (name == QLatin1String("--seat-lease-seconds") && (n = number(value, 1, 3600))) {
+            o.seatLeaseSeconds = *n;
         } else if (name == QLatin1String("--start-balance") &&
                    (n = number(value, 0, std::numeric_limits<qint32>::max()))) {
             o.startBalance = *n;
@@ -160,6 +162,8 @@ QString helpText()
         "                        rated cycles go to table ID + 300 (crdbr4=43)\n"
         "  --seats-per-address N seats of one table that one address may hold (1)\n"
         "  --move-clock-ms N     time for a move at the tables before the seat loses (31000)\n"
+        "  --seat-lease-seconds N\n"
+        "                        a dead table process's seats are free after N seconds (45)\n"
         "  --address-key N       key of the scrambled service addresses on /config (23063)\n"
         "  --tls-cert FILE       serve HTTPS: the PEM certificate chain (with --tls-key)\n"
         "  --tls-key FILE        serve HTTPS: the PEM private key (with --tls-cert)\n"

@@ -36,6 +36,8 @@ struct Options
     int seatsPerAddress = 1;
     // The move clock of the tables: the game's 26 seconds and a margin for the network.
     int moveClockMs = 31000;
+    // A table's lease: a table process that stops renewing it (it died) frees its seats after it.
+    int seatLeaseSeconds = 45;
     // Both set: HTTPS with this certificate chain and private key (PEM files); both empty: HTTP.
     QString tlsCertFile;
     QString tlsKeyFile;

@@ -1,5 +1,7 @@
 #include "ratedplay.h"
 
+#include "engine/ratingrule.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,9 +20,9 @@ bool sameFacts(const GameRecord& a, const GameRecord& b)
 GameRecord booking(const GameRecord& stored, const GameRecord& sent)
 {
     GameRecord g = stored;
-    g.kon = stored.kon + rated::MatchDeals;
-    g.rating =
-        ratingAtStart(double(g.kon), rated::MatchDeals, rated::Charge, stored.rating, rated::CycleDeals);
+    g.kon = stored.kon + engine::DealsPerMatch;
+    g.rating = engine::RatingAtStart(double(g.kon), engine::DealsPerMatch, engine::RatedCharge, stored.rating,
+                                     engine::CycleDeals);
     // An earlier booking never settled stays charged, and its cycle stays at zero.
     g.bookedKonl = stored.booked ? 0 : stored.konl;
     g.bookedScore = stored.booked ? 0 : stored.score;
@@ -34,45 +36,34 @@ GameRecord booking(const GameRecord& stored, const GameRecord& sent)
 
 } // namespace
 
-double ratingAtStart(double a, double b, double c, double x, double d)
-{
-    const double product = (a - b) * (x - (a - b) / d);
-    return (product - c) / a + a / d;
-}
-
-double ratingAtEnd(double a, double b, double c, double x, double d)
-{
-    const double product = a * (x - a / d);
-    return a / d + (c + product + b) / a;
-}
-
 std::optional<SaveOutcome> judgeSave(const GameRecord& stored, const GameRecord& sent)
 {
-    if (sent.kon == stored.kon + rated::MatchDeals)
+    if (sent.kon == stored.kon + engine::DealsPerMatch)
         return SaveOutcome{SaveOutcome::Booking, booking(stored, sent), {}};
     if (stored.booked && sent.kon == stored.kon && stored.kon > 0) {
         // The match score that the sent rating implies: rating = a/d + (c + a(x - a/d) + b)/a.
         const double a = double(stored.kon);
-        const double implied = a * (sent.rating - stored.rating) - rated::Charge;
+        const double implied = a * (sent.rating - stored.rating) - engine::RatedCharge;
         if (!std::isfinite(implied) || std::fabs(implied) > double(rated::MostPerMatch) + 1)
             return std::nullopt;
         const qint64 matchScore = std::llround(implied);
         if (std::llabs(matchScore) > rated::MostPerMatch) return std::nullopt;
         GameRecord g = stored;
-        g.rating = ratingAtEnd(a, double(matchScore), rated::Charge, stored.rating, rated::CycleDeals);
+        g.rating = engine::RatingAtEnd(a, double(matchScore), engine::RatedCharge, stored.rating,
+                                       engine::CycleDeals);
         g.booked = false;
         g.r1 = sent.r1;
         g.r2 = sent.r2;
         const qint64 cycleScore = stored.bookedScore + matchScore;
         std::optional<qint64> completed;
-        if (stored.bookedKonl + rated::MatchDeals >= rated::CycleDeals) {
+        if (stored.bookedKonl + engine::DealsPerMatch >= engine::CycleDeals) {
             g.best = std::max(stored.best, cycleScore);
             g.sessions = stored.sessions + 1;
             g.konl = 0;
             g.score = 0;
             completed = cycleScore;
         } else {
-            g.konl = stored.bookedKonl + rated::MatchDeals;
+            g.konl = stored.bookedKonl + engine::DealsPerMatch;
             g.score = cycleScore;
         }
         g.bookedKonl = 0;

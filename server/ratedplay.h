@@ -4,6 +4,8 @@
 // charge replaced by the match score). The server computes every value itself from what it
 // stored; of a settlement it takes only the match score that the sent rating implies, bounded
 // by what sixteen deals can score. Any other save may repeat what is stored, never change it.
+#include "engine/scoring.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -11,16 +13,10 @@
 namespace server {
 
 namespace rated {
-inline constexpr int MatchDeals = 16;
-inline constexpr int Charge = 8000;
-inline constexpr int CycleDeals = 80;
 // The most one side can score on a deal (seven no trumps redoubled, vulnerable, down thirteen).
 inline constexpr qint64 MostPerDeal = 7600;
-inline constexpr qint64 MostPerMatch = MostPerDeal * MatchDeals;
+inline constexpr qint64 MostPerMatch = MostPerDeal * engine::DealsPerMatch;
 } // namespace rated
-
-double ratingAtStart(double a, double b, double c, double x, double d);
-double ratingAtEnd(double a, double b, double c, double x, double d);
 
 // One member's record of one game: the fields that travel, and the booking the server holds.
 struct GameRecord

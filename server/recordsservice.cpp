@@ -102,7 +102,7 @@ Reply RecordsService::submitRecord(const Request& request)
                               form.value("R9").left(64),
                               r10.left(MaxMessageChars)};
     std::optional<qint64> place;
-    const bool stored = m_storage.transaction([&] {
+    const bool stored = m_storage.groupedTransaction([&] {
         qint64 value = *score;
         if (*gid == ChatGid) {
             const auto counted = m_storage.select(recordsql::CountChatRow, {*gid});

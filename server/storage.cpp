@@ -18,7 +18,9 @@
 #include <mutex>
 #include <sqlite3.h>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <unordered_map>
 
 Q_LOGGING_CATEGORY(lcStorage, "bridge.server.storage")
 
@@ -30,18 +32,29 @@ std::atomic<int> nextStorageId{1};
 // The PostgreSQL advisory lock that the migrations of every process take turns under.
 constexpr qint64 MigrationLockKey = 0x6272696467650007;
 
-// The connections this thread opened; closed and dropped when the thread ends, or before.
+// More distinct statements than the services have: past it, a connection's kept ones are let go.
+constexpr std::size_t MaxKeptStatements = 256;
+
+// The connections this thread opened, each with its statements prepared once and kept while it
+// lives (a prepare costs PostgreSQL a round trip and SQLite a parse); closed and dropped when the
+// thread ends, or before.
 struct ThreadConnections
 {
+    using Statements = std::unordered_map<std::string, std::unique_ptr<QSqlQuery>>;
     QStringList names;
+    std::unordered_map<std::string, Statements> statements; // by connection name
     ~ThreadConnections() { close(); }
+    void drop(const QString& name)
+    {
+        statements.erase(name.toStdString());
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+        names.removeAll(name);
+    }
     void close()
     {
-        for (const QString& name : names) {
-            QSqlDatabase::database(name, false).close();
-            QSqlDatabase::removeDatabase(name);
-        }
-        names.clear();
+        while (!names.isEmpty())
+            drop(names.first());
     }
 };
 thread_local ThreadConnections threadConnections;
@@ -101,15 +114,57 @@ thread_local int transactionDepth = 0;
 
 bool lostConnection(const QSqlError& e, bool sqlite)
 {
-    if (e.type() == QSqlError::ConnectionError) return true;
     const QString code = e.nativeErrorCode();
     if (sqlite) {
-        // The primary code of SQLite's extended ones: SQLITE_IOERR, SQLITE_CANTOPEN.
+        // By the primary code of SQLite's extended ones (SQLITE_IOERR, SQLITE_CANTOPEN), not by
+        // the error's type: Qt's driver calls every failed step a connection error, a broken
+        // constraint too.
         const int primary = code.toInt() & 0xff;
         return primary == 10 || primary == 14;
     }
+    if (e.type() == QSqlError::ConnectionError) return true;
     // No SQLSTATE: the server never answered. Class 08: connection faults; 57P: the server shut down.
     return code.isEmpty() || code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P"));
+}
+
+// Runs a statement without values as it stands: what PostgreSQL cannot prepare, such as BEGIN.
+bool runPlain(const QString& name, const char* sql, bool sqlite)
+{
+    QSqlQuery q(QSqlDatabase::database(name, false));
+    if (q.exec(QString::fromUtf8(sql))) return true;
+    qCWarning(lcStorage) << "statement failed:" << q.lastError().text();
+    connectionLost = connectionLost || lostConnection(q.lastError(), sqlite);
+    return false;
+}
+
+// The connection's prepared statement of the text, run with the values; nothing when it failed.
+// The caller reads it and then finishes it, which keeps it prepared for the next use.
+QSqlQuery* runKept(const QString& name, const char* sql, const QVariantList& values, bool sqlite)
+{
+    auto& kept = threadConnections.statements[name.toStdString()];
+    auto found = kept.find(sql);
+    if (found == kept.end()) {
+        if (kept.size() >= MaxKeptStatements) kept.clear();
+        auto q = std::make_unique<QSqlQuery>(QSqlDatabase::database(name, false));
+        q->setForwardOnly(true);
+        if (!q->prepare(QString::fromUtf8(sql))) {
+            qCWarning(lcStorage) << "prepare failed:" << q->lastError().text();
+            connectionLost = connectionLost || lostConnection(q->lastError(), sqlite);
+            return nullptr;
+        }
+        found = kept.emplace(sql, std::move(q)).first;
+    }
+    QSqlQuery& q = *found->second;
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values[i]);
+    if (!q.exec()) {
+        qCWarning(lcStorage) << "statement failed:" << q.lastError().text();
+        connectionLost = connectionLost || lostConnection(q.lastError(), sqlite);
+        // Prepared afresh next time: a failure may have left it unusable.
+        kept.erase(found);
+        return nullptr;
+    }
+    return &q;
 }
 
 bool run(QSqlQuery& q, const char* sql, const QVariantList& values, bool sqlite)
@@ -132,9 +187,7 @@ bool run(QSqlQuery& q, const char* sql, const QVariantList& values, bool sqlite)
 // Closes and forgets this thread's connection, so that the next use opens a fresh one.
 void dropConnection(const QString& name)
 {
-    QSqlDatabase::database(name, false).close();
-    QSqlDatabase::removeDatabase(name);
-    threadConnections.names.removeAll(name);
+    threadConnections.drop(name);
 }
 
 } // namespace
@@ -157,13 +210,19 @@ std::unique_ptr<Storage> Storage::open(const StorageTarget& target, QString* err
     if (storage->m_sqlite) configureSqlite();
     const QString name = storage->connectionName();
     if (!storage->openConnection(name, error) || !storage->migrate(error)) return nullptr;
-    if (storage->m_sqlite)
-        storage->m_writer = std::make_unique<GroupCommit>([s = storage.get()](const char* sql) {
-            const QString name = s->connectionName();
-            if (!s->openConnection(name, nullptr)) return false;
-            QSqlQuery q(QSqlDatabase::database(name, false));
-            return run(q, sql, {}, true);
-        });
+    Storage* s = storage.get();
+    storage->m_writer = std::make_unique<GroupCommit>(
+        WriterConnection{s->m_sqlite ? "BEGIN IMMEDIATE" : "BEGIN",
+                         [s](const char* sql) {
+                             const QString name = s->connectionName();
+                             return s->openConnection(name, nullptr) && runPlain(name, sql, s->m_sqlite);
+                         },
+                         [s] {
+                             if (!connectionLost) return false;
+                             connectionLost = false;
+                             dropConnection(s->connectionName());
+                             return true;
+                         }});
     return storage;
 }
 
@@ -287,24 +346,24 @@ std::optional<QList<Row>> Storage::select(const char* sql, const QVariantList& v
     return healing([&]() -> std::optional<QList<Row>> {
         const QString name = connectionName();
         if (!openConnection(name, nullptr)) return std::nullopt;
-        QSqlQuery q(QSqlDatabase::database(name, false));
-        q.setForwardOnly(true);
-        if (!run(q, sql, values, m_sqlite)) return std::nullopt;
+        QSqlQuery* q = runKept(name, sql, values, m_sqlite);
+        if (!q) return std::nullopt;
         QList<Row> rows;
-        const int columns = q.record().count();
-        while (q.next()) {
+        const int columns = q->record().count();
+        while (q->next()) {
             Row row;
             for (int c = 0; c < columns; ++c)
-                row.append(q.value(c));
+                row.append(q->value(c));
             rows.append(row);
         }
+        q->finish();
         return rows;
     });
 }
 
 std::optional<int> Storage::change(const char* sql, const QVariantList& values)
 {
-    if (!m_writer) return healing([&] { return changeHere(sql, values); });
+    if (!m_sqlite) return healing([&] { return changeHere(sql, values); });
     std::optional<int> changed;
     const bool committed = m_writer->run([&] {
         changed = changeHere(sql, values);
@@ -317,15 +376,22 @@ std::optional<int> Storage::changeHere(const char* sql, const QVariantList& valu
 {
     const QString name = connectionName();
     if (!openConnection(name, nullptr)) return std::nullopt;
-    QSqlQuery q(QSqlDatabase::database(name, false));
-    if (!run(q, sql, values, m_sqlite)) return std::nullopt;
-    return q.numRowsAffected();
+    QSqlQuery* q = runKept(name, sql, values, m_sqlite);
+    if (!q) return std::nullopt;
+    const int changed = q->numRowsAffected();
+    q->finish();
+    return changed;
 }
 
 bool Storage::transaction(const std::function<bool()>& body)
 {
-    if (m_writer) return m_writer->run(body);
+    if (m_sqlite) return m_writer->run(body);
     return healing([&] { return transactionHere(body); });
+}
+
+bool Storage::groupedTransaction(const std::function<bool()>& body)
+{
+    return m_writer->run(body);
 }
 
 // A commit that fails leaves the outcome unknown: it is never tried again, only reported.

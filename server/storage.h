@@ -42,6 +42,9 @@ class Storage
     // On SQLite the body runs on the one writer thread, in a savepoint of a batch of writes that
     // commits at once (groupcommit.h); a write that changes one row is such a body too.
     bool transaction(const std::function<bool()>& body);
+    // The same, in the writer thread's batch on PostgreSQL too: for writes that all take one row
+    // (a table's counts), which would otherwise wait in line for each other's commits.
+    bool groupedTransaction(const std::function<bool()>& body);
     // Closes and drops the connections the calling thread opened. A QThread calls it last in
     // run(): waiting for a QThread returns before the thread's thread_local clean-up, which
     // could otherwise still use Qt Sql while the program's exit tears it down.
@@ -60,7 +63,7 @@ class Storage
     StorageTarget m_target;
     bool m_sqlite;
     int m_id;
-    // On SQLite every write goes through it, after the migrations.
+    // On SQLite every write goes through it, after the migrations; on PostgreSQL the grouped ones.
     std::unique_ptr<GroupCommit> m_writer;
 };
 

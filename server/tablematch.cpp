@@ -1,6 +1,7 @@
 #include "tablematch.h"
 
 #include "engine/auction.h"
+#include "engine/moverules.h"
 #include "engine/scoring.h"
 #include "engine/seating.h"
 #include "engine/shuffle.h"
@@ -161,9 +162,9 @@ bool TableMatch::acceptMove(int seat, const netplay::Move& m)
 bool TableMatch::acceptCall(int seat, engine::CallCode call)
 {
     engine::DealState& d = m_deal;
-    if (d.DealStage != 2 || !engine::CallAllowed(d, call)) return false;
+    if (d.DealStage != 2 || !engine::CallLegalNow(d, positionOf(seat), call)) return false;
     if (!engine::AddCall(d, engine::SeatOfPosition(positionOf(seat), ServerView), call)) return false;
-    engine::TorgRefresh(d, false);
+    engine::TorgRefresh(d);
     if (!d.AuctionOver) engine::NextCaller(d);
     return true;
 }
@@ -174,10 +175,10 @@ bool TableMatch::acceptCard(int seat, int slot)
 {
     engine::DealState& d = m_deal;
     const Position p = engine::playingPosition(d.GamePhase);
-    if (p == Position::None || engine::CardsPlayedBy(d, p) != positionOf(seat)) return false;
+    if (p == Position::None) return false;
     engine::SortHand(d.Hands[p], &d.HandMarks[p], d.TrumpLetter);
-    if (engine::FollowSuitBroken(d, p, slot)) return false;
-    return engine::PlayCard(d, p, slot, false);
+    if (!engine::CardLegalNow(d, positionOf(seat), slot)) return false;
+    return engine::PlayCard(d, p, slot).has_value();
 }
 
 std::vector<Outgoing> TableMatch::afterMove()

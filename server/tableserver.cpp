@@ -65,16 +65,33 @@ TableServer::~TableServer()
 {
     for (const auto& [socket, c] : m_connections)
         socket->disconnect(this);
+    // Its matches end with it: their seats are free at once, not only when the leases run out.
+    if (m_renewal.isActive() && !releaseProcess(m_storage, m_host.process))
+        qCWarning(lcTables) << "could not free the seats of this process's tables";
 }
 
 int TableServer::listen()
 {
-    if (m_config.basePort != 0) return listenAt(m_config.basePort) ? m_config.basePort : -1;
-    for (int attempt = 0; attempt < BaseAttempts; ++attempt) {
-        const int base = QRandomGenerator::global()->bounded(LowestBase, HighestBase);
-        if (listenAt(base)) return base;
+    int base = -1;
+    if (m_config.basePort != 0) {
+        if (listenAt(m_config.basePort)) base = m_config.basePort;
+    } else {
+        for (int attempt = 0; attempt < BaseAttempts && base < 0; ++attempt) {
+            const int tried = QRandomGenerator::global()->bounded(LowestBase, HighestBase);
+            if (listenAt(tried)) base = tried;
+        }
     }
-    return -1;
+    if (base < 0) return -1;
+    m_host = {QString::number(QRandomGenerator::system()->generate64(), 36), m_config.publicHost, base};
+    connect(&m_renewal, &QTimer::timeout, this, &TableServer::renewLeases);
+    m_renewal.start(std::max(1, m_config.leaseMs / 3));
+    return base;
+}
+
+void TableServer::renewLeases()
+{
+    if (!renewTables(m_storage, m_host.process, leaseClock() + m_config.leaseMs))
+        qCWarning(lcTables) << "could not renew the leases of this process's tables";
 }
 
 bool TableServer::listenAt(int basePort)
@@ -178,8 +195,14 @@ void TableServer::handle(Connection& c, const netplay::TourFrame& frame)
 
 void TableServer::seat(Connection& c, int seatNumber)
 {
-    const std::optional<LobbySeat> given =
-        lobbySeatFor(m_storage, c.num, seatNumber, c.socket->peerAddress());
+    // Seats of a table whose process died are no one's any more, not even its old players'.
+    sweepExpiredTables(m_storage, leaseClock());
+    std::optional<LobbySeat> given = lobbySeatFor(m_storage, c.num, seatNumber, c.socket->peerAddress());
+    // A table whose lease another live process holds is played there, not here.
+    if (given && !claimTable(m_storage, m_host, given->gid, c.num, leaseClock() + m_config.leaseMs)) {
+        qCInfo(lcTables) << "table" << c.num << "is hosted by another table process";
+        given.reset();
+    }
     const TableKey key{given ? given->gid : 0, c.num};
     auto it = m_tables.find(key);
     if (given && it == m_tables.end()) {
@@ -241,7 +264,7 @@ void TableServer::deliver(TableKey key, const std::vector<Outgoing>& out)
         if (Connection* c = table.seats[std::size_t(o.seat - 1)]; c && !c->closing) c->socket->write(o.bytes);
     if (!over) {
         if (std::all_of(table.seats.begin(), table.seats.end(), [](Connection* c) { return !c; }))
-            m_tables.erase(it);
+            dropTable(it);
         else
             windClock(table);
         return;
@@ -253,7 +276,15 @@ void TableServer::deliver(TableKey key, const std::vector<Outgoing>& out)
         // A broken match has nothing more to say to anyone.
         if (stage == MatchStage::Broken) close(*c);
     }
+    dropTable(it);
+}
+
+void TableServer::dropTable(std::map<TableKey, std::unique_ptr<Table>>::iterator it)
+{
+    const TableKey key = it->first;
     m_tables.erase(it);
+    if (!releaseTable(m_storage, m_host.process, key.first, key.second))
+        qCWarning(lcTables) << "table" << key.second << "could not give up its lease";
 }
 
 void TableServer::windClock(Table& table)

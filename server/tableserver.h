@@ -5,10 +5,12 @@
 // the table's match, and what the match answers goes out to the seats.
 #include "connectiongate.h"
 #include "engine/random.h"
+#include "tableleases.h"
 #include "tablelobby.h"
 
 #include <QHostAddress>
 #include <QObject>
+#include <QTimer>
 #include <array>
 #include <map>
 #include <memory>
@@ -36,6 +38,8 @@ struct TableServerConfig
     int connectionsPerAddress = 64;
     int connections = 1024;  // the table ports' own share of the descriptors
     int moveClockMs = 31000; // the seat whose move is due loses when it runs out
+    QString publicHost;      // the host the lobby names for these tables; empty: the request's
+    int leaseMs = 45000;     // a table's lease, renewed a third of it before it runs out
 };
 
 class TableServer : public QObject
@@ -46,6 +50,8 @@ class TableServer : public QObject
 
     // The base port taken, or -1 when the ten ports cannot be bound.
     int listen();
+    // This process as the lobby names it once a table is its own.
+    const TableHost& host() const { return m_host; }
 
   private:
     struct Connection;
@@ -66,6 +72,8 @@ class TableServer : public QObject
     void windClock(Table& table);
     void close(Connection& c);
     void forget(QTcpSocket* socket);
+    void dropTable(std::map<TableKey, std::unique_ptr<Table>>::iterator it);
+    void renewLeases();
     std::uint64_t nextSeed();
 
     TableServerConfig m_config;
@@ -75,6 +83,8 @@ class TableServer : public QObject
     std::map<TableKey, std::unique_ptr<Table>> m_tables;
     std::unique_ptr<engine::Random> m_seeds;
     ConnectionGate m_gate;
+    TableHost m_host;
+    QTimer m_renewal;
 };
 
 } // namespace server

@@ -108,7 +108,8 @@ struct WebServer::Impl
         addFormService("/lobby", lobby.routes());
         addFormService("/dealstat", dealstat.routes());
         addFormService("/photos/", photos.routes());
-        routes.getAtOnce("/config", [this](const HttpRequest& req) {
+        // It reads the club's file: on a worker, so that a slow disk never holds a network thread.
+        routes.get("/config", [this](const HttpRequest& req) {
             return plain(configPage(configBase(options, tls != nullptr, port, req), options.addressKey,
                                     QDir(options.dataDir).filePath(QStringLiteral("support.txt"))));
         });

@@ -3,6 +3,7 @@
 #include "support/serverprocess.h"
 
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
@@ -26,12 +27,12 @@ int prizeOf(int place)
 TEST(Currency, IsConservedThroughAStormOfTransfersClaimsAndForgeries)
 {
     const QString key = uniqueKey();
-    const QStringList arguments{"--rated-game", key + "=98", "--threads", "8"};
+    // The two processes share one data folder, so on SQLite too they share one database.
+    const QTemporaryDir shared;
+    const QStringList arguments{"--rated-game", key + "=98", "--threads", "8", "--data", shared.path()};
     std::vector<std::unique_ptr<ServerProcess>> servers;
     servers.push_back(std::make_unique<ServerProcess>(std::nullopt, arguments));
-    // Two processes share a database only on PostgreSQL; SQLite's file is each one's own.
-    if (!qEnvironmentVariable("BRIDGE_TEST_DATABASE_URL").isEmpty())
-        servers.push_back(std::make_unique<ServerProcess>(std::nullopt, arguments));
+    servers.push_back(std::make_unique<ServerProcess>(std::nullopt, arguments));
     ServerProcess& first = *servers.front();
 
     constexpr int Members = 6;

@@ -1,9 +1,9 @@
 // The game's built-in service addresses, pointed at a real bridge-server through
 // BRIDGE_SERVER_URL: each reaches the service it names.
+#include "platform/scrambler.h"
 #include "records/settingsfile.h"
-#include "shared/scrambler.h"
-#include "shared/servicesettings.h"
-#include "shared/state.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
 #include "support/envguard.h"
 #include "support/serverprocess.h"
 

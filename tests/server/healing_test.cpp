@@ -40,26 +40,44 @@ TEST(HealingStorage, AWorkerWhoseFirstOpenFailedOpensAgain)
     expectEveryAccountKept(server, nicks);
 }
 
-// On PostgreSQL (scripts/with-postgres.sh names the restart command): every worker's connection
-// is cut by the restart and is reopened by its next request.
+// The n-th row of a score table, each worse than the one before, as a guest posts it: its
+// place is n.
+QByteArray postNthRow(ServerProcess& server, int gid, int n)
+{
+    return server
+        .post("/records", {{"gid", QString::number(gid)},
+                           {"nick", "guest"},
+                           {"city", "Oslo"},
+                           {"score", QString::number(1000 - n)}})
+        .body;
+}
+
+// On PostgreSQL (scripts/with-postgres.sh names the restart command): every worker's connection,
+// and the writer's that the score rows go through, is cut by the restart and is reopened by its
+// next request.
 TEST(HealingStorage, EveryRequestIsAnsweredRightAfterTheDatabaseRestarts)
 {
     const QString restart = qEnvironmentVariable("BRIDGE_TEST_PG_RESTART");
     if (restart.isEmpty() || qEnvironmentVariable("BRIDGE_TEST_DATABASE_URL").isEmpty())
         GTEST_SKIP() << "needs the PostgreSQL of scripts/with-postgres.sh";
     ServerProcess server({}, {"--threads", "4"});
+    const int gid = uniqueGid();
     QStringList nicks;
     for (int i = 0; i < 12; ++i) {
         nicks << uniqueNick("heb");
         ASSERT_EQ(server.post("/account", accountForm(nicks.back())).body, "ok");
     }
+    for (int n = 1; n <= 3; ++n)
+        ASSERT_EQ(postNthRow(server, gid, n), "$" + QByteArray::number(n));
     ASSERT_EQ(QProcess::execute("sh", {"-c", restart}), 0);
     for (int i = 0; i < 12; ++i) {
         nicks << uniqueNick("heb");
         EXPECT_EQ(server.post("/account", accountForm(nicks.back())).body, "ok") << "write " << i;
         EXPECT_EQ(server.post("/account", {{"label1", "0"}}).status, 200) << "read " << i;
+        EXPECT_EQ(postNthRow(server, gid, 4 + i), "$" + QByteArray::number(4 + i)) << "row " << i;
     }
     expectEveryAccountKept(server, nicks);
+    EXPECT_EQ(server.post("/records", {{"rgid", QString::number(gid)}}).body, "$15");
 }
 
 } // namespace

@@ -1,7 +1,16 @@
-#include "shared/scrambler.h"
+#include "platform/scrambler.h"
+#include "rawhttp.h"
 #include "support/serverprocess.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <list>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace servertest;
 
@@ -23,6 +32,37 @@ TEST(ServerPages, ConfigurationNamesThisServersServices)
         EXPECT_TRUE(page.contains(line)) << line.toStdString();
     EXPECT_FALSE(page.contains("WTGamesPause"));
     EXPECT_EQ(server.get("/get_ip").body, "127.0.0.1");
+}
+
+// The page reads the club's file on a worker: while that read waits (here on a pipe that nothing
+// has written yet), every network thread still answers.
+TEST(ServerPages, ConfigurationReadWaitsOnAWorkerNotOnANetworkThread)
+{
+    ServerProcess server;
+    const QByteArray pipe = QFile::encodeName(QDir(server.dataDir()).filePath("support.txt"));
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    RawHttp config(server.port());
+    ASSERT_TRUE(config.write("GET /config HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    // A writer's open without waiting succeeds once the server has the pipe open to read.
+    int writer = -1;
+    for (const QDeadlineTimer opened(20000); writer < 0 && !opened.hasExpired(); QThread::msleep(10))
+        writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+
+    // Connections go to the network threads in turn: enough of them to reach every thread.
+    std::list<RawHttp> echoes;
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(
+            echoes.emplace_back(server.port()).write("GET /get_ip HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    const QDeadlineTimer answered(10000);
+    int i = 0;
+    for (RawHttp& echo : echoes)
+        EXPECT_EQ(statusOf(echo.readReply(int(std::max<qint64>(1, answered.remainingTime())))), 200) << i++;
+
+    const QByteArray line = "SupportPayPal=club-7\n";
+    EXPECT_EQ(::write(writer, line.constData(), std::size_t(line.size())), line.size());
+    ::close(writer);
+    EXPECT_TRUE(config.readReply().contains("SupportPayPal=club-7#"));
 }
 
 TEST(ServerPages, ServesAdvertsAddonsAndPhotosFromTheDataFolder)

@@ -1,5 +1,7 @@
 #include "ratedplay.h"
 
+#include "engine/ratingrule.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,7 +40,7 @@ TEST(RatedPlay, BooksAndSettlesByTheServersOwnCount)
     EXPECT_EQ(booking->next.konl, 0);
     EXPECT_TRUE(booking->next.booked);
 
-    const double claimed = server::ratingAtEnd(116, 300, 8000, booking->next.rating, 80);
+    const double claimed = engine::RatingAtEnd(116, 300, 8000, booking->next.rating, 80);
     const auto settled = judgeSave(booking->next, sent(116, claimed, 7, 7));
     ASSERT_TRUE(settled);
     EXPECT_EQ(settled->kind, SaveOutcome::Settlement);
@@ -63,7 +65,7 @@ TEST(RatedPlay, RefusesWhatTheStoredRecordContradicts)
         GameRecord sent;
     };
     const Case cases[] = {
-        {"more than sixteen deals can score", sent(16, server::ratingAtEnd(16, 121601, 8000, -499.8, 80))},
+        {"more than sixteen deals can score", sent(16, engine::RatingAtEnd(16, 121601, 8000, -499.8, 80))},
         {"no number at all", sent(16, std::numeric_limits<double>::infinity())},
         {"deals of no match", sent(80, 5)},
         {"fewer deals", sent(0, 0)},

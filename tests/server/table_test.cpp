@@ -184,7 +184,7 @@ TEST_F(TableTest, PlaysAMatchOfSixteenDealsAndRecordsTheServersOwnTotals)
                 }
                 const int slot = mirror.firstLegalSlot(p);
                 forwarded(player, cardMove(slot));
-                ASSERT_TRUE(engine::PlayCard(mirror.d, p, slot, false));
+                ASSERT_TRUE(engine::PlayCard(mirror.d, p, slot));
                 if (mirror.d.GamePhase == engine::PhaseTrickComplete) {
                     forwarded(1, netplay::Move{netplay::GatherTrick{1}});
                     engine::NextTrick(mirror.d);
@@ -312,7 +312,7 @@ TEST_F(TableTest, OnlySeatOneOpensClosesGathersAndDealsOn)
         mirror.sortHand(p);
         const int slot = mirror.firstLegalSlot(p);
         forwarded(seatOf(engine::CardsPlayedBy(mirror.d, p)), cardMove(slot));
-        ASSERT_TRUE(engine::PlayCard(mirror.d, p, slot, false));
+        ASSERT_TRUE(engine::PlayCard(mirror.d, p, slot));
         if (mirror.d.GamePhase == engine::PhaseTrickComplete) {
             if (!gatherTried) refused(4, netplay::Move{netplay::GatherTrick{1}});
             gatherTried = true;

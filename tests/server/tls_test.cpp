@@ -1,5 +1,5 @@
 // bridge-server over HTTPS with a throw-away self-signed certificate made for the test.
-#include "shared/scrambler.h"
+#include "platform/scrambler.h"
 #include "support/serverprocess.h"
 
 #include <QProcess>
