@@ -1,6 +1,5 @@
 #include "engine/auction.h"
 
-#include "engine/observer.h"
 #include "engine/seating.h"
 
 namespace engine {
@@ -97,7 +96,6 @@ void refreshDoubleMode(DealState& d)
 
 void fixContract(DealState& d)
 {
-    Observer& o = observer();
     d.Contract = TorgMaxBid(d);
     d.TrumpLetter = d.Contract == CallCode::None ? Strain::NoTrump : bidStrain(d.Contract);
     const CallCode beforePasses = d.LastCalls[1];
@@ -117,14 +115,6 @@ void fixContract(DealState& d)
     d.SeatRole[declarer] = Role::Declarer;
     d.SeatRole[partnerOf(declarer)] = Role::Dummy;
     d.DummyPosition = partnerOf(declarer);
-
-    o.DrawDealFrame();
-    const Position openingLeader = nextPosition(declarer);
-    for (int p = 1; p <= PositionCount; ++p)
-        o.DrawSeatPlate(static_cast<Position>(p), static_cast<Position>(p) == openingLeader);
-    if (d.TrumpLetter != Strain::NoTrump)
-        for (int p = 1; p <= PositionCount; ++p)
-            o.DrawHand(static_cast<Position>(p), static_cast<Position>(p) == Position::Bottom);
 }
 
 } // namespace
@@ -146,23 +136,15 @@ bool TorgFinished(const DealState& d)
            d.LastCalls[3] == CallCode::Pass && d.LastCalls[4] == CallCode::Pass;
 }
 
-void TorgRefresh(DealState& d, bool announce)
+AuctionRefreshed TorgRefresh(DealState& d)
 {
-    Observer& o = observer();
     d.CanClose = false;
     const CallCode maxBid = TorgMaxBid(d);
-
-    o.DrawAuctionGrid();
     refreshLastCalls(d);
-    const CallCode latest = d.LastCalls[4];
-    if (const std::string_view sound = CallSound(latest); !sound.empty()) o.PlaySound(sound);
     refreshDoubleMode(d);
-
     d.AuctionOver = TorgFinished(d);
     if (d.AuctionOver) fixContract(d);
-    o.UpdateBiddingBox(maxBid);
-
-    if (announce && latest != CallCode::None) o.SendCall(latest);
+    return {d.LastCalls[4], maxBid};
 }
 
 Seat SeatToCall(const DealState& d)

@@ -1,6 +1,6 @@
 #pragma once
 // The auction: which calls are legal, when it is over, which bid is the contract and who
-// declares it.
+// declares it. The routines change the deal only; the table session and the view show it.
 #include <string_view>
 
 #include "engine/dealstate.h"
@@ -14,10 +14,17 @@ CallCode TorgMaxBid(DealState& d);
 // A call followed by three passes; four passes end it passed out, three at the start do not.
 bool TorgFinished(const DealState& d);
 
+// What a refresh found: the latest call (None in an empty auction), which the caller sends on
+// when it was made on this machine, and the highest bid, above which the bidding box offers bids.
+struct AuctionRefreshed
+{
+    CallCode latest = CallCode::None;
+    CallCode maxBid = CallCode::None;
+};
+
 // Runs after every call: refreshes LastCalls, DoubleMode and AuctionOver, and at the end fixes
-// the contract, trump, doubling, roles and dummy. announce: the call was made on this machine
-// and goes to the other players.
-void TorgRefresh(DealState& d, bool announce);
+// the contract, trump, doubling, roles and dummy. Draws, voices and sends nothing.
+AuctionRefreshed TorgRefresh(DealState& d);
 
 // Enters a call of this seat into the next slot of Torg in time order (the dealer's slot of
 // round 1 when the auction is empty). False when it is not that seat's turn or the auction is

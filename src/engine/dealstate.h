@@ -33,35 +33,43 @@ constexpr int firstDeckIndexOf(Seat s)
 }
 
 // GamePhase: 1..4 the position to call, 11..14 ten more than the position to play, and the
-// named phases between and after them.
-constexpr std::uint8_t PhaseAuctionClosed = 5;
-constexpr std::uint8_t PhaseTrickComplete = 6;
-constexpr std::uint8_t PhaseDealOver = 25;
-constexpr std::uint8_t PhaseDealScored = 30;
-constexpr std::uint8_t phaseToCall(Position p)
+// named phases between and after them (0 before the first deal).
+enum class GamePhase : std::uint8_t {
+    PhaseNone = 0,
+    PhaseAuctionClosed = 5,
+    PhaseTrickComplete = 6,
+    PhaseDealOver = 25,
+    PhaseDealScored = 30,
+};
+using enum GamePhase;
+constexpr int toInt(GamePhase phase)
 {
-    return static_cast<std::uint8_t>(toInt(p));
+    return static_cast<int>(phase);
 }
-constexpr std::uint8_t phaseToPlay(Position p)
+constexpr GamePhase phaseToCall(Position p)
 {
-    return static_cast<std::uint8_t>(10 + toInt(p));
+    return static_cast<GamePhase>(toInt(p));
+}
+constexpr GamePhase phaseToPlay(Position p)
+{
+    return static_cast<GamePhase>(10 + toInt(p));
 }
 // The position to call in this phase; None outside the calling phases.
-constexpr Position callingPosition(std::uint8_t phase)
+constexpr Position callingPosition(GamePhase phase)
 {
     return phase >= phaseToCall(Position::Left) && phase <= phaseToCall(Position::Bottom)
-               ? static_cast<Position>(phase)
+               ? static_cast<Position>(toInt(phase))
                : Position::None;
 }
 // The position to play in this phase; None outside the playing phases.
-constexpr Position playingPosition(std::uint8_t phase)
+constexpr Position playingPosition(GamePhase phase)
 {
     return phase >= phaseToPlay(Position::Left) && phase <= phaseToPlay(Position::Bottom)
-               ? static_cast<Position>(phase - phaseToPlay(Position::None))
+               ? static_cast<Position>(toInt(phase) - toInt(phaseToPlay(Position::None)))
                : Position::None;
 }
 // From the first lead on: the play, the end of the deal and its score.
-constexpr bool playStarted(std::uint8_t phase)
+constexpr bool playStarted(GamePhase phase)
 {
     return phase >= phaseToPlay(Position::Left);
 }
@@ -98,7 +106,8 @@ struct DealState
     ByPosition<std::uint8_t> CardsLeft{};
 
     std::uint8_t DealStage = 0; // 1 dealt, 2 auction opened
-    std::uint8_t GamePhase = 0;
+    // Qualified: the member takes the name of its type.
+    engine::GamePhase GamePhase = PhaseNone;
 
     // Auction by table seat and round; round 1 slots before the dealer stay empty.
     BySeat<AuctionRow> Torg{};

@@ -9,10 +9,10 @@ namespace engine {
 namespace {
 
 // Buckets of positions with the same leader and the same suit lengths in every hand: 84 MB a
-// solver.
-constexpr int BucketBits = 16;
+// solver. A whole deal reaches many positions of one class, and all of them share its bucket.
+constexpr int BucketBits = 14;
 constexpr std::size_t Buckets = std::size_t{1} << BucketBits;
-constexpr int BucketSize = 32;
+constexpr int BucketSize = 128;
 
 // The number of cards in a suit's mask, from a table: the baseline instruction set has no
 // population count, and the library's fallback is a call.
@@ -138,7 +138,57 @@ int DoubleDummy::quickTricks(int leader, Ranks& used) const
             }
         }
     used = ownTricks >= viaPartner ? own : partnerTop;
-    return std::max(ownTricks, viaPartner);
+    int best = std::max(ownTricks, viaPartner);
+    for (int s = 0; s < 4; ++s) {
+        std::uint16_t top = 0;
+        const int w = sideCashable(leader, s, top);
+        if (w > best) {
+            best = w;
+            used = {};
+            used[static_cast<std::size_t>(s)] = top;
+        }
+    }
+    return best;
+}
+
+// The tricks the leader's side takes in suit s from the top, the leader starting it: its cards
+// above all of the other side's win, the partner playing low under the leader's, then the
+// leader crossing with a low card to the partner's, under which it follows or throws a card of
+// another suit (never forced to ruff). top receives the cards it rests on.
+int DoubleDummy::sideCashable(int leader, int s, std::uint16_t& top) const
+{
+    const std::size_t si = static_cast<std::size_t>(s);
+    const auto& own = m_hand[static_cast<std::size_t>(leader)];
+    const unsigned mine = own[si];
+    const unsigned partner = m_hand[static_cast<std::size_t>((leader + 2) & 3)][si];
+    const auto& lho = m_hand[static_cast<std::size_t>((leader + 1) & 3)];
+    const auto& rho = m_hand[static_cast<std::size_t>((leader + 3) & 3)];
+    const unsigned theirs = lho[si] | rho[si];
+    top = 0;
+    if (!mine || !partner) return 0;
+    const unsigned above = theirs ? ~((2u << highBit(theirs)) - 1) & 0x1FFFu : 0x1FFFu;
+    const int a = cardCount(mine & above);
+    const int b = cardCount(partner & above);
+    const int leaderLow = cardCount(mine) - a;
+    if (b == 0 || cardCount(partner) - b < a) return 0;
+    int w = a;
+    if (leaderLow >= 1) {
+        // Under the partner's winners the leader follows with its low cards, then throws.
+        int spare = leaderLow - 1;
+        for (std::size_t o = 0; o < 4; ++o)
+            if (o != si && static_cast<int>(o) != m_trump) spare += cardCount(own[o]);
+        if (m_trump < 0 || s == m_trump || spare >= b - 1) w = a + b;
+    }
+    if (m_trump >= 0 && s != m_trump) {
+        const std::size_t t = static_cast<std::size_t>(m_trump);
+        if (lho[t]) w = std::min(w, cardCount(lho[si]));
+        if (rho[t]) w = std::min(w, cardCount(rho[si]));
+    }
+    if (w > 0) {
+        const unsigned all = mine | partner | theirs;
+        top = static_cast<std::uint16_t>(theirs ? all & ~((1u << highBit(theirs)) - 1) : all);
+    }
+    return w;
 }
 
 // The tricks hand h takes in suit s from the top when it holds the lead, keeping it throughout;
@@ -182,25 +232,24 @@ int DoubleDummy::cashable(int h, int s, std::uint16_t& top) const
     return run >= longest ? cardCount(mine) : w;
 }
 
-// Tricks the side is sure of in trumps: the holder of the top trumps wins one with each of them.
+// Tricks the side is sure of in trumps: every trump above all the other side's trumps wins the
+// trick it falls on, and each of its holders has to play all of them, at most one a trick.
 int DoubleDummy::sureTrumpTricks(int side, Ranks& used) const
 {
     used = {};
     if (m_trump < 0) return 0;
     const std::size_t t = static_cast<std::size_t>(m_trump);
-    const unsigned all = m_hand[0][t] | m_hand[1][t] | m_hand[2][t] | m_hand[3][t];
-    if (!all) return 0;
-    const unsigned top = 1u << highBit(all);
-    for (std::size_t h = 0; h < 4; ++h)
-        if (m_hand[h][t] & top) {
-            if (static_cast<int>(h & 1) != side) return 0;
-            const unsigned mine = m_hand[h][t];
-            const unsigned others = all & ~mine;
-            const unsigned run = others ? mine & ~((2u << highBit(others)) - 1) : mine;
-            used[t] = static_cast<std::uint16_t>(run);
-            return cardCount(run);
-        }
-    return 0;
+    const std::size_t a = static_cast<std::size_t>(side);
+    const unsigned theirs = m_hand[a ^ 1][t] | m_hand[(a ^ 1) + 2][t];
+    const unsigned above = theirs ? ~((2u << highBit(theirs)) - 1) : ~0u;
+    const int sure =
+        std::max(cardCount(m_hand[a][t] & above & 0x1FFFu), cardCount(m_hand[a + 2][t] & above & 0x1FFFu));
+    // The holders of the trumps down to the other side's highest tell the count.
+    if (sure > 0 && theirs) {
+        const unsigned all = m_hand[0][t] | m_hand[1][t] | m_hand[2][t] | m_hand[3][t];
+        used[t] = static_cast<std::uint16_t>(all & ~((1u << highBit(theirs)) - 1));
+    }
+    return sure;
 }
 
 // Whether the side of the root's leader (hands 0 and 2) takes at least target tricks in all,
@@ -241,9 +290,16 @@ bool DoubleDummy::search(int leader, int won, int left, int target, Ranks& relev
         return (best & 1) == 0;
     }
 
-    // 1. Quick tricks of the side on lead, and the top trumps of the other side.
+    // 1. Quick tricks or sure trumps of the side on lead, and sure trumps of the other side.
     Ranks used;
-    const int quick = std::min(quickTricks(leader, used), left);
+    int quick = quickTricks(leader, used);
+    Ranks trumpsUsed;
+    const int ownTrumps = sureTrumpTricks(leaderSideA ? 0 : 1, trumpsUsed);
+    if (ownTrumps > quick) {
+        quick = ownTrumps;
+        used = trumpsUsed;
+    }
+    quick = std::min(quick, left);
     if (leaderSideA ? quick >= need : left - quick < need) {
         relevant = used;
         return leaderSideA;

@@ -47,6 +47,7 @@ class DoubleDummy
     int generate(int hand, int place, std::array<Move, 13>& moves) const;
     int quickTricks(int leader, Ranks& used) const;
     int cashable(int hand, int suit, std::uint16_t& top) const;
+    int sideCashable(int leader, int suit, std::uint16_t& top) const;
     int sureTrumpTricks(int side, Ranks& used) const;
 
     // Cards held: per hand (0 the root's leader, then in play order) a 13-bit mask per suit.

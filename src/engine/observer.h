@@ -1,8 +1,10 @@
 #pragma once
-// How the rules tell the window, the sound and the network what happened: the engine's one seam,
-// an interface rather than hooks of std::function, since the engine has no Qt and sits below
-// every other subsystem (the other subsystems' hooks: app/services.h). The engine draws, plays
-// and sends nothing itself: it calls these, which do nothing until the main window installs its
+// What the table shows of the deal: the seam between the rules and the window, an interface rather
+// than hooks of std::function, since the engine has no Qt and sits below every other subsystem
+// (the other subsystems' hooks: state/appservices.h). The engine's routines that change the deal call
+// none of these: they answer what happened, and the view's show steps (view/cardshow.h,
+// auctionshow.h, dealshow.h) call them after the table session sent its move. Only the computer's
+// search reports its progress here itself. They do nothing until the main window installs its
 // own observer once at start-up. The window reads the deal state for the details.
 #include <string_view>
 
@@ -20,8 +22,6 @@ class Observer
     // a bid button is enabled only above maxBid.
     virtual void UpdateBiddingBox(CallCode /*maxBid*/) {}
     virtual void DrawAuctionGrid() {}
-    // A call made on this machine; the observer sends it on when the game is networked.
-    virtual void SendCall(CallCode /*call*/) {}
     // The deal frame with the contract (or without one).
     virtual void DrawDealFrame() {}
 
@@ -32,16 +32,12 @@ class Observer
     // Trick play. The card has left its slot (already marked played): redraw the hand, fly the
     // card to its place on the table, or draw it there at once when flights are off.
     virtual void CardToTable(Position /*p*/, int /*slot*/, Card /*card*/, bool /*faceUp*/) {}
-    // A card played on this machine; the observer sends it on when the game is networked.
-    virtual void SendCard(int /*slot*/) {}
     // One side's score board: its score, the tricks it still wants (after a scored deal: the
     // deal's points on the gaining side, 0 on the other) and the tricks it took. ScoreUnchanged
     // in a field leaves it as it is.
     virtual void DrawScoreBoard(Side /*side*/, int /*score*/, int /*tricksWanted*/, int /*tricksTaken*/) {}
     // The complete trick goes to its winner's side of the table (and Button7 is disabled).
     virtual void GatherTrick(Position /*winner*/) {}
-    // All thirteen tricks are played.
-    virtual void DealPlayedOut() {}
 
     // Scoring: the result picture with its five lines (then the boards, the sound, the hands).
     virtual void ShowDealResult(const DealScore& /*score*/) {}

@@ -1,7 +1,6 @@
 #include "engine/scoring.h"
 
 #include "engine/board.h"
-#include "engine/observer.h"
 #include "engine/seating.h"
 #include "engine/shuffle.h"
 
@@ -121,46 +120,36 @@ StatIncrements statIncrements(const DealScore& score, Position declarer)
     return r;
 }
 
-DealScore ScoreDeal(DealState& d, const ScoreSettings& settings)
+DealScored ScoreDeal(DealState& d, const ScoreSettings& settings)
 {
     // A passed-out deal is settled by the auction and never scored here.
     if (!isBid(d.Contract) || d.DeclarerPosition == Position::None) return {};
-    Observer& o = observer();
+    DealScored out;
+    out.scored = true;
 
     // 1. The declaring side and its score.
     const Side declaring = sideOf(d.DeclarerPosition);
     const int tricks = d.SideTricks[declaring] > 13 ? 13 : d.SideTricks[declaring];
-    DealScore score = ScoreContract(d.Contract, d.DoubleLevel, SideVulnerable(d, declaring), tricks);
+    DealScore& score = out.score;
+    score = ScoreContract(d.Contract, d.DoubleLevel, SideVulnerable(d, declaring), tricks);
     score.GainingSide = score.Total > 0 ? declaring : otherSide(declaring);
     d.SideScore[score.GainingSide] += score.amount();
-
-    // 2. The result on the table and the score boards.
-    o.ShowDealResult(score);
-    for (Side side : {Side::LeftRight, Side::TopBottom})
-        o.DrawScoreBoard(side, d.SideScore[side], side == score.GainingSide ? score.amount() : 0,
-                         d.SideTricks[side]);
     d.GamePhase = PhaseDealScored;
-    o.PlaySound(score.sign() == '+' ? "WKoGutX" : "WKoBadX");
 
-    // 3. All hands face up when the rules ask for it.
-    if (settings.ShowCardsAtEnd) {
-        DealHands(d);
-        for (int p = 1; p <= PositionCount; ++p)
-            o.DrawHand(static_cast<Position>(p), true);
-    }
+    // 2. All hands to be shown when the rules ask for it.
+    out.handsShown = settings.ShowCardsAtEnd;
+    if (out.handsShown) DealHands(d);
 
-    // 4. What the player may do next.
-    const EndOfDealButtons buttons = endOfDealButtons(settings.Mode, settings.TourSeat, d.DealCounter);
-    if (buttons.MayLeave) d.MayLeave = true;
-    o.SetEndOfDealButtons(buttons);
+    // 3. What the player may do next, and the match's balance.
+    out.buttons = endOfDealButtons(settings.Mode, settings.TourSeat, d.DealCounter);
+    if (out.buttons.MayLeave) d.MayLeave = true;
     d.MatchBalance = d.SideScore[2] - d.SideScore[1];
     d.CycleScore = d.CycleScoreBase + d.MatchBalance;
-    o.CaptureGifFrame();
 
-    // 5. Single play keeps statistics.
+    // 4. Single play keeps statistics.
     if (settings.Mode == PlayMode::Single || settings.Mode == PlayMode::Rated)
-        o.RecordStatistics(statIncrements(score, d.DeclarerPosition));
-    return score;
+        out.statistics = statIncrements(score, d.DeclarerPosition);
+    return out;
 }
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // Duplicate scoring of a played deal and what follows it: the match score, the buttons the
 // window may offer, and the increments of the statistics file.
+#include <optional>
+
 #include "engine/dealresult.h"
 #include "engine/dealstate.h"
 #include "engine/seatcontrol.h"
@@ -32,9 +34,20 @@ EndOfDealButtons endOfDealButtons(PlayMode mode, int tourSeat, int dealCounter);
 // 2 -> 4..6, 4 -> 7..9) the amount on the gained or the lost line, 1 on the count line.
 StatIncrements statIncrements(const DealScore& score, Position declarer);
 
+// What scoring a deal did: its score, the buttons the player gets next, whether all hands were
+// refilled to be shown, and in single and rated play the statistics file's increments.
+struct DealScored
+{
+    bool scored = false; // false: a passed-out deal, nothing changed
+    DealScore score;
+    EndOfDealButtons buttons;
+    bool handsShown = false;
+    std::optional<StatIncrements> statistics;
+};
+
 // Scores the played deal (GamePhase 25): adds to SideScore, refreshes MatchBalance and
-// CycleScore, sets MayLeave and GamePhase 30, refills the hands when the cards are shown, and
-// reports the result, the buttons and (single play) the statistics through the observer.
-DealScore ScoreDeal(DealState& d, const ScoreSettings& settings);
+// CycleScore, sets MayLeave and GamePhase 30 and refills the hands when the cards are shown.
+// Draws, voices and records nothing: the game shows and records what it answers.
+DealScored ScoreDeal(DealState& d, const ScoreSettings& settings);
 
 } // namespace engine

@@ -55,7 +55,7 @@ void ResetForDeal(DealState& d)
     const BoardInfo board = boardOf(d.DealCounter);
     d.Vulnerability = board.Vulnerability;
     d.DealerPosition = PositionOfSeat(board.Dealer, d.LocalPlayer);
-    d.GamePhase = static_cast<std::uint8_t>(toInt(d.DealerPosition));
+    d.GamePhase = phaseToCall(d.DealerPosition);
 
     // The auction.
     d.AuctionOver = false;

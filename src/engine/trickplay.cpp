@@ -1,6 +1,5 @@
 #include "engine/trickplay.h"
 
-#include "engine/observer.h"
 #include "engine/playmemory.h"
 
 namespace engine {
@@ -27,37 +26,32 @@ void FirstLead(DealState& d)
     d.GamePhase = phaseToPlay(d.TrickLeader);
 }
 
-bool PlayCard(DealState& d, Position p, int slot, bool announce)
+std::optional<CardPlayed> PlayCard(DealState& d, Position p, int slot)
 {
     const int k = d.NextTrickSlot;
-    if (slot < 1 || slot > HandSize || k < 1 || k > 4 || d.Hands[p][slot].isEmpty()) return false;
-    Observer& o = observer();
-    if (announce) o.SendCard(slot);
-    if (d.DummyPosition != Position::None) o.DrawHand(d.DummyPosition, true);
+    if (slot < 1 || slot > HandSize || k < 1 || k > 4 || d.Hands[p][slot].isEmpty()) return std::nullopt;
 
     // Into the trick.
     const Card card = d.Hands[p][slot];
     d.TrickCards[k] = card;
     d.TrickMarks[k] = d.HandMarks[p][slot];
     if (k == 1) d.LedSuit = card.suit();
-    o.DrawSeatPlate(p, k == 1);
 
     // Out of the hand.
     d.CardsLeft[p] = static_cast<std::uint8_t>(d.CardsLeft[p] - 1);
     d.Hands[p][slot] = NoCard;
     d.HandMarks[p][slot] = PlayedMark;
-    o.CardToTable(p, slot, card, p == d.DummyPosition || p == Position::Bottom);
-    o.PlaySound("WHodsDo");
 
-    d.GamePhase = d.GamePhase == phaseToPlay(Position::Bottom) ? phaseToPlay(Position::Left)
-                                                               : static_cast<std::uint8_t>(d.GamePhase + 1);
+    d.GamePhase = d.GamePhase == phaseToPlay(Position::Bottom)
+                      ? phaseToPlay(Position::Left)
+                      : static_cast<GamePhase>(toInt(d.GamePhase) + 1);
     PlayMemory(d, k);
     d.NextTrickSlot = static_cast<std::uint8_t>(k + 1);
     if (k == 4) {
         TrickWinner(d);
         d.GamePhase = PhaseTrickComplete;
     }
-    return true;
+    return CardPlayed{p, slot, card, k, k == 4};
 }
 
 int WinningSlot(const OneBased<Card, 4>& trick, Strain trump)
@@ -92,17 +86,10 @@ void TrickWinner(DealState& d)
     assert(slot >= 1);
     d.TrickLeader = nextPosition(d.TrickLeader, slot - 1);
     d.SideTricks[sideOf(d.TrickLeader)] += 1;
-
-    Observer& o = observer();
-    for (Side side : {Side::LeftRight, Side::TopBottom})
-        o.DrawScoreBoard(side, ScoreUnchanged, TricksWanted(d, side), d.SideTricks[side]);
-    for (int p = 1; p <= PositionCount; ++p)
-        o.DrawSeatPlate(static_cast<Position>(p), static_cast<Position>(p) == d.TrickLeader);
 }
 
-void NextTrick(DealState& d)
+bool NextTrick(DealState& d)
 {
-    observer().GatherTrick(d.TrickLeader);
     d.TrickOpener = d.TrickLeader;
     d.NextTrickSlot = 1;
     d.GamePhase = phaseToPlay(d.TrickLeader);
@@ -113,10 +100,8 @@ void NextTrick(DealState& d)
     bool empty = true;
     for (std::uint8_t left : d.CardsLeft)
         empty = empty && left == 0;
-    if (empty) {
-        d.GamePhase = PhaseDealOver;
-        observer().DealPlayedOut();
-    }
+    if (empty) d.GamePhase = PhaseDealOver;
+    return empty;
 }
 
 } // namespace engine

@@ -35,16 +35,20 @@ class AuctionTest : public ::testing::Test
         d.DealCounter = boardDealtBy(dealer);
         ResetForDeal(d);
     }
-    // Each call by the seat whose turn it is, refreshed as the game does after every call.
+    // Each call by the seat whose turn it is, refreshed as the game does after every call; the
+    // game sends on the call the refresh answers when it was made on this machine (announce).
     void bid(const std::string& calls, bool announce = true)
     {
         std::istringstream in(calls);
         for (std::string c; in >> c;) {
             ASSERT_TRUE(AddCall(d, SeatToCall(d), callOf(c))) << c;
-            TorgRefresh(d, announce);
+            const CallCode latest = TorgRefresh(d).latest;
+            EXPECT_EQ(latest, callOf(c));
+            if (announce) sentCalls.push_back(latest);
         }
     }
     DealState d;
+    std::vector<CallCode> sentCalls;
     enginetest::RecordingObserver seen;
 };
 
@@ -119,7 +123,7 @@ TEST_F(AuctionTest, ContractRolesAndTrump)
     EXPECT_EQ(d.SeatRole[Position::Bottom], Role::Dummy);
     EXPECT_EQ(d.SeatRole[Position::Left], Role::Defender);
     EXPECT_EQ(d.SeatRole[Position::Right], Role::Defender);
-    EXPECT_EQ(seen.dealFrames, 1);
+    EXPECT_EQ(seen.dealFrames, 0) << "the view draws the deal frame";
 }
 
 TEST_F(AuctionTest, DeclarerIsSeenFromTheLocalPlayersSeat)
@@ -189,10 +193,9 @@ TEST_F(AuctionTest, SoundsAndSending)
     start(Seat::North);
     bid("1H 3N 4C 4S P", true);
     bid("X", false);
-    EXPECT_EQ(seen.sounds,
-              (std::vector<std::string>{"WDiPlay", "WPlMore", "WDiPlay", "WPlMore", "WDiPass", "WPlMore"}));
-    EXPECT_EQ(seen.sentCalls.size(), 5u);
-    EXPECT_EQ(seen.sentCalls.back(), CallCode::Pass);
+    EXPECT_TRUE(seen.sounds.empty()) << "the view voices the calls";
+    EXPECT_EQ(sentCalls.size(), 5u);
+    EXPECT_EQ(sentCalls.back(), CallCode::Pass);
 }
 
 TEST(CallCodes, Coding)

@@ -78,7 +78,7 @@ TEST(ResetForDeal, BoardDealerAndSeats)
     EXPECT_EQ(d.Vulnerability, Vul::EastWest);
     // West deals board 16; on player 2's screen West is the right-hand position.
     EXPECT_EQ(d.DealerPosition, Position::Right);
-    EXPECT_EQ(d.GamePhase, 3);
+    EXPECT_EQ(toInt(d.GamePhase), 3);
     EXPECT_EQ(d.PositionSeat[Position::Bottom], Seat::North);
     EXPECT_EQ(d.Torg[Seat::West][3], CallCode::None);
     EXPECT_TRUE(d.KnownAbsent[Position::Left][1].isEmpty());

@@ -50,7 +50,7 @@ DealState startPlay(std::uint64_t seed, Strain trump)
 
 Position toPlay(const DealState& d)
 {
-    return static_cast<Position>(d.GamePhase - 10);
+    return playingPosition(d.GamePhase);
 }
 
 // Plays n cards chosen by the computer, gathering complete tricks; the slots chosen.
@@ -60,7 +60,7 @@ std::vector<int> playCards(DealState& d, CardChooser& chooser, Random& random, i
     for (int i = 0; i < n && d.GamePhase != PhaseDealOver; ++i) {
         const int slot = chooser.ChooseCard(d, toPlay(d), random);
         chosen.push_back(slot);
-        EXPECT_TRUE(PlayCard(d, toPlay(d), slot, false));
+        EXPECT_TRUE(PlayCard(d, toPlay(d), slot));
         if (d.GamePhase == PhaseTrickComplete) NextTrick(d);
     }
     return chosen;

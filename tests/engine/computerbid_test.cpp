@@ -46,11 +46,11 @@ TEST_P(ComputerBidTable, CallsAsTheLaddersSay)
     d.Hands[Position::Bottom] = searchtest::hand(c.hand);
     for (const std::string_view text : c.before) {
         ASSERT_TRUE(AddCall(d, SeatToCall(d), call(text)));
-        TorgRefresh(d, false);
+        TorgRefresh(d);
     }
     ASSERT_EQ(SeatToCall(d), Seat::South);
     ComputerBid(d, Position::Bottom);
-    TorgRefresh(d, false);
+    TorgRefresh(d);
     EXPECT_EQ(d.LastCalls[4], call(c.expected)) << c.what;
     EXPECT_EQ(d.OverbidMark[Position::Bottom], c.overbid) << c.what;
 }

@@ -9,14 +9,6 @@ namespace {
 using namespace engine;
 using namespace searchtest;
 
-std::array<SearchHand, 4> handsFromLeader(const Ending& e)
-{
-    std::array<SearchHand, 4> hands{};
-    for (int i = 0; i < 4; ++i)
-        hands[static_cast<std::size_t>(i)] = e.hands[nextSeat(e.leader, i)];
-    return hands;
-}
-
 // The leader's side takes what the libdds oracle says, from one card a hand to whole deals, in
 // every strain and from every seat, one solver answering deal after deal.
 TEST(DoubleDummy, AgreesWithTheOracle)
@@ -46,7 +38,8 @@ TEST(DoubleDummy, AgreesWithTheOracle)
 }
 
 // Positions where the bounds decide alone: a leader holding the top of every suit takes every
-// trick; the holder of the top trumps takes one with each; a side with nothing takes nothing.
+// trick; the holder of the top trumps takes one with each; a side with nothing takes nothing;
+// winners split between partners count only where the leader can cross to the partner's.
 TEST(DoubleDummy, KnownEndings)
 {
     const struct
@@ -64,6 +57,12 @@ TEST(DoubleDummy, KnownEndings)
         // that follows; at no trump the next hand's diamond jack wins the last trick.
         {"K.AK..", "A.2.J.", "Q.3.2.", "J.4.3.", Strain::Spades, 2},
         {"K.AK..", "A.2.J.", "Q.3.2.", "J.4.3.", Strain::NoTrump, 2},
+        // The partner's queen and jack fall under the leader's ace and king: no card to cross.
+        {"AK.2..", "T9.A..", "QJ.3..", "87.K..", Strain::NoTrump, 2},
+        // The ace, then the two to the partner's king and queen.
+        {"A2.2..", "J.A4..", "KQ3...", "T.KQ..", Strain::NoTrump, 3},
+        // The other side's four top trumps lie two and two: two tricks for it whatever the play.
+        {"2.AK..", "AJ.3..", "3.QJ..", "KQ.4..", Strain::Spades, 1},
     };
     DoubleDummy solver;
     for (const auto& c : cases) {

@@ -26,31 +26,21 @@ struct RecordingObserver : engine::Observer
     RecordingObserver() { engine::setObserver(this); }
     ~RecordingObserver() override { engine::setObserver(nullptr); }
 
-    void SendCall(engine::CallCode c) override { sentCalls.push_back(c); }
-    void SendCard(int slot) override { sentCards.push_back(slot); }
     void PlaySound(std::string_view name) override { sounds.emplace_back(name); }
-    void RecordStatistics(const engine::StatIncrements& inc) override { statistics.push_back(inc); }
-    void SetEndOfDealButtons(const engine::EndOfDealButtons& b) override { buttons.push_back(b); }
     void DrawScoreBoard(engine::Side side, int score, int wanted, int taken) override
     {
         boards.push_back({side, score, wanted, taken});
     }
     void DrawDealFrame() override { ++dealFrames; }
-    void DealPlayedOut() override { ++playedOut; }
 
     struct Board
     {
         engine::Side side;
         int score, wanted, taken;
     };
-    std::vector<engine::CallCode> sentCalls;
-    std::vector<int> sentCards;
     std::vector<std::string> sounds;
-    std::vector<engine::StatIncrements> statistics;
-    std::vector<engine::EndOfDealButtons> buttons;
     std::vector<Board> boards;
     int dealFrames = 0;
-    int playedOut = 0;
 };
 
 } // namespace enginetest

@@ -165,7 +165,8 @@ TEST_F(ScoreDealTest, NorthSouthMakeThreeNoTrump)
     d.SideScore[2] = 100;
     d.CycleScoreBase = 1000;
     played("3N", Position::Top, 9);
-    const DealScore s = ScoreDeal(d, {});
+    const DealScored scored = ScoreDeal(d, {});
+    const DealScore& s = scored.score;
     EXPECT_EQ(s.resultText(), "+400");
     EXPECT_EQ(d.SideScore[2], 500);
     EXPECT_EQ(d.SideScore[1], 0);
@@ -173,17 +174,12 @@ TEST_F(ScoreDealTest, NorthSouthMakeThreeNoTrump)
     EXPECT_EQ(d.CycleScore, 1500);
     EXPECT_EQ(d.GamePhase, PhaseDealScored);
     EXPECT_TRUE(d.MayLeave);
-    ASSERT_EQ(seen.sounds.size(), 1u);
-    EXPECT_EQ(seen.sounds[0], "WKoGutX");
-    // The gaining side's board shows the deal's points.
-    ASSERT_EQ(seen.boards.size(), 2u);
-    EXPECT_EQ(seen.boards[1].side, Side::TopBottom);
-    EXPECT_EQ(seen.boards[1].score, 500);
-    EXPECT_EQ(seen.boards[1].wanted, 400);
-    EXPECT_EQ(seen.boards[0].wanted, 0);
+    EXPECT_TRUE(scored.buttons.MayLeave);
+    EXPECT_TRUE(seen.sounds.empty()) << "the view voices the result";
+    EXPECT_TRUE(seen.boards.empty()) << "the view draws the boards";
     // North's contract: lines 4..6.
-    ASSERT_EQ(seen.statistics.size(), 1u);
-    const StatIncrements& inc = seen.statistics[0];
+    ASSERT_TRUE(scored.statistics.has_value());
+    const StatIncrements& inc = *scored.statistics;
     EXPECT_EQ(inc[4], 400);
     EXPECT_EQ(inc[5], 0);
     EXPECT_EQ(inc[6], 1);
@@ -193,47 +189,46 @@ TEST_F(ScoreDealTest, NorthSouthMakeThreeNoTrump)
 TEST_F(ScoreDealTest, DownOneGoesToTheDefenders)
 {
     played("3N", Position::Bottom, 8);
-    DealScore s = ScoreDeal(d, {});
-    EXPECT_EQ(s.resultText(), "-50");
+    DealScored scored = ScoreDeal(d, {});
+    EXPECT_EQ(scored.score.resultText(), "-50");
     EXPECT_EQ(d.SideScore[1], 50);
     EXPECT_EQ(d.MatchBalance, -50);
-    EXPECT_EQ(seen.sounds.back(), "WKoBadX");
-    EXPECT_EQ(seen.statistics.back()[8], 50); // South's contract, lost by North-South
-    EXPECT_EQ(seen.statistics.back()[9], 1);
+    ASSERT_TRUE(scored.statistics.has_value());
+    EXPECT_EQ((*scored.statistics)[8], 50); // South's contract, lost by North-South
+    EXPECT_EQ((*scored.statistics)[9], 1);
 
     DealState other;
     d = other;
     played("3N", Position::Left, 8);
-    s = ScoreDeal(d, {});
-    EXPECT_EQ(s.resultText(), "+50");
+    scored = ScoreDeal(d, {});
+    EXPECT_EQ(scored.score.resultText(), "+50");
     EXPECT_EQ(d.SideScore[2], 50);
-    EXPECT_EQ(seen.statistics.back()[1], 50); // West's contract, gained by North-South
-    EXPECT_EQ(seen.statistics.back()[3], 1);
+    ASSERT_TRUE(scored.statistics.has_value());
+    EXPECT_EQ((*scored.statistics)[1], 50); // West's contract, gained by North-South
+    EXPECT_EQ((*scored.statistics)[3], 1);
 }
 
 TEST_F(ScoreDealTest, VulnerabilityFollowsTheDeclarersSeats)
 {
     played("4S", Position::Right, 10, Vul::EastWest);
-    EXPECT_EQ(ScoreDeal(d, {}).Total, 620);
+    EXPECT_EQ(ScoreDeal(d, {}).score.Total, 620);
     d = DealState{};
     played("4S", Position::Top, 10, Vul::EastWest);
-    EXPECT_EQ(ScoreDeal(d, {}).Total, 420);
+    EXPECT_EQ(ScoreDeal(d, {}).score.Total, 420);
     d = DealState{};
     d.LocalPlayer = 3; // sits West: its side 2 is West-East
     played("4S", Position::Bottom, 10, Vul::EastWest);
-    EXPECT_EQ(ScoreDeal(d, {}).Total, 620);
+    EXPECT_EQ(ScoreDeal(d, {}).score.Total, 620);
 }
 
 TEST_F(ScoreDealTest, NetworkPlayKeepsNoStatistics)
 {
     played("2H", Position::Top, 8);
-    ScoreDeal(d, {PlayMode::LanHost, 0, false});
+    EXPECT_FALSE(ScoreDeal(d, {PlayMode::LanHost, 0, false}).statistics.has_value());
     played("2H", Position::Top, 8);
-    ScoreDeal(d, {PlayMode::Tournament, 2, false});
-    EXPECT_TRUE(seen.statistics.empty());
+    EXPECT_FALSE(ScoreDeal(d, {PlayMode::Tournament, 2, false}).statistics.has_value());
     played("2H", Position::Top, 8);
-    ScoreDeal(d, {PlayMode::Rated, 0, false});
-    EXPECT_EQ(seen.statistics.size(), 1u);
+    EXPECT_TRUE(ScoreDeal(d, {PlayMode::Rated, 0, false}).statistics.has_value());
 }
 
 TEST_F(ScoreDealTest, ShowCardsAtEndRefillsTheHands)
@@ -242,7 +237,7 @@ TEST_F(ScoreDealTest, ShowCardsAtEndRefillsTheHands)
         d.DeckCards[i] = Card::fromIndex(i);
     played("1C", Position::Top, 7);
     d.CardsLeft.fill(0);
-    ScoreDeal(d, {PlayMode::Single, 0, true});
+    EXPECT_TRUE(ScoreDeal(d, {PlayMode::Single, 0, true}).handsShown);
     EXPECT_EQ(d.CardsLeft[1], 13);
     EXPECT_EQ(d.Hands[Position::Bottom][1], Card::fromIndex(1));
     EXPECT_EQ(d.Hands[Position::Left][13], Card::fromIndex(39));
@@ -251,10 +246,11 @@ TEST_F(ScoreDealTest, ShowCardsAtEndRefillsTheHands)
 TEST_F(ScoreDealTest, PassedOutDealIsNotScored)
 {
     d.GamePhase = PhaseDealOver;
-    const DealScore s = ScoreDeal(d, {});
-    EXPECT_EQ(s.Total, 0);
+    const DealScored scored = ScoreDeal(d, {});
+    EXPECT_FALSE(scored.scored);
+    EXPECT_EQ(scored.score.Total, 0);
     EXPECT_EQ(d.GamePhase, PhaseDealOver);
-    EXPECT_TRUE(seen.statistics.empty());
+    EXPECT_FALSE(scored.statistics.has_value());
 }
 
 TEST(EndOfDealButtons, ByPlayModeAndDeal)

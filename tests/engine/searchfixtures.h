@@ -61,12 +61,20 @@ inline Ending randomEnding(Random& random, int k)
     return e;
 }
 
+// The hands in play order from the leader.
+inline std::array<SearchHand, 4> handsFromLeader(const Ending& e)
+{
+    std::array<SearchHand, 4> hands{};
+    for (int i = 0; i < 4; ++i)
+        hands[static_cast<std::size_t>(i)] = e.hands[nextSeat(e.leader, i)];
+    return hands;
+}
+
 // The search root with the leader to move at the start of a trick.
 inline TrickSearch::Root rootOf(const Ending& e)
 {
     TrickSearch::Root r;
-    for (int i = 0; i < 4; ++i)
-        r.Hands[static_cast<std::size_t>(i)] = e.hands[nextSeat(e.leader, i)];
+    r.Hands = handsFromLeader(e);
     r.Trump = e.trump;
     r.Place = 1;
     r.Label = 1;

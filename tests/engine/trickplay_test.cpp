@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "engine/handquery.h"
 #include "engine_test_support.h"
@@ -77,7 +79,7 @@ class TrickTest : public ::testing::Test
 
 TEST_F(TrickTest, PlayedSlotIsEmptyWithMark99)
 {
-    ASSERT_TRUE(PlayCard(d, Position::Right, 1, false));
+    ASSERT_TRUE(PlayCard(d, Position::Right, 1));
     EXPECT_TRUE(d.Hands[Position::Right][1].isEmpty());
     EXPECT_EQ(cardCode(d.Hands[Position::Right][1]), (CardCode{'#', '#'}));
     EXPECT_EQ(d.HandMarks[Position::Right][1], 99);
@@ -87,17 +89,23 @@ TEST_F(TrickTest, PlayedSlotIsEmptyWithMark99)
     EXPECT_EQ(d.LedSuit, Suit::Hearts);
     EXPECT_EQ(d.NextTrickSlot, 2);
     EXPECT_EQ(d.GamePhase, phaseToPlay(Position::Bottom));
-    EXPECT_TRUE(seen.sentCards.empty());
-    EXPECT_EQ(seen.sounds, (std::vector<std::string>{"WHodsDo"}));
+    EXPECT_TRUE(seen.sounds.empty()) << "the table session has the card sound played";
 }
 
+// What each card did: its hand, slot and card, its place in the trick, and the fourth completes it.
 TEST_F(TrickTest, RuffWinsAndTheSidesCount)
 {
-    PlayCard(d, Position::Right, 1, true);
-    PlayCard(d, Position::Bottom, 1, true);
+    std::vector<CardPlayed> played;
+    const auto play = [&](Position p) {
+        const std::optional<CardPlayed> card = PlayCard(d, p, 1);
+        ASSERT_TRUE(card.has_value());
+        played.push_back(*card);
+    };
+    play(Position::Right);
+    play(Position::Bottom);
     EXPECT_EQ(d.GamePhase, phaseToPlay(Position::Left)); // 14 becomes 11
-    PlayCard(d, Position::Left, 1, true);
-    PlayCard(d, Position::Top, 1, true);
+    play(Position::Left);
+    play(Position::Top);
     EXPECT_EQ(d.GamePhase, PhaseTrickComplete);
     EXPECT_EQ(d.NextTrickSlot, 5);
     EXPECT_EQ(d.TrickLeader, Position::Top);
@@ -105,13 +113,24 @@ TEST_F(TrickTest, RuffWinsAndTheSidesCount)
     EXPECT_EQ(d.SideTricks[1], 0);
     EXPECT_EQ(TricksWanted(d, Side::TopBottom), 9);
     EXPECT_EQ(TricksWanted(d, Side::LeftRight), 4);
-    EXPECT_EQ(seen.sentCards, (std::vector<int>{1, 1, 1, 1}));
-    ASSERT_EQ(seen.boards.size(), 2u);
-    EXPECT_EQ(seen.boards[1].score, ScoreUnchanged);
-    EXPECT_EQ(seen.boards[1].wanted, 9);
-    EXPECT_EQ(seen.boards[1].taken, 1);
+    ASSERT_EQ(played.size(), 4u);
+    const struct
+    {
+        Position position;
+        const char* card;
+    } expected[] = {
+        {Position::Right, "KH"}, {Position::Bottom, "2H"}, {Position::Left, "AH"}, {Position::Top, "3S"}};
+    for (int k = 1; k <= 4; ++k) {
+        const CardPlayed& c = played[std::size_t(k - 1)];
+        EXPECT_EQ(c.position, expected[k - 1].position) << k;
+        EXPECT_EQ(c.slot, 1) << k;
+        EXPECT_EQ(c.card, card(expected[k - 1].card)) << k;
+        EXPECT_EQ(c.trickSlot, k);
+        EXPECT_EQ(c.trickComplete, k == 4) << k;
+    }
+    EXPECT_TRUE(seen.boards.empty()) << "the view draws the boards of a complete trick";
 
-    NextTrick(d);
+    EXPECT_FALSE(NextTrick(d));
     EXPECT_EQ(d.GamePhase, phaseToPlay(Position::Top));
     EXPECT_EQ(d.TrickOpener, Position::Top);
     EXPECT_EQ(d.NextTrickSlot, 1);
@@ -145,26 +164,60 @@ TEST_F(TrickTest, LastTrickEndsTheDeal)
 {
     for (Position p : {Position::Right, Position::Bottom, Position::Left, Position::Top})
         d.CardsLeft[p] = 1;
-    PlayCard(d, Position::Right, 1, false);
-    PlayCard(d, Position::Bottom, 1, false);
-    PlayCard(d, Position::Left, 1, false);
-    PlayCard(d, Position::Top, 1, false);
-    NextTrick(d);
+    PlayCard(d, Position::Right, 1);
+    PlayCard(d, Position::Bottom, 1);
+    PlayCard(d, Position::Left, 1);
+    PlayCard(d, Position::Top, 1);
+    EXPECT_TRUE(NextTrick(d));
     EXPECT_EQ(d.GamePhase, PhaseDealOver);
-    EXPECT_EQ(seen.playedOut, 1);
 }
 
 TEST_F(TrickTest, NothingIsPlayedFromAnEmptyOrUnknownSlot)
 {
-    EXPECT_FALSE(PlayCard(d, Position::Right, 3, true)); // holds no card
-    EXPECT_FALSE(PlayCard(d, Position::Right, 0, true));
-    EXPECT_FALSE(PlayCard(d, Position::Right, 14, true));
-    PlayCard(d, Position::Right, 1, false);
-    EXPECT_FALSE(PlayCard(d, Position::Right, 1, true)); // already played
+    EXPECT_FALSE(PlayCard(d, Position::Right, 3)); // holds no card
+    EXPECT_FALSE(PlayCard(d, Position::Right, 0));
+    EXPECT_FALSE(PlayCard(d, Position::Right, 14));
+    PlayCard(d, Position::Right, 1);
+    EXPECT_FALSE(PlayCard(d, Position::Right, 1)); // already played
     d.NextTrickSlot = 5;
-    EXPECT_FALSE(PlayCard(d, Position::Bottom, 1, true)); // the trick is full
+    EXPECT_FALSE(PlayCard(d, Position::Bottom, 1)); // the trick is full
     EXPECT_EQ(d.CardsLeft[Position::Bottom], 2);
-    EXPECT_TRUE(seen.sentCards.empty());
 }
+
+struct FollowSuitCase
+{
+    const char* name;
+    Suit led;
+    std::vector<Card> hand;
+    int slot;
+    bool broken;
+};
+
+class FollowSuit : public ::testing::TestWithParam<FollowSuitCase>
+{
+};
+
+const Card H2{Rank::Two, Suit::Hearts}, HA{Rank::Ace, Suit::Hearts}, S5{Rank::Five, Suit::Spades},
+    C9{Rank::Nine, Suit::Clubs};
+
+TEST_P(FollowSuit, BreaksOnlyWithTheLedSuitInHand)
+{
+    const FollowSuitCase& c = GetParam();
+    DealState d;
+    d.LedSuit = c.led;
+    for (std::size_t i = 0; i < c.hand.size(); ++i)
+        d.Hands[Position::Bottom][static_cast<int>(i) + 1] = c.hand[i];
+    EXPECT_EQ(FollowSuitBroken(d, Position::Bottom, c.slot), c.broken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FollowSuit,
+                         ::testing::Values(FollowSuitCase{"HoldsTheLedSuit", Suit::Hearts, {S5, H2}, 1, true},
+                                           FollowSuitCase{"Follows", Suit::Hearts, {S5, H2}, 2, false},
+                                           FollowSuitCase{"Void", Suit::Hearts, {S5, C9}, 1, false},
+                                           FollowSuitCase{"Lead", Suit::None, {S5, HA}, 1, false},
+                                           FollowSuitCase{"NoSuchSlot", Suit::Hearts, {S5, HA}, 14, false}),
+                         [](const ::testing::TestParamInfo<FollowSuitCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

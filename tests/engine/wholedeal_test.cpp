@@ -53,12 +53,12 @@ TEST(WholeDeal, FromShuffleToScore)
     ShuffleDeck(d, random);
     ResetForDeal(d);
     DealHands(d);
-    ASSERT_EQ(d.GamePhase, toInt(Position::Bottom));
+    ASSERT_EQ(toInt(d.GamePhase), toInt(Position::Bottom));
 
     for (const CallCode c : {makeBid(1, Strain::NoTrump), CallCode::Pass, CallCode::Pass, CallCode::Pass}) {
         ASSERT_TRUE(CallAllowed(d, c));
         ASSERT_TRUE(AddCall(d, SeatToCall(d), c));
-        TorgRefresh(d, false);
+        TorgRefresh(d);
     }
     ASSERT_TRUE(d.AuctionOver);
     ASSERT_EQ(d.DeclarerPosition, Position::Bottom);
@@ -68,10 +68,10 @@ TEST(WholeDeal, FromShuffleToScore)
     std::vector<Card> gone;
     for (int trick = 1; trick <= 13; ++trick) {
         for (int k = 1; k <= 4; ++k) {
-            const Position p = static_cast<Position>(d.GamePhase - 10);
+            const Position p = playingPosition(d.GamePhase);
             const int slot = followingSlot(d, p);
             gone.push_back(d.Hands[p][slot]);
-            ASSERT_TRUE(PlayCard(d, p, slot, false));
+            ASSERT_TRUE(PlayCard(d, p, slot));
         }
         ASSERT_EQ(d.GamePhase, PhaseTrickComplete);
         expectConsistent(d, gone);
@@ -83,7 +83,7 @@ TEST(WholeDeal, FromShuffleToScore)
         for (Card c : list)
             EXPECT_TRUE(c.isCard());
 
-    const DealScore s = ScoreDeal(d, {});
+    const DealScore s = ScoreDeal(d, {}).score;
     const int made = d.SideTricks[2];
     EXPECT_EQ(s.Total, ScoreContract(makeBid(1, Strain::NoTrump), 0, true, made).Total);
     EXPECT_EQ(d.SideScore[1] + d.SideScore[2], s.amount());
