@@ -2,7 +2,7 @@
 // password read, and the writers that read the file before they enter a result or remove a
 // member. The first byte picks the file and whether a cycle ends.
 #include "records/clubfile.h"
-#include "shared/state.h"
+#include "state/state.h"
 #include "support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

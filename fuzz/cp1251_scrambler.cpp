@@ -2,7 +2,7 @@
 // that fits the code page and encodes back to the same bytes; every byte string scrambles and
 // unscrambles to itself under any key (the first two bytes); any text unscrambles without harm.
 #include "platform/cp1251.h"
-#include "shared/scrambler.h"
+#include "platform/scrambler.h"
 #include "support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

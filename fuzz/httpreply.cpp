@@ -1,6 +1,6 @@
 // Reply bodies of the web requests: the configuration page as the news, games-path and service
 // path look-ups read it, and the address-echo page.
-#include "shared/remoteconfig.h"
+#include "state/remoteconfig.h"
 #include "support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -1,10 +1,10 @@
 // The configuration page: its value reader under any key and count (the first byte gives the
 // count, the text up to the first line break the key), and the paths the settings take from it,
 // which must be web addresses.
-#include "shared/remoteconfig.h"
+#include "state/remoteconfig.h"
 #include "platform/http.h"
 #include "records/settingsfile.h"
-#include "shared/state.h"
+#include "state/state.h"
 #include "support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

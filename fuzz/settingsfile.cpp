@@ -3,7 +3,7 @@
 // leaves must save and load back unchanged.
 #include "records/settingsfile.h"
 #include "records/recordsstate.h"
-#include "shared/state.h"
+#include "state/state.h"
 #include "support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

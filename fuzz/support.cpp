@@ -8,10 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/safefile.h"
 #include "records/recordsstate.h"
-#include "shared/services.h"
-#include "shared/servicesettings.h"
-#include "shared/state.h"
+#include "state/services.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
 
 namespace {
 
@@ -31,6 +32,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(dropMessage);
+    // Every input saves its files again at once; a sync per save would hold a target to a few
+    // hundred inputs a second on a disk, and the files are thrown away.
+    platform::setDurableWrites(false);
     // Kept for the life of the process, like the program's own application object.
     new QCoreApplication(*argc, *argv);
     g_folder = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/bridge-fuzz-XXXXXX"));

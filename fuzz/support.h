@@ -1,8 +1,8 @@
 #pragma once
 // What every fuzz target shares. The support object sets the process up once, before the first
 // input (LLVMFuzzerInitialize): a temporary program folder of its own as BRIDGE_HOME and
-// ProgramDir, no configuration page to fetch, notices and log lines dropped, and a Qt core
-// application on the offscreen platform.
+// ProgramDir, no configuration page to fetch, notices and log lines dropped, saves without syncs,
+// and a Qt core application on the offscreen platform.
 #include <QByteArray>
 #include <QString>
 #include <cstddef>

@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/form1.h"
-#include "app/services.h"
-#include "shared/cursors.h"
-#include "shared/qorcardsbutton.h"
+#include "app/mainwindow.h"
+#include "look/cursors.h"
+#include "look/qorcardsbutton.h"
+#include "state/appservices.h"
 #include "view/tableview.h"
 
 void ApplyCursors(TForm1& form, bool withOptions)

@@ -4,14 +4,17 @@
 #include <QTimer>
 
 #include "app/applycursors.h"
-#include "app/form1.h"
-#include "app/services.h"
+#include "app/gameloop.h"
+#include "app/mainwindow.h"
+#include "app/tablesession.h"
+#include "engine/moverules.h"
 #include "engine/trickplay.h"
+#include "look/cursors.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
 #include "platform/numeric.h"
 #include "records/recordsstate.h"
-#include "shared/cursors.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
+#include "state/appservices.h"
 #include "view/tabledraw.h"
 #include "view/tableview.h"
 #include "view/viewstate.h"
@@ -91,14 +94,15 @@ void HandMouseUp(TForm1& form, Position p, Qt::MouseButton button, QPoint at)
     if (button != Qt::LeftButton || CardInputBlocked()) return;
     if (!form.session().localPlaysNow(p)) return;
     if (slot == 0) return;
-    // 4. The follow-suit test from the second card of a trick.
-    if (d.NextTrickSlot != 1 && FollowSuitBroken(d, p, slot)) {
+    // 4. The rules of the move (the follow-suit test from the second card of a trick); the
+    // local player sits at the bottom.
+    if (!CardLegalNow(d, Position::Bottom, slot)) {
         app::services().sound.PlaySound(QStringLiteral("WWrongs"));
         return;
     }
     // 5-7.
     app::services().dialogs.TouchEffect(t.ImageCards[toInt(p)]);
-    PlayCard(d, p, slot, true);
+    PlayTableCard(form, p, slot, true);
     RefreshSeatPlates(*form.table);
     if (d.GamePhase == PhaseTrickComplete) t.Button7->setEnabled(form.session().leadsTheTable());
     RestoreFormCursor(form);
@@ -116,7 +120,7 @@ void HandMouseMove(TForm1& form, Position p, QPoint at)
         return;
     }
     const int slot = t.CardAtX(p, at.x());
-    const bool may = slot > 0 && (d.NextTrickSlot == 1 || !FollowSuitBroken(d, p, slot));
+    const bool may = slot > 0 && CardLegalNow(d, Position::Bottom, slot);
     SetCursorKind(box, may ? CursorKind::Clickable : CursorKind::Plain);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The human's cards: clicks on the bottom hand (and on North's as dummy), refused when they break
-// the follow-suit rule of the engine, the right click that speaks a visible card, and the cursor over the
-// hands.
+// The human's cards: clicks on the bottom hand (and on North's as dummy), refused when the
+// engine's move rules do not allow the card, the right click that speaks a visible card, and the
+// cursor over the hands.
 #include <QPoint>
 #include <Qt>
 

@@ -2,16 +2,16 @@
 
 #include <QMessageBox>
 
-#include "app/form1.h"
-#include "app/services.h"
+#include "app/mainwindow.h"
 #include "platform/cp1251.h"
 #include "records/clubfile.h"
-#include "records/formpassword.h"
 #include "records/recordsstate.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "state/appservices.h"
+#include "state/state.h"
 #include "view/tabledraw.h"
 #include "view/tableview.h"
+#include "windows/login/logindialog.h"
+#include "words/words.h"
 
 namespace app {
 

@@ -2,12 +2,12 @@
 
 #include <QLineEdit>
 
-#include "app/form1.h"
-#include "app/gameflow.h"
-#include "app/services.h"
+#include "app/mainwindow.h"
 #include "netplay/lanmessage.h"
 #include "netplay/tourframe.h"
-#include "shared/state.h"
+#include "state/appservices.h"
+#include "state/gameflow.h"
+#include "state/state.h"
 #include "view/tableview.h"
 
 void SendChatLine(TForm1& form, const QString& line)

@@ -1,10 +1,10 @@
 #include "app/dealstatcalls.h"
 
+#include "look/cursors.h"
 #include "online/dealstatclient.h"
 #include "records/services.h"
-#include "shared/cursors.h"
-#include "shared/servicesettings.h"
-#include "shared/state.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
 
 namespace app {
 

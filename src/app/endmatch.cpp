@@ -1,17 +1,18 @@
 #include "app/endmatch.h"
 
-#include "app/form1.h"
-#include "app/gameflow.h"
 #include "app/gametimer.h"
+#include "app/mainwindow.h"
 #include "app/menustart.h"
-#include "app/services.h"
+#include "app/ratedcalls.h"
 #include "engine/dealstate.h"
 #include "platform/cp1251.h"
 #include "records/clubfile.h"
 #include "records/history.h"
 #include "records/numbers.h"
 #include "records/recordsstate.h"
-#include "shared/state.h"
+#include "state/appservices.h"
+#include "state/gameflow.h"
+#include "state/state.h"
 #include "view/mainscreen.h"
 #include "view/tableview.h"
 
@@ -50,7 +51,7 @@ void EndMatch(TForm1& form, int matchScore, int matchDeals, const QString& /*ext
     services.online.PostGameResult(matchScore, d.CycleScore);
     if (!tour) {
         if (f.AccountState == app::RatedGame)
-            s.NewRating = services.online.RatedRating().value_or(s.PlayerRating);
+            s.NewRating = app::RatedRating().value_or(s.PlayerRating);
         else {
             const int dealsBefore = d.DealCounter - matchDeals;
             s.NewRating = LocalRating(d.DealCounter, matchScore, s.PlayerRating, dealsBefore);
@@ -75,9 +76,7 @@ void EndMatch(TForm1& form, int matchScore, int matchDeals, const QString& /*ext
     row.HRes = matchScore;
     row.HRei = s.NewRating;
     row.Ac = tour ? 2 : s.NetworkMode ? 3 : f.AccountState == app::RatedGame ? 1 : 0;
-    services.dialogs.HistoryWindow(true);
     AppendHistory(1, {row, HisStr{}, HisStr{}, HisStr{}}, recordsState().PlayerSlot == 7 ? 1 : 0);
-    services.dialogs.HistoryWindow(false);
 
     // 7-9. Balance, statistics, the result sound.
     d.MatchBalance = matchScore;
@@ -95,7 +94,7 @@ void EndMatch(TForm1& form, int matchScore, int matchDeals, const QString& /*ext
     // members and new players alike.
     if (club) {
         s.CycleComplete = cycleEnd;
-        const QString path = s.ProgramDir + (s.NetworkMode ? s.NetClubFileName : s.ClubFileName);
+        const QString path = clubFilePath();
         const int slot = recordsState().PlayerSlot;
         replaceClubMember(path, slot, slot >= 1 && slot <= 5 ? s.PlayerName : QByteArray(), memberLine);
     }

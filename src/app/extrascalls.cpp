@@ -1,12 +1,12 @@
 #include "app/extrascalls.h"
 
-#include "app/services.h"
 #include "extras/radio.h"
-#include "extras/ui/formadv.h"
-#include "extras/ui/formradio.h"
-#include "shared/services.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "state/appservices.h"
+#include "state/services.h"
+#include "state/state.h"
+#include "windows/extras/advertdialog.h"
+#include "windows/extras/radiowindow.h"
+#include "words/words.h"
 
 namespace app {
 namespace {

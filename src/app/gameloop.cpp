@@ -2,30 +2,34 @@
 
 #include "app/applycursors.h"
 #include "app/endmatch.h"
-#include "app/form1.h"
-#include "app/gameflow.h"
 #include "app/gametimer.h"
-#include "app/newkon.h"
-#include "app/services.h"
+#include "app/mainwindow.h"
+#include "app/newdeal.h"
 #include "app/startup.h"
 #include "app/tablesession.h"
 #include "engine/auction.h"
 #include "engine/computerbid.h"
 #include "engine/dealstate.h"
+#include "engine/observer.h"
 #include "engine/scoring.h"
 #include "engine/shuffle.h"
 #include "engine/trickplay.h"
-#include "engine/ui/formtorg.h"
+#include "look/cursors.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
+#include "look/splash.h"
 #include "records/recordsstate.h"
-#include "shared/cursors.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/splash.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "state/appservices.h"
+#include "state/gameflow.h"
+#include "state/state.h"
+#include "view/auctionshow.h"
+#include "view/cardshow.h"
+#include "view/dealshow.h"
 #include "view/mainscreen.h"
 #include "view/tabledraw.h"
 #include "view/tableview.h"
+#include "windows/auction/biddingbox.h"
+#include "words/words.h"
 
 using namespace engine;
 
@@ -52,7 +56,9 @@ void computerCall(TForm1& form, DealState& d)
 {
     ComputerBid(d, callingPosition(d.GamePhase));
     NextCaller(d);
-    TorgRefresh(d, true);
+    const AuctionRefreshed refreshed = TorgRefresh(d);
+    SendCall(form, refreshed.latest);
+    ShowAuctionRefreshed(engine::observer(), d, refreshed);
     RefreshSeatPlates(*form.table);
 }
 
@@ -65,7 +71,7 @@ void computerCard(TForm1& form, DealState& d, Position p)
         return form.chooser().ChooseCard(d, p, form.random());
     }();
     DrawKonFrame(*form.table, true);
-    PlayCard(d, p, slot, true);
+    PlayTableCard(form, p, slot, true);
     if (d.NextTrickSlot == 5) OfferGather(form);
     RefreshSeatPlates(*form.table);
 }
@@ -76,7 +82,7 @@ void scoreDeal(TForm1& form, DealState& d)
     settings.Mode = form.session().mode();
     settings.TourSeat = form.session().seating().TourSeat;
     settings.ShowCardsAtEnd = recordsState().ShowCardsAtEnd;
-    ScoreDeal(d, settings);
+    ShowDealScored(engine::observer(), d, ScoreDeal(d, settings));
 }
 
 // Button7 on a dealt table: the bidding box opens, and the others open theirs.
@@ -115,12 +121,28 @@ void OpenBiddingBox(TForm1& form)
     t.Button7->setText(QStringLiteral("Ok"));
     auto* box = new TFormTorg(&form);
     box->setSeating(session.seating());
+    QObject::connect(box, &TFormTorg::callMade, [&form](CallCode call) { SendCall(form, call); });
     QObject::connect(box, &TFormTorg::auctionClosed, [&form, &session] {
         session.send(netplay::CloseAuction{session.sender()});
         StartPlay(form);
     });
     box->show();
     form.Timer1->start();
+}
+
+void SendCall(TForm1& form, CallCode call)
+{
+    if (call != CallCode::None) form.session().send(netplay::CallMove{call, form.session().sender()});
+}
+
+bool PlayTableCard(TForm1& form, Position p, int slot, bool chosenHere)
+{
+    DealState& d = form.session().deal();
+    const std::optional<CardPlayed> played = PlayCard(d, p, slot);
+    if (!played) return false;
+    if (chosenHere) form.session().send(netplay::CardMove{slot, form.session().sender()});
+    ShowCardPlayed(engine::observer(), d, *played);
+    return true;
 }
 
 void CloseBiddingBox(TForm1& form)
@@ -156,7 +178,7 @@ void OfferGather(TForm1& form)
 
 void GatherFinishedTrick(TForm1& form)
 {
-    NextTrick(form.session().deal());
+    GatherTrickShown(engine::observer(), form.session().deal());
     RefreshSeatPlates(*form.table);
 }
 

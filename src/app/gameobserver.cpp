@@ -1,11 +1,11 @@
 #include "app/gameobserver.h"
 
 #include "app/cardclicks.h"
-#include "app/form1.h"
-#include "app/services.h"
+#include "app/mainwindow.h"
 #include "app/startup.h"
 #include "engine/dealstate.h"
 #include "records/statfile.h"
+#include "state/appservices.h"
 #include "view/tabledraw.h"
 
 using namespace engine;
@@ -31,11 +31,6 @@ void GameObserver::UpdateBiddingBox(CallCode maxBid)
     RefreshSeatPlates(*m_form.table);
 }
 
-void GameObserver::SendCall(CallCode call)
-{
-    m_form.session().send(netplay::CallMove{call, m_form.session().sender()});
-}
-
 void GameObserver::DrawDealFrame()
 {
     DrawKonFrame(*m_form.table, true);
@@ -51,11 +46,6 @@ void GameObserver::CardToTable(Position p, int slot, Card card, bool faceUp)
     TableObserver::CardToTable(p, slot, card, faceUp);
     // Clicks made while the card flew or the computer thought play nothing.
     BlockCardInput();
-}
-
-void GameObserver::SendCard(int slot)
-{
-    m_form.session().send(netplay::CardMove{slot, m_form.session().sender()});
 }
 
 void GameObserver::DrawScoreBoard(Side side, int score, int tricksWanted, int tricksTaken)

@@ -4,13 +4,13 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "app/form1.h"
-#include "app/services.h"
+#include "app/mainwindow.h"
 #include "platform/paths.h"
 #include "platform/services.h"
-#include "shared/services.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "state/appservices.h"
+#include "state/services.h"
+#include "state/state.h"
+#include "words/words.h"
 
 namespace app {
 namespace {

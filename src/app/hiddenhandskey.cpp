@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "platform/parse.h"
-#include "shared/servicesettings.h"
-#include "shared/state.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
 #include "view/tableview.h"
 
 namespace {

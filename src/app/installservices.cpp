@@ -1,46 +1,96 @@
 #include "app/installservices.h"
 
 #include <QPushButton>
+#include <memory>
 
 #include "app/dealstatcalls.h"
 #include "app/extrascalls.h"
-#include "app/form1.h"
-#include "app/gameflow.h"
 #include "app/installwindows.h"
 #include "app/lanlogin.h"
 #include "app/lantable.h"
+#include "app/mainwindow.h"
 #include "app/newschatcalls.h"
 #include "app/ratedcalls.h"
 #include "app/screencalls.h"
-#include "app/services.h"
 #include "app/tourtable.h"
-#include "app/ui/formendgame.h"
 #include "app/windowsize.h"
-#include "extras/calendarpages.h"
 #include "extras/extrassettings.h"
 #include "extras/radio.h"
-#include "extras/ui/formabout.h"
-#include "extras/ui/formthank.h"
+#include "look/cardcode.h"
+#include "look/qorcardsbutton.h"
+#include "look/sounds.h"
 #include "online/accountclient.h"
 #include "online/startuplogin.h"
-#include "online/ui/accountlook.h"
-#include "online/ui/facc2.h"
 #include "online/userfile.h"
-#include "shared/backgroundwork.h"
-#include "shared/cardcode.h"
-#include "shared/formlink.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/remoteconfig.h"
-#include "shared/services.h"
-#include "shared/servicesettings.h"
-#include "shared/sounds.h"
-#include "shared/state.h"
+#include "platform/backgroundwork.h"
+#include "state/appservices.h"
+#include "state/gameflow.h"
+#include "state/remoteconfig.h"
+#include "state/services.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
+#include "view/calendarpages.h"
 #include "view/mainscreen.h"
 #include "view/medals.h"
 #include "view/newschat.h"
 #include "view/sideicons.h"
+#include "windows/club/accountlook.h"
+#include "windows/club/profileeditor.h"
+#include "windows/common/noticedialog.h"
+#include "windows/extras/aboutbox.h"
+#include "windows/extras/supportdialog.h"
+#include "windows/match/endofcycle.h"
 
 namespace app {
+
+namespace {
+
+bool ownLineShown()
+{
+    return flow().AccountState >= SignedIn && !shared().NetworkMode;
+}
+
+QString ownLine(const online::AccountData& a, int mode)
+{
+    return OwnAccountButtonText(a.User.Nick, a.Game.KonL, a.Game.Score, a.Game.Kon, a.Game.Rating, mode);
+}
+
+// The signed-in player's own record is read on a worker thread. The menu shows at once the
+// record last read for that nick (else the club's line), and the answer when it comes, unless a
+// newer read was asked for meanwhile or the player is no longer signed in under that nick.
+void installOwnAccountLine(TForm1& form)
+{
+    struct Reads
+    {
+        int latest = 0;
+        QString readFor; // the nick whose record a read brought
+    };
+    mainScreenServices().OwnAccountLine = [&form, reads = std::make_shared<Reads>()](int mode) {
+        std::optional<QString> now;
+        if (!ownLineShown()) return now;
+        const online::AccountData& a = online::account();
+        if (reads->readFor == a.User.Nick) now = ownLine(a, mode);
+        const int read = ++reads->latest;
+        form.background().run(
+            [address = online::accountAddress(), nick = a.User.Nick, password = a.User.Pw,
+             key = a.AccountGameKey, previous = a.Game, timeouts = serviceSettings().Timeouts] {
+                online::WebClient client(timeouts);
+                return online::ReadGame(client, address, nick, password, key, previous);
+            },
+            [&form, reads, read, mode, nick = a.User.Nick](const online::GameResult& r) {
+                online::AccountData& own = online::account();
+                // A failed read leaves the record as it was: its reset values are nobody's record.
+                if (!r.ok || read != reads->latest || !ownLineShown() || own.User.Nick != nick) return;
+                own.Game = r.game;
+                reads->readFor = nick;
+                if (mainScreen().MenuShown && form.menu.Button[5])
+                    form.menu.Button[5]->setText(ownLine(own, mode));
+            });
+        return now;
+    };
+}
+
+} // namespace
 
 void InstallServices(TForm1& form)
 {
@@ -126,16 +176,7 @@ void InstallServices(TForm1& form)
     InstallNewsChatChecks(form);
     // GIF capture, clock and counter, music, balloons, seat players, touch effect.
     InstallScreenServices(form);
-    mainScreenServices().OwnAccountLine = [](int mode) -> std::optional<QString> {
-        if (flow().AccountState < SignedIn || shared().NetworkMode) return std::nullopt;
-        online::AccountData& a = online::account();
-        const online::GameResult r = online::ReadGame(online::sharedWebClient(), online::accountAddress(),
-                                                      a.User.Nick, a.User.Pw, a.AccountGameKey, a.Game);
-        // A failed read leaves the record as it was: its reset values are nobody's record.
-        if (!r.ok) return std::nullopt;
-        a.Game = r.game;
-        return OwnAccountButtonText(a.User.Nick, a.Game.KonL, a.Game.Score, a.Game.Kon, a.Game.Rating, mode);
-    };
+    installOwnAccountLine(form);
 }
 
 } // namespace app

@@ -1,5 +1,5 @@
 #pragma once
-// The one place where the program fills in the hooks of every subsystem (see app/services.h).
+// The one place where the program fills in the hooks of every subsystem (see state/appservices.h).
 
 class TForm1;
 

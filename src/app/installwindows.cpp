@@ -1,22 +1,22 @@
 #include "app/installwindows.h"
 
 #include "app/changename.h"
-#include "app/commandwindows.h"
-#include "app/form1.h"
-#include "app/ftour4.h"
+#include "app/mainwindow.h"
 #include "app/seatplayers.h"
-#include "app/services.h"
-#include "app/tourlobbyrules.h"
-#include "app/ui/formconv.h"
-#include "app/ui/formcount.h"
-#include "app/ui/formspeed.h"
-#include "online/ui/formchat.h"
-#include "online/ui/formserverread.h"
-#include "online/ui/formstat.h"
-#include "online/ui/fstat.h"
-#include "online/ui/toptentables.h"
-#include "records/ui/fhistory.h"
-#include "records/ui/formtopten.h"
+#include "state/appservices.h"
+#include "state/commandwindows.h"
+#include "windows/club/chatwindow.h"
+#include "windows/club/toptentables.h"
+#include "windows/club/worldtopten.h"
+#include "windows/match/cardspeed.h"
+#include "windows/match/generalscore.h"
+#include "windows/match/zonemap.h"
+#include "windows/records/historywindow.h"
+#include "windows/records/toptenwindow.h"
+#include "windows/statistics/statwindow.h"
+#include "windows/statistics/worldstatwindow.h"
+#include "windows/tournament/tourlobby.h"
+#include "windows/tournament/tourlobbyrules.h"
 
 namespace app {
 
@@ -43,7 +43,6 @@ void InstallCommandWindows(TForm1& form)
         return std::pair<int, int>{own.Score, own.Rating};
     };
     w.ChangeNameAndPassword = [&form](QWidget*) { ChangeNameAndPassword(form); };
-    w.SaveGameGif = [] { services().dialogs.SaveGif(); };
     w.ShowHint = [](QWidget* at, const HintBalloon& hint) {
         services().dialogs.ShowArrowBalloon(at, hint.title, hint.text, hint.arrow);
     };

@@ -1,5 +1,5 @@
 #pragma once
-// The windows of the main window's commands (app/commandwindows.h), filled in at start.
+// The windows of the main window's commands (state/commandwindows.h), filled in at start.
 class TForm1;
 
 namespace app {

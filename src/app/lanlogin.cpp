@@ -1,9 +1,9 @@
 #include "app/lanlogin.h"
 
 #include "netplay/lanlink.h"
-#include "records/formwait.h"
 #include "records/services.h"
-#include "shared/state.h"
+#include "state/state.h"
+#include "windows/login/waitwindow.h"
 
 namespace app {
 namespace {

@@ -3,26 +3,29 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/form1.h"
-#include "app/gameflow.h"
 #include "app/gameloop.h"
 #include "app/gametimer.h"
 #include "app/hiddenhandskey.h"
+#include "app/mainwindow.h"
 #include "app/menustart.h"
-#include "app/newkon.h"
-#include "app/services.h"
+#include "app/newdeal.h"
 #include "engine/auction.h"
+#include "engine/moverules.h"
+#include "engine/observer.h"
 #include "engine/scoring.h"
 #include "engine/seating.h"
 #include "engine/trickplay.h"
+#include "look/qorcardsbutton.h"
 #include "platform/numeric.h"
-#include "shared/notice.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "state/appservices.h"
+#include "state/gameflow.h"
+#include "state/notice.h"
+#include "state/state.h"
+#include "view/auctionshow.h"
 #include "view/mainscreen.h"
 #include "view/tabledraw.h"
 #include "view/tableview.h"
+#include "words/words.h"
 
 using namespace engine;
 using namespace netplay;
@@ -46,14 +49,14 @@ void takeCall(TForm1& form, CallCode call)
     DealState& d = form.session().deal();
     if (!AddCall(d, SeatToCall(d), call)) return;
     NextCaller(d);
-    TorgRefresh(d, false);
+    ShowAuctionRefreshed(observer(), d, TorgRefresh(d));
     RefreshSeatPlates(*form.table);
 }
 
 void takeCard(TForm1& form, int slot)
 {
     DealState& d = form.session().deal();
-    if (!PlayCard(d, playingPosition(d.GamePhase), slot, false)) return;
+    if (!PlayTableCard(form, playingPosition(d.GamePhase), slot, false)) return;
     if (d.NextTrickSlot == 5 && form.session().leadsTheTable()) OfferGather(form);
     RefreshSeatPlates(*form.table);
 }
@@ -198,14 +201,11 @@ Position PositionOfPlayer(int player, int localPlayer)
 
 bool MoveDueFrom(const DealState& d, int player, const Move& move)
 {
+    // The host's table is turned to PlayerNumber 1.
     const Position from = PositionOfPlayer(player, 1);
-    if (const auto* call = std::get_if<CallMove>(&move))
-        return callingPosition(d.GamePhase) == from && !d.AuctionOver && CallAllowed(d, call->call);
-    const auto* card = std::get_if<CardMove>(&move);
-    if (!card) return false;
-    const Position p = playingPosition(d.GamePhase);
-    return p != Position::None && CardsPlayedBy(d, p) == from && d.NextTrickSlot <= 4 &&
-           d.Hands[p][card->slot] != NoCard && !FollowSuitBroken(d, p, card->slot);
+    if (const auto* call = std::get_if<CallMove>(&move)) return CallLegalNow(d, from, call->call);
+    if (const auto* card = std::get_if<CardMove>(&move)) return CardLegalNow(d, from, card->slot);
+    return false;
 }
 
 void InstallLanTable(TForm1& form)

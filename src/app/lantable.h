@@ -13,8 +13,8 @@ namespace app {
 // `localPlayer` (each machine shows itself at the bottom, its partner at the top).
 engine::Position PositionOfPlayer(int player, int localPlayer);
 
-// Whether the host takes this call or card from PlayerNumber `player` now: it must be that
-// player's turn (the declarer plays the dummy's cards) and a move the rules allow.
+// Whether the host takes this call or card from PlayerNumber `player` now: the engine's move
+// rules asked for the place where that player sits at the host's table.
 bool MoveDueFrom(const engine::DealState& d, int player, const netplay::Move& move);
 
 // A move from another machine (at a local-network table once the host has let it through, at a

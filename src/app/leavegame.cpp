@@ -2,26 +2,26 @@
 
 #include <QTimer>
 
-#include "app/form1.h"
-#include "app/gameflow.h"
 #include "app/gameloop.h"
 #include "app/gametimer.h"
-#include "app/leavequestion.h"
+#include "app/mainwindow.h"
 #include "app/menustart.h"
-#include "app/services.h"
 #include "app/tourtable.h"
 #include "engine/dealstate.h"
+#include "look/pictures.h"
 #include "netplay/tourlink.h"
 #include "platform/midiplayer.h"
 #include "records/clubfile.h"
 #include "records/recordsstate.h"
 #include "records/settingsfile.h"
-#include "shared/pictures.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "state/appservices.h"
+#include "state/gameflow.h"
+#include "state/state.h"
 #include "view/calendarsetup.h"
 #include "view/mainscreen.h"
 #include "view/tableview.h"
+#include "windows/match/leavequestion.h"
+#include "words/words.h"
 
 namespace app {
 namespace {
@@ -33,7 +33,7 @@ void openSound()
 
 void saveGifOfMatch()
 {
-    if (engine::deal().GameRunning && shared().SaveGamesAsGif) callIfSet(services().windows.SaveGameGif);
+    if (engine::deal().GameRunning && shared().SaveGamesAsGif) services().dialogs.SaveGif();
 }
 
 // Club play forgets the player who left: the member line goes from the file of the mode.
@@ -42,7 +42,7 @@ void removeMemberLine()
     if (flow().TourGame) return;
     const SharedState& s = shared();
     const int slot = recordsState().PlayerSlot;
-    DeleteClubMember(s.ProgramDir + (s.NetworkMode ? s.NetClubFileName : s.ClubFileName), slot, s.PlayerName);
+    DeleteClubMember(clubFilePath(), slot, s.PlayerName);
 }
 
 void leaveTournamentTable(TForm1& form)
@@ -81,7 +81,7 @@ void QuitClick(TForm1& form)
     if (!AskLeave(&form, UWords::LeaveToMainMenu[lang] + QLatin1Char('\n') + UWords::DataWillBeLost[lang]))
         return;
     engine::DealState& d = engine::deal();
-    const bool auction = d.GamePhase >= 1 && d.GamePhase <= 4;
+    const bool auction = callingPosition(d.GamePhase) != engine::Position::None;
 
     // 3-4. The GIF of the match, the menu pictures, the member line; a rated game is abandoned.
     saveGifOfMatch();

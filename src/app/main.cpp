@@ -2,10 +2,11 @@
 // subsystem, and the wait-for-players window.
 #include <QApplication>
 
-#include "app/form1.h"
 #include "app/installservices.h"
+#include "app/mainwindow.h"
 #include "app/testcontrol.h"
-#include "records/formwait.h"
+#include "platform/http.h"
+#include "windows/login/waitwindow.h"
 
 int main(int argc, char** argv)
 {
@@ -26,6 +27,9 @@ int main(int argc, char** argv)
         CreateFormWait();
         form.show();
         result = QApplication::exec();
+        // Requests still waiting on a server end now: the workers the window waits for as it
+        // goes must not hold the closed program up to their time-outs.
+        platform::processRequestStop().raise();
         // A start that stopped at a missing or damaged record file is a failure.
         if (form.startFailed()) result = 1;
         DestroyFormWait();

@@ -2,17 +2,17 @@
 
 #include <QEvent>
 
-#include "app/form1.h"
-#include "app/gameflow.h"
+#include "app/mainwindow.h"
 #include "app/menustart.h"
-#include "app/services.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
 #include "online/accountrecords.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "state/appservices.h"
+#include "state/gameflow.h"
+#include "state/state.h"
 #include "view/mainscreen.h"
 #include "view/tableview.h"
+#include "words/words.h"
 
 namespace app {
 namespace {

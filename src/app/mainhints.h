@@ -5,7 +5,7 @@
 #include <QObject>
 #include <optional>
 
-#include "app/commandwindows.h"
+#include "state/commandwindows.h"
 
 class TForm1;
 class QWidget;

@@ -2,15 +2,15 @@
 
 #include <QAction>
 
-#include "app/form1.h"
-#include "app/gameflow.h"
-#include "records/formwait.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/state.h"
-#include "shared/words.h"
-#include "view/mainfonts.h"
+#include "app/mainwindow.h"
+#include "look/mainfonts.h"
+#include "look/qorcardsbutton.h"
+#include "state/gameflow.h"
+#include "state/state.h"
 #include "view/mainscreen.h"
 #include "view/tableview.h"
+#include "windows/login/waitwindow.h"
+#include "words/words.h"
 
 void ApplyButtonStyle(TForm1& form)
 {

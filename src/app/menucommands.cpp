@@ -7,25 +7,26 @@
 #include <QStyleFactory>
 #include <QToolTip>
 
-#include "app/form1.h"
-#include "app/gameflow.h"
-#include "app/services.h"
+#include "app/mainwindow.h"
 #include "engine/dealstate.h"
+#include "look/qorcardsbutton.h"
 #include "online/accountrecords.h"
-#include "online/ui/formserverread.h"
 #include "platform/http.h"
 #include "platform/linkopener.h"
 #include "platform/paths.h"
 #include "platform/safefile.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/remoteconfig.h"
-#include "shared/services.h"
-#include "shared/servicesettings.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "records/clubfile.h"
+#include "state/appservices.h"
+#include "state/gameflow.h"
+#include "state/remoteconfig.h"
+#include "state/services.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
 #include "view/mainscreen.h"
 #include "view/newschat.h"
 #include "view/ratingrow.h"
+#include "windows/club/worldtopten.h"
+#include "words/words.h"
 
 namespace app {
 namespace {
@@ -65,12 +66,6 @@ void notice(const QString& line1, const QString& line2 = {})
 QString quotedGameName()
 {
     return QLatin1Char('"') + UWords::GameNames[shared().Language] + QLatin1Char('"');
-}
-
-QString currentClubFile()
-{
-    const SharedState& s = shared();
-    return s.ProgramDir + (s.NetworkMode ? s.NetClubFileName : s.ClubFileName);
 }
 
 // The text after the last `mark`, or the whole text without one.
@@ -185,7 +180,7 @@ void ToggleMode(TForm1& form)
     touch(form.menu.BMode);
     SharedState& s = shared();
     s.ClubListMode = s.ClubListMode == 1 ? 2 : 1;
-    ShowRecords(form.menu, s.ClubListMode, currentClubFile());
+    ShowRecords(form.menu, s.ClubListMode, clubFilePath());
 }
 
 void OpenHistory(TForm1& form)

@@ -1,22 +1,22 @@
 #include "app/menustart.h"
 
-#include "app/form1.h"
-#include "app/gameflow.h"
 #include "app/gametimer.h"
-#include "app/newkon.h"
-#include "app/services.h"
+#include "app/mainwindow.h"
+#include "app/newdeal.h"
 #include "engine/dealstate.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
 #include "online/accountrecords.h"
 #include "online/ratedgame.h"
-#include "online/ui/facc1.h"
-#include "records/formpassword.h"
 #include "records/recordsstate.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "state/appservices.h"
+#include "state/gameflow.h"
+#include "state/state.h"
 #include "view/mainscreen.h"
 #include "view/tableview.h"
+#include "windows/club/accountdialog.h"
+#include "windows/login/logindialog.h"
+#include "words/words.h"
 
 namespace {
 
@@ -55,6 +55,17 @@ void EnterMainMenu(TForm1& form)
     ShowMainScreen(form.menu, 0);
     form.Timer1->start();
     form.update();
+    FollowMenuVisibility(form);
+}
+
+void FollowMenuVisibility(TForm1& form)
+{
+    if (app::flow().screen != app::Screen::Menu || !mainScreen().MenuShown) return;
+    const bool seen = form.isVisible() && !form.isMinimized();
+    if (seen && !form.Timer1->isActive()) form.Timer1->start();
+    if (seen || !form.Timer1->isActive()) return;
+    form.Timer1->tick();
+    form.Timer1->stop();
 }
 
 void StartMemberMatch(TForm1& form, int slot)

@@ -7,6 +7,9 @@ class TForm1;
 
 // Shows the main menu and runs the loop at the menu rate.
 void EnterMainMenu(TForm1& form);
+// At the menu the loop rests while the window is hidden or minimised, after one last tick that
+// stills the corners, and runs again when it shows.
+void FollowMenuVisibility(TForm1& form);
 void StartMemberMatch(TForm1& form, int slot);
 void StartNewPlayerMatch(TForm1& form);
 void ShowDealCounterHint(TForm1& form);

@@ -2,20 +2,20 @@
 
 #include <QThread>
 
-#include "app/form1.h"
-#include "app/gameflow.h"
-#include "app/services.h"
+#include "app/mainwindow.h"
 #include "online/accountrecords.h"
 #include "online/ratedgame.h"
 #include "online/statsends.h"
-#include "online/ui/accountlook.h"
-#include "online/ui/facc1.h"
-#include "online/ui/formserverwrite.h"
 #include "online/webclient.h"
-#include "shared/services.h"
-#include "shared/servicesettings.h"
-#include "shared/state.h"
+#include "state/appservices.h"
+#include "state/gameflow.h"
+#include "state/services.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
 #include "view/mainscreen.h"
+#include "windows/club/accountdialog.h"
+#include "windows/club/accountlook.h"
+#include "windows/club/worldtopteninput.h"
 
 namespace app {
 namespace {
@@ -41,6 +41,12 @@ online::RatedSteps ratedSteps(TForm1& form)
 
 } // namespace
 
+std::optional<double> RatedRating()
+{
+    if (flow().AccountState != RatedGame) return std::nullopt;
+    return online::account().Game.Rating;
+}
+
 void InstallRatedServices(TForm1& form)
 {
     OnlineServices& online = services().online;
@@ -59,10 +65,6 @@ void InstallRatedServices(TForm1& form)
     online.BeginRatedGame = [&form] { return online::BeginRatedGame(flow().AccountState, ratedSteps(form)); };
     online.PostGameResult = [&form](int score, int cycleScore) {
         online::PostGameResult(flow().AccountState, score, cycleScore, ratedSteps(form));
-    };
-    online.RatedRating = []() -> std::optional<double> {
-        if (flow().AccountState != RatedGame) return std::nullopt;
-        return online::account().Game.Rating;
     };
     online.FinishRatedCycle = [&form] {
         if (online::FinishRatedCycle(ratedSteps(form))) services().dialogs.ShowEndGame();

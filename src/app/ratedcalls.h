@@ -1,10 +1,14 @@
 #pragma once
 // The main window's hooks of rated play, the statistics service and the World Top Ten
-// submission window (app/services.h), filled in by InstallServices.
+// submission window (state/appservices.h), filled in by InstallServices.
+#include <optional>
+
 class TForm1;
 
 namespace app {
 
 void InstallRatedServices(TForm1& form);
+// The rated account record's rating, while a rated game is running.
+std::optional<double> RatedRating();
 
 } // namespace app

@@ -4,31 +4,31 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/form1.h"
-#include "app/gameflow.h"
+#include "app/mainwindow.h"
 #include "app/seatplayers.h"
-#include "app/services.h"
 #include "app/tourtable.h"
+#include "look/cursors.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
 #include "online/accountclient.h"
 #include "online/recordsclient.h"
 #include "online/statclient.h"
-#include "online/ui/accountlook.h"
 #include "online/webclient.h"
+#include "platform/backgroundwork.h"
 #include "platform/numeric.h"
-#include "shared/backgroundwork.h"
-#include "shared/cursors.h"
-#include "shared/formlink.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/scrambler.h"
-#include "shared/servicesettings.h"
-#include "shared/state.h"
+#include "platform/scrambler.h"
+#include "state/appservices.h"
+#include "state/gameflow.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
 #include "view/gifcapture.h"
 #include "view/hintballoon.h"
 #include "view/ledclock.h"
 #include "view/mainscreen.h"
 #include "view/musicplayer.h"
 #include "view/toucheffect.h"
+#include "windows/club/accountlook.h"
+#include "windows/common/noticedialog.h"
 
 namespace app {
 
@@ -99,45 +99,58 @@ void installMusic(TForm1& form)
     };
 }
 
-// The counter's figures from the club's servers, through the shared web client (whose records
-// and statistics reads have their short read time-out).
-CounterSources counterSources()
+// The counter's figures from the club's servers, for a worker thread: each read with a web
+// client of its own (the window's is not for two threads; the records and statistics reads set
+// their short read time-out on it), the addresses and the account copied on the window thread.
+CounterSources workerSources()
 {
     CounterSources sources;
-    sources.bestOf = [](int table) -> std::optional<CounterSources::Best> {
-        const online::RecordsResult r =
-            online::ReadRecords(online::sharedWebClient(),
-                                QString::fromLatin1(DecodeText(shared().WorldTopTenAddress.toLatin1(),
-                                                               serviceSettings().ServiceAddressKey)),
-                                table);
+    const platform::HttpTimeouts timeouts = serviceSettings().Timeouts;
+    sources.bestOf = [timeouts,
+                      address = QString::fromLatin1(DecodeText(shared().WorldTopTenAddress.toLatin1(),
+                                                               serviceSettings().ServiceAddressKey))](
+                         int table) -> std::optional<CounterSources::Best> {
+        online::WebClient client(timeouts);
+        const online::RecordsResult r = online::ReadRecords(client, address, table);
         if (!r.ok) return std::nullopt;
         return CounterSources::Best{r.rows[0].Nick, r.rows[0].Score, r.rows[0].Country};
     };
     // StatX 1..4 of the statistics server, counters 1..4 of its first row.
-    sources.statCounters = []() -> std::optional<std::array<qint64, 5>> {
-        const online::StatReadResult r =
-            online::StatRead(online::sharedWebClient(), shared().StatisticsUrl, shared().GameId);
+    sources.statCounters = [timeouts, address = shared().StatisticsUrl,
+                            gid = shared().GameId]() -> std::optional<std::array<qint64, 5>> {
+        online::WebClient client(timeouts);
+        const online::StatReadResult r = online::StatRead(client, address, gid);
         if (!r.ok) return std::nullopt;
         std::array<qint64, 5> x{};
         for (std::size_t k = 1; k <= 4; ++k)
             x[k] = r.stat.StatX[k - 1];
         return x;
     };
-    sources.balance = []() -> std::optional<int> {
-        const online::NumberResult r = online::ReadBalance(
-            online::sharedWebClient(), online::accountAddress(), online::account().User.Nick);
+    sources.balance = [timeouts, address = online::accountAddress(),
+                       nick = online::account().User.Nick]() -> std::optional<int> {
+        online::WebClient client(timeouts);
+        const online::NumberResult r = online::ReadBalance(client, address, nick);
         return r.ok ? std::optional<int>(r.value) : std::nullopt;
     };
-    sources.memberCount = []() -> std::optional<int> {
-        const online::NumberResult r =
-            online::ReadMemberCount(online::sharedWebClient(), online::accountAddress());
+    sources.memberCount = [timeouts, address = online::accountAddress()]() -> std::optional<int> {
+        online::WebClient client(timeouts);
+        const online::NumberResult r = online::ReadMemberCount(client, address);
         return r.ok ? std::optional<int>(r.value) : std::nullopt;
     };
-    sources.accountState = [] { return flow().AccountState; };
-    sources.drawFlag = [](const QString& country, int x, int y, QPainter& canvas) {
-        online::ui::DrawCountryFlag(country, x, y, canvas);
-    };
+    sources.accountState = [state = int(flow().AccountState)] { return state; };
     return sources;
+}
+
+// Each figure is read on a worker thread; the counter draws the answer when it comes.
+InfoCounter::Reader counterReader(TForm1& form)
+{
+    return [&form](int figure, int language, InfoCounter::Done done) {
+        form.background().run(
+            [figure, language, sources = workerSources()] {
+                return ReadCounterFigure(figure, sources, language);
+            },
+            [done = std::move(done)](const CounterReading& reading) { done(reading); });
+    };
 }
 
 // Under the scroll pictures, half way down to the side buttons.
@@ -155,7 +168,11 @@ void installClocks(TForm1& form)
     c.ImClock2 = new PictureBox(&form);
     c.ImClock1->hide();
     c.ImClock2->hide();
-    auto counter = std::make_shared<InfoCounter>(counterSources());
+    CounterSources flags;
+    flags.drawFlag = [](const QString& country, int x, int y, QPainter& canvas) {
+        online::ui::DrawCountryFlag(country, x, y, canvas);
+    };
+    auto counter = std::make_shared<InfoCounter>(std::move(flags), counterReader(form));
     mainScreenServices().ShowClocks = [&c, counter](int mode) {
         const SharedState& s = shared();
         const bool shown = ClocksShown(s.WindowSizeMode, QSize(s.BaseWidth, s.BaseHeight));

@@ -5,14 +5,14 @@
 #include <QFile>
 #include <QImageWriter>
 
-#include "app/gameflow.h"
 #include "online/accountrecords.h"
 #include "online/avatar.h"
 #include "online/webclient.h"
 #include "platform/cp1251.h"
 #include "platform/resourcepack.h"
 #include "platform/safefile.h"
-#include "shared/state.h"
+#include "state/gameflow.h"
+#include "state/state.h"
 #include "view/hintballoon.h"
 
 namespace app {
@@ -43,7 +43,12 @@ QString SeatPictureFile(const QString& programDir, const QString& nick)
     QString safe;
     for (const QChar c : nick.left(64))
         safe += c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_') ? c : QLatin1Char('_');
-    return programDir + QStringLiteral("History/") + safe + QStringLiteral(".bmp");
+    return SeatPictureFolder(programDir) + safe + QStringLiteral(".bmp");
+}
+
+QString SeatPictureFolder(const QString& programDir)
+{
+    return programDir + QStringLiteral("History/");
 }
 
 SeatPlayerSources& seatPlayerSources()
@@ -89,7 +94,7 @@ void LoadSeatPlayers(int players, int table)
         s.SeatNames[std::size_t(p - 1)] = SeatPlayers()[std::size_t(p)].Nick;
     s.SeatNames[3] = platform::fromCp1251(s.PlayerName).trimmed();
     // 3-5. The pictures: the photo, else the placeholder of the player's sex.
-    QDir().mkpath(s.ProgramDir + QStringLiteral("History"));
+    QDir().mkpath(SeatPictureFolder(s.ProgramDir));
     for (int p = 1; p <= players; ++p) {
         const online::TQorClient& c = SeatPlayers()[std::size_t(p)];
         std::optional<QImage> picture;

@@ -19,8 +19,10 @@ namespace app {
 // The table seat shown at a screen position (1 left, 2 top, 3 right, 4 bottom) for an own seat.
 int SeatAtPosition(int ownSeat, int position);
 // The picture file of a nick: letters, digits, '-' and '_' kept, any other character '_', at
-// most 64 of them: ProgramDir + "History/" + that + ".bmp".
+// most 64 of them: the folder below + that + ".bmp".
 QString SeatPictureFile(const QString& programDir, const QString& nick);
+// Where the seat pictures lie: ProgramDir + "History/".
+QString SeatPictureFolder(const QString& programDir);
 
 struct SeatPlayerSources
 {

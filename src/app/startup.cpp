@@ -3,33 +3,62 @@
 #include <QFileInfo>
 
 #include "app/applycursors.h"
-#include "app/form1.h"
-#include "app/gameflow.h"
 #include "app/mainlook.h"
-#include "app/services.h"
+#include "app/mainwindow.h"
+#include "app/seatplayers.h"
+#include "extras/addons.h"
 #include "extras/extrassettings.h"
+#include "extras/radio.h"
+#include "look/cardload.h"
+#include "look/graphics.h"
+#include "look/picturebox.h"
+#include "look/sounds.h"
+#include "look/splash.h"
 #include "online/accountrecords.h"
+#include "online/passwordvault.h"
+#include "online/userfile.h"
+#include "platform/backgroundwork.h"
+#include "platform/paths.h"
 #include "records/clubfile.h"
 #include "records/notice.h"
 #include "records/seed.h"
 #include "records/settingsfile.h"
 #include "records/staletemps.h"
 #include "records/statfile.h"
-#include "shared/backgroundwork.h"
-#include "shared/cardload.h"
-#include "shared/formlink.h"
-#include "shared/graphics.h"
-#include "shared/pendingconfigpage.h"
-#include "shared/picturebox.h"
-#include "shared/remoteconfig.h"
-#include "shared/sounds.h"
-#include "shared/splash.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "state/appservices.h"
+#include "state/gameflow.h"
+#include "state/pendingconfigpage.h"
+#include "state/remoteconfig.h"
+#include "state/state.h"
+#include "view/gifcapture.h"
+#include "view/gifstream.h"
 #include "view/mainscreen.h"
+#include "view/newschat.h"
 #include "view/tableview.h"
+#include "windows/common/noticedialog.h"
+#include "words/words.h"
 
 namespace {
+
+// The files the program replaces outside the record files: the account file and its key, the
+// radio's files and the news and chat markers in the parent folder, the packs beside them, the
+// recording of a deal and the seat pictures.
+QList<ReplacedFiles> filesBesideTheRecords(const QString& programDir)
+{
+    const QString account = online::userFilePath();
+    QStringList packs;
+    for (int code = 1; code <= addons::AddonCount; ++code)
+        packs << addons::AddonFileName(code);
+    return {
+        {platform::parentDir(),
+         exactNames({QFileInfo(account).fileName(), QFileInfo(online::keyFilePath(account)).fileName(),
+                     QLatin1String(extras::RadioServerListName), QLatin1String(extras::RadioSettingsName),
+                     QLatin1String(NewsMarkerFile), QLatin1String(ChatMarkerFile)})},
+        {addons::AddonTargetDir(), exactNames(packs)},
+        {programDir + QLatin1String(GifFolderName), exactNames({QLatin1String(GifRecordingName)})},
+        {app::SeatPictureFolder(programDir), {QStringLiteral("[^.]*\\.bmp")}},
+    };
+}
 
 // A fresh install has no statistics yet: it starts with zero counters. A file that is there
 // but does not pass its check is reported once.
@@ -113,6 +142,7 @@ bool RunDeferredStartup(TForm1& form, PendingConfigPage& configPage)
     // Temporary copies left by saves that were cut off before their rename.
     removeStaleSaveTemporaries({s.ClubFileName, s.NetClubFileName, s.SettingsFileName,
                                 QFileInfo(records::statFilePath()).fileName()});
+    removeStaleSaveTemporaries(filesBesideTheRecords(s.ProgramDir));
 
     // 2. The settings; the service paths of a complete file come with the configuration page.
     const bool settingsComplete = LoadOptions();

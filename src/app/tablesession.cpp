@@ -1,9 +1,9 @@
 #include "app/tablesession.h"
 
-#include "app/gameflow.h"
-#include "app/services.h"
 #include "netplay/dealmessage.h"
-#include "shared/state.h"
+#include "state/appservices.h"
+#include "state/gameflow.h"
+#include "state/state.h"
 
 using namespace engine;
 

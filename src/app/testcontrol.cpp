@@ -16,13 +16,13 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "app/form1.h"
-#include "app/gameflow.h"
+#include "app/mainwindow.h"
 #include "app/windowgrab.h"
 #include "engine/dealstate.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
 #include "platform/safefile.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
+#include "state/gameflow.h"
 #include "view/tableview.h"
 
 namespace app {
@@ -105,7 +105,7 @@ QString gameState(TForm1& form)
     }
     return QStringLiteral("state %1 phase %2 deals %3 button7 %4 plays %5 auction %6 cards %7")
         .arg(QLatin1String(screens[static_cast<int>(app::flow().screen)]))
-        .arg(d.GamePhase)
+        .arg(engine::toInt(d.GamePhase))
         .arg(d.MatchDeals)
         .arg(QLatin1String(button7->isVisible() && button7->isEnabled() ? "on" : "off"))
         .arg(plays)
@@ -185,6 +185,11 @@ class TestControl : public QObject
                    qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             answer(QStringLiteral("accepted"));
             qobject_cast<QDialog*>(QApplication::activeModalWidget())->accept();
+        } else if (verb == QLatin1String("take")) {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            answer(QStringLiteral("took ") + modalLabels().join(QStringLiteral(" / ")));
+            dialog->accept();
         } else if (verb == QLatin1String("text")) {
             // Notices of the background start-up come when their answers do: wait for one.
             if (!QApplication::activeModalWidget()) return;

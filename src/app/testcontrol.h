@@ -17,6 +17,8 @@
 //   type NAME TEXT   sets the text of that visible line edit: "typed NAME"
 //   accept           accepts the open modal dialog: "accepted"
 //   text             once a modal window is open, its visible labels: "text LINE / LINE ..."
+//   take             once a modal dialog is open, its labels and then accepts that one dialog:
+//                    "took LINE / LINE ..." (notices that may stack read and close as one step)
 //   grab FILE        saves a picture of the main window with the open windows over it: "grabbed"
 //   menu             asks for the popup menu in the middle of the main window: "menu"
 //   close            closes the main window: "closing"

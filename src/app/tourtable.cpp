@@ -4,25 +4,25 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/form1.h"
-#include "app/ftour4.h"
-#include "app/gameflow.h"
 #include "app/gameloop.h"
 #include "app/gametimer.h"
 #include "app/lantable.h"
-#include "app/newkon.h"
-#include "app/services.h"
-#include "app/tourlobbyrules.h"
+#include "app/mainwindow.h"
+#include "app/newdeal.h"
 #include "engine/trickplay.h"
+#include "look/qorcardsbutton.h"
 #include "netplay/tourlink.h"
 #include "online/lobbyclient.h"
 #include "records/recordsstate.h"
-#include "shared/notice.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "state/appservices.h"
+#include "state/gameflow.h"
+#include "state/notice.h"
+#include "state/state.h"
 #include "view/mainscreen.h"
 #include "view/tableview.h"
+#include "windows/tournament/tourlobby.h"
+#include "windows/tournament/tourlobbyrules.h"
+#include "words/words.h"
 
 using namespace engine;
 using namespace netplay;
@@ -51,7 +51,7 @@ Position CountdownPositionFor(const DealState& d, int ownSeat)
 }
 
 TourTable::TourTable(TForm1& form)
-    : QObject(&form), m_form(form), m_link(new TourLink(this)),
+    : TourSeat(&form), m_form(form), m_link(new TourLink(this)),
       m_timer(new GameTimer(this, [this] { tick(); }))
 {
     m_timer->setInterval(CountdownTickMs);

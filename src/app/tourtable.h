@@ -2,12 +2,12 @@
 // The main window's side of a tournament table: the connection to the table server, the frames
 // it sends played into the table session (deals, moves, chat, the endings "e", "a" and "T"), and
 // the move countdown of 26 seconds that each client keeps for its own player.
-#include <QObject>
 #include <QString>
 #include <cstdint>
 
 #include "engine/dealstate.h"
 #include "netplay/tourframe.h"
+#include "windows/tournament/tourseat.h"
 
 class GameTimer;
 class TForm1;
@@ -28,18 +28,16 @@ enum class TourState : std::uint8_t { Idle = 0, Connecting = 1, Connected = 2, O
 // gathers the tricks and asks for the next deal.
 engine::Position CountdownPositionFor(const engine::DealState& d, int ownSeat);
 
-class TourTable : public QObject
+class TourTable : public TourSeat
 {
     Q_OBJECT
   public:
     explicit TourTable(TForm1& form);
 
-    // Takes the seat's connection: table n's server at host, port.
-    void open(const QString& host, int port, int seat, int table);
-    // Leaves a seat taken before the match: "disA", then the connection closes.
-    void leaveSeat();
-    // The lobby gave the seat back without the player: the connection closes, nothing is sent.
-    void release();
+    // The lobby's side (windows/tournament/tourseat.h).
+    void open(const QString& host, int port, int seat, int table) override;
+    void leaveSeat() override;
+    void release() override;
     // Every frame of this seat goes out here (the table session's net hook).
     void send(const QByteArray& frame);
 
@@ -51,13 +49,8 @@ class TourTable : public QObject
     // The countdown's one-second timer (a test ticks it by hand).
     GameTimer& countdownTimer() { return *m_timer; }
     netplay::TourLink& link() { return *m_link; }
-    // The connection failed with an error; the lobby releases the seat and clears it.
-    bool netError() const { return m_netError; }
-    void clearNetError() { m_netError = false; }
-
-  signals:
-    // A deal came; the first of a match closes the lobby.
-    void dealArrived(bool firstOfMatch);
+    bool netError() const override { return m_netError; }
+    void clearNetError() override { m_netError = false; }
 
   private:
     void receive(const netplay::TourFrame& frame);

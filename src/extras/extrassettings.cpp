@@ -1,6 +1,6 @@
 #include "extras/extrassettings.h"
 
-#include "shared/remoteconfig.h"
+#include "state/remoteconfig.h"
 
 namespace extras {
 

@@ -1,5 +1,5 @@
 #pragma once
-// The configuration values of the extras and their hooks (how hooks plug in: app/services.h):
+// The configuration values of the extras and their hooks (how hooks plug in: state/appservices.h):
 // where the advert list and the radio's station list live, the default station, how long a
 // request may take and how large a reply or a picture may be; the maker's sites and mail shown
 // in the about box and the payment account ids of the support dialog, which are the club's own:
@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "platform/http.h"
-#include "shared/servicesettings.h"
+#include "state/servicesettings.h"
 
 class QWidget;
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 
-#include "shared/words.h"
+#include "words/words.h"
 
 namespace extras {
 

@@ -14,7 +14,7 @@
 #include "platform/http.h"
 #include "platform/paths.h"
 #include "platform/resourcepack.h"
-#include "records/textfile.h"
+#include "platform/textfile.h"
 
 namespace extras {
 

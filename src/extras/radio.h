@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "shared/state.h"
+#include "state/state.h"
 
 class QAudioOutput;
 class QMediaPlayer;

@@ -11,7 +11,7 @@
 #include <QString>
 #include <array>
 
-#include "shared/state.h"
+#include "state/state.h"
 
 namespace extras {
 

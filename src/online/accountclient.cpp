@@ -1,9 +1,9 @@
 #include "online/accountclient.h"
 
 #include "online/replyrules.h"
-#include "shared/scrambler.h"
-#include "shared/servicesettings.h"
-#include "shared/state.h"
+#include "platform/scrambler.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
 
 namespace online {
 namespace {

@@ -68,7 +68,7 @@ class PhotoSlots
 };
 
 // The account state of the run, kept by the account client and the account dialog. The sign-in
-// state itself (AccountState) is the main window's (app/gameflow.h).
+// state itself (AccountState) is the main window's (state/gameflow.h).
 struct AccountData
 {
     QString AccountGameKey = QStringLiteral("crdbr4");

@@ -3,7 +3,7 @@
 #include "online/accountrecords.h"
 #include "platform/cp1251.h"
 #include "platform/http.h"
-#include "shared/servicesettings.h"
+#include "state/servicesettings.h"
 
 #include <QBuffer>
 #include <QImageReader>

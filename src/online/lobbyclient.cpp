@@ -2,7 +2,7 @@
 
 #include "online/recordrows.h"
 #include "online/replyrules.h"
-#include "shared/servicesettings.h"
+#include "state/servicesettings.h"
 
 namespace online {
 namespace {

@@ -1,7 +1,7 @@
 #include "online/onlinesettings.h"
 
-#include "shared/scrambler.h"
-#include "shared/servicesettings.h"
+#include "platform/scrambler.h"
+#include "state/servicesettings.h"
 
 namespace online {
 

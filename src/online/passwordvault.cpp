@@ -81,11 +81,15 @@ void clearKeyring(const QString& accountFile)
     if (error) g_error_free(error);
 }
 
+} // namespace
+
 QString keyFilePath(const QString& accountFile)
 {
     const QFileInfo info(accountFile);
     return info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".key");
 }
+
+namespace {
 
 // The key when the file is ours, holds exactly one key and nobody else may read it.
 std::optional<QByteArray> readKey(const QString& path)

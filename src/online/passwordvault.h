@@ -19,5 +19,7 @@ std::optional<QString> revealPassword(const QString& accountFile, const QString&
 void forgetPassword(const QString& accountFile);
 // True when the text is a protected form (it carries one of the markers).
 bool isProtectedForm(const QString& stored);
+// The owner-only key file beside the account file at `accountFile`.
+QString keyFilePath(const QString& accountFile);
 
 } // namespace online

@@ -1,10 +1,12 @@
 #include "online/ratedgame.h"
 
+#include "engine/ratingrule.h"
+#include "engine/scoring.h"
 #include "online/accountclient.h"
 #include "online/recordsclient.h"
 #include "online/replyrules.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "state/state.h"
+#include "words/words.h"
 
 #include <algorithm>
 
@@ -55,18 +57,6 @@ int language()
 
 } // namespace
 
-double RatingAtStart(double a, double b, double c, double x, double d)
-{
-    const double product = (a - b) * (x - (a - b) / d);
-    return (product - c) / a + a / d;
-}
-
-double RatingAtEnd(double a, double b, double c, double x, double d)
-{
-    const double product = a * (x - a / d);
-    return a / d + (c + product + b) / a;
-}
-
 RatedState& rated()
 {
     static RatedState state;
@@ -76,8 +66,9 @@ RatedState& rated()
 TQorGame ChargedGame(const TQorGame& before)
 {
     TQorGame g = before;
-    g.Kon = before.Kon + RatedMatchDeals;
-    g.Rating = RatingAtStart(g.Kon, RatedMatchDeals, RatedCharge, before.Rating, RatedCycleDeals);
+    g.Kon = before.Kon + engine::DealsPerMatch;
+    g.Rating = engine::RatingAtStart(g.Kon, engine::DealsPerMatch, engine::RatedCharge, before.Rating,
+                                     engine::CycleDeals);
     g.KonL = 0;
     g.Score = 0;
     return g;
@@ -87,18 +78,19 @@ TQorGame SettledGame(const TQorGame& read, int konL, int matchScore, int cycleSc
 {
     TQorGame g = read;
     if (g.Kon > 0) {
-        g.Rating = RatingAtEnd(g.Kon, matchScore, RatedCharge, g.Rating, RatedCycleDeals);
+        g.Rating = engine::RatingAtEnd(g.Kon, matchScore, engine::RatedCharge, g.Rating, engine::CycleDeals);
     } else {
-        g.Kon = RatedMatchDeals;
-        g.Rating = double(matchScore) / RatedMatchDeals + double(RatedMatchDeals) / RatedCycleDeals;
+        g.Kon = engine::DealsPerMatch;
+        g.Rating =
+            double(matchScore) / engine::DealsPerMatch + double(engine::DealsPerMatch) / engine::CycleDeals;
     }
-    if (konL + RatedMatchDeals >= RatedCycleDeals) {
+    if (konL + engine::DealsPerMatch >= engine::CycleDeals) {
         g.Best = std::max(g.Best, cycleScore);
         g.Sessions += 1;
         g.KonL = 0;
         g.Score = 0;
     } else {
-        g.KonL = konL + RatedMatchDeals;
+        g.KonL = konL + engine::DealsPerMatch;
         g.Score = cycleScore;
     }
     return g;

@@ -12,20 +12,6 @@ namespace online {
 
 struct TQorGame;
 
-// The deals of a booked match, the provisional charge, and the cycle length of the formulas.
-inline constexpr int RatedMatchDeals = 16;
-inline constexpr int RatedCharge = 8000;
-inline constexpr int RatedCycleDeals = 80;
-
-// The rating with the charge applied: the old total score less c spread over a deals, for
-// a = deals after the booking, b = the match's deals, c = the charge, x = the rating before,
-// d = the cycle length.
-double RatingAtStart(double a, double b, double c, double x, double d);
-// The rating with the charge replaced by the real score: a = the service's deals (the booked ones
-// included), b = the match score, c = the charge, x = the charged rating, d = the cycle length.
-// a must not be 0.
-double RatingAtEnd(double a, double b, double c, double x, double d);
-
 // The flags of rated play, 0 at start.
 struct RatedState
 {

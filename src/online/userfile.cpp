@@ -5,7 +5,7 @@
 #include "platform/cp1251.h"
 #include "platform/paths.h"
 #include "platform/safefile.h"
-#include "shared/scrambler.h"
+#include "platform/scrambler.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #include "online/webclient.h"
 
 #include "platform/cp1251.h"
-#include "shared/servicesettings.h"
+#include "state/servicesettings.h"
 
 #include <algorithm>
 

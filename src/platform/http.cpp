@@ -2,8 +2,11 @@
 
 #include <QFile>
 #include <QUrl>
+#include <algorithm>
+#include <atomic>
 #include <curl/curl.h>
 #include <mutex>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -52,6 +55,37 @@ CaFileSetting& caFileSetting()
 
 } // namespace
 
+// The flag, and the transfers waiting under it, each woken when the flag is raised.
+struct RequestStop::Impl
+{
+    std::atomic<bool> raised{false};
+    std::mutex lock;
+    std::vector<CURLM*> waiting;
+};
+
+RequestStop::RequestStop() : m(std::make_unique<Impl>()) {}
+
+RequestStop::~RequestStop() = default;
+
+void RequestStop::raise()
+{
+    m->raised = true;
+    const std::lock_guard guard(m->lock);
+    for (CURLM* multi : m->waiting)
+        curl_multi_wakeup(multi);
+}
+
+bool RequestStop::raised() const
+{
+    return m->raised;
+}
+
+RequestStop& processRequestStop()
+{
+    static RequestStop stop;
+    return stop;
+}
+
 void setDefaultCaFile(const QString& pemFile)
 {
     CaFileSetting& setting = caFileSetting();
@@ -87,17 +121,23 @@ QByteArray formEncode(const FormFields& fields)
 struct HttpClient::Impl
 {
     CURL* curl = nullptr;
+    // Drives the one transfer, so that a raised stop can wake the wait for the server.
+    CURLM* multi = nullptr;
+    RequestStop* stop = &processRequestStop();
     HttpTimeouts timeouts;
     QByteArray userAgent;
     qint64 maxBody = DefaultMaxBodyBytes;
 
     HttpResult perform(const QString& url, const QByteArray* postBody, const QList<QByteArray>& headers = {});
+    // Runs the transfer set up on `curl` to its end, or until the stop is raised (then false).
+    bool transfer(CURLcode& code);
 };
 
 HttpClient::HttpClient(HttpTimeouts timeouts) : m(std::make_unique<Impl>())
 {
     initCurlOnce();
     m->curl = curl_easy_init();
+    m->multi = curl_multi_init();
     setTimeouts(timeouts);
     if (m->curl) curl_easy_setopt(m->curl, CURLOPT_COOKIEFILE, ""); // cookies kept in memory, per client
     if (const QString caFile = defaultCaFile(); !caFile.isEmpty()) setCaFile(caFile);
@@ -105,6 +145,7 @@ HttpClient::HttpClient(HttpTimeouts timeouts) : m(std::make_unique<Impl>())
 
 HttpClient::~HttpClient()
 {
+    if (m->multi) curl_multi_cleanup(m->multi);
     if (m->curl) curl_easy_cleanup(m->curl);
 }
 
@@ -138,6 +179,11 @@ void HttpClient::setCaFile(const QString& pemFile)
     curl_easy_setopt(m->curl, CURLOPT_CAINFO, file.isEmpty() ? nullptr : file.constData());
 }
 
+void HttpClient::setStop(RequestStop& stop)
+{
+    m->stop = &stop;
+}
+
 HttpResult HttpClient::get(const QString& url)
 {
     return m->perform(url, nullptr);
@@ -158,7 +204,7 @@ HttpResult HttpClient::Impl::perform(const QString& url, const QByteArray* postB
                                      const QList<QByteArray>& headers)
 {
     HttpResult result;
-    if (!curl) {
+    if (!curl || !multi) {
         result.error = QStringLiteral("the HTTP library could not start");
         return result;
     }
@@ -195,7 +241,8 @@ HttpResult HttpClient::Impl::perform(const QString& url, const QByteArray* postB
         headerList = curl_slist_append(headerList, header.constData());
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList);
 
-    const CURLcode code = curl_easy_perform(curl);
+    CURLcode code = CURLE_OK;
+    const bool finished = transfer(code);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
     curl_slist_free_all(headerList);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
@@ -205,7 +252,11 @@ HttpResult HttpClient::Impl::perform(const QString& url, const QByteArray* postB
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     result.status = static_cast<int>(status);
     result.body = std::move(sink.body);
-    if (sink.overflow) {
+    if (!finished) {
+        result.error = QStringLiteral("stopped: the program is closing");
+        result.status = 0;
+        result.body.clear();
+    } else if (sink.overflow) {
         result.error = QStringLiteral("the reply is larger than %1 bytes").arg(maxBody);
         result.body.clear();
     } else if (code != CURLE_OK) {
@@ -217,6 +268,42 @@ HttpResult HttpClient::Impl::perform(const QString& url, const QByteArray* postB
         result.ok = true;
     }
     return result;
+}
+
+bool HttpClient::Impl::transfer(CURLcode& code)
+{
+    RequestStop::Impl& s = *stop->m;
+    {
+        const std::lock_guard guard(s.lock);
+        s.waiting.push_back(multi);
+    }
+    curl_multi_add_handle(multi, curl);
+    bool finished = false;
+    // The flag is read after every step and the wake-up is kept until the next poll, so a stop
+    // raised at any moment ends the wait at once.
+    while (!finished && !s.raised) {
+        int running = 0;
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            finished = true;
+            break;
+        }
+        int left = 0;
+        while (const CURLMsg* message = curl_multi_info_read(multi, &left))
+            if (message->msg == CURLMSG_DONE && message->easy_handle == curl) {
+                code = message->data.result;
+                finished = true;
+            }
+        if (!finished && running == 0) {
+            code = CURLE_RECV_ERROR; // the transfer ended without saying how
+            finished = true;
+        }
+        if (!finished) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    curl_multi_remove_handle(multi, curl);
+    const std::lock_guard guard(s.lock);
+    s.waiting.erase(std::find(s.waiting.begin(), s.waiting.end(), multi));
+    return finished;
 }
 
 } // namespace platform

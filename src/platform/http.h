@@ -44,6 +44,29 @@ QByteArray formEncode(const FormFields& fields);
 void setDefaultCaFile(const QString& pemFile);
 QString defaultCaFile();
 
+// Ends requests from outside their thread: raising it ends at once every request made under it
+// that is waiting now, and every later one fails at once. A closing program raises the process's
+// own, so that no worker outlives the window waiting on a server that never answers.
+class RequestStop
+{
+  public:
+    RequestStop();
+    ~RequestStop();
+    RequestStop(const RequestStop&) = delete;
+    RequestStop& operator=(const RequestStop&) = delete;
+
+    void raise();
+    bool raised() const;
+
+  private:
+    friend class HttpClient;
+    struct Impl;
+    std::unique_ptr<Impl> m;
+};
+
+// The stop every new client obeys, raised when the program closes.
+RequestStop& processRequestStop();
+
 // One client keeps its own cookies between its requests. Not for use from two threads at once.
 class HttpClient
 {
@@ -63,6 +86,8 @@ class HttpClient
     // club's own authority, a test's throw-away one) in place of the system's; empty: the system's.
     // A new client starts with defaultCaFile().
     void setCaFile(const QString& pemFile);
+    // The stop this client's requests obey in place of processRequestStop(); it must outlive them.
+    void setStop(RequestStop& stop);
 
     HttpResult get(const QString& url);
     HttpResult postForm(const QString& url, const FormFields& fields);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -16,6 +17,8 @@ Q_LOGGING_CATEGORY(lcSafeFile, "bridge.files")
 namespace platform {
 
 namespace {
+
+std::atomic<bool> g_durable{true};
 
 constexpr int NameAttempts = 16;
 constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
@@ -100,14 +103,15 @@ bool SafeFile::write(QByteArrayView bytes)
 bool SafeFile::commit(const QString& target)
 {
     if (m_fd < 0) return fail(QStringLiteral("the file is not open"));
-    if (::fsync(m_fd) != 0) return fail(systemError(QStringLiteral("cannot sync")));
+    const bool durable = g_durable.load(std::memory_order_relaxed);
+    if (durable && ::fsync(m_fd) != 0) return fail(systemError(QStringLiteral("cannot sync")));
     const int fd = std::exchange(m_fd, -1);
     if (::close(fd) != 0) return fail(systemError(QStringLiteral("cannot close")));
     const QString name = target.isEmpty() ? m_target : target;
     if (::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(name).constData()) != 0)
         return fail(systemError(QStringLiteral("cannot rename the temporary file")));
     m_temporary.clear();
-    syncFolderOf(name);
+    if (durable) syncFolderOf(name);
     return true;
 }
 
@@ -131,6 +135,11 @@ WriteResult replaceFile(const QString& path, QByteArrayView data, std::optional<
     SafeFile file(path, permissions);
     if (file.open() && file.write(data) && file.commit()) return {};
     return {file.error()};
+}
+
+void setDurableWrites(bool durable)
+{
+    g_durable.store(durable, std::memory_order_relaxed);
 }
 
 } // namespace platform

@@ -62,4 +62,9 @@ class SafeFile
 [[nodiscard]] WriteResult replaceFile(const QString& path, QByteArrayView data,
                                       std::optional<mode_t> permissions = std::nullopt);
 
+// Whether a file reaches the disk before it takes the old one's place (on unless turned off).
+// Only the fuzz targets and benchmarks, which save thousands of throw-away files a second, turn
+// it off: the temporary, every check and the rename stay; only the two syncs go.
+void setDurableWrites(bool durable);
+
 } // namespace platform

@@ -1,5 +1,5 @@
 #pragma once
-// The platform layer's hooks (how hooks plug in: app/services.h).
+// The platform layer's hooks (how hooks plug in: state/appservices.h).
 #include <QUrl>
 #include <functional>
 

@@ -1,16 +1,17 @@
 #include "records/clubfile.h"
 
 #include <QFileInfo>
-#include <QWidget>
+#include <QMetaObject>
+#include <QObject>
 #include <algorithm>
 
 #include "platform/parse.h"
+#include "platform/textfile.h"
 #include "records/notice.h"
 #include "records/numbers.h"
 #include "records/recordsstate.h"
-#include "records/textfile.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "state/state.h"
+#include "words/words.h"
 
 namespace {
 
@@ -174,12 +175,24 @@ bool clubFileShapeOk(const QString& path)
     return lines && clubLinesWellShaped(*lines);
 }
 
-bool CheckClubFile(const QString& path, bool report, QWidget* mainWindow)
+QString clubFilePath(bool network)
+{
+    const SharedState& s = shared();
+    return s.ProgramDir + (network ? s.NetClubFileName : s.ClubFileName);
+}
+
+QString clubFilePath()
+{
+    return clubFilePath(shared().NetworkMode);
+}
+
+bool CheckClubFile(const QString& path, bool report, QObject* mainWindow)
 {
     SharedState& s = shared();
     const auto fail = [&](const WordRow& row) {
         if (report) showNotice(shownText(row) + QLatin1Char(' ') + quoted(path) + QLatin1Char('!'));
-        if (mainWindow) mainWindow->close();
+        // The window's own close slot: the records know no widget.
+        if (mainWindow) QMetaObject::invokeMethod(mainWindow, "close", Qt::DirectConnection);
         return false;
     };
     if (!QFileInfo::exists(path)) {

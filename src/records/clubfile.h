@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-class QWidget;
+class QObject;
 
 using ClubLines = QList<QByteArray>;
 
@@ -44,7 +44,12 @@ bool clubFileShapeOk(const QString& path);
 
 // The start-up check; shows its message and closes the main window when the file is missing or
 // incorrect. Sets the club-file flags and the distribution label of SharedState.
-bool CheckClubFile(const QString& path, bool report, QWidget* mainWindow);
+// The club records file of a play mode in the program folder: network play keeps its own.
+QString clubFilePath(bool network);
+// The one of the play mode now.
+QString clubFilePath();
+
+bool CheckClubFile(const QString& path, bool report, QObject* mainWindow);
 
 // True when the label of the file checked last is the reserved label of the maker's build.
 bool distributionLabelReserved();

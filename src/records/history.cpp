@@ -7,12 +7,12 @@
 #include <algorithm>
 
 #include "platform/parse.h"
+#include "platform/textfile.h"
 #include "records/notice.h"
 #include "records/numbers.h"
 #include "records/recordsstate.h"
-#include "records/textfile.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "state/state.h"
+#include "words/words.h"
 
 namespace {
 

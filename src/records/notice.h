@@ -2,6 +2,6 @@
 // The records subsystem shows its messages through the program's one notice hook.
 #include <QLoggingCategory>
 
-#include "shared/notice.h"
+#include "state/notice.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcRecords)

@@ -5,8 +5,8 @@
 #include <QFileInfo>
 
 #include "platform/paths.h"
+#include "platform/textfile.h"
 #include "records/notice.h"
-#include "records/textfile.h"
 
 namespace {
 

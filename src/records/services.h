@@ -1,5 +1,5 @@
 #pragma once
-// The records subsystem's hooks (how hooks plug in: app/services.h).
+// The records subsystem's hooks (how hooks plug in: state/appservices.h).
 #include <QString>
 #include <functional>
 

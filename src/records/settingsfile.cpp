@@ -8,14 +8,14 @@
 #include "platform/cp1251.h"
 #include "platform/http.h"
 #include "platform/parse.h"
+#include "platform/scrambler.h"
+#include "platform/textfile.h"
 #include "records/notice.h"
 #include "records/recordsstate.h"
-#include "records/textfile.h"
-#include "shared/remoteconfig.h"
-#include "shared/scrambler.h"
-#include "shared/servicesettings.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "state/remoteconfig.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
+#include "words/words.h"
 
 namespace {
 
@@ -437,7 +437,7 @@ void applySettingsDefaults(SharedState& s, RecordsState& r)
     // The name's default is a word row in the language just set.
     s.LastLoginName = Qor_1_WordsAll::MrX[s.Language];
     // Paused until the configuration page says otherwise.
-    const SharedState initial;
+    static const SharedState initial;
     s.WorldTopTenOpen = initial.WorldTopTenOpen;
     s.ChatOpen = initial.ChatOpen;
 }
@@ -452,9 +452,10 @@ bool parseSettingsLines(const QList<QByteArray>& lines, SharedState& s, RecordsS
 
 QList<QByteArray> buildSettingsLines(const SharedState& s, const RecordsState& r)
 {
-    // The table reaches the variables of a state it may change: the writer reads a copy.
-    SharedState state = s;
-    RecordsState records = r;
+    // The table reaches the variables of a state it may change; the writer only reads them, so it
+    // reads these in place rather than copying the whole program state (with its play list).
+    SharedState& state = const_cast<SharedState&>(s);
+    RecordsState& records = const_cast<RecordsState&>(r);
     QList<QByteArray> lines;
     for (const Field& f : Fields)
         if (wholeLine(f)) lines << writtenLine(f, state, records);

@@ -8,18 +8,19 @@
 #include "records/history.h"
 #include "records/notice.h"
 #include "records/recordsstate.h"
-#include "shared/state.h"
+#include "state/state.h"
 
 namespace {
 
-// `recordPattern` matches the whole name of a record file.
-int removeTemporariesOf(const QString& folder, const QString& recordPattern)
+int removeTemporariesOf(const QString& folder, const QStringList& namePatterns)
 {
-    const QRegularExpression temporary(
-        QStringLiteral("^(?:%1)%2$").arg(recordPattern, QLatin1String(platform::SafeFileTemporarySuffix)));
+    if (namePatterns.isEmpty()) return 0;
+    const QRegularExpression temporary(QStringLiteral("^(?:(?:%1))%2$")
+                                           .arg(namePatterns.join(QStringLiteral(")|(?:")),
+                                                QLatin1String(platform::SafeFileTemporarySuffix)));
     const QDir dir(folder);
     int removed = 0;
-    for (const QString& name : dir.entryList(QDir::Files)) {
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
         if (!temporary.match(name).hasMatch() || !QFile::remove(dir.filePath(name))) continue;
         qCInfo(lcRecords) << "removed the stale temporary file" << dir.filePath(name);
         ++removed;
@@ -27,15 +28,9 @@ int removeTemporariesOf(const QString& folder, const QString& recordPattern)
     return removed;
 }
 
-struct HistoryFiles
-{
-    QString folder;
-    QString pattern;
-};
-
 // The history files of both selectors as SetHistoryPaths names them: a stem, four digits and
 // ".hst". The paths in use stay as they were.
-HistoryFiles historyFiles()
+ReplacedFiles historyFiles()
 {
     RecordsState& r = recordsState();
     const RecordsState kept = r;
@@ -44,8 +39,8 @@ HistoryFiles historyFiles()
         SetHistoryPaths(selector);
         stems << QRegularExpression::escape(QFileInfo(r.HistoryStem).fileName());
     }
-    HistoryFiles files{r.HistoryFolder,
-                       QStringLiteral("(?:%1)\\d{4}\\.hst").arg(stems.join(QLatin1Char('|')))};
+    ReplacedFiles files{r.HistoryFolder,
+                        {QStringLiteral("(?:%1)\\d{4}\\.hst").arg(stems.join(QLatin1Char('|')))}};
     r.HistoryFolder = kept.HistoryFolder;
     r.HistoryStem = kept.HistoryStem;
     return files;
@@ -53,15 +48,23 @@ HistoryFiles historyFiles()
 
 } // namespace
 
+QStringList exactNames(const QStringList& names)
+{
+    QStringList patterns;
+    for (const QString& name : names)
+        patterns << QRegularExpression::escape(name);
+    return patterns;
+}
+
 int removeStaleSaveTemporaries(const QStringList& recordNames)
 {
+    return removeStaleSaveTemporaries({{shared().ProgramDir, exactNames(recordNames)}, historyFiles()});
+}
+
+int removeStaleSaveTemporaries(const QList<ReplacedFiles>& places)
+{
     int removed = 0;
-    if (!recordNames.isEmpty()) {
-        QStringList names;
-        for (const QString& name : recordNames)
-            names << QRegularExpression::escape(name);
-        removed += removeTemporariesOf(shared().ProgramDir, names.join(QLatin1Char('|')));
-    }
-    const HistoryFiles history = historyFiles();
-    return removed + removeTemporariesOf(history.folder, history.pattern);
+    for (const ReplacedFiles& place : places)
+        removed += removeTemporariesOf(place.folder, place.namePatterns);
+    return removed;
 }

@@ -6,8 +6,8 @@
 #include "platform/cp1251.h"
 #include "platform/parse.h"
 #include "platform/paths.h"
+#include "platform/textfile.h"
 #include "records/services.h"
-#include "records/textfile.h"
 
 namespace records {
 

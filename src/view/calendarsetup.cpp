@@ -4,9 +4,9 @@
 #include <QTime>
 #include <QTimer>
 
+#include "look/picturebox.h"
 #include "platform/numeric.h"
-#include "shared/picturebox.h"
-#include "shared/state.h"
+#include "state/state.h"
 #include "view/mainscreen.h"
 
 namespace {

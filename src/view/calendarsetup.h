@@ -4,7 +4,7 @@
 // mainScreenServices().MakeCalendarPages.
 #include <QPoint>
 
-#include "view/calendarinfo.h"
+#include "extras/calendarinfo.h"
 
 class QTime;
 struct MainScreenControls;

@@ -5,15 +5,15 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "look/draw.h"
+#include "look/fontscale.h"
+#include "look/graphics.h"
+#include "look/picturebox.h"
 #include "platform/numeric.h"
 #include "platform/resourcepack.h"
-#include "shared/draw.h"
-#include "shared/graphics.h"
-#include "shared/picturebox.h"
-#include "shared/state.h"
-#include "shared/words.h"
-#include "view/fontscale.h"
+#include "state/state.h"
 #include "view/gifstream.h"
+#include "words/words.h"
 
 QString GifFileName(const QDateTime& at)
 {
@@ -28,7 +28,7 @@ bool FramesEqual(const QImage& a, const QImage& b)
 GifCapture::GifCapture(QWidget* window)
     : QObject(window), m_window(window), m_timer(new QTimer(this)), m_stream(std::make_unique<GifStream>())
 {
-    folder = [] { return shared().ProgramDir + QStringLiteral("GIFGame"); };
+    folder = [] { return shared().ProgramDir + QLatin1String(GifFolderName); };
     reportFailure = [](const QString& text) { qWarning().noquote() << text; };
     m_timer->setInterval(100);
     connect(m_timer, &QTimer::timeout, this, [this] {

@@ -16,6 +16,9 @@ class GifStream;
 class QTimer;
 class QWidget;
 
+// The recordings' folder in the program folder.
+inline constexpr char GifFolderName[] = "GIFGame";
+
 // The file name of a recording saved at that moment: "2024.05.17-14.05.09.gif".
 QString GifFileName(const QDateTime& at);
 // Whether two frames hold the same pixels.

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QMovie>
 
-#include "shared/piclib.h"
+#include "look/piclib.h"
 
 GifSign::GifSign(QWidget* parent) : QLabel(parent), m_movie(std::make_unique<QMovie>()) {}
 

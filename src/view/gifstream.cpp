@@ -120,7 +120,8 @@ bool GifStream::open(const QString& folder, QSize size)
     m_size = size;
     if (!QDir().mkpath(folder)) return fail(QStringLiteral("cannot make the folder ") + folder);
     // Named for its folder until finish() gives it its own name.
-    m_file = std::make_unique<platform::SafeFile>(folder + QStringLiteral("/recording.gif"));
+    m_file =
+        std::make_unique<platform::SafeFile>(folder + QLatin1Char('/') + QLatin1String(GifRecordingName));
     if (!m_file->open()) return fail(m_file->error());
     int error = 0;
     m_gif = EGifOpen(m_file.get(), writeToFile, &error);

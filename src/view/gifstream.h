@@ -15,6 +15,9 @@ class SafeFile;
 }
 struct GifFileType;
 
+// The name a recording grows under, its safe writer's temporary beside it.
+inline constexpr char GifRecordingName[] = "recording.gif";
+
 // The part of b that differs from a; empty when they are equal. Pictures of different sizes
 // differ everywhere.
 QRect ChangedRect(const QImage& a, const QImage& b);

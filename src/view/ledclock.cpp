@@ -1,26 +1,37 @@
 #include "view/ledclock.h"
 
 #include <QFont>
+#include <QHash>
 #include <QPainter>
 
+#include "look/piclib.h"
+#include "look/picturebox.h"
 #include "platform/numeric.h"
 #include "platform/resourcepack.h"
-#include "shared/piclib.h"
-#include "shared/picturebox.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "state/state.h"
+#include "words/words.h"
 
 namespace {
 
+// The program's own pack never changes: each picture is read once, not at every half second.
 QImage ownPng(const QString& name)
 {
-    return platform::ResourcePack::own().readImage(platform::ResourceKind::Png, name);
+    static QHash<QString, QImage> read;
+    const auto found = read.constFind(name);
+    if (found != read.constEnd()) return *found;
+    return *read.insert(name, platform::ResourcePack::own().readImage(platform::ResourceKind::Png, name));
+}
+
+// The background under the panel, kept for an answer drawn later.
+QImage pieceUnder(const PictureBox& panel, const QImage& under)
+{
+    return under.copy(QRect(panel.pos(), panel.size()));
 }
 
 // The panel's face over the background piece under it.
-void drawFace(PictureBox& panel, const QImage& under, QPainter& p)
+void drawFace(const QImage& piece, QPainter& p)
 {
-    p.drawImage(QPoint(0, 0), under, QRect(panel.pos(), panel.size()));
+    p.drawImage(0, 0, piece);
     p.drawImage(0, 0, ownPng(QStringLiteral("GClockBG")));
 }
 
@@ -102,7 +113,7 @@ void ShowClock(PictureBox& panel, const QTime& now, const QImage& under)
     }
     panel.setPictureSize(QSize(115, 64));
     QPainter p(&panel.canvas());
-    drawFace(panel, under, p);
+    drawFace(pieceUnder(panel, under), p);
     const QString hhmm = now.toString(QStringLiteral("hhmm"));
     const QString prefix = CounterPrefix(0);
     if (hhmm[0] != QLatin1Char('0')) drawCharacter(p, prefix, hhmm[0], 14, 15);
@@ -194,25 +205,44 @@ void InfoCounter::ShowInfoCounter(PictureBox& panel, int figure, const QDateTime
         return;
     }
     figure = std::clamp(figure, 1, CounterFigures);
+    m_shown = figure;
+    const QImage piece = pieceUnder(panel, under);
     // 3. The figure's request: once a minute, never two at a time.
-    CounterReading reading;
-    auto& last = m_last[std::size_t(figure)];
+    const auto& last = m_last[std::size_t(figure)];
     const QDateTime minute(now.date(), QTime(now.time().hour(), now.time().minute()));
-    if (last && last->first == minute) {
-        reading = last->second;
-    } else if (m_busy) {
-        reading.digitsOf = figure;
-    } else {
-        m_busy = true;
-        ++m_requests;
-        reading = ReadCounterFigure(figure, m_sources, shared().Language);
-        m_busy = false;
-        last = std::make_pair(minute, reading);
-    }
+    if (!(last && last->first == minute) && !m_busy) request(panel, figure, minute, piece);
+    CounterReading waiting;
+    waiting.digitsOf = figure;
+    draw(panel, figure, last && last->first == minute ? last->second : waiting, piece);
+}
 
+void InfoCounter::request(PictureBox& panel, int figure, const QDateTime& minute, const QImage& piece)
+{
+    m_busy = true;
+    ++m_requests;
+    m_target = &panel;
+    m_targetPiece = piece;
+    const Done done = [this, alive = std::weak_ptr<bool>(m_alive), figure,
+                       minute](const CounterReading& reading) {
+        if (alive.expired()) return;
+        m_busy = false;
+        m_last[std::size_t(figure)] = std::make_pair(minute, reading);
+        // An answer that comes later shows when its figure is still the one on the panel.
+        if (!m_inReader && m_target && m_shown == figure) draw(*m_target, figure, reading, m_targetPiece);
+    };
+    m_inReader = true;
+    if (m_reader)
+        m_reader(figure, shared().Language, done);
+    else
+        done(ReadCounterFigure(figure, m_sources, shared().Language));
+    m_inReader = false;
+}
+
+void InfoCounter::draw(PictureBox& panel, int figure, const CounterReading& reading, const QImage& piece)
+{
     panel.setPictureSize(QSize(115, 64));
     QPainter p(&panel.canvas());
-    drawFace(panel, under, p);
+    drawFace(piece, p);
     // 4. The icon.
     static const char* icons[] = {"",        "Windows",   "Windows",  "Windows",
                                   "Android", "Account48", "GQors128", "Account48"};

@@ -3,13 +3,16 @@
 // and the info counter that shows one of seven figures read from the club's servers, with a hint
 // that names it. The counter asks each figure's server at most once a minute (a re-layout of the
 // menu within the minute shows the answer it already has), every request is bounded by a
-// time-out, and a request never starts while another is running.
+// time-out, and a request never starts while another is running; a reader may make it wait off
+// the window thread.
 #include <QDateTime>
 #include <QImage>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -77,15 +80,34 @@ CounterReading ReadCounterFigure(int figure, const CounterSources& sources, int 
 class InfoCounter
 {
   public:
-    explicit InfoCounter(CounterSources sources) : m_sources(std::move(sources)) {}
+    // How a figure's reading is made: `done` gets it at once, or later on the window thread when
+    // the reader hands the request to a worker (the answer is then drawn when it comes).
+    using Done = std::function<void(const CounterReading&)>;
+    using Reader = std::function<void(int figure, int language, Done done)>;
+    // Without a reader the figures are read from `sources` at once.
+    explicit InfoCounter(CounterSources sources, Reader reader = {})
+        : m_sources(std::move(sources)), m_reader(std::move(reader))
+    {
+    }
     // Draws the figure; the figure's server is asked unless it answered within this minute.
     void ShowInfoCounter(PictureBox& panel, int figure, const QDateTime& now, const QImage& under);
     int requestsSent() const { return m_requests; }
     CounterSources& sources() { return m_sources; }
 
   private:
+    void request(PictureBox& panel, int figure, const QDateTime& minute, const QImage& piece);
+    // piece: the background under the panel.
+    void draw(PictureBox& panel, int figure, const CounterReading& reading, const QImage& piece);
+
     CounterSources m_sources;
+    Reader m_reader;
     std::array<std::optional<std::pair<QDateTime, CounterReading>>, CounterFigures + 1> m_last;
     bool m_busy = false;
+    bool m_inReader = false;
     int m_requests = 0;
+    int m_shown = 0;
+    // Where a later answer is drawn, and a token its call checks that the counter still lives.
+    QPointer<PictureBox> m_target;
+    QImage m_targetPiece;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

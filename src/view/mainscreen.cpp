@@ -11,27 +11,27 @@
 #include <cmath>
 #include <cstring>
 
+#include "look/carddraw.h"
+#include "look/dialogplace.h"
+#include "look/draw.h"
+#include "look/graphics.h"
+#include "look/mainfonts.h"
+#include "look/piclib.h"
+#include "look/picturebox.h"
+#include "look/pictures.h"
+#include "look/qorcardsbutton.h"
+#include "look/scales.h"
 #include "platform/cp1251.h"
+#include "platform/numbertext.h"
 #include "platform/numeric.h"
 #include "platform/parse.h"
 #include "platform/resourcepack.h"
 #include "records/clubfile.h"
-#include "shared/carddraw.h"
-#include "shared/dialogplace.h"
-#include "shared/draw.h"
-#include "shared/graphics.h"
-#include "shared/numbertext.h"
-#include "shared/piclib.h"
-#include "shared/picturebox.h"
-#include "shared/pictures.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/scales.h"
-#include "shared/state.h"
-#include "shared/wordrow.h"
-#include "shared/words.h"
+#include "state/state.h"
 #include "view/calendarsetup.h"
-#include "view/mainfonts.h"
 #include "view/newschat.h"
+#include "words/wordrow.h"
+#include "words/words.h"
 
 namespace {
 
@@ -171,6 +171,20 @@ void copyTile(QImage& canvas, const QPoint& at, const QImage& tile)
                     bytes);
 }
 
+// The region of the six tiles on the canvas, made again only when one of them moved.
+const QRegion& tilesRegion(const std::array<QRect, 6>& tiles)
+{
+    static std::array<QRect, 6> madeFor;
+    static QRegion region;
+    if (tiles != madeFor) {
+        madeFor = tiles;
+        region = QRegion();
+        for (const QRect& tile : tiles)
+            region += tile;
+    }
+    return region;
+}
+
 // Mode 1, one menu tick: the six tiles are copied in over the kept screen and only their
 // rectangles are repainted; nothing moves while the window cannot be seen.
 void animateMenu(MainScreenControls& c, MainScreenState& m)
@@ -181,14 +195,15 @@ void animateMenu(MainScreenControls& c, MainScreenState& m)
     const std::array<int, 6> frames = MenuIconFrames(m.MenuIconPhase);
     const QPoint offsets[3] = {{16, 15}, {41, 1}, {66, 15}};
     QImage& canvas = c.Image1->canvas();
-    QRegion changed;
+    std::array<QRect, 6> onCanvas;
     for (int i = 0; i < 6; ++i) {
         const PictureBox* sv = i < 3 ? c.ImageSvLeft : c.ImageSvRight;
         const QRect tile(sv->pos() + offsets[i % 3], QSize(20, 30));
-        copyTile(canvas, tile.topLeft(), composedTile(c, i, frames[static_cast<std::size_t>(i)], tile));
-        changed += tile.translated(-c.Image1->pos());
+        const std::size_t t = static_cast<std::size_t>(i);
+        copyTile(canvas, tile.topLeft(), composedTile(c, i, frames[t], tile));
+        onCanvas[t] = tile.translated(-c.Image1->pos());
     }
-    c.Image1->update(changed);
+    c.Image1->update(tilesRegion(onCanvas));
     m.MenuIconPhase = static_cast<std::uint8_t>((m.MenuIconPhase + 1) % 6);
     if (clockFaceChanged()) mainScreenServices().ShowClocks(1);
 }
@@ -492,7 +507,7 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     mainScreenServices().ShowClocks(0);
     mainScreenServices().ShowSideIcons();
     c.Button[6]->setText(UWords::NewPlayer[lang]);
-    ShowRecords(c, s.ClubListMode, s.ProgramDir + (s.NetworkMode ? s.NetClubFileName : s.ClubFileName));
+    ShowRecords(c, s.ClubListMode, clubFilePath());
     mainScreenServices().ShowRadioAndMusic();
     c.UnderTiles = c.Image1->canvas().copy();
     c.Image1->refresh();

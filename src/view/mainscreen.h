@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "view/calendarinfo.h"
+#include "extras/calendarinfo.h"
 
 class GifSign;
 class PictureBox;
@@ -49,7 +49,7 @@ struct MainScreenControls
     QImage UnderTiles;
 };
 
-// The view's hooks (how hooks plug in: app/services.h): what the menu screen draws through the
+// The view's hooks (how hooks plug in: state/appservices.h): what the menu screen draws through the
 // services of later parts (side icons, medals, clocks, news and chat signs, radio and music
 // buttons, banners, corner animations). None do anything until those parts fill them in.
 struct MainScreenServices

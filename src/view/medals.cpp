@@ -1,7 +1,7 @@
 #include "view/medals.h"
 
+#include "look/qorcardsbutton.h"
 #include "platform/resourcepack.h"
-#include "shared/qorcardsbutton.h"
 #include "view/mainscreen.h"
 
 namespace {

@@ -11,12 +11,12 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "look/cursors.h"
+#include "look/picturebox.h"
 #include "platform/http.h"
 #include "platform/resourcepack.h"
-#include "shared/cursors.h"
-#include "shared/picturebox.h"
-#include "shared/servicesettings.h"
-#include "shared/state.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "shared/state.h"
+#include "state/state.h"
 #include "view/playlist.h"
 
 class PictureBox;

@@ -4,14 +4,14 @@
 #include <QFile>
 #include <QPainter>
 
+#include "look/cursors.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
 #include "platform/numeric.h"
 #include "platform/parse.h"
 #include "platform/resourcepack.h"
 #include "platform/safefile.h"
-#include "shared/cursors.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/state.h"
+#include "state/state.h"
 #include "view/gifsign.h"
 #include "view/mainscreen.h"
 

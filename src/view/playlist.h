@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "shared/state.h"
+#include "state/state.h"
 
 struct MusicTrack
 {

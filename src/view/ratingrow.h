@@ -1,6 +1,6 @@
 #pragma once
 // The seven cells of the general score for club and rated play.
-#include "shared/state.h"
+#include "state/state.h"
 
 struct RatingRowFigures
 {

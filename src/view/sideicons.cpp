@@ -2,14 +2,14 @@
 
 #include <QPainter>
 
+#include "look/cursors.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
 #include "platform/numeric.h"
 #include "platform/resourcepack.h"
-#include "shared/cursors.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "state/state.h"
 #include "view/mainscreen.h"
+#include "words/words.h"
 
 namespace {
 

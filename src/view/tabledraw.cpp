@@ -6,18 +6,18 @@
 #include <QWidget>
 
 #include "engine/dealstate.h"
+#include "look/draw.h"
+#include "look/fontscale.h"
+#include "look/picturebox.h"
+#include "look/pictures.h"
+#include "look/qorcardsbutton.h"
+#include "look/scales.h"
 #include "platform/numeric.h"
 #include "platform/resourcepack.h"
-#include "shared/draw.h"
-#include "shared/picturebox.h"
-#include "shared/pictures.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/scales.h"
-#include "shared/state.h"
-#include "shared/words.h"
-#include "view/fontscale.h"
+#include "state/state.h"
 #include "view/tablepictures.h"
 #include "view/tableview.h"
+#include "words/words.h"
 
 using namespace engine;
 

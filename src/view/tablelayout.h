@@ -4,7 +4,7 @@
 #include <QRect>
 #include <array>
 
-#include "shared/scales.h"
+#include "look/scales.h"
 
 // Left, top, right, bottom as the drawing code reads them (right and bottom exclusive).
 struct TableArea

@@ -5,22 +5,22 @@
 #include <QWidget>
 
 #include "engine/dealstate.h"
+#include "look/draw.h"
+#include "look/fontscale.h"
+#include "look/mainfonts.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
+#include "look/sounds.h"
 #include "platform/numeric.h"
-#include "shared/draw.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/sounds.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "state/state.h"
 #include "view/auctiondisplay.h"
 #include "view/cardflight.h"
 #include "view/flightoverlay.h"
 #include "view/flightpacer.h"
-#include "view/fontscale.h"
-#include "view/mainfonts.h"
 #include "view/tablepictures.h"
 #include "view/tableview.h"
 #include "view/viewstate.h"
+#include "words/words.h"
 
 using engine::Position;
 using platform::Round;

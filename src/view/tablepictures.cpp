@@ -3,9 +3,9 @@
 #include <QHash>
 #include <QPainter>
 
-#include "shared/carddraw.h"
-#include "shared/piclib.h"
-#include "shared/pictures.h"
+#include "look/carddraw.h"
+#include "look/piclib.h"
+#include "look/pictures.h"
 
 namespace {
 

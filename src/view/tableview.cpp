@@ -9,17 +9,17 @@
 
 #include "engine/dealstate.h"
 #include "engine/sorthand.h"
+#include "look/draw.h"
+#include "look/fontscale.h"
+#include "look/mainfonts.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
 #include "netplay/lanmessage.h"
 #include "platform/numeric.h"
-#include "shared/draw.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "state/state.h"
 #include "view/flightoverlay.h"
-#include "view/fontscale.h"
-#include "view/mainfonts.h"
 #include "view/tablepictures.h"
+#include "words/words.h"
 
 using engine::Position;
 using platform::Round;

@@ -7,8 +7,8 @@
 #include <QThread>
 #include <QWidget>
 
-#include "shared/cardnames.h"
-#include "shared/piclib.h"
+#include "look/cardnames.h"
+#include "look/piclib.h"
 
 namespace {
 

@@ -7,19 +7,19 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/addons.h"
-#include "app/form1.h"
-#include "app/formoptions.h"
-#include "app/services.h"
+#include "app/mainwindow.h"
 #include "app/windowsize.h"
-#include "extras/ui/look.h"
+#include "extras/addons.h"
+#include "look/dialoglook.h"
+#include "look/qorcardsbutton.h"
 #include "platform/http.h"
 #include "platform/paths.h"
 #include "records/recordsstate.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/servicesettings.h"
-#include "shared/state.h"
+#include "state/appservices.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
 #include "support/serverprocess.h"
+#include "windows/options/optionsdialog.h"
 
 namespace {
 
@@ -94,14 +94,14 @@ TEST_F(Addons, AMissingPackIsDownloadedCheckedAndUsedAtOnce)
     ASSERT_FALSE(pack.isEmpty());
     m_server.putFile(QStringLiteral("addons/QorCGraph1.dll"), pack);
     ASSERT_FALSE(addons::AddonPresent(9));
-    ASSERT_TRUE(extras::GraphicsPng(QStringLiteral("GIcon48Opt")).isNull());
+    ASSERT_TRUE(GraphicsPng(QStringLiteral("GIcon48Opt")).isNull());
 
     EXPECT_EQ(addons::DownloadAddonFile(9, m_client), addons::DownloadResult::Done);
     EXPECT_EQ(read(target("QorCGraph1.dll")), pack);
     EXPECT_EQ(targetFolder(), QStringList{"QorCGraph1.dll"});
     EXPECT_TRUE(addons::AddonPresent(9));
     // Used by the next picture asked for, without a restart.
-    EXPECT_FALSE(extras::GraphicsPng(QStringLiteral("GIcon48Opt")).isNull());
+    EXPECT_FALSE(GraphicsPng(QStringLiteral("GIcon48Opt")).isNull());
 }
 
 TEST_F(Addons, TheStationListIsCheckedAsAList)

@@ -7,14 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "app/cardclicks.h"
-#include "app/form1.h"
-#include "app/services.h"
+#include "app/mainwindow.h"
 #include "engine/dealstate.h"
+#include "look/cursors.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
 #include "platform/resourcepack.h"
-#include "shared/cursors.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/state.h"
+#include "state/appservices.h"
+#include "state/state.h"
 #include "view/tableview.h"
 
 namespace {

@@ -10,19 +10,19 @@
 #include <gtest/gtest.h>
 
 #include "app/changename.h"
-#include "app/form1.h"
-#include "app/services.h"
+#include "app/mainwindow.h"
 #include "engine/dealstate.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
 #include "platform/cp1251.h"
 #include "records/clubfile.h"
 #include "records/clubpassword.h"
-#include "records/formpassword.h"
 #include "records/recordsstate.h"
 #include "records/seed.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/state.h"
+#include "state/appservices.h"
+#include "state/state.h"
 #include "view/tableview.h"
+#include "windows/login/logindialog.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/form1.h"
-#include "app/gameflow.h"
-#include "app/services.h"
+#include "app/mainwindow.h"
 #include "netplay/lanmessage.h"
 #include "netplay/tourframe.h"
-#include "shared/state.h"
+#include "state/appservices.h"
+#include "state/gameflow.h"
+#include "state/state.h"
 #include "view/tableview.h"
 
 namespace {

@@ -6,20 +6,18 @@
 #include <QTest>
 
 #include "app/cardclicks.h"
-#include "app/form1.h"
 #include "app/gametimer.h"
+#include "app/mainwindow.h"
 #include "engine/auction.h"
 #include "engine/dealstate.h"
 #include "engine/trickplay.h"
-#include "engine/ui/formtorg.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
 #include "view/auctiondisplay.h"
 #include "view/tableview.h"
+#include "windows/auction/biddingbox.h"
 
 using namespace engine;
-
-namespace {
 
 CallCode humanCall(DealState& d)
 {
@@ -39,12 +37,16 @@ QAbstractButton* callButton(TFormTorg& box, CallCode call)
 
 Position humanHand(const DealState& d)
 {
-    if (d.GamePhase == 14 && d.DummyPosition != Position::Bottom) return Position::Bottom;
-    if (d.GamePhase == 12 && d.DummyPosition == Position::Top) return Position::Top;
+    if (d.GamePhase == phaseToPlay(Position::Bottom) && d.DummyPosition != Position::Bottom)
+        return Position::Bottom;
+    if (d.GamePhase == phaseToPlay(Position::Top) && d.DummyPosition == Position::Top) return Position::Top;
     return Position::None;
 }
 
-} // namespace
+QPoint slotPoint(const TableView& t, Position p, int slot)
+{
+    return QPoint(t.handCardX(p)[static_cast<std::size_t>(slot)] + 2, 10);
+}
 
 bool PlayDealThroughWindow(TForm1& form, const std::function<void()>& afterStep)
 {
@@ -53,11 +55,11 @@ bool PlayDealThroughWindow(TForm1& form, const std::function<void()>& afterStep)
     for (int guard = 0; guard < 3000 && d.GamePhase != PhaseDealScored; ++guard) {
         if (afterStep && guard > 0) afterStep();
         auto* box = dynamic_cast<TFormTorg*>(currentAuctionDisplay());
-        if (box && d.GamePhase == 4 && !d.AuctionOver) {
+        if (box && d.GamePhase == phaseToCall(Position::Bottom) && !d.AuctionOver) {
             callButton(*box, humanCall(d))->click();
             continue;
         }
-        if (box && d.AuctionOver && d.GamePhase <= 4) {
+        if (box && d.AuctionOver && d.GamePhase <= phaseToCall(Position::Bottom)) {
             box->plainSet().ok->click();
             QCoreApplication::processEvents();
             continue;
@@ -75,8 +77,7 @@ bool PlayDealThroughWindow(TForm1& form, const std::function<void()>& afterStep)
                    (d.Hands[p][slot].isEmpty() || (d.NextTrickSlot > 1 && FollowSuitBroken(d, p, slot))))
                 ++slot;
             if (slot > 13) return false;
-            const QPoint at(t.handCardX(p)[static_cast<std::size_t>(slot)] + 2, 10);
-            QTest::mouseClick(t.ImageCards[toInt(p)], Qt::LeftButton, {}, at);
+            QTest::mouseClick(t.ImageCards[toInt(p)], Qt::LeftButton, {}, slotPoint(t, p, slot));
             continue;
         }
         form.Timer1->tick();

@@ -6,19 +6,21 @@
 #include <gtest/gtest.h>
 
 #include "app/dealstatcalls.h"
-#include "app/form1.h"
-#include "app/services.h"
+#include "app/mainwindow.h"
 #include "engine/dealstate.h"
+#include "engine/observer.h"
 #include "engine/scoring.h"
 #include "online/dealstatclient.h"
 #include "online/webclient.h"
 #include "records/services.h"
 #include "records/statfile.h"
-#include "shared/services.h"
-#include "shared/servicesettings.h"
-#include "shared/state.h"
+#include "state/appservices.h"
+#include "state/services.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
 #include "support/envguard.h"
 #include "support/serverprocess.h"
+#include "view/dealshow.h"
 
 using namespace engine;
 
@@ -59,7 +61,7 @@ class DealStatistics : public ::testing::Test
         d.SideTricks[otherSide(sideOf(declarer))] = 13 - tricks;
         d.GamePhase = PhaseDealOver;
         d.DealCounter = 1;
-        ScoreDeal(d, {});
+        ShowDealScored(engine::observer(), d, ScoreDeal(d, {}));
         fileCounters = records::readStatFile(records::statFilePath());
     }
 

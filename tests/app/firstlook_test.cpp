@@ -3,6 +3,9 @@
 // end of a match.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMovie>
@@ -12,24 +15,24 @@
 #include <gtest/gtest.h>
 
 #include "app/endmatch.h"
-#include "app/form1.h"
-#include "app/gameflow.h"
 #include "app/gametimer.h"
-#include "app/services.h"
+#include "app/mainwindow.h"
 #include "app/startup.h"
 #include "engine/dealstate.h"
+#include "look/cursors.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
 #include "platform/resourcepack.h"
-#include "records/formpassword.h"
-#include "shared/cursors.h"
-#include "shared/formlink.h"
-#include "shared/pendingconfigpage.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/remoteconfig.h"
-#include "shared/services.h"
-#include "shared/state.h"
+#include "state/appservices.h"
+#include "state/gameflow.h"
+#include "state/pendingconfigpage.h"
+#include "state/remoteconfig.h"
+#include "state/services.h"
+#include "state/state.h"
 #include "view/mainscreen.h"
 #include "view/tableview.h"
+#include "windows/common/noticedialog.h"
+#include "windows/login/logindialog.h"
 
 namespace {
 
@@ -121,6 +124,50 @@ TEST_F(FirstLook, FirstPaintSetsColoursStyleLanguageAndShowsTheNews)
     EXPECT_TRUE(form.menu.Button9->LightFont());
 }
 
+// Temporaries a killed save left beside the files the program replaces outside its records go at
+// the start; every other file stays, in the parent folder shared with other games too.
+TEST_F(FirstLook, TheStartRemovesOnlyTheSaveTemporariesBesideTheRecords)
+{
+    struct Planted
+    {
+        const char* path; // below the parent folder of the program folder
+        bool removed;
+    };
+    const Planted planted[] = {
+        {"QorUser.qor.AbCdEf", true},
+        {"QorUser.key.AbCdEf", true},
+        {"QorRadio.ser.xYzAbC", true},
+        {"QorRadio.ini.QwErTy", true},
+        {"QorNewsQor.ini.abcdef", true},
+        {"QorChatQor.ini.ABCDEF", true},
+        {"QorCards06A.dll.abcdef", true},
+        {"QorRadio.rad.UvWxYz", true},
+        {"bridge/GIFGame/recording.gif.abcdef", true},
+        {"bridge/History/Tester.bmp.abcdef", true},
+        {"QorUser.qor", false},
+        {"QorUser.qor.abcde", false},      // five letters
+        {"QorGame.ini.abcdef", false},     // another game's file
+        {"QorRadio02.dllx.abcdef", false}, // not a pack's name
+        {"bridge/GIFGame/2024.05.17-14.05.09.gif", false},
+        {"bridge/GIFGame/recording.gif.abc", false},
+        {"bridge/History/Tester.bmp", false},
+        {"bridge/History/notes.txt.abcdef", false},
+    };
+    const QString parent = m_dir.path() + QStringLiteral("/home/");
+    for (const Planted& p : planted) {
+        const QString path = parent + QLatin1String(p.path);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("x") == 1) << p.path;
+    }
+
+    TForm1 form;
+    PendingConfigPage page([]() -> std::optional<QString> { return std::nullopt; }, std::chrono::minutes(1));
+    ASSERT_TRUE(RunDeferredStartup(form, page));
+    for (const Planted& p : planted)
+        EXPECT_EQ(QFileInfo::exists(parent + QLatin1String(p.path)), !p.removed) << p.path;
+}
+
 TEST_F(FirstLook, LeavingTheTitleGivesTheMenuItsFontsAndItems)
 {
     TForm1 form;
@@ -170,6 +217,40 @@ TEST_F(FirstLook, LeavingTheTitleGivesTheMenuItsFontsAndItems)
         EXPECT_GT(CornerMovie(animator)->frameCount(), 1);
         EXPECT_EQ(CornerMovie(animator)->state(), QMovie::Running);
     }
+}
+
+// Minimised or hidden at the menu, the loop rests and the corners stand still; shown again, both
+// go on.
+TEST_F(FirstLook, TheMenuLoopRestsWhileTheWindowCannotBeSeen)
+{
+    TForm1 form;
+    start(form);
+    form.Image1Click();
+    ASSERT_EQ(app::flow().screen, app::Screen::Menu);
+    QMovie* corner = CornerMovie(form.menu.RxGIFAn1);
+    ASSERT_NE(corner, nullptr);
+    for (const bool minimise : {true, false}) {
+        const char* how = minimise ? "minimised" : "hidden";
+        ASSERT_TRUE(form.Timer1->isActive()) << how;
+        if (minimise)
+            form.showMinimized();
+        else
+            form.hide();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(form.Timer1->isActive()) << how;
+        EXPECT_EQ(corner->state(), QMovie::Paused) << how;
+        form.showNormal();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form.Timer1->isActive()) << how;
+        form.Timer1->tick();
+        EXPECT_EQ(corner->state(), QMovie::Running) << how;
+    }
+    // At the table the loop is left as the game set it, whatever the window shows.
+    startNewPlayer(form);
+    form.Timer1->start();
+    form.showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.Timer1->isActive());
 }
 
 TEST_F(FirstLook, PlatesStartYellowWithoutAStar)

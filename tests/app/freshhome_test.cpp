@@ -3,7 +3,6 @@
 // the player has not liked the game yet.
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <functional>
@@ -12,33 +11,26 @@
 #include "online/statclient.h"
 #include "online/statsends.h"
 #include "online/webclient.h"
-#include "shared/state.h"
+#include "state/state.h"
+#include "support/programprocess.h"
 #include "support/serverprocess.h"
 
 namespace {
 
-// Generous: only a hung program waits this long.
-constexpr int WaitMs = 60000;
-
 // The start reports itself in the background: the program is closed once `reported` holds.
-QByteArray runOnce(QProcess& program, const QProcessEnvironment& env, const std::function<bool()>& reported)
+QByteArray runOnce(const QProcessEnvironment& env, const std::function<bool()>& reported)
 {
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(BRIDGE_PROGRAM), {});
-    if (!program.waitForStarted(WaitMs)) return {};
+    programtest::ProgramProcess program;
+    if (!program.start(env)) return {};
     // The test control answers once the start-up has run.
-    program.write("wait Image1\n");
-    QByteArray answers;
-    while (!answers.contains('\n') && program.waitForReadyRead(WaitMs))
-        answers += program.readAllStandardOutput();
+    const QByteArray shown = program.command("wait Image1");
     QElapsedTimer clock;
     clock.start();
-    while (!reported() && clock.elapsed() < WaitMs)
+    while (!reported() && clock.elapsed() < programtest::WaitMs)
         QThread::msleep(20);
-    program.write("close\n");
-    program.waitForFinished(WaitMs);
-    return answers + program.readAllStandardOutput();
+    const QByteArray closing = program.command("close");
+    program.waitForFinished();
+    return shown + '\n' + closing;
 }
 
 TEST(FreshHome, TheFirstStartCountsAsUniqueAndTheGameMayBeLiked)
@@ -48,11 +40,8 @@ TEST(FreshHome, TheFirstStartCountsAsUniqueAndTheGameMayBeLiked)
 
     servertest::ServerProcess server;
     QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("BRIDGE_HOME"), home.path() + QStringLiteral("/bridge"));
-    env.insert(QStringLiteral("BRIDGE_SERVER_URL"), server.url(QString()));
-    env.insert(QStringLiteral("BRIDGE_TEST_CONTROL"), QStringLiteral("1"));
+    QProcessEnvironment env =
+        programtest::programEnvironment(home.path() + QStringLiteral("/bridge"), server.url(QString()));
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString());
     const auto readStats = [&server] {
         return online::StatRead(online::sharedWebClient(), server.url(QStringLiteral("/stat")),
@@ -63,8 +52,7 @@ TEST(FreshHome, TheFirstStartCountsAsUniqueAndTheGameMayBeLiked)
         return settings.open(QIODevice::ReadOnly) ? settings.readAll().split('\n').value(1) : QByteArray();
     };
     for (int start = 1; start <= 2; ++start) {
-        QProcess program;
-        const QByteArray answers = runOnce(program, env, [&] {
+        const QByteArray answers = runOnce(env, [&] {
             const online::StatReadResult counted = readStats();
             return counted.ok && counted.stat.Stat1 == start && generalLine().size() > 9 &&
                    generalLine()[9] == 'R';

@@ -1,7 +1,6 @@
 // The real program started on a disk that takes no byte: it starts, says what it could not
 // save, and leaves every file as it was; the next start on a sound disk finds every record.
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -12,13 +11,11 @@
 #include "records/history.h"
 #include "records/seed.h"
 #include "records/statfile.h"
-#include "shared/state.h"
+#include "state/state.h"
 #include "support/filetree.h"
+#include "support/programprocess.h"
 
 namespace {
-
-// Generous: only a hung program waits this long.
-constexpr int WaitMs = 60000;
 
 class ProgramOnFullDisk : public ::testing::Test
 {
@@ -27,25 +24,14 @@ class ProgramOnFullDisk : public ::testing::Test
     {
         ASSERT_TRUE(m_dir.isValid());
         ASSERT_TRUE(QDir().mkpath(world() + "bridge") && QDir().mkpath(m_dir.filePath("user")));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("BRIDGE_HOME", home());
-        // Refuses at once: nothing leaves the machine and no test reaches the default server.
-        env.insert("BRIDGE_SERVER_URL", "http://127.0.0.1:9");
-        env.insert("BRIDGE_TEST_CONTROL", "1");
+        // The club refuses at once: nothing leaves the machine and no test reaches the default server.
+        QProcessEnvironment env = programtest::programEnvironment(home(), "http://127.0.0.1:9");
         // The desktop's own files (fonts, caches) are kept away from the player's home.
         for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "TMPDIR"})
             env.insert(name, m_dir.filePath("user"));
         m_env = env;
     }
-    void TearDown() override
-    {
-        shared() = SharedState{};
-        if (m_program.state() != QProcess::NotRunning) {
-            m_program.kill();
-            m_program.waitForFinished();
-        }
-    }
+    void TearDown() override { shared() = SharedState{}; }
 
     // The program folder and the folder above it, where the shared files lie.
     QString world() const { return m_dir.filePath("world") + QLatin1Char('/'); }
@@ -68,25 +54,14 @@ class ProgramOnFullDisk : public ::testing::Test
     // Starts the program; with a limit its files cannot grow past that many bytes.
     void start(std::optional<rlim_t> limit = std::nullopt)
     {
-        m_program.setProcessEnvironment(m_env);
-        m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_program.setChildProcessModifier([limit] {
+        ASSERT_TRUE(m_program.start(m_env, [limit] {
             if (!limit) return;
             ::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
             const rlimit cap{*limit, *limit};
             ::setrlimit(RLIMIT_FSIZE, &cap);
-        });
-        m_program.start(QStringLiteral(BRIDGE_PROGRAM), {});
-        ASSERT_TRUE(m_program.waitForStarted(WaitMs));
+        }));
     }
-    // Sends one command and reads its answer.
-    QByteArray command(const QByteArray& line)
-    {
-        m_program.write(line + '\n');
-        while (!m_program.canReadLine())
-            if (!m_program.waitForReadyRead(WaitMs)) return {};
-        return m_program.readLine().trimmed();
-    }
+    QByteArray command(const QByteArray& line) { return m_program.command(line); }
     // Past the title to the menu, as the player does.
     void openMenu()
     {
@@ -95,7 +70,7 @@ class ProgramOnFullDisk : public ::testing::Test
     }
     void expectCleanExit()
     {
-        ASSERT_TRUE(m_program.waitForFinished(WaitMs)) << "the program still runs";
+        ASSERT_TRUE(m_program.waitForFinished()) << "the program still runs";
         EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(m_program.exitCode(), 0);
     }
@@ -108,7 +83,7 @@ class ProgramOnFullDisk : public ::testing::Test
 
     QTemporaryDir m_dir;
     QProcessEnvironment m_env;
-    QProcess m_program;
+    programtest::ProgramProcess m_program;
 };
 
 TEST_F(ProgramOnFullDisk, StartsSaysWhatItCouldNotSaveAndKeepsEveryFile)
@@ -126,11 +101,11 @@ TEST_F(ProgramOnFullDisk, StartsSaysWhatItCouldNotSaveAndKeepsEveryFile)
     // the title tune cannot be laid out for its player.
     start(0);
     // The settings are saved once the configuration page has answered, the tune is laid out at
-    // once: the two notices come in either order.
-    QList<QByteArray> atStart{command("text"), command("accept"), command("text"), command("accept")};
+    // once: the two notices come in either order, and the second may open over the first, so
+    // each is read and closed in one step.
+    QList<QByteArray> atStart{command("take"), command("take")};
     std::sort(atStart.begin(), atStart.end());
-    EXPECT_EQ(atStart, (QList<QByteArray>{"accepted", "accepted", "text Can`t create music file!",
-                                          "text Can`t save options!"}));
+    EXPECT_EQ(atStart, (QList<QByteArray>{"took Can`t create music file!", "took Can`t save options!"}));
     openMenu();
     EXPECT_EQ(command("close"), "closing");
     expectNotice("Can`t save options!", "at the close");

@@ -18,7 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/addons.h"
+#include "extras/addons.h"
 #include "extras/extrassettings.h"
 #include "extras/radio.h"
 #include "online/userfile.h"
@@ -28,15 +28,15 @@
 #include "records/seed.h"
 #include "records/settingsfile.h"
 #include "records/statfile.h"
-#include "shared/services.h"
-#include "shared/servicesettings.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "state/services.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
 #include "support/envguard.h"
 #include "support/filetree.h"
 #include "support/serverprocess.h"
 #include "view/gifstream.h"
 #include "view/newschat.h"
+#include "words/words.h"
 
 namespace {
 

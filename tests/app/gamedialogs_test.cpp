@@ -12,25 +12,25 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "app/gameflow.h"
-#include "app/services.h"
-#include "app/ui/dialoglook.h"
-#include "app/ui/endgameverdict.h"
-#include "app/ui/formconv.h"
-#include "app/ui/formcount.h"
-#include "app/ui/formendgame.h"
-#include "app/ui/formspeed.h"
 #include "engine/dealstate.h"
+#include "look/dialoglook.h"
+#include "look/piclib.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
 #include "platform/cp1251.h"
-#include "shared/piclib.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/services.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "state/appservices.h"
+#include "state/gameflow.h"
+#include "state/services.h"
+#include "state/state.h"
 #include "view/cardflight.h"
 #include "view/flightpacer.h"
 #include "view/ratingrow.h"
+#include "windows/match/cardspeed.h"
+#include "windows/match/endgameverdict.h"
+#include "windows/match/endofcycle.h"
+#include "windows/match/generalscore.h"
+#include "windows/match/zonemap.h"
+#include "words/words.h"
 
 namespace {
 
@@ -417,10 +417,10 @@ TEST_F(GameDialogWindows, AMissingCaptionPictureIsReportedOnceAndTurnsTheLookPla
     shared().PlainCaptionStyle = 1;
     QImage band(300, 48, QImage::Format_RGB32);
     QPainter p(&band);
-    EXPECT_TRUE(app::DrawFromGraphDll(QStringLiteral("SpeedEng"), p, {0, 0}));
+    EXPECT_TRUE(DrawFromGraphDll(QStringLiteral("SpeedEng"), p, {0, 0}));
     EXPECT_TRUE(notices.isEmpty());
-    EXPECT_FALSE(app::DrawFromGraphDll(QStringLiteral("NoSuchCaption"), p, {0, 0}));
-    EXPECT_FALSE(app::DrawFromGraphDll(QStringLiteral("NoSuchCaption"), p, {0, 0}));
+    EXPECT_FALSE(DrawFromGraphDll(QStringLiteral("NoSuchCaption"), p, {0, 0}));
+    EXPECT_FALSE(DrawFromGraphDll(QStringLiteral("NoSuchCaption"), p, {0, 0}));
     EXPECT_EQ(notices, QStringList{word(UWords::CantFindTheFile) + QStringLiteral(" QorCGraph1.dll")});
     EXPECT_FALSE(shared().SkinnedDialogs);
     EXPECT_EQ(shared().PlainCaptionStyle, 2);

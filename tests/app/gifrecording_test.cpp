@@ -13,22 +13,22 @@
 #include <gtest/gtest.h>
 
 #include "app/cardclicks.h"
-#include "app/form1.h"
-#include "app/gameflow.h"
 #include "app/gametimer.h"
 #include "app/installservices.h"
+#include "app/mainwindow.h"
 #include "app/screencalls.h"
-#include "app/services.h"
 #include "app/windowsize.h"
 #include "dealdriver.h"
 #include "engine/dealstate.h"
-#include "records/formpassword.h"
-#include "shared/formlink.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/services.h"
-#include "shared/state.h"
+#include "look/qorcardsbutton.h"
+#include "state/appservices.h"
+#include "state/gameflow.h"
+#include "state/services.h"
+#include "state/state.h"
 #include "view/gifcapture.h"
 #include "view/tableview.h"
+#include "windows/common/noticedialog.h"
+#include "windows/login/logindialog.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "shared/picturebox.h"
-#include "shared/servicesettings.h"
+#include "look/picturebox.h"
+#include "state/servicesettings.h"
 #include "view/table_fixture.h"
 
 using engine::Position;

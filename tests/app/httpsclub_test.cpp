@@ -8,14 +8,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "shared/scrambler.h"
+#include "platform/scrambler.h"
 #include "standins/http_standin.h"
+#include "support/programprocess.h"
 #include "support/serverprocess.h"
 
 namespace {
 
-// Generous: only a hung program waits this long.
-constexpr int WaitMs = 60000;
+using programtest::WaitMs;
 constexpr quint16 ServiceAddressKey = 0x5A17;
 
 // openssl's own server in its -WWW mode: the files of a folder over TLS, each request logged as
@@ -74,30 +74,18 @@ TEST(HttpsClub, APagesPlainAddressesNeverCarryARequest)
     TlsFileServer club(dir.filePath(QStringLiteral("site")), tls);
     ASSERT_GT(club.port(), 0) << club.log().constData();
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("BRIDGE_HOME"), dir.filePath(QStringLiteral("home/bridge")));
-    env.insert(QStringLiteral("BRIDGE_SERVER_URL"), QStringLiteral("https://127.0.0.1:%1").arg(club.port()));
+    QProcessEnvironment env = programtest::programEnvironment(
+        dir.filePath(QStringLiteral("home/bridge")), QStringLiteral("https://127.0.0.1:%1").arg(club.port()));
     env.insert(QStringLiteral("BRIDGE_CA_FILE"), tls.certFile);
-    env.insert(QStringLiteral("BRIDGE_TEST_CONTROL"), QStringLiteral("1"));
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);
-        QProcess program;
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QStringLiteral(BRIDGE_PROGRAM), {});
-        ASSERT_TRUE(program.waitForStarted(WaitMs));
-        const auto command = [&program](const QByteArray& line) {
-            program.write(line + '\n');
-            while (!program.canReadLine())
-                if (!program.waitForReadyRead(WaitMs)) return QByteArray();
-            return program.readLine().trimmed();
-        };
+        programtest::ProgramProcess program;
+        ASSERT_TRUE(program.start(env));
         // The menu stands once the start-up, its requests included, is done.
-        EXPECT_EQ(command("click Image1"), "clicked Image1");
-        EXPECT_EQ(command("wait Button6"), "shown Button6");
-        EXPECT_EQ(command("close"), "closing");
-        ASSERT_TRUE(program.waitForFinished(WaitMs));
+        EXPECT_EQ(program.command("click Image1"), "clicked Image1");
+        EXPECT_EQ(program.command("wait Button6"), "shown Button6");
+        EXPECT_EQ(program.command("close"), "closing");
+        ASSERT_TRUE(program.waitForFinished());
         EXPECT_EQ(program.exitCode(), 0);
     }
     EXPECT_TRUE(club.log().contains("FILE:config")) << "the page came over TLS: " << club.log().constData();

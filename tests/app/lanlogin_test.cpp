@@ -14,14 +14,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "look/qorcardsbutton.h"
 #include "netplay/lanlink.h"
 #include "netplay/lanmessage.h"
-#include "records/formpassword.h"
-#include "records/formwait.h"
 #include "records/recordsstate.h"
 #include "records/services.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/state.h"
+#include "state/state.h"
+#include "windows/login/logindialog.h"
+#include "windows/login/waitwindow.h"
 
 namespace {
 

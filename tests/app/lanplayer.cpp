@@ -29,33 +29,33 @@
 #include <unistd.h>
 
 #include "app/cardclicks.h"
-#include "app/form1.h"
-#include "app/gameflow.h"
 #include "app/gametimer.h"
 #include "app/installservices.h"
 #include "app/lantable.h"
-#include "app/newkon.h"
-#include "app/services.h"
+#include "app/mainwindow.h"
+#include "app/newdeal.h"
 #include "app/windowsize.h"
 #include "engine/auction.h"
 #include "engine/dealstate.h"
 #include "engine/scoring.h"
 #include "engine/seating.h"
 #include "engine/trickplay.h"
-#include "engine/ui/formtorg.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
 #include "netplay/lanconnection.h"
 #include "netplay/lanlink.h"
 #include "records/clubfile.h"
 #include "records/history.h"
 #include "records/recordsstate.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/services.h"
-#include "shared/state.h"
+#include "state/appservices.h"
+#include "state/gameflow.h"
+#include "state/services.h"
+#include "state/state.h"
 #include "view/auctiondisplay.h"
 #include "view/flightpacer.h"
 #include "view/mainscreen.h"
 #include "view/tableview.h"
+#include "windows/auction/biddingbox.h"
 
 using namespace engine;
 
@@ -206,7 +206,7 @@ bool Player::click()
     TableView& t = *m_form.table;
     auto* box = dynamic_cast<TFormTorg*>(currentAuctionDisplay());
     if (box && box->isVisible()) {
-        if (d.AuctionOver && d.GamePhase <= 4) {
+        if (d.AuctionOver && d.GamePhase <= phaseToCall(Position::Bottom)) {
             QAbstractButton* ok = box->plainSet().ok;
             if (!ok->isEnabled()) return false;
             ok->click();
@@ -292,8 +292,10 @@ void Player::checkBiddingBoxes()
     const bool wrong = shown > 1 || (shown == 1 && playStarted(d.GamePhase));
     if (!wrong || m_boxTraced == d.DealCounter) return;
     m_boxTraced = d.DealCounter;
-    line(
-        QStringLiteral("box %1 shown in phase %2 of deal %3").arg(shown).arg(d.GamePhase).arg(d.DealCounter));
+    line(QStringLiteral("box %1 shown in phase %2 of deal %3")
+             .arg(shown)
+             .arg(engine::toInt(d.GamePhase))
+             .arg(d.DealCounter));
 }
 
 void Player::shootOnce()

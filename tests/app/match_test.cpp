@@ -16,43 +16,44 @@
 
 #include "app/cardclicks.h"
 #include "app/endmatch.h"
-#include "app/form1.h"
-#include "app/gameflow.h"
 #include "app/gametimer.h"
 #include "app/installservices.h"
-#include "app/newkon.h"
-#include "app/services.h"
+#include "app/mainwindow.h"
+#include "app/newdeal.h"
 #include "app/startup.h"
-#include "app/ui/formcount.h"
-#include "app/ui/formendgame.h"
+#include "dealdriver.h"
 #include "engine/auction.h"
 #include "engine/dealstate.h"
 #include "engine/trickplay.h"
-#include "engine/ui/formtorg.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
 #include "netplay/lanlink.h"
 #include "platform/cp1251.h"
 #include "platform/parse.h"
 #include "records/clubfile.h"
 #include "records/clubpassword.h"
-#include "records/formpassword.h"
 #include "records/history.h"
 #include "records/notice.h"
 #include "records/numbers.h"
 #include "records/recordsstate.h"
 #include "records/seed.h"
 #include "records/statfile.h"
-#include "shared/formlink.h"
-#include "shared/pendingconfigpage.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/remoteconfig.h"
-#include "shared/services.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "state/appservices.h"
+#include "state/gameflow.h"
+#include "state/pendingconfigpage.h"
+#include "state/remoteconfig.h"
+#include "state/services.h"
+#include "state/state.h"
 #include "view/auctiondisplay.h"
 #include "view/mainscreen.h"
 #include "view/ratingrow.h"
 #include "view/tableview.h"
+#include "windows/auction/biddingbox.h"
+#include "windows/common/noticedialog.h"
+#include "windows/login/logindialog.h"
+#include "windows/match/endofcycle.h"
+#include "windows/match/generalscore.h"
+#include "words/words.h"
 
 using namespace engine;
 
@@ -72,40 +73,9 @@ QList<QByteArray> fileLines(const QString& path)
     return lines;
 }
 
-// The human's call: the lowest bid while nobody has bid, so that every deal is played; else pass.
-CallCode humanCall(DealState& d)
-{
-    if (TorgMaxBid(d) != CallCode::None) return CallCode::Pass;
-    for (int c = 1; c <= BidCount; ++c)
-        if (CallAllowed(d, static_cast<CallCode>(c))) return static_cast<CallCode>(c);
-    return CallCode::Pass;
-}
-
 TFormTorg* biddingBox()
 {
     return dynamic_cast<TFormTorg*>(currentAuctionDisplay());
-}
-
-QAbstractButton* callButton(TFormTorg& box, CallCode call)
-{
-    const TFormTorg::ButtonSet& set = box.plainSet();
-    if (call == CallCode::Pass) return set.pass;
-    if (call == CallCode::Double || call == CallCode::Redouble) return set.dbl;
-    return set.bid[static_cast<std::size_t>(toInt(call))];
-}
-
-// Where a slot's card lies in its hand picture: the left strip is always visible.
-QPoint slotPoint(const TableView& t, Position p, int slot)
-{
-    return QPoint(t.handCardX(p)[static_cast<std::size_t>(slot)] + 2, 10);
-}
-
-// The hand the human plays now, if any.
-Position humanHand(const DealState& d)
-{
-    if (d.GamePhase == 14 && d.DummyPosition != Position::Bottom) return Position::Bottom;
-    if (d.GamePhase == 12 && d.DummyPosition == Position::Top) return Position::Top;
-    return Position::None;
 }
 
 class MatchTest : public ::testing::Test
@@ -160,13 +130,13 @@ class MatchTest : public ::testing::Test
         TableView& t = *form.table;
         for (int guard = 0; guard < 2000 && d.GamePhase != PhaseDealScored; ++guard) {
             recordPlayedCards(d);
-            if (d.GamePhase == 4 && !d.AuctionOver) {
+            if (d.GamePhase == phaseToCall(Position::Bottom) && !d.AuctionOver) {
                 QAbstractButton* call = callButton(*biddingBox(), humanCall(d));
                 ASSERT_TRUE(call->isEnabled());
                 call->click();
                 continue;
             }
-            if (d.AuctionOver && d.GamePhase <= 4) {
+            if (d.AuctionOver && d.GamePhase <= phaseToCall(Position::Bottom)) {
                 ASSERT_NE(biddingBox(), nullptr);
                 QAbstractButton* ok = biddingBox()->plainSet().ok;
                 ASSERT_TRUE(ok->isEnabled());
@@ -197,7 +167,7 @@ class MatchTest : public ::testing::Test
                             m_sounds.clear();
                             QTest::mouseClick(hand, Qt::LeftButton, {}, slotPoint(t, p, slot));
                             EXPECT_EQ(d.Hands[p][slot], before);
-                            EXPECT_EQ(d.GamePhase, 10 + toInt(p));
+                            EXPECT_EQ(d.GamePhase, phaseToPlay(p));
                             EXPECT_TRUE(m_sounds.contains(QStringLiteral("WWrongs")));
                             wrongTried = true;
                             break;
@@ -318,7 +288,7 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
     ASSERT_EQ(app::flow().screen, app::Screen::Table);
     DealState& d = deal();
     EXPECT_EQ(d.DealCounter, 1);
-    EXPECT_EQ(d.GamePhase, 2) << "board 1: North deals";
+    EXPECT_EQ(toInt(d.GamePhase), 2) << "board 1: North deals";
     EXPECT_FALSE(form.menu.Button[1]->isVisible());
 
     TableView& t = *form.table;
@@ -337,7 +307,7 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
             ASSERT_TRUE(t.Button7->isEnabled());
             t.Button7->click(); // "Next game"
             EXPECT_EQ(d.DealCounter, 2);
-            EXPECT_EQ(d.GamePhase, 3) << "board 2: East deals";
+            EXPECT_EQ(toInt(d.GamePhase), 3) << "board 2: East deals";
         }
     }
     const int balance = d.MatchBalance;

@@ -3,13 +3,13 @@
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
-#include "app/form1.h"
 #include "app/mainlook.h"
+#include "app/mainwindow.h"
 #include "app/windowsize.h"
-#include "shared/buttonskin.h"
-#include "shared/graphics.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/state.h"
+#include "look/buttonskin.h"
+#include "look/graphics.h"
+#include "look/qorcardsbutton.h"
+#include "state/state.h"
 #include "view/mainscreen.h"
 
 TEST(MenuCaptions, EveryCaptionFitsItsButtonNearlyAtFullSize)

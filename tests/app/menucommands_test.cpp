@@ -19,42 +19,42 @@
 #include <optional>
 
 #include "app/extrascalls.h"
-#include "app/form1.h"
-#include "app/formoptions.h"
-#include "app/gameflow.h"
 #include "app/gametimer.h"
 #include "app/helppage.h"
-#include "app/leavequestion.h"
 #include "app/mainhints.h"
 #include "app/mainlook.h"
+#include "app/mainwindow.h"
 #include "app/menucommands.h"
 #include "app/menustart.h"
-#include "app/services.h"
 #include "engine/dealstate.h"
-#include "engine/ui/formtorg.h"
 #include "extras/radio.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
 #include "online/accountrecords.h"
 #include "online/ratedgame.h"
-#include "online/ui/facc1.h"
-#include "online/ui/formserverread.h"
 #include "platform/services.h"
 #include "records/clubfile.h"
 #include "records/clubpassword.h"
-#include "records/formpassword.h"
 #include "records/recordsstate.h"
 #include "records/seed.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/remoteconfig.h"
-#include "shared/services.h"
-#include "shared/servicesettings.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "state/appservices.h"
+#include "state/gameflow.h"
+#include "state/remoteconfig.h"
+#include "state/services.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
 #include "support/serverprocess.h"
 #include "view/gifsign.h"
 #include "view/mainscreen.h"
 #include "view/newschat.h"
 #include "view/tableview.h"
+#include "windows/auction/biddingbox.h"
+#include "windows/club/accountdialog.h"
+#include "windows/club/worldtopten.h"
+#include "windows/login/logindialog.h"
+#include "windows/match/leavequestion.h"
+#include "windows/options/optionsdialog.h"
+#include "words/words.h"
 
 namespace {
 
@@ -161,6 +161,15 @@ class MenuCommands : public ::testing::Test
             ASSERT_NE(form().findChild<TFormTorg*>(), nullptr);
         }
         sounds.clear();
+    }
+    // Whether a right click at this point of the window opens the popup menu, closed again.
+    bool rightClick(QPoint at)
+    {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, form().mapToGlobal(at));
+        QApplication::sendEvent(&form(), &event);
+        const bool shown = form().PopupMenu1->isVisible();
+        form().PopupMenu1->hide();
+        return shown;
     }
     // The leave question is answered as it opens; its text is kept.
     void answerLeave(bool yes)
@@ -466,13 +475,6 @@ TEST_F(MenuCommands, ThePopupMenuInBothLooks)
             EXPECT_EQ(items, language == 0 ? english : russian);
         }
     }
-    const auto rightClick = [this](QPoint at) {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, form().mapToGlobal(at));
-        QApplication::sendEvent(&form(), &event);
-        const bool shown = form().PopupMenu1->isVisible();
-        form().PopupMenu1->hide();
-        return shown;
-    };
     EXPECT_TRUE(rightClick(QPoint(380, 250)));
 }
 
@@ -481,13 +483,6 @@ TEST_F(MenuCommands, ThePopupMenuInBothLooks)
 TEST_F(MenuCommands, ThePopupMenuStaysForTheWholeMatch)
 {
     startAnnasMatch(false);
-    const auto rightClick = [this](QPoint at) {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, form().mapToGlobal(at));
-        QApplication::sendEvent(&form(), &event);
-        const bool shown = form().PopupMenu1->isVisible();
-        form().PopupMenu1->hide();
-        return shown;
-    };
     const TableView& t = *form().table;
     const QPoint corner(3, 3);
     ASSERT_EQ(form().childAt(corner), form().Image1) << "the corner shows the table";

@@ -6,18 +6,18 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/form1.h"
-#include "app/formoptions.h"
-#include "app/optionstabrows.h"
-#include "app/services.h"
+#include "app/mainwindow.h"
 #include "app/windowsize.h"
 #include "engine/dealstate.h"
+#include "look/graphics.h"
+#include "look/qorcardsbutton.h"
 #include "records/recordsstate.h"
-#include "shared/graphics.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/state.h"
+#include "state/appservices.h"
+#include "state/state.h"
 #include "view/gifsign.h"
 #include "view/mainscreen.h"
+#include "windows/options/optionsdialog.h"
+#include "windows/options/optionstabrows.h"
 
 TEST(OptionsTabs, EveryCaptionAndControlStandsWholeInEveryLanguageAndLook)
 {

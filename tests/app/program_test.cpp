@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -13,12 +12,12 @@
 
 #include "records/history.h"
 #include "records/statfile.h"
-#include "shared/state.h"
+#include "state/state.h"
+#include "support/programprocess.h"
 
 namespace {
 
-// Generous: only a hung program waits this long.
-constexpr int WaitMs = 60000;
+using programtest::WaitMs;
 
 class Program : public ::testing::Test
 {
@@ -26,40 +25,27 @@ class Program : public ::testing::Test
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("BRIDGE_HOME"), m_dir.path() + QStringLiteral("/bridge"));
-        env.insert(QStringLiteral("BRIDGE_SERVER_URL"), QStringLiteral("http://127.0.0.1:9"));
-        env.insert(QStringLiteral("BRIDGE_TEST_CONTROL"), QStringLiteral("1"));
-        m_env = env;
+        m_env = programtest::programEnvironment(m_dir.path() + QStringLiteral("/bridge"),
+                                                QStringLiteral("http://127.0.0.1:9"));
     }
-    void TearDown() override
+    void start() { ASSERT_TRUE(m_program.start(m_env)); }
+    QByteArray command(const QByteArray& line) { return m_program.command(line); }
+    // Title, menu and a new player's login, up to the table.
+    void logInNewPlayer()
     {
-        if (m_program.state() != QProcess::NotRunning) {
-            m_program.kill();
-            m_program.waitForFinished();
-        }
-    }
-    void start()
-    {
-        m_program.setProcessEnvironment(m_env);
-        m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_program.start(QStringLiteral(BRIDGE_PROGRAM), {});
-        ASSERT_TRUE(m_program.waitForStarted(WaitMs));
-    }
-    // Sends one command and reads its answer; nothing when none came in time. The tests assert on
-    // each answer: a program that stopped answering ends the test at once.
-    QByteArray command(const QByteArray& line)
-    {
-        m_program.write(line + '\n');
-        while (!m_program.canReadLine())
-            if (!m_program.waitForReadyRead(WaitMs)) return {};
-        return m_program.readLine().trimmed();
+        ASSERT_EQ(command("click Image1"), "clicked Image1");
+        ASSERT_EQ(command("wait Button6"), "shown Button6");
+        ASSERT_EQ(command("click Button6"), "clicked Button6");
+        ASSERT_EQ(command("wait FormPassword"), "shown FormPassword");
+        for (const char* edit : {"Edit1 Tester", "Edit2 abc", "Edit3 abc"})
+            ASSERT_EQ(command(QByteArray("type ") + edit), "typed " + QByteArray(edit).split(' ')[0]);
+        ASSERT_EQ(command("click Button1"), "clicked Button1");
+        ASSERT_EQ(command("wait Button7"), "shown Button7");
     }
 
     QTemporaryDir m_dir;
     QProcessEnvironment m_env;
-    QProcess m_program;
+    programtest::ProgramProcess m_program;
 };
 
 // Title, menu, a new player's login, the table and "To Begin": the bidding box is open, and the
@@ -67,21 +53,14 @@ class Program : public ::testing::Test
 TEST_F(Program, ClosingTheWindowDuringTheAuctionEndsTheProgram)
 {
     start();
-    ASSERT_EQ(command("click Image1"), "clicked Image1");
-    ASSERT_EQ(command("wait Button6"), "shown Button6");
-    ASSERT_EQ(command("click Button6"), "clicked Button6");
-    ASSERT_EQ(command("wait FormPassword"), "shown FormPassword");
-    for (const char* edit : {"Edit1 Tester", "Edit2 abc", "Edit3 abc"})
-        ASSERT_EQ(command(QByteArray("type ") + edit), "typed " + QByteArray(edit).split(' ')[0]);
-    ASSERT_EQ(command("click Button1"), "clicked Button1");
-    ASSERT_EQ(command("wait Button7"), "shown Button7");
+    ASSERT_NO_FATAL_FAILURE(logInNewPlayer());
     ASSERT_EQ(command("click Button7"), "clicked Button7");
     ASSERT_EQ(command("wait FormTorg"), "shown FormTorg");
     ASSERT_EQ(command("close"), "closing");
     // A game is on: the player is asked first.
     ASSERT_EQ(command("wait FormLeave"), "shown FormLeave");
     ASSERT_EQ(command("click ButtonYes"), "clicked ButtonYes");
-    ASSERT_TRUE(m_program.waitForFinished(WaitMs)) << "the program still runs";
+    ASSERT_TRUE(m_program.waitForFinished()) << "the program still runs";
     EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_program.exitCode(), 0);
 }
@@ -113,7 +92,7 @@ TEST_F(Program, ItsPicturesShowTheOpenDialogAndThePopupMenu)
     EXPECT_EQ(withPopup.size(), before.size());
     EXPECT_NE(withPopup.copy(middle), before.copy(middle)) << "the popup menu is missing";
     ASSERT_EQ(command("close"), "closing");
-    EXPECT_TRUE(m_program.waitForFinished(WaitMs));
+    EXPECT_TRUE(m_program.waitForFinished());
 }
 
 // A whole 16-deal match through the real window by clicks alone, as a player makes them: the
@@ -129,7 +108,7 @@ TEST_F(Program, AWholeMatchPlayedByClicksAloneIsRecorded)
     start();
     EXPECT_EQ(command("wait Form1"), "shown Form1");
     EXPECT_EQ(command("close"), "closing");
-    ASSERT_TRUE(m_program.waitForFinished(WaitMs));
+    ASSERT_TRUE(m_program.waitForFinished());
     QFile ini(m_dir.path() + QStringLiteral("/bridge/Bridge.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadWrite));
     QList<QByteArray> lines = ini.readAll().split('\n');
@@ -140,14 +119,7 @@ TEST_F(Program, AWholeMatchPlayedByClicksAloneIsRecorded)
     ini.write(lines.join('\n'));
     ini.close();
     start();
-    EXPECT_EQ(command("click Image1"), "clicked Image1");
-    EXPECT_EQ(command("wait Button6"), "shown Button6");
-    EXPECT_EQ(command("click Button6"), "clicked Button6");
-    EXPECT_EQ(command("wait FormPassword"), "shown FormPassword");
-    for (const char* edit : {"Edit1 Tester", "Edit2 abc", "Edit3 abc"})
-        EXPECT_EQ(command(QByteArray("type ") + edit), "typed " + QByteArray(edit).split(' ')[0]);
-    EXPECT_EQ(command("click Button1"), "clicked Button1");
-    EXPECT_EQ(command("wait Button7"), "shown Button7");
+    ASSERT_NO_FATAL_FAILURE(logInNewPlayer());
     // Either look's button of the bidding box.
     const auto clickEither = [this](const QByteArray& plain, const QByteArray& skinned) {
         return command("click " + plain).startsWith("clicked") ||
@@ -193,7 +165,7 @@ TEST_F(Program, AWholeMatchPlayedByClicksAloneIsRecorded)
     }
     EXPECT_EQ(command("wait Button6"), "shown Button6") << "back on the menu";
     EXPECT_EQ(command("close"), "closing");
-    ASSERT_TRUE(m_program.waitForFinished(WaitMs));
+    ASSERT_TRUE(m_program.waitForFinished());
     EXPECT_GT(cardsPlayed, 16 * 13 / 4) << "the player played his cards";
 
     // The club file: the player's line with the 16 deals.
@@ -228,7 +200,7 @@ TEST_F(Program, AStartWithoutItsRecordFilesExitsNonZero)
     m_env.insert(QStringLiteral("BRIDGE_DATA_DIR"), nothingShipped);
     start();
     ASSERT_EQ(command("accept"), "accepted");
-    ASSERT_TRUE(m_program.waitForFinished(WaitMs)) << "the program still runs";
+    ASSERT_TRUE(m_program.waitForFinished()) << "the program still runs";
     EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_program.exitCode(), 1);
 }

@@ -3,59 +3,18 @@
 
 #include "app/cardclicks.h"
 #include "app/endmatch.h"
-#include "app/gameflow.h"
 #include "app/gameloop.h"
 #include "app/menustart.h"
-#include "app/newkon.h"
+#include "app/newdeal.h"
 #include "app/tablesession.h"
 #include "engine/dealstate.h"
 #include "engine/shuffle.h"
-#include "engine/trickplay.h"
 #include "netplay/dealmessage.h"
-#include "shared/state.h"
+#include "state/gameflow.h"
+#include "state/state.h"
 #include "view/mainscreen.h"
 
 using namespace engine;
-
-namespace {
-
-struct FollowSuitCase
-{
-    const char* name;
-    Suit led;
-    std::vector<Card> hand;
-    int slot;
-    bool broken;
-};
-
-class FollowSuit : public ::testing::TestWithParam<FollowSuitCase>
-{
-};
-
-const Card H2{Rank::Two, Suit::Hearts}, HA{Rank::Ace, Suit::Hearts}, S5{Rank::Five, Suit::Spades},
-    C9{Rank::Nine, Suit::Clubs};
-
-} // namespace
-
-TEST_P(FollowSuit, BreaksOnlyWithTheLedSuitInHand)
-{
-    const FollowSuitCase& c = GetParam();
-    DealState d;
-    d.LedSuit = c.led;
-    for (std::size_t i = 0; i < c.hand.size(); ++i)
-        d.Hands[Position::Bottom][static_cast<int>(i) + 1] = c.hand[i];
-    EXPECT_EQ(FollowSuitBroken(d, Position::Bottom, c.slot), c.broken);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, FollowSuit,
-                         ::testing::Values(FollowSuitCase{"HoldsTheLedSuit", Suit::Hearts, {S5, H2}, 1, true},
-                                           FollowSuitCase{"Follows", Suit::Hearts, {S5, H2}, 2, false},
-                                           FollowSuitCase{"Void", Suit::Hearts, {S5, C9}, 1, false},
-                                           FollowSuitCase{"Lead", Suit::None, {S5, HA}, 1, false},
-                                           FollowSuitCase{"NoSuchSlot", Suit::Hearts, {S5, HA}, 14, false}),
-                         [](const ::testing::TestParamInfo<FollowSuitCase>& info) {
-                             return std::string(info.param.name);
-                         });
 
 TEST(TrickSlot, CountsFromTheLeaderWithANonNegativeModulo)
 {

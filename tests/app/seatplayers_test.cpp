@@ -9,10 +9,10 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "app/gameflow.h"
 #include "app/seatplayers.h"
 #include "platform/resourcepack.h"
-#include "shared/state.h"
+#include "state/gameflow.h"
+#include "state/state.h"
 #include "view/hintballoon.h"
 
 namespace {

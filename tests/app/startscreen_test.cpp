@@ -7,8 +7,11 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
+#include <future>
 #include <gtest/gtest.h>
+#include <mutex>
 
+#include "standins/http_standin.h"
 #include "xscreen.h"
 
 namespace {
@@ -18,6 +21,19 @@ constexpr QSize ScreenSize(1024, 768);
 constexpr int FewSecondsMs = 15000;
 XScreen* theScreen = nullptr;
 
+// The program on the virtual screen with a fresh home, its club at serverPort, under the test
+// control.
+QProcessEnvironment programEnvironment(const QTemporaryDir& home, quint16 serverPort)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), theScreen->display());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("BRIDGE_HOME"), home.path() + QStringLiteral("/bridge"));
+    env.insert(QStringLiteral("BRIDGE_SERVER_URL"), QStringLiteral("http://127.0.0.1:%1").arg(serverPort));
+    env.insert(QStringLiteral("BRIDGE_TEST_CONTROL"), QStringLiteral("1"));
+    return env;
+}
+
 TEST(StartScreen, ASilentServerLeavesTheTitleOnTheScreenAtOnce)
 {
     ASSERT_NE(theScreen, nullptr) << "Xvfb did not start (scripts/install-deps.sh installs it)";
@@ -25,15 +41,8 @@ TEST(StartScreen, ASilentServerLeavesTheTitleOnTheScreenAtOnce)
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
     QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), theScreen->display());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("BRIDGE_HOME"), home.path() + QStringLiteral("/bridge"));
-    env.insert(QStringLiteral("BRIDGE_SERVER_URL"),
-               QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
-    env.insert(QStringLiteral("BRIDGE_TEST_CONTROL"), QStringLiteral("1"));
     QProcess program;
-    program.setProcessEnvironment(env);
+    program.setProcessEnvironment(programEnvironment(home, silent.serverPort()));
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
@@ -74,6 +83,37 @@ TEST(StartScreen, ASilentServerLeavesTheTitleOnTheScreenAtOnce)
                     48;
         }
     EXPECT_GT(same, all * 7 / 10) << same << " of " << all << " points as the window draws them";
+    program.kill();
+    program.waitForFinished();
+}
+
+// The start's requests wait on a server that reads them and never answers; closing the window
+// ends them, so the program is gone at once instead of after their time-outs (15 s for the
+// account and news requests).
+TEST(StartScreen, TheCloseDoesNotWaitForStalledRequests)
+{
+    ASSERT_NE(theScreen, nullptr) << "Xvfb did not start (scripts/install-deps.sh installs it)";
+    std::promise<void> asked;
+    std::once_flag first;
+    standins::HttpStandIn stalling([&](const standins::HttpRequest&) {
+        std::call_once(first, [&] { asked.set_value(); });
+        return standins::HttpReply::stalled();
+    });
+    QTemporaryDir home;
+    QProcess program;
+    program.setProcessEnvironment(programEnvironment(home, stalling.port()));
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(BRIDGE_PROGRAM), {});
+    ASSERT_TRUE(program.waitForStarted(FewSecondsMs));
+    ASSERT_EQ(asked.get_future().wait_for(std::chrono::milliseconds(FewSecondsMs)), std::future_status::ready)
+        << "the program asked its club nothing";
+    program.write("close\n");
+    // Far more than a close takes, far less than the requests' time-out.
+    const bool gone = program.waitForFinished(5000);
+    EXPECT_TRUE(gone) << "the closed program still waits on the server";
+    if (gone) {
+        EXPECT_EQ(program.exitCode(), 0);
+    }
     program.kill();
     program.waitForFinished();
 }

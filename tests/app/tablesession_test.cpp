@@ -1,12 +1,12 @@
 // The table session: the play mode from the stored flags, and what leaves the table by which way.
 #include <gtest/gtest.h>
 
-#include "app/gameflow.h"
-#include "app/services.h"
 #include "app/tablesession.h"
 #include "engine/dealstate.h"
 #include "netplay/tourframe.h"
-#include "shared/state.h"
+#include "state/appservices.h"
+#include "state/gameflow.h"
+#include "state/state.h"
 
 using namespace engine;
 

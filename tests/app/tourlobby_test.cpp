@@ -1,7 +1,7 @@
 // The tournament lobby window against the real bridge-server: its seat buttons by the rules of
 // the tables, taking and giving back a seat, a seat taken meanwhile, the servers going away and
 // coming back, a broken table connection, and four players starting a match from it.
-#include "app/ftour4.h"
+#include "windows/tournament/tourlobby.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
@@ -14,23 +14,23 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/form1.h"
-#include "app/formtourtop10.h"
-#include "app/gameflow.h"
-#include "app/services.h"
-#include "app/tourlobbyrules.h"
+#include "app/mainwindow.h"
 #include "app/tourtable.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
 #include "netplay/messagesplitter.h"
 #include "netplay/tourlink.h"
 #include "online/accountrecords.h"
 #include "online/lobbyclient.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/services.h"
-#include "shared/servicesettings.h"
-#include "shared/state.h"
+#include "state/appservices.h"
+#include "state/gameflow.h"
+#include "state/services.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
 #include "support/serverprocess.h"
 #include "tableplay/tourseat.h"
+#include "windows/tournament/tourlobbyrules.h"
+#include "windows/tournament/tourtopten.h"
 
 using namespace app;
 using online::TQorClient;

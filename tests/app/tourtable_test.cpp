@@ -12,28 +12,28 @@
 #include <gtest/gtest.h>
 
 #include "app/cardclicks.h"
-#include "app/form1.h"
-#include "app/gameflow.h"
 #include "app/gametimer.h"
-#include "app/services.h"
+#include "app/mainwindow.h"
 #include "engine/auction.h"
 #include "engine/scoring.h"
 #include "engine/seatcontrol.h"
 #include "engine/trickplay.h"
-#include "engine/ui/formtorg.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
 #include "netplay/messagesplitter.h"
 #include "netplay/tourlink.h"
 #include "online/lobbyclient.h"
-#include "shared/formlink.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/services.h"
-#include "shared/servicesettings.h"
-#include "shared/state.h"
+#include "state/appservices.h"
+#include "state/gameflow.h"
+#include "state/services.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
 #include "support/serverprocess.h"
 #include "tableplay/tourseat.h"
 #include "view/auctiondisplay.h"
 #include "view/tableview.h"
+#include "windows/auction/biddingbox.h"
+#include "windows/common/noticedialog.h"
 
 using namespace engine;
 using namespace netplay;
@@ -248,7 +248,7 @@ void playWindowSeat(TForm1& form)
     auto* box = dynamic_cast<TFormTorg*>(currentAuctionDisplay());
     if (box && box->isVisible()) {
         const TFormTorg::ButtonSet& set = box->plainSet();
-        if (d.AuctionOver && d.GamePhase <= 4) {
+        if (d.AuctionOver && d.GamePhase <= phaseToCall(Position::Bottom)) {
             if (!set.ok->isEnabled()) return;
             set.ok->click();
             return;

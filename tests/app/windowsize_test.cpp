@@ -3,11 +3,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/form1.h"
+#include "app/mainwindow.h"
 #include "engine/dealstate.h"
-#include "shared/services.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "state/services.h"
+#include "state/state.h"
+#include "words/words.h"
 
 namespace {
 

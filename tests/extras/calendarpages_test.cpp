@@ -1,4 +1,4 @@
-#include "extras/calendarpages.h"
+#include "view/calendarpages.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

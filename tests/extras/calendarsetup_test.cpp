@@ -7,9 +7,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "extras/calendarpages.h"
-#include "shared/picturebox.h"
-#include "shared/state.h"
+#include "look/picturebox.h"
+#include "state/state.h"
+#include "view/calendarpages.h"
 #include "view/mainscreen.h"
 
 namespace {

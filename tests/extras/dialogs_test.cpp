@@ -6,15 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "extras/extrassettings.h"
-#include "extras/ui/formabout.h"
-#include "extras/ui/formthank.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/services.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
+#include "state/services.h"
+#include "state/state.h"
 #include "support/envguard.h"
 #include "support/recordinglinks.h"
+#include "windows/extras/aboutbox.h"
+#include "windows/extras/supportdialog.h"
+#include "words/words.h"
 
 using extras::extrasSettings;
 

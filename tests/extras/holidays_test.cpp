@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shared/words.h"
+#include "words/words.h"
 
 using namespace extras;
 

@@ -18,10 +18,10 @@
 
 #include "extras/extrassettings.h"
 #include "extras/radiolists.h"
-#include "extras/ui/formradio.h"
-#include "shared/piclib.h"
+#include "look/piclib.h"
 #include "standins/http_standin.h"
 #include "support/envguard.h"
+#include "windows/extras/radiowindow.h"
 
 namespace {
 

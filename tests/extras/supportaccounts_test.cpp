@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "extras/extrassettings.h"
-#include "shared/remoteconfig.h"
+#include "state/remoteconfig.h"
 #include "support/serverprocess.h"
 
 TEST(SupportAccounts, TheClubsIdsComeFromItsConfigurationPage)

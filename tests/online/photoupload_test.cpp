@@ -4,7 +4,7 @@
 #include "online/avatar.h"
 #include "online/photoupload.h"
 #include "platform/http.h"
-#include "shared/servicesettings.h"
+#include "state/servicesettings.h"
 #include "support/serverprocess.h"
 
 #include <QDir>

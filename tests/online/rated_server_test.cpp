@@ -5,12 +5,12 @@
 #include "online/ratedgame.h"
 #include "online/recordsclient.h"
 #include "online/statsends.h"
+#include "platform/scrambler.h"
 #include "ratedsteps_fixture.h"
-#include "shared/scrambler.h"
-#include "shared/servicesettings.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
 #include "support/serverprocess.h"
+#include "words/words.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,15 @@
-// Rated play's formulas and records, and the booking against stand-ins for what the real server
-// never does: an answer without the record, a refused charge.
+// Rated play's records, and the booking against stand-ins for what the real server never does:
+// an answer without the record, a refused charge.
+#include "engine/ratingrule.h"
 #include "online/accountrecords.h"
 #include "online/ratedgame.h"
 #include "platform/cp1251.h"
+#include "platform/scrambler.h"
 #include "ratedsteps_fixture.h"
-#include "shared/scrambler.h"
-#include "shared/servicesettings.h"
-#include "shared/state.h"
-#include "shared/words.h"
 #include "standins/http_standin.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
+#include "words/words.h"
 
 #include <gtest/gtest.h>
 #include <mutex>
@@ -16,17 +17,6 @@
 using namespace online;
 
 namespace {
-
-TEST(RatedFormulas, TheChargeAndItsSettlement)
-{
-    // 100 deals at 12.5 (a total of 1125), booked: 116 deals, 8000 points charged.
-    const double charged = RatingAtStart(116, 16, 8000, 12.5, 80);
-    EXPECT_NEAR(charged, (1125.0 - 8000.0) / 116 + 1.45, 1e-9);
-    EXPECT_NEAR(charged, -57.817241, 1e-6);
-    // Settled with 600: the total 1125 + 600 over 116 deals.
-    EXPECT_NEAR(RatingAtEnd(116, 600, 8000, charged, 80), 1725.0 / 116 + 1.45, 1e-9);
-    EXPECT_NEAR(RatingAtEnd(116, 600, 8000, charged, 80), 16.320690, 1e-6);
-}
 
 TEST(RatedFormulas, TheChargedRecordKeepsTheCycleAtZero)
 {
@@ -62,7 +52,7 @@ TEST(RatedFormulas, SettlementAdvancesOrCompletesTheCycle)
     for (const SettleCase& c : cases) {
         TQorGame read;
         read.Kon = c.kon;
-        read.Rating = RatingAtStart(116, 16, 8000, 12.5, 80);
+        read.Rating = engine::RatingAtStart(116, 16, 8000, 12.5, 80);
         read.Best = c.best;
         read.Sessions = 2;
         const TQorGame g = SettledGame(read, c.konL, 600, c.cycleScore);

@@ -8,7 +8,7 @@
 
 #include "online/accountrecords.h"
 #include "online/ratedgame.h"
-#include "shared/state.h"
+#include "state/state.h"
 
 class RatedStepsTest : public ::testing::Test
 {

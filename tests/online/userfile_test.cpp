@@ -2,7 +2,7 @@
 #include "online/passwordvault.h"
 #include "online/userfile.h"
 #include "platform/cp1251.h"
-#include "shared/scrambler.h"
+#include "platform/scrambler.h"
 #include "support/envguard.h"
 
 #include <QFile>

@@ -1,5 +1,6 @@
 #include "platform/http.h"
 
+#include <future>
 #include <gtest/gtest.h>
 
 #include "standins/http_standin.h"
@@ -146,6 +147,39 @@ TEST(HttpClient, TimeoutsOutsideTheirBoundsFallBackToTheDefaults)
     client.setTimeouts(HttpTimeouts{HttpTimeouts::MaxMs + 1, 2500});
     EXPECT_EQ(client.timeouts().connectMs, HttpTimeouts::DefaultConnectMs);
     EXPECT_EQ(client.timeouts().totalMs, 2500);
+}
+
+// A stop raised from another thread ends a request waiting on a server that never answers, long
+// before its time-out, and every later request under it fails without reaching the server.
+TEST(HttpClient, ARaisedStopEndsTheWaitAndEveryLaterRequest)
+{
+    std::promise<void> arrived;
+    HttpStandIn server([&arrived](const HttpRequest&) {
+        arrived.set_value();
+        return HttpReply::stalled();
+    });
+    RequestStop stop;
+    HttpClient client(HttpTimeouts{1000, HttpTimeouts::MaxMs});
+    client.setStop(stop);
+    std::future<HttpResult> waiting =
+        std::async(std::launch::async, [&] { return client.get(server.url()); });
+    ASSERT_EQ(arrived.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    EXPECT_FALSE(stop.raised());
+    stop.raise();
+    ASSERT_EQ(waiting.wait_for(std::chrono::seconds(20)), std::future_status::ready)
+        << "the request still waits for its two-minute time-out";
+    const HttpResult stopped = waiting.get();
+    EXPECT_FALSE(stopped.ok);
+    EXPECT_EQ(stopped.status, 0);
+    EXPECT_FALSE(stopped.error.isEmpty());
+
+    const HttpResult later = client.get(server.url(QStringLiteral("/later")));
+    EXPECT_FALSE(later.ok);
+    EXPECT_EQ(server.requests().size(), 1u);
+    // Another client, under the process's stop, is not stopped.
+    HttpStandIn answering([](const HttpRequest&) { return HttpReply::text(200, "still here"); });
+    HttpClient other(Short);
+    EXPECT_TRUE(other.get(answering.url()).ok);
 }
 
 TEST(HttpClient, IsWebAddress)

@@ -84,6 +84,23 @@ TEST_F(SafeFileTest, AFailureLeavesTheOldFileAndNoTemporary)
     }
 }
 
+// Without the syncs (the fuzz targets' saves) the file is still replaced whole through a
+// temporary, and a failure still leaves the old one.
+TEST_F(SafeFileTest, WritesWithoutSyncsStillReplaceWholeOrNotAtAll)
+{
+    write("f.txt", "an older and longer text");
+    ASSERT_TRUE(QDir(dir.path()).mkpath("taken/inside"));
+    platform::setDurableWrites(false);
+    const bool replaced = platform::replaceFile(path("f.txt"), "new").ok();
+    const bool refused = !platform::replaceFile(path("taken"), "new").ok();
+    platform::setDurableWrites(true);
+
+    EXPECT_TRUE(replaced);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(read("f.txt"), "new");
+    EXPECT_EQ(entries(), (QStringList{"f.txt", "taken"}));
+}
+
 // A file written in steps: the target stays until commit, a dropped file leaves nothing, and
 // the temporary is named as the start-up clean-up expects.
 TEST_F(SafeFileTest, StepsTouchTheTargetOnlyAtCommit)

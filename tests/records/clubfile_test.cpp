@@ -3,9 +3,9 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include "platform/textfile.h"
 #include "records/clubpassword.h"
 #include "records/seed.h"
-#include "records/textfile.h"
 #include "records_fixture.h"
 
 namespace {

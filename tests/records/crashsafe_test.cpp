@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "engine/random.h"
+#include "platform/textfile.h"
 #include "records/clubfile.h"
 #include "records/history.h"
 #include "records/settingsfile.h"
 #include "records/staletemps.h"
 #include "records/statfile.h"
-#include "records/textfile.h"
 #include "records_fixture.h"
 
 namespace {

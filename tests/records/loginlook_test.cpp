@@ -8,14 +8,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "records/formpassword.h"
-#include "records/formwait.h"
+#include "look/piclib.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
 #include "records_fixture.h"
-#include "shared/piclib.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
 #include "support/envguard.h"
 #include "view/mainscreen.h"
+#include "windows/login/logindialog.h"
+#include "windows/login/waitwindow.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "records/notice.h"
 #include "records/recordsstate.h"
-#include "shared/services.h"
-#include "shared/servicesettings.h"
-#include "shared/state.h"
+#include "state/services.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
 
 class RecordsTest : public ::testing::Test
 {

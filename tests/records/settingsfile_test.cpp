@@ -3,11 +3,11 @@
 #include <QFileInfo>
 
 #include "platform/cp1251.h"
-#include "records/textfile.h"
+#include "platform/scrambler.h"
+#include "platform/textfile.h"
 #include "records_fixture.h"
-#include "shared/pendingconfigpage.h"
-#include "shared/scrambler.h"
 #include "standins/http_standin.h"
+#include "state/pendingconfigpage.h"
 
 using standins::HttpReply;
 using standins::HttpRequest;

@@ -71,6 +71,31 @@ TEST_F(StaleTemporaries, MissingFoldersRemoveNothing)
 {
     shared().ProgramDir = path("absent/");
     EXPECT_EQ(removeStaleSaveTemporaries(RecordNames), 0);
+    EXPECT_EQ(removeStaleSaveTemporaries(QList<ReplacedFiles>{{path("absent"), exactNames({"a.ini"})}}), 0);
+}
+
+// Other places, by exact names (their dots taken as dots) or by patterns of whole names; each
+// place's names hold only in its own folder.
+TEST_F(StaleTemporaries, EachPlaceLosesOnlyItsOwnFilesTemporaries)
+{
+    const NameCase cases[] = {
+        {"up/Qor.ini.eBeuKM", true},    {"up/Pack(1).dll.QWERTY", true}, {"up/Qor.ini", false},
+        {"up/QorXini.eBeuKM", false}, // the dot is not any character
+        {"up/Pack1.dll.QWERTY", false}, {"up/Qor.ini.x.eBeuKM", false},  {"up/Deal.bmp.abcdef", false},
+        {"pics/Deal.bmp.abcdef", true}, {"pics/.bmp.abcdef", true},      {"pics/Deal.bmp", false},
+        {"pics/Qor.ini.eBeuKM", false}, {"pics/a.b.bmp.abcdef", false},
+    };
+    int expected = 0;
+    for (const NameCase& c : cases) {
+        writeFile(c.path, "x");
+        expected += c.removed;
+    }
+    const QList<ReplacedFiles> places{{path("up"), exactNames({"Qor.ini", "Pack(1).dll"})},
+                                      {path("pics"), {QStringLiteral("[^.]*\\.bmp")}},
+                                      {path("none"), {}}};
+    EXPECT_EQ(removeStaleSaveTemporaries(places), expected);
+    for (const NameCase& c : cases)
+        EXPECT_EQ(QFileInfo::exists(path(c.path)), !c.removed) << c.path;
 }
 
 } // namespace

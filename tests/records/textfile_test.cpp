@@ -1,4 +1,4 @@
-#include "records/textfile.h"
+#include "platform/textfile.h"
 
 #include "records_fixture.h"
 

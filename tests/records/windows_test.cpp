@@ -6,13 +6,13 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
 #include "records/history.h"
-#include "records/ui/fhistory.h"
-#include "records/ui/formtopten.h"
 #include "records_fixture.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
 #include "view/gifsign.h"
+#include "windows/records/historywindow.h"
+#include "windows/records/toptenwindow.h"
 
 namespace {
 

@@ -77,6 +77,11 @@ void ServerProcess::restart()
 
 ServerProcess::~ServerProcess()
 {
+    stop();
+}
+
+void ServerProcess::stop()
+{
     m_client.reset();
     if (m_process.state() == QProcess::NotRunning) return;
     ::kill(pid_t(m_process.processId()), SIGTERM);

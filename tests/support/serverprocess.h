@@ -27,6 +27,8 @@ class ServerProcess
 
     // Ends the server with SIGKILL, as a crash would, and waits until it is gone.
     void kill();
+    // Ends the server with SIGTERM, as its service manager would, and waits until it is gone.
+    void stop();
     // Starts it again on the same data folder (on a port of its own choice).
     void restart();
 

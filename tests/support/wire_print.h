@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 namespace netplay {
 
@@ -37,94 +39,27 @@ inline void PrintTo(const Deal& d, std::ostream* os)
     *os << "Deal(" << readableWire(buildDeal(d)) << ")";
 }
 
-// A move as its record.
-inline void printMove(const Move& m, std::ostream* os)
-{
-    *os << "Move(" << readableWire(buildMove(m)) << ")";
-}
-inline void PrintTo(const OpenAuction& m, std::ostream* os)
-{
-    printMove(m, os);
-}
-inline void PrintTo(const CallMove& m, std::ostream* os)
-{
-    printMove(m, os);
-}
-inline void PrintTo(const CloseAuction& m, std::ostream* os)
-{
-    printMove(m, os);
-}
-inline void PrintTo(const CardMove& m, std::ostream* os)
-{
-    printMove(m, os);
-}
-inline void PrintTo(const GatherTrick& m, std::ostream* os)
-{
-    printMove(m, os);
-}
+template <typename T, typename Variant> inline constexpr bool alternativeOf = false;
+template <typename T, typename... Ts>
+inline constexpr bool alternativeOf<T, std::variant<Ts...>> = (std::is_same_v<T, Ts> || ...);
 
-// A message of the tournament table as its frame with seat digit 0.
-inline void printTour(const TourMessage& m, std::ostream* os)
-{
-    *os << "TourMessage(" << readableWire(buildTourFrame({m, 0})) << ")";
-}
-inline void PrintTo(const TourConnect& m, std::ostream* os)
-{
-    printTour(m, os);
-}
-inline void PrintTo(const TourNextDeal& m, std::ostream* os)
-{
-    printTour(m, os);
-}
-inline void PrintTo(const TourChat& m, std::ostream* os)
-{
-    printTour(m, os);
-}
-inline void PrintTo(const TourResults& m, std::ostream* os)
-{
-    printTour(m, os);
-}
-inline void PrintTo(const TourTimeUp& m, std::ostream* os)
-{
-    printTour(m, os);
-}
-inline void PrintTo(const TourLeaveSeat& m, std::ostream* os)
-{
-    printTour(m, os);
-}
-inline void PrintTo(const TourMatchOver& m, std::ostream* os)
-{
-    printTour(m, os);
-}
-inline void PrintTo(const TourPlayerLeft& m, std::ostream* os)
-{
-    printTour(m, os);
-}
+// A move, or any other message of the tournament table or of the local network but the deal,
+// which has its own printer above; a move as a whole prints as the one it holds.
+template <typename T>
+concept WireMessage =
+    !std::is_same_v<T, Deal> && !std::is_same_v<T, Move> &&
+    (alternativeOf<T, Move> || alternativeOf<T, TourMessage> || alternativeOf<T, LanMessage>);
 
-// A message of the local network as it is sent.
-inline void printLan(const LanMessage& m, std::ostream* os)
+// Each as it goes out: a move as its record, a message of the tournament table as its frame with
+// seat digit 0, one of the local network as it is sent.
+template <WireMessage T> void PrintTo(const T& m, std::ostream* os)
 {
-    *os << "LanMessage(" << readableWire(buildLan(m)) << ")";
-}
-inline void PrintTo(const LanHello& m, std::ostream* os)
-{
-    printLan(m, os);
-}
-inline void PrintTo(const LanWelcome& m, std::ostream* os)
-{
-    printLan(m, os);
-}
-inline void PrintTo(const LanRoster& m, std::ostream* os)
-{
-    printLan(m, os);
-}
-inline void PrintTo(const LanChat& m, std::ostream* os)
-{
-    printLan(m, os);
-}
-inline void PrintTo(const LanAbort& m, std::ostream* os)
-{
-    printLan(m, os);
+    if constexpr (alternativeOf<T, Move>)
+        *os << "Move(" << readableWire(buildMove(m)) << ")";
+    else if constexpr (alternativeOf<T, TourMessage>)
+        *os << "TourMessage(" << readableWire(buildTourFrame({m, 0})) << ")";
+    else
+        *os << "LanMessage(" << readableWire(buildLan(m)) << ")";
 }
 
 } // namespace netplay

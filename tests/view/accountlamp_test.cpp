@@ -2,10 +2,10 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "shared/picturebox.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "look/picturebox.h"
+#include "state/state.h"
 #include "view/mainscreen.h"
+#include "words/words.h"
 
 TEST(AccountLamp, TheLampAndTheHintFollowTheAccountState)
 {

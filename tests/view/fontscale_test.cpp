@@ -1,4 +1,4 @@
-#include "view/fontscale.h"
+#include "look/fontscale.h"
 
 #include <gtest/gtest.h>
 

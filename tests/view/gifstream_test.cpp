@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "shared/state.h"
+#include "state/state.h"
 #include "view/gifcapture.h"
 #include "view/gifstream.h"
 

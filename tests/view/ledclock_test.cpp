@@ -7,10 +7,10 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "shared/picturebox.h"
-#include "shared/state.h"
+#include "look/picturebox.h"
+#include "look/scrollpicture.h"
+#include "state/state.h"
 #include "view/ledclock.h"
-#include "view/scrollpicture.h"
 
 namespace {
 
@@ -167,6 +167,52 @@ TEST_F(LedClockTest, OneRequestAFigureAMinuteAndNoneInsideAnother)
     counter.ShowInfoCounter(panel, 7, at.addSecs(180), under);
     EXPECT_EQ(counter.requestsSent(), 2);
     EXPECT_FALSE(panel.isVisible());
+}
+
+// With a reader that answers later, the panel is drawn at once without the figure, the answer is
+// drawn when it comes while its figure is still shown, and no second request starts meanwhile.
+TEST_F(LedClockTest, AnAnswerThatComesLaterIsDrawnWhenItsFigureIsStillShown)
+{
+    std::vector<std::pair<int, InfoCounter::Done>> asked;
+    auto counter =
+        std::make_unique<InfoCounter>(CounterSources{}, [&](int figure, int, InfoCounter::Done done) {
+            asked.emplace_back(figure, std::move(done));
+        });
+    CounterReading members;
+    members.value = QStringLiteral("42");
+    members.hint = QStringLiteral("Club members: ");
+    members.digitsOf = 7;
+    const QDateTime at(QDate(2026, 1, 1), QTime(9, 6, 1));
+    counter->ShowInfoCounter(panel, 7, at, under);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, 7);
+    EXPECT_TRUE(panel.toolTip().isEmpty());
+    const QImage waiting = panel.canvas().copy();
+    counter->ShowInfoCounter(panel, 1, at.addSecs(20), under);
+    EXPECT_EQ(asked.size(), 1u) << "a request inside another";
+    counter->ShowInfoCounter(panel, 7, at.addSecs(30), under);
+    asked[0].second(members);
+    EXPECT_EQ(panel.toolTip(), members.hint);
+    EXPECT_NE(panel.canvas().copy(), waiting) << "the digits of the answer";
+    // The answer stays for the minute.
+    counter->ShowInfoCounter(panel, 7, at.addSecs(40), under);
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(panel.toolTip(), members.hint);
+
+    // An answer for a figure no longer shown is kept, not drawn.
+    counter->ShowInfoCounter(panel, 1, at.addSecs(60), under);
+    ASSERT_EQ(asked.size(), 2u);
+    counter->ShowInfoCounter(panel, 2, at.addSecs(61), under);
+    CounterReading iq;
+    iq.hint = QStringLiteral("IQ");
+    asked[1].second(iq);
+    EXPECT_TRUE(panel.toolTip().isEmpty());
+    // An answer that comes after the counter is gone reaches nothing.
+    counter->ShowInfoCounter(panel, 2, at.addSecs(62), under);
+    ASSERT_EQ(asked.size(), 3u);
+    counter.reset();
+    asked[2].second(iq);
+    EXPECT_TRUE(panel.toolTip().isEmpty());
 }
 
 TEST_F(LedClockTest, ClockDigitsAndTheCounterDigitArea)

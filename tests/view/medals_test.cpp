@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "shared/qorcardsbutton.h"
+#include "look/qorcardsbutton.h"
 #include "view/mainscreen.h"
 #include "view/medals.h"
 

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "shared/picturebox.h"
-#include "shared/state.h"
+#include "look/picturebox.h"
+#include "state/state.h"
 #include "view/gifstream.h"
 #include "view/mainscreen.h"
 

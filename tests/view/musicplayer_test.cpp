@@ -19,9 +19,9 @@
 #include <deque>
 #include <gtest/gtest.h>
 
-#include "shared/picturebox.h"
-#include "shared/state.h"
+#include "look/picturebox.h"
 #include "standins/http_standin.h"
+#include "state/state.h"
 #include "support/serverprocess.h"
 #include "view/musicplayer.h"
 

@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/state.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
+#include "state/state.h"
 #include "view/gifsign.h"
 #include "view/mainscreen.h"
 #include "view/newschat.h"

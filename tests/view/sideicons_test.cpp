@@ -2,12 +2,12 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
+#include "state/state.h"
 #include "view/mainscreen.h"
 #include "view/sideicons.h"
+#include "words/words.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/dealstate.h"
-#include "shared/cardload.h"
-#include "shared/state.h"
+#include "look/cardload.h"
+#include "state/state.h"
 #include "view/flightpacer.h"
 #include "view/tableview.h"
 #include "view/viewstate.h"

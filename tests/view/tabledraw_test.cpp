@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/auction.h"
-#include "shared/picturebox.h"
+#include "look/picturebox.h"
 #include "view/table_fixture.h"
 #include "view/tablepictures.h"
 

@@ -8,10 +8,11 @@
 #include "engine/random.h"
 #include "engine/shuffle.h"
 #include "engine/trickplay.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
 #include "table_fixture.h"
 #include "view/auctiondisplay.h"
+#include "view/cardshow.h"
 #include "view/flightoverlay.h"
 #include "view/tablepictures.h"
 
@@ -47,7 +48,7 @@ struct PlayFixture : TableFixture
         DealHands(d);
         for (CallCode c : {makeBid(1, Strain::NoTrump), CallCode::Pass, CallCode::Pass, CallCode::Pass}) {
             AddCall(d, SeatToCall(d), c);
-            TorgRefresh(d, false);
+            TorgRefresh(d);
         }
         d.TrickLeader = d.TrickOpener = nextPosition(d.DeclarerPosition);
         d.GamePhase = phaseToPlay(d.TrickLeader);
@@ -57,7 +58,15 @@ struct PlayFixture : TableFixture
     }
     ~PlayFixture() { setObserver(nullptr); }
 
-    Position toPlay() const { return static_cast<Position>(deal().GamePhase - 10); }
+    // A card into the trick, shown as the table session shows it.
+    void play(Position p, int slot)
+    {
+        const std::optional<CardPlayed> played = PlayCard(deal(), p, slot);
+        ASSERT_TRUE(played.has_value());
+        ShowCardPlayed(observer, deal(), *played);
+    }
+
+    Position toPlay() const { return playingPosition(deal().GamePhase); }
     int anySlot(Position p) const
     {
         const DealState& d = deal();
@@ -96,7 +105,7 @@ TEST(TableObserver, PlayedCardFliesFromItsPlaceInTheHandToItsTrickPlace)
     DealState& d = deal();
     // South (face up, the declarer) plays when West, North and East have played.
     for (int i = 0; i < 3; ++i)
-        PlayCard(d, f.toPlay(), f.anySlot(f.toPlay()), false);
+        f.play(f.toPlay(), f.anySlot(f.toPlay()));
     ASSERT_EQ(f.toPlay(), Position::Bottom);
     f.pacer.pauses.clear();
     const int slot = f.anySlot(Position::Bottom);
@@ -104,7 +113,7 @@ TEST(TableObserver, PlayedCardFliesFromItsPlaceInTheHandToItsTrickPlace)
     const QPoint from(f.table->layout().HandArea[4].Left + f.table->handCardX(Position::Bottom)[slot],
                       f.table->layout().HandArea[4].Top);
     const QPoint to = f.observer.trickPlace(Position::Bottom);
-    PlayCard(d, Position::Bottom, slot, false);
+    f.play(Position::Bottom, slot);
 
     // One drawn step per pixel of the longer axis, each followed by 2 ms at speed 1.
     const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
@@ -127,7 +136,7 @@ TEST(TableObserver, HiddenHandsStartFromTheirMiddle)
     // Round(230 / 2) - Round(71 / 2) = 115 - 36, 35.5 rounding to even.
     const QPoint from(hand.Left + 79, hand.Top);
     const QPoint to = f.observer.trickPlace(p);
-    PlayCard(deal(), p, f.anySlot(p), false);
+    f.play(p, f.anySlot(p));
     const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
     EXPECT_EQ(f.pacer.pauses.size(), static_cast<std::size_t>(steps));
 }
@@ -138,7 +147,7 @@ TEST(TableObserver, WithoutFlightsTheCardIsOnTheTableAtOnce)
     shared().FlyCardsOn = false;
     const Position p = f.toPlay();
     const Card card = deal().Hands[p][f.anySlot(p)];
-    PlayCard(deal(), p, f.anySlot(p), false);
+    f.play(p, f.anySlot(p));
     EXPECT_TRUE(f.pacer.pauses.empty());
     const QPoint place = design::TrickPlaces[static_cast<std::size_t>(p)];
     EXPECT_EQ(
@@ -151,11 +160,11 @@ TEST(TableObserver, GatheredTrickLeavesNoGhost)
     PlayFixture f;
     DealState& d = deal();
     for (int i = 0; i < 4; ++i)
-        PlayCard(d, f.toPlay(), f.anySlot(f.toPlay()), false);
+        f.play(f.toPlay(), f.anySlot(f.toPlay()));
     ASSERT_EQ(d.GamePhase, PhaseTrickComplete);
     f.table->Button7->setEnabled(true);
     f.pacer.pauses.clear();
-    NextTrick(d);
+    GatherTrickShown(f.observer, d);
 
     ASSERT_FALSE(f.pacer.pauses.empty());
     EXPECT_EQ(f.pacer.pauses.back(), 200);
@@ -249,7 +258,9 @@ TEST(TableObserver, TheGamesObserverFliesOnTheTablesLayer)
     d.TrickLeader = d.TrickOpener = Position::Right;
     d.GamePhase = phaseToPlay(Position::Right);
     f.table->DrawHand(Position::Right, false);
-    EXPECT_TRUE(PlayCard(d, Position::Right, 1, false));
+    const std::optional<CardPlayed> played = PlayCard(d, Position::Right, 1);
+    EXPECT_TRUE(played.has_value());
+    if (played) ShowCardPlayed(o, d, *played);
     o.PlaySound("WHodsDo");
     setObserver(nullptr);
     EXPECT_FALSE(f.table->overlay()->isVisible());

@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
+#include "look/mainfonts.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
 #include "table_fixture.h"
-#include "view/mainfonts.h"
 #include "view/tablepictures.h"
 
 using engine::Position;

@@ -1,0 +1,156 @@
+#pragma once
+// The main window: a fixed 760 x 500 client area that holds the title, the main menu and the
+// card table. Its handlers are small; the work is done by the routines of the game flow
+// (startup.h, gameloop.h, newdeal.h, endmatch.h, cardclicks.h, menustart.h); the table draws
+// through view/tableview.h and view/tabledraw.h.
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+#include "app/tablesession.h"
+#include "engine/choosecard.h"
+#include "engine/random.h"
+#include "engine/types.h"
+#include "look/cursors.h"
+#include "view/mainscreen.h"
+#include "windows/options/optionshost.h"
+
+class BackgroundWork;
+class FlightPacer;
+class GameObserver;
+class GameTimer;
+class PendingConfigPage;
+class PictureBox;
+class QAction;
+class QMenu;
+class QTimer;
+class TableView;
+class TQorCardsButton;
+namespace platform {
+class MidiPlayer;
+}
+
+struct NewsInfo;
+// The news of the configuration page, read once by the start-up.
+NewsInfo& news();
+
+class TForm1 : public QWidget, public OptionsHost
+{
+    Q_OBJECT
+  public:
+    static constexpr int DesignWidth = 760;
+    static constexpr int DesignHeight = 500;
+
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Controls.
+    PictureBox* Image1 = nullptr;
+    TableView* table = nullptr;
+    MainScreenControls menu;
+    GameTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    QTimer* TimerCal = nullptr; // turns the calendar page
+    QMenu* PopupMenu1 = nullptr;
+    QAction *GenCount = nullptr, *Quit = nullptr, *ChangeName = nullptr, *MConv = nullptr, *MSpeed = nullptr,
+            *Help = nullptr, *About = nullptr, *Book = nullptr, *MRadio = nullptr, *MChat = nullptr;
+    // The table picture at the window's size (the program-wide one scaled once per deal).
+    QImage TableBackground;
+    FlightPacer& pacer() { return *m_pacer; }
+    platform::MidiPlayer& MediaPlayer1() { return *m_midi; }
+
+    // Handlers.
+    void Timer1Timer();
+    void Timer2Timer();
+    void Button7Click();
+    void Button8Click();
+    void Image1Click();
+    void MenuButtonClick(int slot);
+    void MenuButton6Click();
+    void ImageCardsMouseUp(engine::Position p, Qt::MouseButton button, QPoint at);
+    void ImageCardsMouseMove(engine::Position p, QPoint at);
+    void ImageStolMouseUp(Qt::MouseButton button, QPoint at);
+    void ImageKonMouseEnter();
+    void TimerCalTimer();
+    // The About menu item, and the main screen's support picture.
+    void OpenAbout();
+    void ImageAdvR1Click();
+    // The radio set: left starts or stops the radio, right opens its window.
+    void ImRadioMouseDown(Qt::MouseButton button);
+    void Button9Click();
+    void Button10Click();
+    void BHistoryClick();
+    void BModeClick();
+    void QuitClick();
+    void GenCountClick();
+    void HelpClick();
+    void ImageAdvL2Click();
+
+    // The game's random source (seeded from the clock; a test seeds it).
+    engine::Random& random() { return m_random; }
+    void setRandomSeed(std::uint64_t seed) { m_random = engine::Random(seed); }
+    // The computer's card chooser, searching on the machine's cores (at most eight).
+    engine::CardChooser& chooser() { return *m_chooser; }
+    // Tests that run several windows at once search on one thread each.
+    void setSearchThreads(int threads) { m_chooser = std::make_unique<engine::CardChooser>(threads); }
+    // The table's deal, flow, play mode and seats.
+    TableSession& session() { return m_session; }
+    // Whether the deferred start-up has run; whether it failed (the program then ends).
+    bool startupDone() const { return m_startupDone; }
+    bool startFailed() const { return m_startFailed; }
+    // The menu items of a running match.
+    void setMatchMenuItems(bool enabled);
+    // The screen cursor as saved at every paint and after the options.
+    SavedScreenCursor SavedCursor;
+    // The web requests of the start-up wait here, off the window thread.
+    BackgroundWork& background() { return *m_background; }
+
+    // What the options dialog changes here (app/mainwindowoptions.cpp).
+    QWidget& optionsParent() override { return *this; }
+    MainScreenControls& menuControls() override { return menu; }
+    void applyCursors(bool withOptions) override;
+    void applyLanguage() override;
+    void applyButtonStyle() override;
+    void applyWindowSize() override;
+    void applyMainFonts() override;
+    void applyTableColor() override;
+    void redrawWithNewPictures() override;
+
+  signals:
+    // The window has closed: the program ends.
+    void closed();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    void FormCreate();
+    void createMenuControls();
+    void createSideIcons();
+    void createTimersAndMenu();
+    void connectMenuItems();
+    void connectSideIcons();
+    // The radio starts with the program when it was playing at the last exit.
+    void startRadioWithProgram();
+    void PaintMainForm();
+    // Whether a point of the window lies on one of the four hands or the trick.
+    bool overHandOrTrick(QPoint at) const;
+
+    TableSession m_session;
+    engine::Random m_random;
+    std::unique_ptr<engine::CardChooser> m_chooser;
+    std::unique_ptr<FlightPacer> m_pacer;
+    std::unique_ptr<GameObserver> m_observer;
+    std::unique_ptr<platform::MidiPlayer> m_midi;
+    std::unique_ptr<PendingConfigPage> m_configPage;
+    std::unique_ptr<BackgroundWork> m_background;
+    bool m_startupDone = false;
+    bool m_startFailed = false;
+};

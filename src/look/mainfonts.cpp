@@ -1,0 +1,75 @@
+#include "look/mainfonts.h"
+
+#include <QWidget>
+
+#include "look/fontscale.h"
+#include "platform/numeric.h"
+#include "state/state.h"
+
+using platform::Round;
+
+QFont SlotFont(const QString& kind, int pixelHeight, bool bold)
+{
+    const int slot = fontSlotOfKind(kind);
+    QFont f(slot >= 0 ? shared().FontSlot[static_cast<std::size_t>(slot)] : QString());
+    f.setPixelSize(std::max(1, pixelHeight));
+    f.setBold(bold);
+    return f;
+}
+
+QFont MainButtonFont()
+{
+    const SharedState& s = shared();
+    const double factor = s.WindowSizeMode == 1 ? 1.0 : 0.9;
+    return SlotFont(QStringLiteral("decor"),
+                    Round(ScaleFontSize(20, QStringLiteral("decor")) * s.WindowScale * factor), true);
+}
+
+namespace {
+
+// A fixed-pitch face: the slot's, else the system's monospace faces.
+QFont fixedPitch(QFont f)
+{
+    f.setFamilies({f.family(), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")});
+    f.setFixedPitch(true);
+    f.setStyleHint(QFont::Monospace);
+    return f;
+}
+
+} // namespace
+
+QFont MenuRecordsFont()
+{
+    const SharedState& s = shared();
+    return s.WindowSizeMode == 1
+               ? MenuFittingFont()
+               : fixedPitch(SlotFont(QStringLiteral("conew"),
+                                     ScaleFontSize(Round(s.WindowScale * 16), QStringLiteral("conew")),
+                                     true));
+}
+
+QFont MenuFittingFont()
+{
+    return fixedPitch(SlotFont(QStringLiteral("fixed"), ScaleFontSize(11, QStringLiteral("fixed")), false));
+}
+
+QFont WaitButtonFont()
+{
+    return SlotFont(QStringLiteral("decor"), ScaleFontSize(20, QStringLiteral("decor")), true);
+}
+
+// The decor face at the serif slot's height, as the waiting window has always had it.
+QFont WaitLabelFont()
+{
+    return SlotFont(QStringLiteral("decor"), ScaleFontSize(16, QStringLiteral("serif")), false);
+}
+
+void ApplyMenuFonts(const QList<QWidget*>& menuButtons, const QList<QWidget*>& recordsList)
+{
+    const QFont buttons = MainButtonFont();
+    for (QWidget* w : menuButtons)
+        if (w) w->setFont(buttons);
+    const QFont records = MenuRecordsFont();
+    for (QWidget* w : recordsList)
+        if (w) w->setFont(records);
+}

@@ -1,7 +1,0 @@
-#include "shared/services.h"
-
-SharedServices& sharedServices()
-{
-    static SharedServices s;
-    return s;
-}

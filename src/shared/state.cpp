@@ -1,7 +1,0 @@
-#include "shared/state.h"
-
-SharedState& shared()
-{
-    static SharedState state;
-    return state;
-}

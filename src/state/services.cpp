@@ -1,0 +1,7 @@
+#include "state/services.h"
+
+SharedServices& sharedServices()
+{
+    static SharedServices s;
+    return s;
+}

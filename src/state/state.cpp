@@ -1,0 +1,7 @@
+#include "state/state.h"
+
+SharedState& shared()
+{
+    static SharedState state;
+    return state;
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The account windows against a real bridge-server on loopback with a fresh database: the
+// service addresses point at it, notices and questions are recorded, the account file goes to
+// a temporary folder (no desktop keyring), and the account state is fresh for every test.
+#include <QString>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "online/accountclient.h"
+#include "online/accountrecords.h"
+#include "online/onlinesettings.h"
+#include "platform/scrambler.h"
+#include "state/services.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
+#include "support/envguard.h"
+#include "support/recordinglinks.h"
+#include "support/serverprocess.h"
+#include "windows/club/accountdialog.h"
+#include "windows/club/accountlook.h"
+#include "windows/club/accountrules.h"
+
+class AccountWindows : public RecordingLinks
+{
+  protected:
+    void SetUp() override
+    {
+        RecordingLinks::SetUp();
+        m_saved = shared();
+        SharedState& s = shared();
+        s.AccountAddress =
+            QString::fromLatin1(EncodeText(address.toLatin1(), serviceSettings().ServiceAddressKey));
+        s.TouchEffectButtons = false;
+        s.Language = 0;
+        serviceSettings().PhotoBaseUrl = server.url("/photos/");
+        sharedServices().ShowNotice = [this](const QString& line1, const QString& line2, const QString&) {
+            notices.push_back(line2.isEmpty() ? line1 : line1 + QLatin1Char('|') + line2);
+        };
+        online::ui::uiServices().Confirm = [this](QWidget*, const QString& question) {
+            questions.push_back(question);
+            return true;
+        };
+        online::account() = online::AccountData{};
+        online::ui::accountDialogState() = online::ui::AccountDialogState{};
+    }
+    void TearDown() override
+    {
+        online::account() = online::AccountData{};
+        online::ui::accountDialogState() = online::ui::AccountDialogState{};
+        online::ui::uiServices() = online::ui::UiServices{};
+        serviceSettings() = ServiceSettings{};
+        sharedServices() = SharedServices{};
+        shared() = m_saved;
+        RecordingLinks::TearDown();
+    }
+
+    // A member created directly on the service.
+    QString created(const char* stem, const QString& password = QStringLiteral("secret1"))
+    {
+        online::TQorUser u;
+        u.Nick = servertest::uniqueNick(stem);
+        u.Pw = password;
+        u.City = QStringLiteral("Oslo");
+        u.Country1 = QStringLiteral("Norway");
+        u.Country2 = QStringLiteral("1-035");
+        u.Sex = QLatin1Char('M');
+        u.EMail = QStringLiteral("a@b.c");
+        u.R01 = u.R02 = u.R03 = QStringLiteral("xxx");
+        EXPECT_EQ(online::UserCreate(online::sharedWebClient(), address, u), online::CreateResult::Created);
+        return u.Nick;
+    }
+    // Signed in as the start-up login does it.
+    void signedInAs(const QString& nick, const QString& password = QStringLiteral("secret1"))
+    {
+        const online::LoginResult login =
+            online::UserLogin(online::sharedWebClient(), address, nick, password);
+        ASSERT_TRUE(login.ok);
+        online::account().User = login.user;
+        accountState = online::ui::SignedIn;
+    }
+
+    servertest::ServerProcess server;
+    QString address = server.url("/account");
+    QTemporaryDir home;
+    EnvGuard noBus{"DBUS_SESSION_BUS_ADDRESS", QByteArray()};
+    EnvGuard programDir{"BRIDGE_HOME", (home.path() + QStringLiteral("/bridge")).toUtf8()};
+    std::uint8_t accountState = 1;
+    std::vector<QString> notices;
+    std::vector<QString> questions;
+
+  private:
+    SharedState m_saved;
+};

@@ -1,0 +1,88 @@
+#pragma once
+// The World Top Ten and the games chat against a real bridge-server on loopback: every service
+// address points at it, the program and parent folders are temporary, notices and the message
+// boxes the windows raise are recorded (and closed), and the shared state is restored after.
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "online/accountrecords.h"
+#include "platform/paths.h"
+#include "platform/scrambler.h"
+#include "state/services.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
+#include "support/envguard.h"
+#include "support/serverprocess.h"
+#include "view/newschat.h"
+#include "windows/club/accountlook.h"
+
+class ClubTables : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkpath(platform::programDir()));
+        m_saved = shared();
+        m_savedSettings = serviceSettings();
+        pointAt(server.url(QString()));
+        SharedState& s = shared();
+        s.Nick = servertest::uniqueNick("wt");
+        s.City = QStringLiteral("Oslo");
+        s.Country = QStringLiteral("1-035");
+        s.Sex = QStringLiteral("W");
+        s.Language = 0;
+        s.TouchEffectButtons = false;
+        s.WorldTopTenOpen = true;
+        s.ChatOpen = true;
+        sharedServices().ShowNotice = [this](const QString& line1, const QString&, const QString&) {
+            notices.push_back(line1);
+        };
+        online::account() = online::AccountData{};
+        newsChat() = NewsChatState{};
+    }
+    void TearDown() override
+    {
+        online::account() = online::AccountData{};
+        newsChat() = NewsChatState{};
+        sharedServices() = SharedServices{};
+        serviceSettings() = m_savedSettings;
+        shared() = m_saved;
+    }
+
+    // Every service of the club at base ("http://host:port"); a closed port stands for a
+    // stopped server.
+    static void pointAt(const QString& base)
+    {
+        SharedState& s = shared();
+        s.WorldTopTenUrl = base + QStringLiteral("/records");
+        s.AccountAddress = QString::fromLatin1(
+            EncodeText((base + QStringLiteral("/account")).toLatin1(), serviceSettings().ServiceAddressKey));
+        serviceSettings().LobbyUrl = base + QStringLiteral("/lobby");
+    }
+    static constexpr const char* StoppedServer = "http://127.0.0.1:1";
+
+    // The next message box the window raises is recorded and closed.
+    void answerNextMessageBox()
+    {
+        QTimer::singleShot(0, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                messageBoxes.push_back(box->text());
+                box->accept();
+            }
+        });
+    }
+
+    servertest::ServerProcess server;
+    QTemporaryDir root;
+    EnvGuard programDir{"BRIDGE_HOME", (root.path() + QStringLiteral("/games/bridge")).toUtf8()};
+    std::vector<QString> notices, messageBoxes;
+
+  private:
+    SharedState m_saved;
+    ServiceSettings m_savedSettings;
+};
