@@ -12,8 +12,8 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
   -DBRIDGE_FUZZ=ON -DBRIDGE_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$jobs"
 
-# Every run works in a folder of its own, in memory where there is one: the record writers sync
-# each file they replace, which on a disk would hold a target to a few hundred inputs a second.
+# Every run works in a folder of its own, in memory where there is one: the record targets
+# replace several files per input (without syncs, fuzz/support.cpp), which a disk slows.
 scratch_root=/tmp
 [ -d /dev/shm ] && [ -w /dev/shm ] && scratch_root=/dev/shm
 work=$(mktemp -d "$scratch_root/bridge-fuzz.XXXXXX")

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting, then builds and runs every test twice: a
+# Installs what is missing, checks the formatting and the layers of src/, then builds and runs every test twice: a
 # normal build (its club server tests once more on PostgreSQL), and one under AddressSanitizer
 # and UndefinedBehaviorSanitizer; last, every reader of outside input under the fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/check-format.sh
+bash scripts/check-layers.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 

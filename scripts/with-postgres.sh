@@ -25,4 +25,7 @@ port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0));
 "${as[@]}" "$bin/createdb" -h 127.0.0.1 -p "$port" -U bridge bridge
 # The healing test restarts this cluster under a running server.
 export BRIDGE_TEST_PG_RESTART="${as[*]} $bin/pg_ctl -D $dir/db -l $dir/db/server.log -m fast -w restart"
-BRIDGE_TEST_DATABASE_URL="postgresql://bridge@127.0.0.1:$port/bridge" "$tests" --gtest_brief=1
+export BRIDGE_TEST_DATABASE_URL="postgresql://bridge@127.0.0.1:$port/bridge"
+"$tests" --gtest_brief=1
+# The storage's batches of writes, on its own.
+"$build/tests/server/server_form_tests" --gtest_brief=1 --gtest_filter='GroupCommit.*'

@@ -8,9 +8,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include "look/cardnames.h"
+#include "look/faceellipse.h"
 #include "platform/resourcepack.h"
-#include "shared/cardnames.h"
-#include "shared/faceellipse.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "generator/group.h"
 #include "generator/pack.h"
-#include "shared/buttonskin.h"
+#include "look/buttonskin.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "art/suits.h"
 #include "generator/group.h"
 #include "generator/pack.h"
-#include "shared/cursorformat.h"
+#include "look/cursorformat.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void drawSmallCard(QPainter& p, double w, double h, int suit)
     art::drawSuit(p, suit, w / 2, h / 2, std::min(w, h) * 0.6, colour);
 }
 
-// The frames side by side with the hot spot and frame time (shared/cursorformat.h).
+// The frames side by side with the hot spot and frame time (look/cursorformat.h).
 QByteArray cursorStrip(int frames, QPoint hotSpot, int frameMs,
                        const std::function<void(QPainter&, int)>& draw)
 {

@@ -11,8 +11,8 @@
 #include "art/svgdecks.h"
 #include "generator/group.h"
 #include "generator/pack.h"
-#include "shared/cardnames.h"
-#include "shared/faceellipse.h"
+#include "look/cardnames.h"
+#include "look/faceellipse.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "art/textures.h"
 #include "generator/group.h"
 #include "generator/pack.h"
-#include "shared/cardnames.h"
+#include "look/cardnames.h"
 
 namespace {
 

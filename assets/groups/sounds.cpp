@@ -8,7 +8,7 @@
 #include "audio/synth.h"
 #include "generator/group.h"
 #include "generator/pack.h"
-#include "shared/soundnames.h"
+#include "look/soundnames.h"
 
 namespace {
 

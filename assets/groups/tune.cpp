@@ -6,7 +6,7 @@
 #include "audio/score.h"
 #include "generator/group.h"
 #include "generator/pack.h"
-#include "shared/soundnames.h"
+#include "look/soundnames.h"
 
 namespace {
 

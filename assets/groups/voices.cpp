@@ -14,8 +14,8 @@
 #include "audio/synth.h"
 #include "generator/group.h"
 #include "generator/pack.h"
+#include "look/voicenames.h"
 #include "platform/wavefile.h"
-#include "shared/voicenames.h"
 
 namespace {
 

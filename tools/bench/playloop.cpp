@@ -38,7 +38,7 @@ bool playOut(DealState& d, CardChooser& chooser, Random& random, PlayStats& stat
     d.GamePhase = phaseToPlay(d.TrickLeader);
     for (int trick = 1; trick <= 13; ++trick) {
         for (int k = 1; k <= 4; ++k) {
-            const Position p = static_cast<Position>(d.GamePhase - 10);
+            const Position p = playingPosition(d.GamePhase);
             const auto start = std::chrono::steady_clock::now();
             const int slot = chooser.ChooseCard(d, p, random);
             const double ms =
@@ -48,7 +48,7 @@ bool playOut(DealState& d, CardChooser& chooser, Random& random, PlayStats& stat
                 fault = "illegal card in trick " + std::to_string(trick);
                 return false;
             }
-            if (!PlayCard(d, p, slot, true)) {
+            if (!PlayCard(d, p, slot)) {
                 fault = "card refused in trick " + std::to_string(trick);
                 return false;
             }
@@ -85,7 +85,7 @@ void newDeal(DealState& d, int n, Random& random)
 bool computerAuction(DealState& d, std::string& fault)
 {
     for (int calls = 0; !d.AuctionOver; ++calls) {
-        const Position p = static_cast<Position>(d.GamePhase);
+        const Position p = callingPosition(d.GamePhase);
         // The call must be the one AddCall accepts for the seat whose turn it is, in the same slot.
         DealState expected = d;
         const CallCode call = ComputerCallFor(expected, p).Call;
@@ -99,8 +99,8 @@ bool computerAuction(DealState& d, std::string& fault)
             fault = "call in the wrong slot";
             return false;
         }
-        TorgRefresh(d, true);
-        d.GamePhase = static_cast<std::uint8_t>(toInt(nextPosition(p)));
+        TorgRefresh(d);
+        d.GamePhase = phaseToCall(nextPosition(p));
     }
     return true;
 }

@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "shared/picturebox.h"
-#include "shared/state.h"
+#include "look/picturebox.h"
+#include "state/state.h"
 #include "view/gifcapture.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QProcess>
@@ -72,22 +73,33 @@ bool waitFor(QProcess& process, const QByteArray& answer)
 }
 
 // Sets the window size mode (1 the smallest, 5 the largest) in the settings file the first start
-// wrote: the ninth flag of line 2.
+// wrote: the ninth flag of line 2, the character at index 8.
 bool setWindowSize(const QString& home, char mode)
 {
     QFile file(home + QStringLiteral("/Bridge.ini"));
     if (!file.open(QIODevice::ReadOnly)) return false;
     QList<QByteArray> lines = file.readAll().split('\n');
     file.close();
-    if (lines.size() < 2 || lines[1].size() < 10) return false;
-    lines[1][9] = mode;
+    if (lines.size() < 2 || lines[1].size() < 9) return false;
+    lines[1][8] = mode;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     file.write(lines.join('\n'));
     return true;
 }
 
-// The program at the menu: CPU % over the seconds, or nothing when it did not get there.
-std::optional<double> menuCpu(const QString& program, const QProcessEnvironment& env, int seconds)
+// The size of the window the program shows, from a picture of it.
+std::optional<QSize> windowSize(QProcess& process, const QString& picture)
+{
+    process.write("grab " + picture.toLocal8Bit() + "\n");
+    if (!waitFor(process, "grabbed")) return std::nullopt;
+    const QSize size = QImageReader(picture).size();
+    return size.isValid() ? std::optional<QSize>(size) : std::nullopt;
+}
+
+// The program at the menu: CPU % over the seconds, or nothing when it did not get there or its
+// window is not of the size asked for (when one is).
+std::optional<double> menuCpu(const QString& program, const QProcessEnvironment& env, int seconds,
+                              const QString& picture = {}, QSize expected = {})
 {
     QProcess process;
     process.setProcessEnvironment(env);
@@ -96,7 +108,15 @@ std::optional<double> menuCpu(const QString& program, const QProcessEnvironment&
     process.start(program, {});
     process.write("wait Image1\nclick Image1\nwait Button1\n");
     std::optional<double> percent;
-    if (waitFor(process, "shown Button1")) percent = cpuPercent(process, seconds);
+    bool ready = waitFor(process, "shown Button1");
+    if (ready && expected.isValid()) {
+        const std::optional<QSize> size = windowSize(process, picture);
+        ready = size == expected;
+        if (!ready)
+            std::fprintf(stderr, "the window is %d x %d, not %d x %d\n", size ? size->width() : 0,
+                         size ? size->height() : 0, expected.width(), expected.height());
+    }
+    if (ready) percent = cpuPercent(process, seconds);
     process.write("close\n");
     if (!process.waitForFinished(10000)) process.kill();
     process.waitForFinished();
@@ -195,7 +215,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "cannot set the window size in %s\n", qPrintable(home));
             return 1;
         }
-        const auto menu = menuCpu(program, env, seconds);
+        const auto menu = menuCpu(program, env, seconds, folder.filePath(QStringLiteral("window.png")),
+                                  QSize(size.width, size.height));
         const auto bare =
             bareCpu(QCoreApplication::applicationFilePath(), env, size.width, size.height, seconds);
         if (!menu || !bare) {

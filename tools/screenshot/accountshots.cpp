@@ -10,13 +10,13 @@
 #include "online/accountrecords.h"
 #include "online/avatar.h"
 #include "online/photoupload.h"
-#include "online/ui/accountrules.h"
-#include "online/ui/facc1.h"
-#include "online/ui/facc2.h"
-#include "online/ui/formserverinfo.h"
-#include "shared/servicesettings.h"
-#include "shared/state.h"
 #include "shotfile.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
+#include "windows/club/accountdialog.h"
+#include "windows/club/accountrules.h"
+#include "windows/club/passportdialog.h"
+#include "windows/club/profileeditor.h"
 
 using namespace online;
 

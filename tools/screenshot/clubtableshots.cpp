@@ -11,14 +11,14 @@
 #include "online/chattext.h"
 #include "online/ratedgame.h"
 #include "online/recordsclient.h"
-#include "online/ui/formchat.h"
-#include "online/ui/formserverread.h"
+#include "platform/scrambler.h"
 #include "records/seed.h"
-#include "shared/scrambler.h"
-#include "shared/servicesettings.h"
-#include "shared/state.h"
 #include "shotfile.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
 #include "view/newschat.h"
+#include "windows/club/chatwindow.h"
+#include "windows/club/worldtopten.h"
 
 using namespace online;
 using namespace online::ui;

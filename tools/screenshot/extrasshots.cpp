@@ -9,21 +9,21 @@
 #include <QWidget>
 #include <functional>
 
-#include "extras/calendarpages.h"
 #include "extras/extrassettings.h"
 #include "extras/radiolists.h"
-#include "extras/ui/formabout.h"
-#include "extras/ui/formadv.h"
-#include "extras/ui/formradio.h"
-#include "extras/ui/formthank.h"
-#include "shared/graphics.h"
-#include "shared/picturebox.h"
-#include "shared/pictures.h"
-#include "shared/state.h"
-#include "shared/wordrow.h"
+#include "look/graphics.h"
+#include "look/picturebox.h"
+#include "look/pictures.h"
 #include "shotfile.h"
+#include "state/state.h"
+#include "view/calendarpages.h"
 #include "view/calendarsetup.h"
 #include "view/mainscreen.h"
+#include "windows/extras/aboutbox.h"
+#include "windows/extras/advertdialog.h"
+#include "windows/extras/radiowindow.h"
+#include "windows/extras/supportdialog.h"
+#include "words/wordrow.h"
 
 namespace {
 

@@ -15,21 +15,21 @@
 #include <cstdio>
 
 #include "app/cardclicks.h"
-#include "app/form1.h"
-#include "app/gameflow.h"
 #include "app/gametimer.h"
 #include "app/installservices.h"
+#include "app/mainwindow.h"
 #include "engine/auction.h"
 #include "engine/dealstate.h"
 #include "engine/trickplay.h"
-#include "engine/ui/formtorg.h"
-#include "records/formpassword.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/state.h"
+#include "look/qorcardsbutton.h"
 #include "shotfile.h"
+#include "state/gameflow.h"
+#include "state/state.h"
 #include "view/auctiondisplay.h"
 #include "view/tabledraw.h"
 #include "view/tableview.h"
+#include "windows/auction/biddingbox.h"
+#include "windows/login/logindialog.h"
 
 using namespace engine;
 
@@ -55,8 +55,9 @@ TFormTorg* biddingBox()
 
 Position humanHand(const DealState& d)
 {
-    if (d.GamePhase == 14 && d.DummyPosition != Position::Bottom) return Position::Bottom;
-    if (d.GamePhase == 12 && d.DummyPosition == Position::Top) return Position::Top;
+    if (d.GamePhase == phaseToPlay(Position::Bottom) && d.DummyPosition != Position::Bottom)
+        return Position::Bottom;
+    if (d.GamePhase == phaseToPlay(Position::Top) && d.DummyPosition == Position::Top) return Position::Top;
     return Position::None;
 }
 
@@ -85,11 +86,11 @@ bool playDeal(TForm1& form)
     for (int guard = 0; guard < 3000 && d.GamePhase != PhaseDealScored; ++guard) {
         QCoreApplication::processEvents();
         ReleaseCardInput();
-        if (d.GamePhase == 4 && !d.AuctionOver) {
+        if (d.GamePhase == phaseToCall(Position::Bottom) && !d.AuctionOver) {
             humanCalls(*biddingBox());
             continue;
         }
-        if (d.AuctionOver && d.GamePhase <= 4) {
+        if (d.AuctionOver && d.GamePhase <= phaseToCall(Position::Bottom)) {
             TFormTorg* box = biddingBox();
             ok = shot(form, QStringLiteral("auction-over"), box) && ok;
             box->plainSet().ok->click();

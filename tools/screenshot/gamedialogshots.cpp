@@ -4,20 +4,20 @@
 #include <QPainter>
 #include <functional>
 
-#include "app/form1.h"
-#include "app/gameflow.h"
 #include "app/mainlook.h"
+#include "app/mainwindow.h"
 #include "app/menustart.h"
-#include "app/ui/formconv.h"
-#include "app/ui/formcount.h"
-#include "app/ui/formendgame.h"
-#include "app/ui/formspeed.h"
 #include "app/windowsize.h"
 #include "engine/dealstate.h"
 #include "platform/cp1251.h"
-#include "shared/state.h"
 #include "shotfile.h"
+#include "state/gameflow.h"
+#include "state/state.h"
 #include "view/ratingrow.h"
+#include "windows/match/cardspeed.h"
+#include "windows/match/endofcycle.h"
+#include "windows/match/generalscore.h"
+#include "windows/match/zonemap.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <QMenu>
 #include <QPainter>
 
-#include "app/form1.h"
-#include "app/leavequestion.h"
 #include "app/mainlook.h"
+#include "app/mainwindow.h"
 #include "app/menustart.h"
 #include "app/windowsize.h"
-#include "shared/graphics.h"
-#include "shared/state.h"
-#include "shared/words.h"
+#include "look/graphics.h"
 #include "shotfile.h"
+#include "state/state.h"
+#include "windows/match/leavequestion.h"
+#include "words/words.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <QDir>
 #include <QTabWidget>
 
-#include "app/form1.h"
-#include "app/formoptions.h"
+#include "app/mainwindow.h"
 #include "app/menustart.h"
 #include "app/windowsize.h"
-#include "shared/cardload.h"
-#include "shared/graphics.h"
-#include "shared/state.h"
+#include "look/cardload.h"
+#include "look/graphics.h"
 #include "shotfile.h"
+#include "state/state.h"
+#include "windows/options/optionsdialog.h"
 
 namespace {
 

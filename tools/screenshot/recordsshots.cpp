@@ -8,10 +8,10 @@
 #include "platform/cp1251.h"
 #include "records/history.h"
 #include "records/recordsstate.h"
-#include "records/ui/fhistory.h"
-#include "records/ui/formtopten.h"
-#include "shared/state.h"
 #include "shotfile.h"
+#include "state/state.h"
+#include "windows/records/historywindow.h"
+#include "windows/records/toptenwindow.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // bridge-screenservices-shots: the real main window with the main screen's services, at 760 x 500
 // and 1520 x 1000, in English and Russian, in the classic and the cards look: the menu with the
 // caption and banner, the calendar, the LED clock and info counter (large size), the music
-// buttons and a hint balloon; and a tournament table with its seat players' names and a player's
+// buttons and a hint balloon, a member signed in to a local club server (his own line, the
+// counter's figure from the server); and a tournament table with its seat players' names and a player's
 // picture balloon. Balloons are windows of their own; each is drawn into the shot where it stands.
 //   bridge-screenservices-shots [folder]
 #include <QApplication>
@@ -13,31 +14,68 @@
 #include <cstdio>
 
 #include "app/cardclicks.h"
-#include "app/form1.h"
-#include "app/gameflow.h"
 #include "app/gametimer.h"
 #include "app/installservices.h"
-#include "app/newkon.h"
+#include "app/mainwindow.h"
+#include "app/newdeal.h"
 #include "app/screencalls.h"
 #include "app/seatplayers.h"
-#include "app/services.h"
 #include "app/windowsize.h"
 #include "engine/dealstate.h"
 #include "engine/shuffle.h"
-#include "records/formpassword.h"
+#include "localserver.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
+#include "online/accountclient.h"
+#include "online/webclient.h"
+#include "platform/backgroundwork.h"
+#include "platform/scrambler.h"
 #include "records/recordsstate.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/state.h"
-#include "shared/wordrow.h"
 #include "shotfile.h"
+#include "state/appservices.h"
+#include "state/gameflow.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
 #include "view/hintballoon.h"
 #include "view/musicplayer.h"
 #include "view/tableview.h"
+#include "windows/login/logindialog.h"
+#include "words/wordrow.h"
 
 namespace {
 
 QString g_folder;
+LocalServer* g_server = nullptr;
+
+// The club's services on the local server, and its member signed in.
+void signIn()
+{
+    SharedState& s = shared();
+    const auto key = serviceSettings().ServiceAddressKey;
+    s.AccountAddress = QString::fromLatin1(EncodeText(g_server->url("/account").toLatin1(), key));
+    s.WorldTopTenAddress = QString::fromLatin1(EncodeText(g_server->url("/records").toLatin1(), key));
+    s.StatisticsUrl = g_server->url("/stat");
+    online::TQorUser u;
+    u.Nick = QStringLiteral("Ann_Solberg");
+    u.Pw = QStringLiteral("secret1");
+    u.City = QStringLiteral("Tromso");
+    u.Country2 = QStringLiteral("1-035");
+    u.Sex = QLatin1Char('W');
+    online::UserCreate(online::sharedWebClient(), online::accountAddress(), u);
+    const online::LoginResult login =
+        online::UserLogin(online::sharedWebClient(), online::accountAddress(), u.Nick, u.Pw);
+    if (!login.ok) return;
+    online::account().User = login.user;
+    app::flow().AccountState = app::SignedIn;
+}
+
+// The answers of the menu's reads have come and are drawn.
+void settle(TForm1& form)
+{
+    for (int i = 0; i < 400 && form.background().running() > 0; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::processEvents();
+}
 
 // The window with every balloon that stands over it.
 bool shot(TForm1& form, const QString& name)
@@ -73,9 +111,11 @@ bool shots(int sizeMode, int language, int look)
     shared().Language = static_cast<std::uint8_t>(language);
     shared().InterfaceLook = static_cast<std::uint8_t>(look);
     shared().SkinnedDialogs = look == 1;
+    if (g_server->running()) signIn();
     form.Image1Click();
     shared().WindowSizeMode = static_cast<std::uint8_t>(sizeMode);
     ApplyWindowSize(form);
+    settle(form);
     for (int i = 0; i < 3; ++i)
         form.Timer1->tick();
     const QString tag = QStringLiteral("%1x%2-%3-%4")
@@ -114,6 +154,7 @@ bool shots(int sizeMode, int language, int look)
     ok = shot(form, QStringLiteral("screen-tourtable-") + tag) && ok;
     CloseHintBalloons();
     app::flow() = app::GameFlow{};
+    online::account() = online::AccountData{};
     return ok;
 }
 
@@ -138,6 +179,8 @@ int main(int argc, char** argv)
     QDir().mkpath(g_folder);
     setCardInputGrace(24 * 3600 * 1000);
     screenSize() = [] { return QSize(1920, 1080); };
+    LocalServer server;
+    g_server = &server;
     bool ok = true;
     for (const int language : {0, 1})
         for (const int look : {0, 1})

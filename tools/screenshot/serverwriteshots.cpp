@@ -2,9 +2,9 @@
 
 #include <QDir>
 
-#include "online/ui/formserverwrite.h"
-#include "shared/state.h"
 #include "shotfile.h"
+#include "state/state.h"
+#include "windows/club/worldtopteninput.h"
 
 namespace {
 

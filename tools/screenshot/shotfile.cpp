@@ -7,9 +7,9 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "app/form1.h"
+#include "app/mainwindow.h"
 #include "app/windowsize.h"
-#include "shared/state.h"
+#include "state/state.h"
 
 QString picturePath(const QString& folder, const QString& stem, const ShotSize& size)
 {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "shared/state.h"
+#include "state/state.h"
 
 class QImage;
 class QWidget;

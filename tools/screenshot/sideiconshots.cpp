@@ -4,16 +4,16 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "shared/graphics.h"
-#include "shared/picturebox.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/state.h"
-#include "shared/wordrow.h"
+#include "look/graphics.h"
+#include "look/picturebox.h"
+#include "look/qorcardsbutton.h"
 #include "shotfile.h"
+#include "state/state.h"
 #include "view/gifsign.h"
 #include "view/mainscreen.h"
 #include "view/newschat.h"
 #include "view/sideicons.h"
+#include "words/wordrow.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include "online/ui/formstat.h"
-#include "online/ui/fstat.h"
 #include "records/statfile.h"
-#include "shared/servicesettings.h"
-#include "shared/state.h"
 #include "shotfile.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
+#include "windows/statistics/statwindow.h"
+#include "windows/statistics/worldstatwindow.h"
 
 namespace {
 

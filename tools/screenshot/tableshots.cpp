@@ -15,21 +15,23 @@
 #include "engine/seating.h"
 #include "engine/shuffle.h"
 #include "engine/trickplay.h"
-#include "engine/ui/formtorg.h"
+#include "look/cardload.h"
+#include "look/graphics.h"
+#include "look/pictures.h"
+#include "look/qorcardsbutton.h"
 #include "platform/numeric.h"
-#include "records/formpassword.h"
-#include "records/formwait.h"
 #include "records/recordsstate.h"
-#include "shared/cardload.h"
-#include "shared/graphics.h"
-#include "shared/pictures.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/state.h"
-#include "shared/words.h"
 #include "shotfile.h"
+#include "state/state.h"
+#include "view/auctionshow.h"
+#include "view/cardshow.h"
 #include "view/flightpacer.h"
 #include "view/tableobserver.h"
 #include "view/tableview.h"
+#include "windows/auction/biddingbox.h"
+#include "windows/login/logindialog.h"
+#include "windows/login/waitwindow.h"
+#include "words/words.h"
 
 using namespace engine;
 
@@ -67,8 +69,8 @@ bool runAuction(DealState& d, TFormTorg& box, const QString& turnPicture)
                                makeBid(4, Strain::Hearts)};
     bool pictured = false, saved = false;
     const auto toCall = [&d] { return PositionOfSeat(SeatToCall(d), d.LocalPlayer); };
-    d.GamePhase = static_cast<std::uint8_t>(toInt(toCall()));
-    TorgRefresh(d, false);
+    d.GamePhase = phaseToCall(toCall());
+    ShowAuctionRefreshed(observer(), d, TorgRefresh(d));
     for (int i = 0; !d.AuctionOver && i < 40; ++i) {
         const CallCode call = i < 6 && CallAllowed(d, wanted[i]) ? wanted[i] : CallCode::Pass;
         if (toCall() == Position::Bottom) {
@@ -79,8 +81,8 @@ bool runAuction(DealState& d, TFormTorg& box, const QString& turnPicture)
             box.MakeCall(static_cast<std::uint8_t>(toInt(call)));
         } else {
             AddCall(d, SeatToCall(d), call);
-            d.GamePhase = static_cast<std::uint8_t>(toInt(toCall()));
-            TorgRefresh(d, true);
+            d.GamePhase = phaseToCall(toCall());
+            ShowAuctionRefreshed(observer(), d, TorgRefresh(d));
         }
     }
     return saved;
@@ -208,9 +210,10 @@ bool writeScene(const ShotSize& size, const QString& folder, std::uint64_t seed)
     d.TrickLeader = d.TrickOpener = nextPosition(d.DeclarerPosition);
     d.GamePhase = phaseToPlay(d.TrickLeader);
     for (int card = 1; card <= 10; ++card) {
-        const auto p = static_cast<Position>(d.GamePhase - 10);
-        PlayCard(d, p, chooseSlot(d, p), false);
-        if (d.GamePhase == PhaseTrickComplete) NextTrick(d);
+        const auto p = playingPosition(d.GamePhase);
+        if (const std::optional<CardPlayed> played = PlayCard(d, p, chooseSlot(d, p)))
+            ShowCardPlayed(observer, d, *played);
+        if (d.GamePhase == PhaseTrickComplete) GatherTrickShown(observer, d);
     }
     const QStringList chat =
         russian ? QStringList{"sУдачи!", "sЧервы козыри", "sХорошо сыграно"}

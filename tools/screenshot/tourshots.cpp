@@ -2,17 +2,17 @@
 
 #include <QDir>
 
-#include "app/form1.h"
-#include "app/formtourtop10.h"
-#include "app/ftour4.h"
-#include "app/tourlobbyrules.h"
+#include "app/mainwindow.h"
 #include "app/tourtable.h"
+#include "look/qorcardsbutton.h"
 #include "online/accountrecords.h"
 #include "online/lobbyclient.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/servicesettings.h"
-#include "shared/state.h"
 #include "shotfile.h"
+#include "state/servicesettings.h"
+#include "state/state.h"
+#include "windows/tournament/tourlobby.h"
+#include "windows/tournament/tourlobbyrules.h"
+#include "windows/tournament/tourtopten.h"
 
 using namespace app;
 

@@ -14,23 +14,23 @@
 #include <cstdio>
 #include <functional>
 
-#include "app/form1.h"
-#include "app/gameflow.h"
 #include "app/gametimer.h"
 #include "app/installservices.h"
-#include "app/services.h"
+#include "app/mainwindow.h"
 #include "app/tourtable.h"
 #include "app/windowsize.h"
 #include "engine/dealstate.h"
 #include "engine/seatcontrol.h"
-#include "engine/ui/formtorg.h"
+#include "look/qorcardsbutton.h"
 #include "netplay/messagesplitter.h"
 #include "online/lobbyclient.h"
-#include "shared/qorcardsbutton.h"
-#include "shared/state.h"
 #include "shotfile.h"
+#include "state/appservices.h"
+#include "state/gameflow.h"
+#include "state/state.h"
 #include "tableplay/tourseat.h"
 #include "view/tableview.h"
+#include "windows/auction/biddingbox.h"
 
 namespace {
 

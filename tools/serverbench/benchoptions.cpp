@@ -33,7 +33,9 @@ const char* const BenchUsage =
     "Usage: bridge-server-bench [--server URL] [--table-port Q] [--clients N] [--seconds S] [--pause-ms M]\n"
     "                           [--tables T] [--mode members|game|bodies] [--slow N] [--slow-ms M]\n"
     "                           [--rows N] [--ceiling-port P]\n"
-    "  --server URL      the club server under load, on this machine (http://127.0.0.1:8080)\n"
+    "  --server URL      the club server under load, on this machine (http://127.0.0.1:8080); given\n"
+    "                    again, more processes of the same club: the members (and the game\n"
+    "                    mode's clients) take them in turn\n"
     "  --table-port Q    its tournament tables are at Q + n (8100)\n"
     "  --clients N       simulated members at once, 1..5000; game clients 1..20000 (100)\n"
     "  --seconds S       how long the measured window lasts, 1..600 (10)\n"
@@ -43,6 +45,8 @@ const char* const BenchUsage =
     "                    own (0)\n"
     "  --mode game       kept connections as the game's client keeps them: each reads the lobby's\n"
     "                    tables, pauses --pause-ms, and reads again on the same connection\n"
+    "  --mode records    kept connections as --mode game, each posting in turn a score row of its\n"
+    "                    own score and a chat line (SubmitRecord), as guests\n"
     "  --mode bodies     --clients connections for each of six methods and framings at once, each\n"
     "                    sending a 100 MB body; how many the server refused\n"
     "  --slow N          N more connections that send one header line every --slow-ms (3000)\n"
@@ -53,9 +57,16 @@ const char* const BenchUsage =
     "measured window; the window measures the member's rounds only: sign-in with the known\n"
     "password, its game record read and saved, the top ten, the lobby's tables, a chat line.\n";
 
+const std::string& memberServer(const BenchOptions& options, int index)
+{
+    const std::size_t k = std::size_t(index) % (1 + options.moreServers.size());
+    return k == 0 ? options.server : options.moreServers[k - 1];
+}
+
 std::optional<BenchOptions> parseBenchOptions(int argc, char** argv, std::string* error)
 {
     BenchOptions o;
+    bool serverGiven = false;
     for (int i = 1; i < argc; i += 2) {
         const std::string name = argv[i];
         if (i + 1 >= argc) {
@@ -65,13 +76,18 @@ std::optional<BenchOptions> parseBenchOptions(int argc, char** argv, std::string
         const char* value = argv[i + 1];
         std::optional<int> n;
         if (name == "--server") {
-            o.server = value;
-            while (!o.server.empty() && o.server.back() == '/')
-                o.server.pop_back();
-            if (!isLoopback(o.server)) {
+            std::string url = value;
+            while (!url.empty() && url.back() == '/')
+                url.pop_back();
+            if (!isLoopback(url)) {
                 *error = "--server must be on 127.0.0.1 or localhost";
                 return std::nullopt;
             }
+            if (serverGiven)
+                o.moreServers.push_back(url);
+            else
+                o.server = url;
+            serverGiven = true;
         } else if (name == "--table-port" && (n = number(value, 1, 65525))) {
             o.tablePort = *n;
         } else if (name == "--clients" && (n = number(value, 1, 20000))) {
@@ -84,7 +100,7 @@ std::optional<BenchOptions> parseBenchOptions(int argc, char** argv, std::string
             o.tables = *n;
         } else if (name == "--mode" &&
                    (std::strcmp(value, "members") == 0 || std::strcmp(value, "game") == 0 ||
-                    std::strcmp(value, "bodies") == 0)) {
+                    std::strcmp(value, "records") == 0 || std::strcmp(value, "bodies") == 0)) {
             o.mode = value;
         } else if (name == "--slow" && (n = number(value, 0, 20000))) {
             o.slowClients = *n;

@@ -69,12 +69,14 @@ class Client : public std::enable_shared_from_this<Client>
         socket.set_option(tcp::no_delay(true), ec);
         socket.bind({groupAddress(m_index / std::max(1, m_shared.load.perAddress)), 0}, ec);
         m_stream.expires_after(ReplyWait);
-        m_stream.async_connect(
-            tcp::endpoint(net::ip::address_v4::loopback(), std::uint16_t(m_shared.load.port)),
-            [self = shared_from_this()](beast::error_code e) {
-                if (e) return self->fail();
-                self->send();
-            });
+        const KeptLoad& load = m_shared.load;
+        const std::size_t turn = std::size_t(m_index) % (1 + load.morePorts.size());
+        const int port = turn == 0 ? load.port : load.morePorts[turn - 1];
+        m_stream.async_connect(tcp::endpoint(net::ip::address_v4::loopback(), std::uint16_t(port)),
+                               [self = shared_from_this()](beast::error_code e) {
+                                   if (e) return self->fail();
+                                   self->send();
+                               });
     }
 
     void send()

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace serverbench {
 
 struct KeptLoad
 {
     int port = 0;
+    std::vector<int> morePorts; // more processes of the same club: the clients take them in turn
     int clients = 1;
     int seconds = 10;
     int pauseMs = 2000;

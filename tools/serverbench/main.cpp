@@ -41,6 +41,15 @@ std::string scoreRow(std::int64_t n)
            "&R7=M&R8=0&R9=%23&R10=" + (chat ? "hello*" : "%23");
 }
 
+// A new row as a member posts it after a game: a score of its own, or a line of the chat.
+std::string submittedRow(std::int64_t n)
+{
+    const bool chat = n % 2 == 1;
+    return "gid=" + std::string(chat ? "100" : "44") + "&nick=post" + std::to_string(n % 5000) +
+           "&city=Bench&country=1-001&score=" + std::to_string(chat ? 1 : (n * 7919) % 100000) +
+           "&R7=M&R8=0&R9=%23&R10=" + (chat ? "hello*" : "%23");
+}
+
 void fillRows(const serverbench::BenchOptions& o)
 {
     serverbench::KeptLoad fill;
@@ -111,10 +120,18 @@ int main(int argc, char** argv)
     if (options->mode != "members" || options->slowClients > 0) {
         serverbench::KeptLoad load;
         load.port = portOf(options->server);
-        load.clients = options->mode == "game" ? options->clients : 1;
+        const bool kept = options->mode == "game" || options->mode == "records";
+        load.clients = kept ? options->clients : 1;
+        if (kept)
+            for (const std::string& more : options->moreServers)
+                load.morePorts.push_back(portOf(more));
         load.seconds = options->seconds;
         load.pauseMs = options->mode == "bodies" ? 100 : options->pauseMs;
         load.request = serverbench::formRequest("/lobby", LobbyRead);
+        if (options->mode == "records")
+            load.numbered = [](std::int64_t n) {
+                return serverbench::formRequest("/records", submittedRow(n));
+            };
         load.slowClients = options->slowClients;
         load.slowMs = options->slowMs;
         const auto r = serverbench::runKept(load);

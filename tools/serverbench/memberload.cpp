@@ -24,8 +24,8 @@ class Member
 {
   public:
     Member(const BenchOptions& options, int index)
-        : m_base(options.server), m_nick(nickOf(index)), m_password("pw" + std::to_string(index)),
-          m_pause(options.pauseMs), m_curl(curl_easy_init())
+        : m_base(memberServer(options, index)), m_nick(nickOf(index)),
+          m_password("pw" + std::to_string(index)), m_pause(options.pauseMs), m_curl(curl_easy_init())
     {
     }
     ~Member() { curl_easy_cleanup(m_curl); }

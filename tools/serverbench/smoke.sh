@@ -18,9 +18,12 @@ done
   --tables 1 | tee "$work/bench"
 grep -Eq '^tables: 1 completed: 1 frames: [0-9]+ ' "$work/bench"
 tail -1 "$work/bench" | grep -Eq '^server p99 ms: [0-9.]+ requests/s: [0-9.]+$'
-# Kept connections as the game keeps them, and huge bodies beside one normal client.
+# Kept connections as the game keeps them, reading and posting, and huge bodies beside one
+# normal client.
 "$bench" --server "http://127.0.0.1:$port" --mode game --clients 20 --seconds 2 --pause-ms 200 | tee "$work/game"
 grep -Eq ' failed: 0 unanswered clients: 0$' "$work/game"
 tail -1 "$work/game" | grep -Eq '^server p99 ms: [0-9.]+ requests/s: [0-9.]+$'
+"$bench" --server "http://127.0.0.1:$port" --mode records --clients 20 --seconds 2 --pause-ms 200 | tee "$work/records"
+grep -Eq ' failed: 0 unanswered clients: 0$' "$work/records"
 "$bench" --server "http://127.0.0.1:$port" --mode bodies --clients 2 --seconds 3 | tee "$work/bodies"
 grep -Eq '^huge bodies: 12 refused: 12 ' "$work/bodies"

@@ -45,7 +45,7 @@ int TourMirror::seatToCall() const
 bool TourMirror::call(engine::CallCode c)
 {
     if (!engine::CallAllowed(d, c) || !engine::AddCall(d, engine::SeatToCall(d), c)) return false;
-    engine::TorgRefresh(d, false);
+    engine::TorgRefresh(d);
     if (!d.AuctionOver) engine::NextCaller(d);
     return true;
 }

@@ -53,7 +53,7 @@ bool TourSeat::apply(const netplay::Move& m)
         const engine::Position p = m_mirror.toPlay();
         if (!m_closed || p == engine::Position::None) return false;
         m_mirror.sortHand(p);
-        return engine::PlayCard(d, p, card->slot, false);
+        return engine::PlayCard(d, p, card->slot).has_value();
     }
     if (d.GamePhase != engine::PhaseTrickComplete) return false;
     engine::NextTrick(d);
