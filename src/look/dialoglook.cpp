@@ -36,7 +36,7 @@ QColor SkinEditColor()
 QImage LoadFormBackground(const QString& name)
 {
     QImage background;
-    if (!LoadJpegFromLib(name, QLatin1String(GraphicsPack), background)) DropPictureLook();
+    if (!LoadJpegFromLib(name, QLatin1String(cards::GraphicsLibrary), background)) DropPictureLook();
     return background;
 }
 
@@ -50,14 +50,14 @@ QImage OwnPng(const QString& name)
 QImage GraphicsPng(const QString& name)
 {
     QImage picture;
-    LoadPngFromLib(name, QLatin1String(GraphicsPack), picture);
+    LoadPngFromLib(name, QLatin1String(cards::GraphicsLibrary), picture);
     return picture;
 }
 
 QImage GraphicsJpeg(const QString& name)
 {
     QImage picture;
-    LoadJpegFromLib(name, QLatin1String(GraphicsPack), picture);
+    LoadJpegFromLib(name, QLatin1String(cards::GraphicsLibrary), picture);
     return picture;
 }
 
@@ -147,7 +147,7 @@ QImage drawHeaderPicture(QPainter& canvas, const QString& name, bool sayMissing)
     if (header.isNull()) {
         if (sayMissing)
             sharedServices().ShowNotice(QStringLiteral("Can`t find the file"),
-                                        QString::fromLatin1(GraphicsPack), QString());
+                                        QString::fromLatin1(cards::GraphicsLibrary), QString());
         DropPictureLook();
     }
     canvas.drawImage(0, 0, header);
@@ -202,7 +202,7 @@ bool DrawFromGraphDll(const QString& name, QPainter& canvas, QPoint at)
     const SharedState& s = shared();
     const bool first = s.SkinnedDialogs || s.PlainCaptionStyle != 2;
     DropPictureLook();
-    if (first) noticeMissingFile(QLatin1String(GraphicsPack));
+    if (first) noticeMissingFile(QLatin1String(cards::GraphicsLibrary));
     return false;
 }
 

@@ -11,6 +11,8 @@
 #include <QString>
 #include <memory>
 
+#include "look/cardnames.h"
+
 class PictureBox;
 class QLabel;
 class QMovie;
@@ -18,8 +20,6 @@ class QPainter;
 class QWidget;
 class TQorCardsButton;
 
-// The graphics pack of the picture look.
-inline constexpr char GraphicsPack[] = "QorCGraph1.dll";
 // The skinned buttons' caption colour and the edit colour of the picture look.
 QColor SkinButtonFontColor();
 QColor SkinEditColor();

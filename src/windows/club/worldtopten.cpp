@@ -532,7 +532,7 @@ void TFormServerRead::LoadCategoryGifs()
     for (int c = 0; c < CategoryCount; ++c) {
         GifSign* g = RxGIFAn[std::size_t(c)];
         g->show();
-        g->loadGif(QStringLiteral("Gif") + QChar(u'A' + c), QString::fromLatin1(GraphicsPack));
+        g->loadGif(QStringLiteral("Gif") + QChar(u'A' + c), QString::fromLatin1(cards::GraphicsLibrary));
     }
 }
 

@@ -248,7 +248,7 @@ void TFormServerWrite::placeSkinned()
         b->setColorSB(DCards);
         b->setFontColour(colorFromTColor(quint32(shared().SkinButtonFontColor)));
     }
-    if (LoadGifFromLib(QStringLiteral("GifC"), QString::fromLatin1(GraphicsPack), *m_animation)) {
+    if (LoadGifFromLib(QStringLiteral("GifC"), QString::fromLatin1(cards::GraphicsLibrary), *m_animation)) {
         RxGIFAn1->setMovie(m_animation.get());
         m_animation->start();
     }

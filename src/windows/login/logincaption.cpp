@@ -46,7 +46,7 @@ LoginCaption::LoginCaption(QWidget* form)
     RxGIFAn2 = new QLabel(form);
     RxGIFAn2->setObjectName(QStringLiteral("RxGIFAn2"));
     m_key = LoadGif(RxGIFAn1, QStringLiteral("GPw"), QString());
-    m_caption = LoadGif(RxGIFAn2, QStringLiteral("Pw"), QLatin1String(GraphicsPack));
+    m_caption = LoadGif(RxGIFAn2, QStringLiteral("Pw"), QLatin1String(cards::GraphicsLibrary));
 }
 
 int LoginCaption::show()

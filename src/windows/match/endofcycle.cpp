@@ -165,7 +165,7 @@ void TFormEndGame::FormActivate()
         // The graphics pack's emblems are larger than the plain look's.
         RxGIFAn2->setGeometry(527, 42, 70, 70);
         if (!m_verdict.emblemSkin.isEmpty())
-            m_emblem->play(m_verdict.emblemSkin, QLatin1String(GraphicsPack), s.GifAnimationOn, 0);
+            m_emblem->play(m_verdict.emblemSkin, QLatin1String(cards::GraphicsLibrary), s.GifAnimationOn, 0);
         for (PictureBox* box : {Image1, Image2})
             QPainter(&box->canvas()).drawImage(QPoint(0, 0), m_background, box->geometry());
     } else {

@@ -333,7 +333,7 @@ void TFormCount::playEmblems(bool pictures, int top)
     RxGIFAn2->setGeometry(QRect(QPoint(pictures ? 45 : 50, top), size));
     RxGIFAn3->setGeometry(QRect(QPoint(215, top), size));
     const bool running = !pictures || shared().GifAnimationOn;
-    const QString library = pictures ? QLatin1String(GraphicsPack) : QString();
+    const QString library = pictures ? QLatin1String(cards::GraphicsLibrary) : QString();
     const char* const* names = pictures ? skin : own;
     m_left->play(QLatin1String(names[0]), library, running, 0);
     RxGIFAn3->setVisible(*names[1] != 0);
