@@ -1,3 +1,4 @@
+#include "fourseats.h"
 #include "members.h"
 #include "support/serverprocess.h"
 #include "support/wire_print.h"
@@ -19,7 +20,6 @@ using tableplay::seatOf;
 namespace {
 
 const QByteArray FreeSeat = "$X 0 0 0 X X M X$";
-constexpr int Seats = 4;
 
 netplay::Move callMove(CallCode c)
 {
@@ -30,7 +30,7 @@ netplay::Move cardMove(int slot)
     return netplay::CardMove{slot, 1};
 }
 
-class TableTest : public ::testing::Test
+class TableTest : public FourSeats
 {
   protected:
     // The tests seat four players from one address; the lobby's own rule is tested apart.
@@ -39,47 +39,9 @@ class TableTest : public ::testing::Test
     {
     }
 
-    TableClient& at(int seat) { return *m_players[std::size_t(seat - 1)]; }
+    ServerProcess& via(int) override { return server; }
     int port(int table) const { return server.tableBase() + table; }
-
-    // Four new players take the seats of the table in the lobby.
-    void takeSeats(int table)
-    {
-        for (int s = 1; s <= Seats; ++s) {
-            nicks[std::size_t(s - 1)] = uniqueNick("tp");
-            ASSERT_EQ(createMember(server, nicks[std::size_t(s - 1)]), "ok");
-            ASSERT_EQ(takeLobbySeat(server, gid, table, s, nicks[std::size_t(s - 1)]), "ok");
-        }
-    }
-    // Connects seat s and sends its "connect".
-    void connectSeat(int table, int s)
-    {
-        m_players[std::size_t(s - 1)] = std::make_unique<TableClient>(port(table));
-        at(s).send(netplay::TourConnect{s}, s);
-    }
-    // The deal that every seat receives, the same at all four.
-    std::optional<netplay::Deal> nextDeal()
-    {
-        std::optional<netplay::Deal> first;
-        for (int s = 1; s <= Seats; ++s) {
-            const TourFrame f = at(s).next();
-            const auto* deal = std::get_if<netplay::Deal>(&f.message);
-            if (!deal) stopTest("seat " + std::to_string(s) + " got no deal");
-            if (first && *deal != *first) stopTest("seat " + std::to_string(s) + " got another deal");
-            first = *deal;
-        }
-        return first;
-    }
-    // A frame of seat from, which the three others receive with that seat.
-    void forwarded(int from, const netplay::TourMessage& message, int seatDigit = 0)
-    {
-        at(from).send(message, seatDigit ? seatDigit : from);
-        for (int s = 1; s <= Seats; ++s) {
-            if (s == from) continue;
-            SCOPED_TRACE("at seat " + std::to_string(s));
-            at(s).expectNext({message, from});
-        }
-    }
+    void takeSeats(int table) { FourSeats::takeSeats(table, "tp"); }
     // A move the server must refuse: the next frame the others get is the next good move.
     void refused(int from, const netplay::Move& m) { at(from).send(m, from); }
     void expectAllSeatsFree(int table)
@@ -96,23 +58,7 @@ class TableTest : public ::testing::Test
                   {{"readrating" + QByteArray::number(gid), "0"}, {"nick", nicks[std::size_t(s - 1)]}})
             .body;
     }
-    // The auction of a deal passed out by all four, closed by seat 1.
-    void passOut(tableplay::TourMirror& mirror)
-    {
-        forwarded(1, netplay::Move{netplay::OpenAuction{1}});
-        while (!mirror.d.AuctionOver) {
-            forwarded(mirror.seatToCall(), callMove(CallCode::Pass));
-            ASSERT_TRUE(mirror.call(CallCode::Pass));
-        }
-        forwarded(1, netplay::Move{netplay::CloseAuction{1}});
-    }
-
     ServerProcess server;
-    const int gid = uniqueGid();
-    std::array<QString, Seats> nicks;
-
-  private:
-    std::array<std::unique_ptr<TableClient>, Seats> m_players;
 };
 
 // Deal 1 is bid 1C by the dealer and played out with the first legal card of each hand, the
@@ -122,7 +68,7 @@ TEST_F(TableTest, PlaysAMatchOfSixteenDealsAndRecordsTheServersOwnTotals)
     constexpr int Table = 2;
     takeSeats(Table);
     for (int s = 1; s <= Seats; ++s)
-        connectSeat(Table, s);
+        connectSeat(port(Table), s);
     std::optional<netplay::Deal> deal = nextDeal();
     ASSERT_TRUE(deal);
 
@@ -239,12 +185,12 @@ TEST_F(TableTest, SeatsOnlyWhomTheLobbySeatedThere)
     garbage.write(QByteArray(50, 'x'));
     EXPECT_TRUE(garbage.closedByServer());
 
-    connectSeat(Table, 1);
+    connectSeat(port(Table), 1);
     TableClient twice(port(Table));
     twice.send(netplay::TourConnect{1}, 1); // the seat is held by a connection already
     EXPECT_TRUE(twice.closedByServer());
     for (int s = 2; s <= Seats; ++s)
-        connectSeat(Table, s);
+        connectSeat(port(Table), s);
     EXPECT_TRUE(nextDeal());
 }
 
@@ -267,7 +213,7 @@ TEST_F(TableTest, APlayerLeavingOrOutOfTimeBreaksTheMatchAndFreesTheSeats)
         SCOPED_TRACE(c.name);
         takeSeats(c.table);
         for (int s = 1; s <= Seats; ++s)
-            connectSeat(c.table, s);
+            connectSeat(port(c.table), s);
         ASSERT_TRUE(nextDeal());
         forwarded(1, netplay::Move{netplay::OpenAuction{1}});
 
@@ -289,7 +235,7 @@ TEST_F(TableTest, OnlySeatOneOpensClosesGathersAndDealsOn)
     constexpr int Table = 1;
     takeSeats(Table);
     for (int s = 1; s <= Seats; ++s)
-        connectSeat(Table, s);
+        connectSeat(port(Table), s);
     std::optional<netplay::Deal> deal = nextDeal();
     ASSERT_TRUE(deal);
     tableplay::TourMirror mirror;
@@ -347,7 +293,7 @@ TEST_F(TableTest, ABrokenMatchIsLostByTheSeatThatBrokeIt)
         SCOPED_TRACE(c.name);
         takeSeats(c.table);
         for (int s = 1; s <= Seats; ++s)
-            connectSeat(c.table, s);
+            connectSeat(port(c.table), s);
         tableplay::TourMirror mirror;
         for (int number = 1; number < engine::DealsPerMatch; ++number) {
             const std::optional<netplay::Deal> deal = nextDeal();
@@ -391,7 +337,7 @@ TEST_F(ClockedTableTest, ASilentSeatLosesWhenTheServersClockRunsOut)
         SCOPED_TRACE(c.name);
         takeSeats(c.table);
         for (int s = 1; s <= Seats; ++s)
-            connectSeat(c.table, s);
+            connectSeat(port(c.table), s);
         const std::optional<netplay::Deal> deal = nextDeal();
         ASSERT_TRUE(deal);
         tableplay::TourMirror mirror;

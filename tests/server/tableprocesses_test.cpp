@@ -2,6 +2,7 @@
 // balancer runs them: seats taken through either process meet at the one table server, a lobby
 // table is played in one table process only, and the seats of a table process that died are free
 // again once its lease runs out. On one SQLite file, or on $BRIDGE_TEST_DATABASE_URL when set.
+#include "fourseats.h"
 #include "support/serverprocess.h"
 #include "support/wire_print.h"
 #include "tableclient.h"
@@ -20,7 +21,7 @@ using netplay::TourFrame;
 namespace {
 
 const QByteArray FreeSeat = "$X 0 0 0 X X M X$";
-constexpr int Seats = 4;
+constexpr int Seats = FourSeats::Seats;
 constexpr int LeaseSeconds = 3;
 // The lease and a generous margin for a loaded machine: the seats must be free well within it.
 constexpr int FreedWithinMs = 60000;
@@ -55,7 +56,7 @@ QByteArray giveBackLobbySeat(ServerProcess& server, int gid, int num, int seat)
         .body;
 }
 
-class TableProcessesTest : public ::testing::Test
+class TableProcessesTest : public FourSeats
 {
   protected:
     TableProcessesTest()
@@ -66,46 +67,13 @@ class TableProcessesTest : public ::testing::Test
     }
 
     // The process that seat s's requests go to: the two in turn, as an alternating balancer.
-    ServerProcess& via(int s) { return s % 2 ? web : tables; }
-    TableClient& at(int s) { return *m_players[std::size_t(s - 1)]; }
-
+    ServerProcess& via(int s) override { return s % 2 ? web : tables; }
     // Four new members take the seats of the table, each through its own turn's process.
-    void takeSeats(int num)
-    {
-        for (int s = 1; s <= Seats; ++s) {
-            nicks[std::size_t(s - 1)] = uniqueNick("tpr");
-            ASSERT_EQ(createMember(via(s), nicks[std::size_t(s - 1)]), "ok");
-            ASSERT_EQ(takeLobbySeat(via(s), gid, num, s, nicks[std::size_t(s - 1)]), "ok");
-        }
-    }
-    void connectSeat(int port, int s)
-    {
-        m_players[std::size_t(s - 1)] = std::make_unique<TableClient>(port);
-        at(s).send(netplay::TourConnect{s}, s);
-    }
+    void takeSeats(int num) { FourSeats::takeSeats(num, "tpr"); }
     void connectAll(int port)
     {
         for (int s = 1; s <= Seats; ++s)
             connectSeat(port, s);
-    }
-    // The deal every seat receives, the same at all four.
-    netplay::Deal nextDeal()
-    {
-        std::optional<netplay::Deal> first;
-        for (int s = 1; s <= Seats; ++s) {
-            const TourFrame f = at(s).next();
-            const auto* deal = std::get_if<netplay::Deal>(&f.message);
-            if (!deal) stopTest("seat " + std::to_string(s) + " got no deal");
-            if (first && *deal != *first) stopTest("seat " + std::to_string(s) + " got another deal");
-            first = *deal;
-        }
-        return *first;
-    }
-    void forwarded(int from, const netplay::TourMessage& message)
-    {
-        at(from).send(message, from);
-        for (int s = 1; s <= Seats; ++s)
-            if (s != from) at(s).expectNext({message, from});
     }
     // True once the seat reads free through the process, polled until the deadline.
     bool becomesFree(ServerProcess& server, int num, int s, const QDeadlineTimer& deadline)
@@ -120,11 +88,6 @@ class TableProcessesTest : public ::testing::Test
     QTemporaryDir m_shared;
     ServerProcess tables; // the club's one table server, web services too
     ServerProcess web;    // web services only, naming the table server
-    const int gid = uniqueGid();
-    std::array<QString, Seats> nicks;
-
-  private:
-    std::array<std::unique_ptr<TableClient>, Seats> m_players;
 };
 
 // Both lobbies name the one table server; a seat taken through one process is seen through the
@@ -147,13 +110,8 @@ TEST_F(TableProcessesTest, SeatsTakenThroughEitherProcessPlayAWholeMatchAtTheOne
     tableplay::TourMirror mirror;
     for (int number = 1; number <= engine::DealsPerMatch; ++number) {
         SCOPED_TRACE(number);
-        mirror.deal(nextDeal(), number);
-        forwarded(1, netplay::Move{netplay::OpenAuction{1}});
-        while (!mirror.d.AuctionOver) {
-            forwarded(mirror.seatToCall(), netplay::CallMove{engine::CallCode::Pass, 1});
-            ASSERT_TRUE(mirror.call(engine::CallCode::Pass));
-        }
-        forwarded(1, netplay::Move{netplay::CloseAuction{1}});
+        mirror.deal(*nextDeal(), number);
+        passOut(mirror);
         if (number < engine::DealsPerMatch) at(1).send(netplay::TourNextDeal{}, 1);
     }
     for (int s = 1; s <= Seats; ++s)
