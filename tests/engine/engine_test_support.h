@@ -1,10 +1,11 @@
 #pragma once
-// Helpers of the engine tests: cards written the usual way ("AS", "TH", "2C"), and an observer
-// that records what the engine reported.
+// Helpers of the engine tests: cards written the usual way ("AS", "TH", "2C"), a small trick to
+// play, and an observer that records what the engine reported.
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/dealstate.h"
 #include "engine/observer.h"
 #include "engine/types.h"
 
@@ -19,6 +20,37 @@ inline engine::Card card(std::string_view text)
     if (r == std::string_view::npos || s == std::string_view::npos)
         throw std::invalid_argument(std::string(text));
     return engine::Card(static_cast<engine::Rank>(r + 1), static_cast<engine::Suit>(s + 1));
+}
+
+// Spades are trumps, North (top) declares four spades with South (bottom) the dummy, East (right)
+// leads; two cards a hand: East KH 2D, South 2H 3D, West AH 4D, North 3S 5D, so that North ruffs
+// the hearts lead.
+inline engine::DealState twoCardsInFourSpades()
+{
+    using engine::Position;
+    engine::DealState d;
+    d.TrumpLetter = engine::Strain::Spades;
+    d.Contract = engine::makeBid(4, engine::Strain::Spades);
+    d.TricksNeeded = 10;
+    d.DeclarerPosition = Position::Top;
+    d.DummyPosition = Position::Bottom;
+    d.TrickLeader = d.TrickOpener = Position::Right;
+    d.GamePhase = engine::phaseToPlay(Position::Right);
+    const struct
+    {
+        Position p;
+        const char *first, *second;
+    } hands[] = {{Position::Right, "KH", "2D"},
+                 {Position::Bottom, "2H", "3D"},
+                 {Position::Left, "AH", "4D"},
+                 {Position::Top, "3S", "5D"}};
+    for (const auto& h : hands) {
+        d.Hands[h.p][1] = card(h.first);
+        d.Hands[h.p][2] = card(h.second);
+        d.HandMarks[h.p][1] = d.HandMarks[h.p][2] = 0;
+        d.CardsLeft[h.p] = 2;
+    }
+    return d;
 }
 
 struct RecordingObserver : engine::Observer

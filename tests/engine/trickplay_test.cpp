@@ -45,34 +45,11 @@ TEST(WinningSlot, Cases)
         EXPECT_EQ(WinningSlot(c.trick, c.trump), c.winner) << c.what;
 }
 
-// Spades are trumps, North (top) declares four spades, East (right) leads.
+// The small trick in four spades, East (right) to lead.
 class TrickTest : public ::testing::Test
 {
   protected:
-    TrickTest()
-    {
-        d.TrumpLetter = Strain::Spades;
-        d.Contract = makeBid(4, Strain::Spades);
-        d.TricksNeeded = 10;
-        d.DeclarerPosition = Position::Top;
-        d.DummyPosition = Position::Bottom;
-        d.TrickLeader = d.TrickOpener = Position::Right;
-        d.GamePhase = phaseToPlay(Position::Right);
-        hand(Position::Right, {"KH", "2D"});
-        hand(Position::Bottom, {"2H", "3D"});
-        hand(Position::Left, {"AH", "4D"});
-        hand(Position::Top, {"3S", "5D"});
-    }
-    void hand(Position p, std::initializer_list<const char*> cards)
-    {
-        int slot = 1;
-        for (const char* c : cards) {
-            d.Hands[p][slot] = card(c);
-            d.HandMarks[p][slot] = 0;
-            ++slot;
-        }
-        d.CardsLeft[p] = static_cast<std::uint8_t>(cards.size());
-    }
+    TrickTest() : d(enginetest::twoCardsInFourSpades()) {}
     DealState d;
     enginetest::RecordingObserver seen;
 };

@@ -22,7 +22,6 @@ class FourSeats : public ::testing::Test
     static constexpr int Seats = 4;
 
   protected:
-
     // The process that seat s's lobby requests go to.
     virtual ServerProcess& via(int s) = 0;
     TableClient& at(int s) { return *m_players[std::size_t(s - 1)]; }

@@ -1,7 +1,6 @@
 #include "view/cardshow.h"
 
 #include <gtest/gtest.h>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -40,36 +39,15 @@ struct ShownSteps : Observer
     std::vector<std::string> steps;
 };
 
-// Spades are trumps, North (top) declares four spades with South (bottom) the dummy, East leads;
-// North ruffs the hearts trick.
+// North ruffs the hearts lead of the small trick in four spades.
 TEST(CardShow, EachCardAndTheCompleteTrickAreShownInTheOrderOfPlay)
 {
-    DealState d;
-    d.TrumpLetter = Strain::Spades;
-    d.Contract = makeBid(4, Strain::Spades);
-    d.TricksNeeded = 10;
-    d.DeclarerPosition = Position::Top;
-    d.DummyPosition = Position::Bottom;
-    d.TrickLeader = d.TrickOpener = Position::Right;
-    d.GamePhase = phaseToPlay(Position::Right);
-    const struct
-    {
-        Position p;
-        const char *lead, *other;
-    } hands[] = {{Position::Right, "KH", "2D"},
-                 {Position::Bottom, "2H", "3D"},
-                 {Position::Left, "AH", "4D"},
-                 {Position::Top, "3S", "5D"}};
-    for (const auto& h : hands) {
-        d.Hands[h.p][1] = card(h.lead);
-        d.Hands[h.p][2] = card(h.other);
-        d.HandMarks[h.p][1] = d.HandMarks[h.p][2] = 0;
-        d.CardsLeft[h.p] = 2;
-    }
+    DealState d = enginetest::twoCardsInFourSpades();
+    const Position order[] = {Position::Right, Position::Bottom, Position::Left, Position::Top};
 
     ShownSteps table;
-    for (const auto& h : hands) {
-        const std::optional<CardPlayed> played = PlayCard(d, h.p, 1);
+    for (const Position p : order) {
+        const std::optional<CardPlayed> played = PlayCard(d, p, 1);
         ASSERT_TRUE(played.has_value());
         ShowCardPlayed(table, d, *played);
     }
