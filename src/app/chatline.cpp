@@ -17,7 +17,7 @@ void SendChatLine(TForm1& form, const QString& line)
     int sender = 0;
     if (session.mode() == engine::PlayMode::Tournament) {
         session.sendTour(netplay::TourMessage{netplay::TourChat{line}});
-        sender = app::flow().TourSeat;
+        sender = form.session().flow().TourSeat;
     } else {
         sender = shared().NetRole;
         app::services().net.RelayText(netplay::buildLan(netplay::LanChat{sender, line}));

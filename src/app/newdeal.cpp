@@ -103,7 +103,7 @@ void NewKon(TForm1& form, bool continueMatch)
     t.Button8->setText(UWords::ExitToMenu[lang]);
 
     // 5-7. The table.
-    app::setScreen(app::Screen::Table);
+    app::setScreen(f, app::Screen::Table);
     mainScreen().MenuShown = false;
     for (int k = 1; k <= 6; ++k)
         form.menu.Button[static_cast<std::size_t>(k)]->hide();
