@@ -19,7 +19,7 @@ void SendChatLine(TForm1& form, const QString& line)
         session.sendTour(netplay::TourMessage{netplay::TourChat{line}});
         sender = form.session().flow().TourSeat;
     } else {
-        sender = shared().NetRole;
+        sender = session.sender();
         app::services().net.RelayText(netplay::buildLan(netplay::LanChat{sender, line}));
     }
     form.table->AddMemoLine(sender, QLatin1Char('s') + line);

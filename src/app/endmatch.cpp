@@ -37,7 +37,7 @@ void EndMatch(TForm1& form, int matchScore, int matchDeals, const QString& /*ext
     SharedState& s = shared();
     app::GameFlow& f = form.session().flow();
     app::Services& services = app::services();
-    const bool tour = f.TourGame != 0;
+    const bool tour = form.session().atTournamentTable();
     const bool club = !tour && f.AccountState <= app::SignedIn;
     const bool cycleEnd = d.DealCounter % 80 == 0;
 
@@ -82,7 +82,7 @@ void EndMatch(TForm1& form, int matchScore, int matchDeals, const QString& /*ext
     d.MatchBalance = matchScore;
     services.online.StatSendCounters(MatchCounters(matchScore, matchDeals, d.DealCounter,
                                                    !s.NetworkMode && !tour, s.NetworkMode && s.NetRole == 1,
-                                                   tour && f.TourSeat == 1));
+                                                   form.session().reportsMatchResult()));
     if (!cycleEnd) {
         if (matchScore > 0)
             services.sound.PlaySound(QStringLiteral("WKoGood"));

@@ -239,7 +239,7 @@ void GameButton8(TForm1& form)
         form.session().sendTour(
             netplay::TourResults{{d.MatchBalance, d.MatchBalance, -d.MatchBalance, -d.MatchBalance}});
     EndMatch(form, d.MatchBalance, d.MatchDeals, QString());
-    const bool tournament = form.session().flow().TourGame != 0;
+    const bool tournament = form.session().atTournamentTable();
     form.session().flow().TourGame = 0;
     // After a tournament match the lobby opens again.
     if (tournament) app::services().net.ShowTournamentLobby(&form);

@@ -93,7 +93,7 @@ void QuitClick(TForm1& form)
     form.table->HideTable();
     d.GameRunning = false;
     if (shared().NetworkMode) services().net.CloseSockets();
-    if (form.session().flow().TourGame) leaveTournamentTable(form);
+    if (form.session().atTournamentTable()) leaveTournamentTable(form);
 
     // 6-7. The menu with its tune; the bidding box of a running auction goes.
     EnterMainMenu(form);

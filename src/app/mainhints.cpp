@@ -104,7 +104,7 @@ void MainHints::leave(QWidget* control)
 {
     for (int i = 1; i <= 4; ++i)
         if (control == m_form.table->ImageSay[static_cast<std::size_t>(i)]) {
-            if (m_form.session().flow().TourGame) services().windows.CloseBalloons();
+            if (m_form.session().atTournamentTable()) services().windows.CloseBalloons();
             return;
         }
     if (control == m_form.table->ImageKon || MainScreenHint(m_form, control))

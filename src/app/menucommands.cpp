@@ -217,7 +217,7 @@ void OpenGeneralScore(TForm1& form)
 {
     const engine::DealState& d = form.session().deal();
     SharedState& s = shared();
-    if (form.session().flow().TourGame) {
+    if (form.session().atTournamentTable()) {
         const auto [score, rating] = services().windows.OwnTourScoreRating();
         s.Count = {QString::number(d.DealCounter),
                    QStringLiteral("-"),

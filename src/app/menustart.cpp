@@ -132,9 +132,10 @@ void ShowDealCounterHint(TForm1& form)
     if (s.NetworkMode && s.NetRole >= 2 && s.AwaitFirstDeal) return;
     const app::GameFlow& f = form.session().flow();
     const engine::DealState& d = form.session().deal();
-    const HintMode mode = f.TourGame                                            ? HintMode::Tournament
-                          : (f.AccountState == app::RatedGame || s.NetworkMode) ? HintMode::RatedOrNetwork
-                                                                                : HintMode::Club;
+    const engine::PlayMode play = form.session().mode();
+    const HintMode mode = play == engine::PlayMode::Tournament ? HintMode::Tournament
+                          : play == engine::PlayMode::Single   ? HintMode::Club
+                                                               : HintMode::RatedOrNetwork;
     const int rated = f.AccountState == app::RatedGame ? d.MatchDeals : 0;
     app::services().dialogs.ShowBalloon(form.table->ImageKon, UWords::CurrentGame[s.Language],
                                         DealCounterHintText(mode, d.DealCounter, rated, s.DealsPerSession));

@@ -96,7 +96,7 @@ void NewKon(TForm1& form, bool continueMatch)
     const int lang = s.Language;
 
     // 1-4.
-    if (!f.TourGame) f.TourSeat = 0;
+    if (!session.atTournamentTable()) f.TourSeat = 0;
     ChooseBackOfDay();
     if (s.MusicOn) app::services().sound.StopTitleTune();
     form.setMatchMenuItems(true);
@@ -167,7 +167,7 @@ void NewKon(TForm1& form, bool continueMatch)
     }
 
     // 12. The players of a tournament table.
-    if (f.TourGame) {
+    if (session.atTournamentTable()) {
         t.Button7->setEnabled(false);
         app::services().net.LoadSeatPlayers();
     }

@@ -22,6 +22,7 @@ class TableSession
     const app::GameFlow& flow() const { return m_flow; }
 
     engine::PlayMode mode() const;
+    bool atTournamentTable() const { return mode() == engine::PlayMode::Tournament; }
     // The mode and this machine's place at the table.
     engine::TableSeating seating() const;
 

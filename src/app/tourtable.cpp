@@ -109,7 +109,7 @@ void TourTable::receive(const TourFrame& frame)
     } else if (const auto* deal = std::get_if<Deal>(&frame.message)) {
         takeDeal(*deal);
     } else if (const auto* move = std::get_if<Move>(&frame.message)) {
-        if (!m_form.session().flow().TourGame) return;
+        if (!m_form.session().atTournamentTable()) return;
         TakeTableMove(m_form, *move);
         moved();
     } else if (std::holds_alternative<TourMatchOver>(frame.message)) {
@@ -171,13 +171,13 @@ void TourTable::takeDeal(const Deal& deal)
 
 void TourTable::moved()
 {
-    if (m_state == TourState::Over || !m_form.session().flow().TourGame) return;
+    if (m_state == TourState::Over || !m_form.session().atTournamentTable()) return;
     startCountdown(CountdownPositionFor(m_form.session().deal(), m_form.session().flow().TourSeat));
 }
 
 void TourTable::tick()
 {
-    if (!m_form.session().flow().TourGame || m_state == TourState::Over) return;
+    if (!m_form.session().atTournamentTable() || m_state == TourState::Over) return;
     if (m_countdown >= 1) --m_countdown;
     m_form.table->ShowTurnTimer(toInt(m_position), m_countdown);
     if (m_position != Position::Bottom) return;
