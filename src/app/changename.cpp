@@ -56,7 +56,7 @@ void ChangeNameAndPassword(TForm1& form)
     // The own plate in yellow keeps its seat badge, its marks and the hand mark.
     s.SeatNames[static_cast<std::size_t>(s.OwnSeat - 1)] = name;
     const auto own = static_cast<engine::Position>(s.OwnSeat);
-    DrawOnePlate(*form.table, own, PositionToAct() == own, 'y');
+    DrawOnePlate(*form.table, own, PositionToAct(form.session().deal()) == own, 'y');
 }
 
 } // namespace app

@@ -17,9 +17,9 @@ void SendChatLine(TForm1& form, const QString& line)
     int sender = 0;
     if (session.mode() == engine::PlayMode::Tournament) {
         session.sendTour(netplay::TourMessage{netplay::TourChat{line}});
-        sender = app::flow().TourSeat;
+        sender = form.session().flow().TourSeat;
     } else {
-        sender = shared().NetRole;
+        sender = session.sender();
         app::services().net.RelayText(netplay::buildLan(netplay::LanChat{sender, line}));
     }
     form.table->AddMemoLine(sender, QLatin1Char('s') + line);

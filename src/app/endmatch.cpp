@@ -33,11 +33,11 @@ std::array<int, 12> MatchCounters(int matchScore, int matchDeals, int dealCounte
 
 void EndMatch(TForm1& form, int matchScore, int matchDeals, const QString& /*extra*/)
 {
-    engine::DealState& d = engine::deal();
+    engine::DealState& d = form.session().deal();
     SharedState& s = shared();
-    app::GameFlow& f = app::flow();
+    app::GameFlow& f = form.session().flow();
     app::Services& services = app::services();
-    const bool tour = f.TourGame != 0;
+    const bool tour = form.session().atTournamentTable();
     const bool club = !tour && f.AccountState <= app::SignedIn;
     const bool cycleEnd = d.DealCounter % 80 == 0;
 
@@ -51,7 +51,7 @@ void EndMatch(TForm1& form, int matchScore, int matchDeals, const QString& /*ext
     services.online.PostGameResult(matchScore, d.CycleScore);
     if (!tour) {
         if (f.AccountState == app::RatedGame)
-            s.NewRating = app::RatedRating().value_or(s.PlayerRating);
+            s.NewRating = app::RatedRating(f).value_or(s.PlayerRating);
         else {
             const int dealsBefore = d.DealCounter - matchDeals;
             s.NewRating = LocalRating(d.DealCounter, matchScore, s.PlayerRating, dealsBefore);
@@ -82,7 +82,7 @@ void EndMatch(TForm1& form, int matchScore, int matchDeals, const QString& /*ext
     d.MatchBalance = matchScore;
     services.online.StatSendCounters(MatchCounters(matchScore, matchDeals, d.DealCounter,
                                                    !s.NetworkMode && !tour, s.NetworkMode && s.NetRole == 1,
-                                                   tour && f.TourSeat == 1));
+                                                   form.session().reportsMatchResult()));
     if (!cycleEnd) {
         if (matchScore > 0)
             services.sound.PlaySound(QStringLiteral("WKoGood"));

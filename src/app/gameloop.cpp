@@ -119,7 +119,7 @@ void OpenBiddingBox(TForm1& form)
     session.deal().DealStage = 2;
     t.Button7->setEnabled(false);
     t.Button7->setText(QStringLiteral("Ok"));
-    auto* box = new TFormTorg(&form);
+    auto* box = new TFormTorg(session.deal(), &form);
     box->setSeating(session.seating());
     QObject::connect(box, &TFormTorg::callMade, [&form](CallCode call) { SendCall(form, call); });
     QObject::connect(box, &TFormTorg::auctionClosed, [&form, &session] {
@@ -186,7 +186,7 @@ void GameLoopTick(TForm1& form)
 {
     DealState& d = form.session().deal();
     // 1-2. The screen decides what the tick draws.
-    switch (app::flow().screen) {
+    switch (form.session().flow().screen) {
     case app::Screen::Title:
         DrawTitleFrame(form, 1);
         return;
@@ -239,7 +239,7 @@ void GameButton8(TForm1& form)
         form.session().sendTour(
             netplay::TourResults{{d.MatchBalance, d.MatchBalance, -d.MatchBalance, -d.MatchBalance}});
     EndMatch(form, d.MatchBalance, d.MatchDeals, QString());
-    const bool tournament = form.session().flow().TourGame != 0;
+    const bool tournament = form.session().atTournamentTable();
     form.session().flow().TourGame = 0;
     // After a tournament match the lobby opens again.
     if (tournament) app::services().net.ShowTournamentLobby(&form);

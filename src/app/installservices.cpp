@@ -45,9 +45,9 @@ namespace app {
 
 namespace {
 
-bool ownLineShown()
+bool ownLineShown(const GameFlow& flow)
 {
-    return flow().AccountState >= SignedIn && !shared().NetworkMode;
+    return flow.AccountState >= SignedIn && !shared().NetworkMode;
 }
 
 QString ownLine(const online::AccountData& a, int mode)
@@ -67,7 +67,7 @@ void installOwnAccountLine(TForm1& form)
     };
     mainScreenServices().OwnAccountLine = [&form, reads = std::make_shared<Reads>()](int mode) {
         std::optional<QString> now;
-        if (!ownLineShown()) return now;
+        if (!ownLineShown(form.session().flow())) return now;
         const online::AccountData& a = online::account();
         if (reads->readFor == a.User.Nick) now = ownLine(a, mode);
         const int read = ++reads->latest;
@@ -80,7 +80,9 @@ void installOwnAccountLine(TForm1& form)
             [&form, reads, read, mode, nick = a.User.Nick](const online::GameResult& r) {
                 online::AccountData& own = online::account();
                 // A failed read leaves the record as it was: its reset values are nobody's record.
-                if (!r.ok || read != reads->latest || !ownLineShown() || own.User.Nick != nick) return;
+                if (!r.ok || read != reads->latest || !ownLineShown(form.session().flow()) ||
+                    own.User.Nick != nick)
+                    return;
                 own.Game = r.game;
                 reads->readFor = nick;
                 if (mainScreen().MenuShown && form.menu.Button[5])
@@ -148,18 +150,20 @@ void InstallServices(TForm1& form)
     };
     services().dialogs.ShowAbout = ShowFormAbout;
     services().dialogs.ShowThank = ShowFormThank;
-    services().dialogs.ShowEndGame = [&form] { ShowEndGame(&form); };
+    services().dialogs.ShowEndGame = [&form] { ShowEndGame(&form, form.session().flow()); };
     services().dialogs.ApplyWindowSize = [&form] { ApplyWindowSize(form); };
     // The account windows, the account lamp and the own account's member button.
     online::ui::UiServices& account = online::ui::uiServices();
     account.TouchEffect = [](QWidget* control) { services().dialogs.TouchEffect(control); };
     account.PlaySound = [](const QString& name) { services().sound.PlaySound(name); };
-    account.OpenProfileEditor = [](QWidget* parent) { ShowProfileEditor(parent, flow().AccountState); };
+    account.OpenProfileEditor = [&form](QWidget* parent) {
+        ShowProfileEditor(parent, form.session().flow().AccountState);
+    };
     // The side icons with the account lamp, the radio set, and the news and chat signs with
     // their checks against the club's server.
     MainScreenServices& screen = mainScreenServices();
     screen.ShowSideIcons = [&form] {
-        ShowSideIcons(form.menu, flow().AccountState, !news().storeLink.isEmpty());
+        ShowSideIcons(form.menu, form.session().flow().AccountState, !news().storeLink.isEmpty());
     };
     screen.ShowRadioAndMusic = [&form] { ShowRadioIcon(form.menu); };
     screen.DrawBanners = [&form] { DrawEliteBanner(form.menu, shared().NetworkMode); };

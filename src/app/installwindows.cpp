@@ -29,8 +29,8 @@ void InstallCommandWindows(TForm1& form)
     w.OpenLocalStatistics = ShowStatistics;
     w.OpenServerRead = online::ui::ShowServerReadOn;
     w.OpenSpeed = ShowSpeedDialog;
-    w.OpenGeneralScore = ShowGeneralScore;
-    w.OpenZoneMap = ShowZoneMap;
+    w.OpenGeneralScore = [&form](QWidget* parent) { ShowGeneralScore(parent, form.session().flow()); };
+    w.OpenZoneMap = [&form](QWidget* parent) { ShowZoneMap(parent, form.session().deal()); };
     w.OpenChatWindow = online::ui::ShowChatWindow;
     w.ChatWindowShown = online::ui::ChatWindowShown;
     w.OpenTourLobby = ShowTournamentLobby;
@@ -47,8 +47,8 @@ void InstallCommandWindows(TForm1& form)
         services().dialogs.ShowArrowBalloon(at, hint.title, hint.text, hint.arrow);
     };
     // The kind of a name plate's balloon is its arrow.
-    w.ShowAvatarBalloon = [](QWidget* at, const QString& nick, int kind) {
-        ShowAvatarBalloon(nick, kind, at);
+    w.ShowAvatarBalloon = [&form](QWidget* at, const QString& nick, int kind) {
+        ShowAvatarBalloon(form.session().flow(), nick, kind, at);
     };
     w.CloseBalloons = [] { services().dialogs.CloseHintBalloons(); };
 }

@@ -122,7 +122,7 @@ void matchBroken(TForm1& form)
     t.Edit1->setEnabled(false);
     t.BitBtn1->setEnabled(false);
     DealState& d = form.session().deal();
-    if (flow().screen != Screen::Table || !d.GameRunning) return;
+    if (form.session().flow().screen != Screen::Table || !d.GameRunning) return;
     // After the match's last deal the players leave one by one, each writing its records.
     if (d.GamePhase == PhaseDealScored && d.MayLeave) return;
     // The host may leave as soon as the match's last card is down, before its gathering of the

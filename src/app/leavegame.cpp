@@ -31,15 +31,15 @@ void openSound()
     services().sound.PlaySound(QStringLiteral("WOpenFo"));
 }
 
-void saveGifOfMatch()
+void saveGifOfMatch(const engine::DealState& d)
 {
-    if (engine::deal().GameRunning && shared().SaveGamesAsGif) services().dialogs.SaveGif();
+    if (d.GameRunning && shared().SaveGamesAsGif) services().dialogs.SaveGif();
 }
 
 // Club play forgets the player who left: the member line goes from the file of the mode.
-void removeMemberLine()
+void removeMemberLine(const GameFlow& flow)
 {
-    if (flow().TourGame) return;
+    if (flow.TourGame) return;
     const SharedState& s = shared();
     const int slot = recordsState().PlayerSlot;
     DeleteClubMember(clubFilePath(), slot, s.PlayerName);
@@ -51,7 +51,7 @@ void leaveTournamentTable(TForm1& form)
         table->countdownTimer().stop();
         table->link().close();
     }
-    flow().TourGame = 0;
+    form.session().flow().TourGame = 0;
 }
 
 void freePictures(TForm1& form)
@@ -67,33 +67,33 @@ void freePictures(TForm1& form)
 
 } // namespace
 
-bool GameOn()
+bool GameOn(const GameFlow& flow)
 {
-    return flow().screen == Screen::Table;
+    return flow.screen == Screen::Table;
 }
 
 void QuitClick(TForm1& form)
 {
     // 1-2. Only a game is left, and only when the player says so.
     openSound();
-    if (!GameOn()) return;
+    if (!GameOn(form.session().flow())) return;
     const int lang = shared().Language;
     if (!AskLeave(&form, UWords::LeaveToMainMenu[lang] + QLatin1Char('\n') + UWords::DataWillBeLost[lang]))
         return;
-    engine::DealState& d = engine::deal();
+    engine::DealState& d = form.session().deal();
     const bool auction = callingPosition(d.GamePhase) != engine::Position::None;
 
     // 3-4. The GIF of the match, the menu pictures, the member line; a rated game is abandoned.
-    saveGifOfMatch();
+    saveGifOfMatch(d);
     RedrawMainScreen(form.menu);
-    removeMemberLine();
-    if (flow().AccountState == RatedGame) flow().AccountState = SignedIn;
+    removeMemberLine(form.session().flow());
+    if (form.session().flow().AccountState == RatedGame) form.session().flow().AccountState = SignedIn;
 
     // 5. The table goes and the connections close.
     form.table->HideTable();
     d.GameRunning = false;
     if (shared().NetworkMode) services().net.CloseSockets();
-    if (flow().TourGame) leaveTournamentTable(form);
+    if (form.session().atTournamentTable()) leaveTournamentTable(form);
 
     // 6-7. The menu with its tune; the bidding box of a running auction goes.
     EnterMainMenu(form);
@@ -104,7 +104,7 @@ void QuitClick(TForm1& form)
 
 bool FormCloseQuery(TForm1& form)
 {
-    const bool game = GameOn();
+    const bool game = GameOn(form.session().flow());
     const int lang = shared().Language;
     if (game) {
         openSound();
@@ -113,11 +113,11 @@ bool FormCloseQuery(TForm1& form)
     }
     StopWindowTimers(form);
     CloseBiddingBox(form);
-    saveGifOfMatch();
+    saveGifOfMatch(form.session().deal());
     form.MediaPlayer1().stop();
     // A run that never read the settings does not replace them with the defaults.
     if (form.startupDone()) SaveOptions();
-    if (game) removeMemberLine();
+    if (game) removeMemberLine(form.session().flow());
     freePictures(form);
     return true;
 }

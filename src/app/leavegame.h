@@ -6,8 +6,10 @@ class TForm1;
 
 namespace app {
 
+struct GameFlow;
+
 // A game is on: the table shows (neither the title nor the menu).
-bool GameOn();
+bool GameOn(const GameFlow& flow);
 // The Quit item: the question, then the way back to the menu.
 void QuitClick(TForm1& form);
 // The close of the main window: false when the player keeps the game. Once it may close, every

@@ -17,10 +17,10 @@
 namespace app {
 namespace {
 
-HintBalloon accountHint()
+HintBalloon accountHint(const GameFlow& flow)
 {
     const int lang = shared().Language;
-    switch (flow().AccountState) {
+    switch (flow.AccountState) {
     case SignedIn:
         return {2, AccountWords::LoggedIn[lang], online::account().User.Nick};
     case RatedGame:
@@ -54,7 +54,7 @@ std::optional<HintBalloon> MainScreenHint(const TForm1& form, const QWidget* con
     if (control == m.ImHp)
         return HintBalloon{3, UWords::Help[lang], UWords::OnlinePrefix[lang] + UWords::Help[lang]};
     if (control == m.ImTR) return HintBalloon{3, UWords::OnlineTournament[lang], UWords::TakeThePlace[lang]};
-    if (control == m.ImAc) return accountHint();
+    if (control == m.ImAc) return accountHint(form.session().flow());
     if (control == m.Button9) return HintBalloon{3, UWords::GamesInCycle[lang] + u':', QStringLiteral("80")};
     if (control == m.ImRadio)
         return HintBalloon{1, Qor_1_WordsAll::QorInternetRadio[lang] + u':', shared().Radio.Name};
@@ -104,7 +104,7 @@ void MainHints::leave(QWidget* control)
 {
     for (int i = 1; i <= 4; ++i)
         if (control == m_form.table->ImageSay[static_cast<std::size_t>(i)]) {
-            if (flow().TourGame) services().windows.CloseBalloons();
+            if (m_form.session().atTournamentTable()) services().windows.CloseBalloons();
             return;
         }
     if (control == m_form.table->ImageKon || MainScreenHint(m_form, control))

@@ -41,7 +41,7 @@ void ApplyLanguage(TForm1& form)
         {form.MRadio, &Qor_1_WordsAll::Radio},     {form.MChat, &UWords::Chat}};
     for (const auto& [action, row] : items)
         action->setText((*row)[lang]);
-    if (app::flow().screen != app::Screen::Title) {
+    if (form.session().flow().screen != app::Screen::Title) {
         DrawCaption(m);
         DrawEliteBanner(m, shared().NetworkMode);
     }

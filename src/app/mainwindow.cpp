@@ -75,7 +75,7 @@ NewsInfo& news()
 }
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), m_session(engine::deal(), app::flow(), shared()), m_random(clockSeed()),
+    : QWidget(parent), m_session(shared()), m_random(clockSeed()),
       m_chooser(std::make_unique<engine::CardChooser>(engine::DefaultSearchThreads())),
       m_midi(std::make_unique<platform::MidiPlayer>()), m_background(std::make_unique<BackgroundWork>(*this))
 {
@@ -110,8 +110,8 @@ void TForm1::FormCreate()
     s.PlayerCount = 4;
     s.DealsPerSession = 16;
     s.RatedBookingCharge = 8000;
-    app::flow().AccountState = app::SignedOut;
-    app::flow().TourGame = 0;
+    m_session.flow().AccountState = app::SignedOut;
+    m_session.flow().TourGame = 0;
 
     // 3. The configuration page (news and service paths), fetched while the window comes up; a
     // failure leaves it empty and says nothing.
@@ -135,12 +135,12 @@ void TForm1::FormCreate()
     Image1->installEventFilter(this);
 
     // 7-8. Title mode; every menu and table control hidden.
-    table = new TableView(this);
+    table = new TableView(m_session.deal(), this);
     createMenuControls();
     createTimersAndMenu();
     table->setGameTimer(Timer1->timer());
-    app::setScreen(app::Screen::Title);
-    engine::deal().GameRunning = false;
+    app::setScreen(m_session.flow(), app::Screen::Title);
+    m_session.deal().GameRunning = false;
 
     // The table reports what the user did.
     for (int i = 1; i <= 4; ++i) {
@@ -338,7 +338,8 @@ void TForm1::setMatchMenuItems(bool enabled)
 {
     for (QAction* a : {Quit, GenCount, MConv})
         a->setEnabled(enabled);
-    ChangeName->setEnabled(enabled && !shared().NetworkMode && app::flow().AccountState < app::RatedGame);
+    ChangeName->setEnabled(enabled && !shared().NetworkMode &&
+                           m_session.flow().AccountState < app::RatedGame);
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -383,7 +384,7 @@ void TForm1::paintEvent(QPaintEvent* event)
     Book->setEnabled(!shared().NetworkMode);
     // Only copies: the pictures are drawn by the routines into their own canvases.
     if (view().CardInFlight) return;
-    if (!shared().TitleMode && !TableBackground.isNull() && app::flow().screen == app::Screen::Table) {
+    if (!shared().TitleMode && !TableBackground.isNull() && m_session.flow().screen == app::Screen::Table) {
         QPainter painter(this);
         painter.drawImage(0, 0, TableBackground);
     }
@@ -399,7 +400,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 void TForm1::keyReleaseEvent(QKeyEvent* event)
 {
     QWidget::keyReleaseEvent(event);
-    if (app::flow().screen == app::Screen::Title && m_startupDone) Image1Click();
+    if (m_session.flow().screen == app::Screen::Title && m_startupDone) Image1Click();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -433,7 +434,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
 
 void TForm1::Image1Click()
 {
-    if (app::flow().screen != app::Screen::Title || !m_startupDone) return;
+    if (m_session.flow().screen != app::Screen::Title || !m_startupDone) return;
     ApplyMainFonts(*this);
     app::services().dialogs.ApplyWindowSize();
     MRadio->setEnabled(true);
@@ -459,7 +460,8 @@ void TForm1::TimerCalTimer()
     CalendarTick(menu, QTime::currentTime());
     // A new chat message during a match opens the chat when the player asked for it.
     app::NewsChatPoll([this] {
-        if (app::GameOn() && newsChat().ChatOpenOnNew && !app::services().windows.ChatWindowShown())
+        if (app::GameOn(m_session.flow()) && newsChat().ChatOpenOnNew &&
+            !app::services().windows.ChatWindowShown())
             app::OpenChat(*this);
     });
 }
@@ -534,7 +536,7 @@ void TForm1::Timer1Timer()
 // The title tune loops outside play.
 void TForm1::Timer2Timer()
 {
-    const app::Screen screen = app::flow().screen;
+    const app::Screen screen = m_session.flow().screen;
     if (shared().MusicOn && !m_midi->isPlaying() &&
         (screen == app::Screen::Title || screen == app::Screen::Menu))
         app::services().sound.PlayTitleTune();

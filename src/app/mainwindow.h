@@ -95,6 +95,7 @@ class TForm1 : public QWidget, public OptionsHost
     void setSearchThreads(int threads) { m_chooser = std::make_unique<engine::CardChooser>(threads); }
     // The table's deal, flow, play mode and seats.
     TableSession& session() { return m_session; }
+    const TableSession& session() const { return m_session; }
     // Whether the deferred start-up has run; whether it failed (the program then ends).
     bool startupDone() const { return m_startupDone; }
     bool startFailed() const { return m_startFailed; }

@@ -40,7 +40,7 @@ void TForm1::applyTableColor()
 
 void TForm1::redrawWithNewPictures()
 {
-    if (app::flow().screen == app::Screen::Table) {
+    if (m_session.flow().screen == app::Screen::Table) {
         TableBackground = pictures().TableBackground.scaled(size()).convertToFormat(QImage::Format_RGB32);
         table->setTableBackground(TableBackground);
     } else if (!shared().TitleMode) {

@@ -198,7 +198,8 @@ void OpenSpeed(TForm1& form)
 void OpenTournament(TForm1& form)
 {
     openSound();
-    if (flow().AccountState < SignedIn) return notice(UWords::LogInToYourAccount[shared().Language]);
+    if (form.session().flow().AccountState < SignedIn)
+        return notice(UWords::LogInToYourAccount[shared().Language]);
     callIfSet(services().windows.OpenTourLobby, &form);
 }
 
@@ -214,9 +215,9 @@ void OpenZoneMap(TForm1& form)
 
 void OpenGeneralScore(TForm1& form)
 {
-    const engine::DealState& d = engine::deal();
+    const engine::DealState& d = form.session().deal();
     SharedState& s = shared();
-    if (flow().TourGame) {
+    if (form.session().atTournamentTable()) {
         const auto [score, rating] = services().windows.OwnTourScoreRating();
         s.Count = {QString::number(d.DealCounter),
                    QStringLiteral("-"),
@@ -234,7 +235,7 @@ void OpenGeneralScore(TForm1& form)
         f.currentScore = d.MatchBalance;
         f.scoreAtStart = d.CycleScoreBase;
         f.dealsAtStart = d.DealCounter - d.MatchDeals;
-        f.accountState = flow().AccountState;
+        f.accountState = form.session().flow().AccountState;
         f.accountRating = game.Rating;
         s.Count = FormatRatingRow(f);
     }

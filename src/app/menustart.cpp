@@ -48,7 +48,7 @@ int cycleOf(int n, int length)
 
 void EnterMainMenu(TForm1& form)
 {
-    app::setScreen(app::Screen::Menu);
+    app::setScreen(form.session().flow(), app::Screen::Menu);
     form.setMatchMenuItems(false);
     form.ChangeName->setEnabled(false);
     form.Timer1->setInterval(20);
@@ -60,7 +60,7 @@ void EnterMainMenu(TForm1& form)
 
 void FollowMenuVisibility(TForm1& form)
 {
-    if (app::flow().screen != app::Screen::Menu || !mainScreen().MenuShown) return;
+    if (form.session().flow().screen != app::Screen::Menu || !mainScreen().MenuShown) return;
     const bool seen = form.isVisible() && !form.isMinimized();
     if (seen && !form.Timer1->isActive()) form.Timer1->start();
     if (seen || !form.Timer1->isActive()) return;
@@ -72,7 +72,7 @@ void StartMemberMatch(TForm1& form, int slot)
 {
     if (slot < 1 || slot > 5) return;
     app::services().dialogs.TouchEffect(form.menu.Button[static_cast<std::size_t>(slot)]);
-    if (slot == 5 && app::flow().AccountState >= app::SignedIn && !shared().NetworkMode) {
+    if (slot == 5 && form.session().flow().AccountState >= app::SignedIn && !shared().NetworkMode) {
         // A rated game of the signed-in account.
         if (app::services().online.BeginRatedGame()) {
             recordsState().PlayerSlot = 7;
@@ -88,7 +88,7 @@ void StartMemberMatch(TForm1& form, int slot)
 
 void OpenAccount(TForm1& form)
 {
-    app::GameFlow& f = app::flow();
+    app::GameFlow& f = form.session().flow();
     app::services().sound.PlaySound(QStringLiteral("WOpenFo"));
     const std::uint8_t state = f.AccountState;
     const QString nick = online::account().User.Nick;
@@ -130,11 +130,12 @@ void ShowDealCounterHint(TForm1& form)
 {
     const SharedState& s = shared();
     if (s.NetworkMode && s.NetRole >= 2 && s.AwaitFirstDeal) return;
-    const app::GameFlow& f = app::flow();
-    const engine::DealState& d = engine::deal();
-    const HintMode mode = f.TourGame                                            ? HintMode::Tournament
-                          : (f.AccountState == app::RatedGame || s.NetworkMode) ? HintMode::RatedOrNetwork
-                                                                                : HintMode::Club;
+    const app::GameFlow& f = form.session().flow();
+    const engine::DealState& d = form.session().deal();
+    const engine::PlayMode play = form.session().mode();
+    const HintMode mode = play == engine::PlayMode::Tournament ? HintMode::Tournament
+                          : play == engine::PlayMode::Single   ? HintMode::Club
+                                                               : HintMode::RatedOrNetwork;
     const int rated = f.AccountState == app::RatedGame ? d.MatchDeals : 0;
     app::services().dialogs.ShowBalloon(form.table->ImageKon, UWords::CurrentGame[s.Language],
                                         DealCounterHintText(mode, d.DealCounter, rated, s.DealsPerSession));

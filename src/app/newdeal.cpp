@@ -96,14 +96,14 @@ void NewKon(TForm1& form, bool continueMatch)
     const int lang = s.Language;
 
     // 1-4.
-    if (!f.TourGame) f.TourSeat = 0;
+    if (!session.atTournamentTable()) f.TourSeat = 0;
     ChooseBackOfDay();
     if (s.MusicOn) app::services().sound.StopTitleTune();
     form.setMatchMenuItems(true);
     t.Button8->setText(UWords::ExitToMenu[lang]);
 
     // 5-7. The table.
-    app::setScreen(app::Screen::Table);
+    app::setScreen(f, app::Screen::Table);
     mainScreen().MenuShown = false;
     for (int k = 1; k <= 6; ++k)
         form.menu.Button[static_cast<std::size_t>(k)]->hide();
@@ -167,7 +167,7 @@ void NewKon(TForm1& form, bool continueMatch)
     }
 
     // 12. The players of a tournament table.
-    if (f.TourGame) {
+    if (session.atTournamentTable()) {
         t.Button7->setEnabled(false);
         app::services().net.LoadSeatPlayers();
     }

@@ -41,9 +41,9 @@ online::RatedSteps ratedSteps(TForm1& form)
 
 } // namespace
 
-std::optional<double> RatedRating()
+std::optional<double> RatedRating(const GameFlow& flow)
 {
-    if (flow().AccountState != RatedGame) return std::nullopt;
+    if (flow.AccountState != RatedGame) return std::nullopt;
     return online::account().Game.Rating;
 }
 
@@ -62,9 +62,11 @@ void InstallRatedServices(TForm1& form)
         online::StatSendCounters(online::sharedWebClient(), shared().StatisticsUrl, online::StatGameCode,
                                  values);
     };
-    online.BeginRatedGame = [&form] { return online::BeginRatedGame(flow().AccountState, ratedSteps(form)); };
+    online.BeginRatedGame = [&form] {
+        return online::BeginRatedGame(form.session().flow().AccountState, ratedSteps(form));
+    };
     online.PostGameResult = [&form](int score, int cycleScore) {
-        online::PostGameResult(flow().AccountState, score, cycleScore, ratedSteps(form));
+        online::PostGameResult(form.session().flow().AccountState, score, cycleScore, ratedSteps(form));
     };
     online.FinishRatedCycle = [&form] {
         if (online::FinishRatedCycle(ratedSteps(form))) services().dialogs.ShowEndGame();

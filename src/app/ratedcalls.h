@@ -7,8 +7,10 @@ class TForm1;
 
 namespace app {
 
+struct GameFlow;
+
 void InstallRatedServices(TForm1& form);
 // The rated account record's rating, while a rated game is running.
-std::optional<double> RatedRating();
+std::optional<double> RatedRating(const GameFlow& flow);
 
 } // namespace app

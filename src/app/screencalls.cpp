@@ -102,7 +102,7 @@ void installMusic(TForm1& form)
 // The counter's figures from the club's servers, for a worker thread: each read with a web
 // client of its own (the window's is not for two threads; the records and statistics reads set
 // their short read time-out on it), the addresses and the account copied on the window thread.
-CounterSources workerSources()
+CounterSources workerSources(const GameFlow& flow)
 {
     CounterSources sources;
     const platform::HttpTimeouts timeouts = serviceSettings().Timeouts;
@@ -137,7 +137,7 @@ CounterSources workerSources()
         const online::NumberResult r = online::ReadMemberCount(client, address);
         return r.ok ? std::optional<int>(r.value) : std::nullopt;
     };
-    sources.accountState = [state = int(flow().AccountState)] { return state; };
+    sources.accountState = [state = int(flow.AccountState)] { return state; };
     return sources;
 }
 
@@ -146,7 +146,7 @@ InfoCounter::Reader counterReader(TForm1& form)
 {
     return [&form](int figure, int language, InfoCounter::Done done) {
         form.background().run(
-            [figure, language, sources = workerSources()] {
+            [figure, language, sources = workerSources(form.session().flow())] {
                 return ReadCounterFigure(figure, sources, language);
             },
             [done = std::move(done)](const CounterReading& reading) { done(reading); });
@@ -219,7 +219,9 @@ void InstallScreenServices(TForm1& form)
     installBalloons();
     installMusic(form);
     installClocks(form);
-    services().net.LoadSeatPlayers = [&form] { LoadSeatPlayers(4, tourTable(form).table()); };
+    services().net.LoadSeatPlayers = [&form] {
+        LoadSeatPlayers(form.session().flow(), 4, tourTable(form).table());
+    };
     // The click animation of the buttons and cards, on the program's own window under the pointer.
     services().dialogs.TouchEffect = [](QWidget* control) { TouchEffect(control); };
 }

@@ -73,10 +73,10 @@ std::array<online::TQorClient, 5>& SeatPlayers()
     return players;
 }
 
-void LoadSeatPlayers(int players, int table)
+void LoadSeatPlayers(const GameFlow& flow, int players, int table)
 {
     SharedState& s = shared();
-    const int own = flow().TourSeat;
+    const int own = flow.TourSeat;
     players = std::clamp(players, 1, 4);
     // 1. One request a seat, in the order of the positions; a failed one leaves a cleared record
     // (an empty nick, sex 'M').
@@ -107,9 +107,9 @@ void LoadSeatPlayers(int players, int table)
     }
 }
 
-void ShowAvatarBalloon(const QString& nick, int arrowPosition, QWidget* control)
+void ShowAvatarBalloon(const GameFlow& flow, const QString& nick, int arrowPosition, QWidget* control)
 {
-    if (!flow().TourGame) return;
+    if (!flow.TourGame) return;
     const QString path = SeatPictureFile(shared().ProgramDir, nick);
     if (!QFile::exists(path)) return;
     ShowPictureBalloon(QImage(path), arrowPosition, control);

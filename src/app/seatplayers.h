@@ -16,6 +16,8 @@ class TForm1;
 
 namespace app {
 
+struct GameFlow;
+
 // The table seat shown at a screen position (1 left, 2 top, 3 right, 4 bottom) for an own seat.
 int SeatAtPosition(int ownSeat, int position);
 // The picture file of a nick: letters, digits, '-' and '_' kept, any other character '_', at
@@ -36,10 +38,11 @@ SeatPlayerSources& seatPlayerSources();
 // The records by screen position 1..4 (slot 0 unused).
 std::array<online::TQorClient, 5>& SeatPlayers();
 
-// The start of a tournament deal: the four records, SeatNames and the four pictures.
-void LoadSeatPlayers(int players, int table);
+// The start of a tournament deal: the four records, SeatNames and the four pictures, around the
+// flow's own seat.
+void LoadSeatPlayers(const GameFlow& flow, int players, int table);
 // The picture balloon of a name plate during a tournament game (nothing outside one, or when
 // the player's picture is missing).
-void ShowAvatarBalloon(const QString& nick, int arrowPosition, QWidget* control);
+void ShowAvatarBalloon(const GameFlow& flow, const QString& nick, int arrowPosition, QWidget* control);
 
 } // namespace app

@@ -102,7 +102,7 @@ void ContinueStartupWithPage(TForm1& form, const std::optional<QString>& page, b
 
     // 8. The start report and the settings, except in the maker's own build. A first start is
     // written down once the service has counted it.
-    if (!app::flow().DistributionReserved) {
+    if (!form.session().flow().DistributionReserved) {
         const bool first = !s.FirstStartReported;
         form.background().run([send = services.online.StatSendStarts, first] { return send(first); },
                               [first](bool counted) {
@@ -121,13 +121,13 @@ void ContinueStartupWithPage(TForm1& form, const std::optional<QString>& page, b
             return std::make_pair(ok, copy);
         },
         [&form](const std::pair<bool, online::AccountData>& result) {
-            if (app::flow().AccountState != app::SignedOut) return;
+            if (form.session().flow().AccountState != app::SignedOut) return;
             online::AccountData& a = online::account();
             a.User = result.second.User;
             a.AccountFileSaved = result.second.AccountFileSaved;
             a.PasswordFromFile = result.second.PasswordFromFile;
             if (!result.first) return;
-            app::flow().AccountState = app::SignedIn;
+            form.session().flow().AccountState = app::SignedIn;
             if (mainScreen().MenuShown) ShowMainScreen(form.menu, 0);
         });
 }
@@ -153,10 +153,10 @@ bool RunDeferredStartup(TForm1& form, PendingConfigPage& configPage)
     // 4. Both club records files; the check reports and closes the window itself.
     if (!CheckClubFile(s.ProgramDir + s.ClubFileName, true, &form) ||
         !CheckClubFile(s.ProgramDir + s.NetClubFileName, true, &form)) {
-        app::flow().Ending = true;
+        form.session().flow().Ending = true;
         return false;
     }
-    app::flow().DistributionReserved = distributionLabelReserved();
+    form.session().flow().DistributionReserved = distributionLabelReserved();
 
     // 5-6. Colours, pictures, fonts, look, radio, language.
     s.SkinButtonFontColor = 3321800;
@@ -171,7 +171,7 @@ bool RunDeferredStartup(TForm1& form, PendingConfigPage& configPage)
     ApplyButtonStyle(form);
     ApplyLanguage(form);
 
-    app::flow().AccountState = app::SignedOut;
+    form.session().flow().AccountState = app::SignedOut;
     // 7-9. The configuration page, on its way since the window was created, and the requests
     // that follow it are taken when they arrive: the title is on the screen meanwhile.
     configPage.whenReady(form.background(), [&form, settingsComplete](const std::optional<QString>& page) {

@@ -7,10 +7,7 @@
 
 using namespace engine;
 
-TableSession::TableSession(DealState& deal, app::GameFlow& flow, SharedState& shared)
-    : m_deal(deal), m_flow(flow), m_shared(shared)
-{
-}
+TableSession::TableSession(SharedState& shared) : m_shared(shared) {}
 
 PlayMode TableSession::mode() const
 {

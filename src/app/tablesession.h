@@ -1,28 +1,28 @@
 #pragma once
-// The table session: the deal, the game flow and the play mode of the main window's table, and
-// the one place that answers "may this machine call, play, gather, deal, close the auction or
-// leave here?". The mode is one enum, derived from the stored flags that the settings file and
-// the on-line code read and write (NetworkMode, NetRole, GuestCount, TourGame, TourSeat,
+// The table session: the deal, the game flow and the play mode of the main window's table, which
+// it owns, and the one place that answers "may this machine call, play, gather, deal, close the
+// auction or leave here?". The mode is one enum, derived from the stored flags that the settings
+// file and the on-line code read and write (NetworkMode, NetRole, GuestCount, TourGame, TourSeat,
 // AccountState). Moves and deal messages leave the table through send().
 #include "engine/seatcontrol.h"
 #include "netplay/moverecord.h"
 #include "netplay/tourframe.h"
+#include "state/gameflow.h"
 
 struct SharedState;
-namespace app {
-struct GameFlow;
-}
 
 class TableSession
 {
   public:
-    TableSession(engine::DealState& deal, app::GameFlow& flow, SharedState& shared);
+    explicit TableSession(SharedState& shared);
 
     engine::DealState& deal() { return m_deal; }
     const engine::DealState& deal() const { return m_deal; }
     app::GameFlow& flow() { return m_flow; }
+    const app::GameFlow& flow() const { return m_flow; }
 
     engine::PlayMode mode() const;
+    bool atTournamentTable() const { return mode() == engine::PlayMode::Tournament; }
     // The mode and this machine's place at the table.
     engine::TableSeating seating() const;
 
@@ -50,7 +50,7 @@ class TableSession
     int sender() const;
 
   private:
-    engine::DealState& m_deal;
-    app::GameFlow& m_flow;
+    engine::DealState m_deal;
+    app::GameFlow m_flow;
     SharedState& m_shared;
 };

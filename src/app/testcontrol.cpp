@@ -104,7 +104,7 @@ QString gameState(TForm1& form)
         }
     }
     return QStringLiteral("state %1 phase %2 deals %3 button7 %4 plays %5 auction %6 cards %7")
-        .arg(QLatin1String(screens[static_cast<int>(app::flow().screen)]))
+        .arg(QLatin1String(screens[static_cast<int>(form.session().flow().screen)]))
         .arg(engine::toInt(d.GamePhase))
         .arg(d.MatchDeals)
         .arg(QLatin1String(button7->isVisible() && button7->isEnabled() ? "on" : "off"))

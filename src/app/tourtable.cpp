@@ -76,13 +76,13 @@ void TourTable::open(const QString& host, int port, int seat, int table)
     m_state = TourState::Connecting;
     m_table = table;
     m_netError = false;
-    flow().TourSeat = static_cast<std::uint8_t>(seat);
+    m_form.session().flow().TourSeat = static_cast<std::uint8_t>(seat);
     m_link->open(host, port, seat);
 }
 
 void TourTable::leaveSeat()
 {
-    send(buildTourFrame({TourLeaveSeat{}, flow().TourSeat}));
+    send(buildTourFrame({TourLeaveSeat{}, m_form.session().flow().TourSeat}));
     m_link->close();
     m_state = TourState::Idle;
 }
@@ -109,7 +109,7 @@ void TourTable::receive(const TourFrame& frame)
     } else if (const auto* deal = std::get_if<Deal>(&frame.message)) {
         takeDeal(*deal);
     } else if (const auto* move = std::get_if<Move>(&frame.message)) {
-        if (!flow().TourGame) return;
+        if (!m_form.session().atTournamentTable()) return;
         TakeTableMove(m_form, *move);
         moved();
     } else if (std::holds_alternative<TourMatchOver>(frame.message)) {
@@ -137,7 +137,7 @@ void TourTable::receive(const TourFrame& frame)
 
 void TourTable::takeDeal(const Deal& deal)
 {
-    GameFlow& f = flow();
+    GameFlow& f = m_form.session().flow();
     DealState& d = m_form.session().deal();
     const int own = f.TourSeat;
     if (own < 1 || own > 4) return;
@@ -171,13 +171,13 @@ void TourTable::takeDeal(const Deal& deal)
 
 void TourTable::moved()
 {
-    if (m_state == TourState::Over || !flow().TourGame) return;
-    startCountdown(CountdownPositionFor(m_form.session().deal(), flow().TourSeat));
+    if (m_state == TourState::Over || !m_form.session().atTournamentTable()) return;
+    startCountdown(CountdownPositionFor(m_form.session().deal(), m_form.session().flow().TourSeat));
 }
 
 void TourTable::tick()
 {
-    if (!flow().TourGame || m_state == TourState::Over) return;
+    if (!m_form.session().atTournamentTable() || m_state == TourState::Over) return;
     if (m_countdown >= 1) --m_countdown;
     m_form.table->ShowTurnTimer(toInt(m_position), m_countdown);
     if (m_position != Position::Bottom) return;
@@ -186,7 +186,7 @@ void TourTable::tick()
                                                               : QStringLiteral("STimerB"));
     if (m_countdown > 0) return;
     // Only the own time is acted on; another player's arrives as "T".
-    send(buildTourFrame({TourTimeUp{}, flow().TourSeat}));
+    send(buildTourFrame({TourTimeUp{}, m_form.session().flow().TourSeat}));
     const int lang = shared().Language;
     breakOff(QStringLiteral("WWrongs"), UWords::TourYourTimeIsUp[lang], UWords::TourYouLose[lang]);
 }
@@ -228,15 +228,17 @@ void TourTable::loadSeatNames()
     for (int seat = 1; seat <= 4; ++seat) {
         const online::SeatClientResult r =
             online::ReadSeatClient(client, online::lobbyAddress(), shared().GameId, seat, m_table);
-        const auto p = static_cast<std::size_t>(toInt(PositionOfPlayer(seat, flow().TourSeat)) - 1);
+        const auto p =
+            static_cast<std::size_t>(toInt(PositionOfPlayer(seat, m_form.session().flow().TourSeat)) - 1);
         shared().SeatNames[p] = r.ok ? r.client.Nick : QString();
     }
 }
 
 QString TourTable::seatName(int seat) const
 {
-    if (seat < 1 || seat > 4 || flow().TourSeat < 1) return QString();
-    return shared().SeatNames[static_cast<std::size_t>(toInt(PositionOfPlayer(seat, flow().TourSeat)) - 1)];
+    if (seat < 1 || seat > 4 || m_form.session().flow().TourSeat < 1) return QString();
+    return shared().SeatNames[static_cast<std::size_t>(
+        toInt(PositionOfPlayer(seat, m_form.session().flow().TourSeat)) - 1)];
 }
 
 void InstallTourTable(TForm1& form)

@@ -144,9 +144,6 @@ struct DealState
     std::uint8_t SearchDepthLimit = 0;
 };
 
-// The one program-wide deal.
-DealState& deal();
-
 // The options window calls this after changes of fonts, card sizes or window size; the deal
 // depends on none of them.
 inline void OptionsChanged() {}

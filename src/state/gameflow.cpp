@@ -4,15 +4,9 @@
 
 namespace app {
 
-GameFlow& flow()
+void setScreen(GameFlow& flow, Screen screen)
 {
-    static GameFlow f;
-    return f;
-}
-
-void setScreen(Screen screen)
-{
-    flow().screen = screen;
+    flow.screen = screen;
     shared().TitleMode = screen == Screen::Title;
     shared().MenuMode = screen == Screen::Menu;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The main window's own program-wide values of the game flow, and the one screen state that
-// decides what the game loop's tick draws.
+// The game flow of the main window's table session, and the one screen state that decides what
+// the game loop's tick draws.
 #include <cstdint>
 
 namespace app {
@@ -24,9 +24,7 @@ struct GameFlow
     bool DistributionReserved = false;
 };
 
-GameFlow& flow();
-
 // Sets the screen and the title and menu flags that follow from it.
-void setScreen(Screen screen);
+void setScreen(GameFlow& flow, Screen screen);
 
 } // namespace app

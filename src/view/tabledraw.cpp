@@ -101,7 +101,7 @@ void DrawSeatPlate(TableView& t, int position, const QString& name, char colour,
     }
     QPainter p(&plate->canvas());
     p.setRenderHint(QPainter::Antialiasing);
-    const DealState& d = deal();
+    const DealState& d = t.deal();
     const char* pictures[] = {"SPBlue", "SPGreen", "SPRed", "SPYellow", "SPFiolet"};
     const QByteArray codes("bgryo");
     int index = std::max<qsizetype>(0, codes.indexOf(colour));
@@ -157,15 +157,14 @@ void DrawSeatPlate(TableView& t, int position, const QString& name, char colour,
 
 void DrawOnePlate(TableView& t, Position p, bool handMark, char colour)
 {
-    const DealState& d = deal();
+    const DealState& d = t.deal();
     const int i = toInt(p);
     DrawSeatPlate(t, i, shared().SeatNames[static_cast<std::size_t>(i - 1)], colour, toInt(d.PositionSeat[p]),
                   handMark, d.DealerPosition == p, static_cast<int>(d.SeatRole[p]));
 }
 
-Position PositionToAct()
+Position PositionToAct(const DealState& d)
 {
-    const DealState& d = deal();
     if (callingPosition(d.GamePhase) != Position::None && !d.AuctionOver) return callingPosition(d.GamePhase);
     if (playingPosition(d.GamePhase) != Position::None) return playingPosition(d.GamePhase);
     if (d.AuctionOver && d.GamePhase <= PhaseAuctionClosed && d.DeclarerPosition != Position::None)
@@ -176,7 +175,7 @@ Position PositionToAct()
 
 void RefreshSeatPlates(TableView& t)
 {
-    const Position toAct = PositionToAct();
+    const Position toAct = PositionToAct(t.deal());
     for (int p = 1; p <= 4; ++p)
         DrawOnePlate(t, static_cast<Position>(p), static_cast<Position>(p) == toAct);
 }
@@ -216,7 +215,7 @@ QImage SaveTableBack(TableView& t)
 
 void DrawKonFrame(TableView& t, bool withContract)
 {
-    const DealState& d = deal();
+    const DealState& d = t.deal();
     PictureBox* kon = t.ImageKon;
     t.paintBackground(kon);
     QPainter p(&kon->canvas());
@@ -253,7 +252,7 @@ void DrawKonFrame(TableView& t, bool withContract)
 
 void DrawTablo(TableView& t, int side, int score, int tricksNeeded, int tricksTaken, bool redraw)
 {
-    const DealState& d = deal();
+    const DealState& d = t.deal();
     PictureBox* board = t.ImageTab[side];
     QPainter p(&board->canvas());
     p.setRenderHint(QPainter::Antialiasing);

@@ -9,6 +9,9 @@
 #include "engine/types.h"
 
 class TableView;
+namespace engine {
+struct DealState;
+}
 
 // A score-board field that is erased and left blank; engine::ScoreUnchanged leaves a field as it is.
 constexpr int BlankField = -1000000;
@@ -32,7 +35,7 @@ QRect TrickPlaceOnTable(engine::Position p);
 // the plate's colour by its letter (b blue, g green, r red, y yellow, o violet).
 void DrawOnePlate(TableView& table, engine::Position p, bool handMark, char colour = 'b');
 // The position whose plate carries the hand mark (none once the deal is over).
-engine::Position PositionToAct();
+engine::Position PositionToAct(const engine::DealState& deal);
 // Every plate, with the hand mark at the position to act.
 void RefreshSeatPlates(TableView& table);
 // "Expectation of the server..." across the host's hand on a waiting guest.

@@ -127,7 +127,7 @@ void TableObserver::CardToTable(Position p, int slot, engine::Card card, bool fa
 
 void TableObserver::GatherTrick(Position winner)
 {
-    const engine::DealState& d = engine::deal();
+    const engine::DealState& d = m_table.deal();
     const SharedState& s = shared();
     m_table.Button7->setEnabled(false);
     if (!s.FlyCardsOn) {

@@ -78,7 +78,8 @@ QImage sizedPicture(const QString& small, const QString& large, const QSize& siz
 
 } // namespace
 
-TableView::TableView(QWidget* window) : QObject(window), m_window(window)
+TableView::TableView(engine::DealState& deal, QWidget* window)
+    : QObject(window), m_deal(deal), m_window(window)
 {
     // Named as the forms name them, for the test control and anyone checking the program.
     auto picture = [window](const QString& name) {
@@ -221,7 +222,7 @@ void TableView::paintBackground(PictureBox* image) const
 void TableView::DrawHand(Position position, bool faceUp)
 {
     const auto p = static_cast<std::size_t>(position);
-    engine::DealState& d = engine::deal();
+    engine::DealState& d = m_deal;
     const SharedState& s = shared();
     d.CardsLeft[position] =
         static_cast<std::uint8_t>(engine::SortHand(d.Hands[position], &d.HandMarks[position], d.TrumpLetter));
@@ -248,7 +249,7 @@ void TableView::DrawHand(Position position, bool faceUp)
 
 int TableView::CardAtX(Position position, int x) const
 {
-    const engine::DealState& d = engine::deal();
+    const engine::DealState& d = m_deal;
     return ::CardAtX(m_handCardX[static_cast<std::size_t>(position)], d.CardsLeft[position], x,
                      shared().CardWidth,
                      [&d, position](int slot) { return d.Hands[position][slot].isEmpty(); });

@@ -14,6 +14,9 @@
 #include "view/memolines.h"
 #include "view/tablelayout.h"
 
+namespace engine {
+struct DealState;
+}
 class FlightOverlay;
 class PictureBox;
 class QLineEdit;
@@ -32,8 +35,9 @@ class TableView : public QObject
 {
     Q_OBJECT
   public:
-    // The controls are children of the window, hidden until the table is shown.
-    explicit TableView(QWidget* window);
+    // The controls are children of the window, hidden until the table is shown; the table shows
+    // the deal it is given.
+    TableView(engine::DealState& deal, QWidget* window);
     ~TableView() override;
 
     // Places every control of the table and keeps the scaled layout. The main window hides its
@@ -88,6 +92,7 @@ class TableView : public QObject
     const SpreadRow& handCardX(engine::Position p) const { return m_handCardX[static_cast<std::size_t>(p)]; }
     QColor tableColour() const { return m_tableColour; }
     QWidget* window() const { return m_window; }
+    engine::DealState& deal() const { return m_deal; }
     FlightOverlay* overlay() const { return m_overlay; }
     const MemoLines& memoLines() const { return m_memo; }
 
@@ -111,6 +116,7 @@ class TableView : public QObject
     void drawMemoFrame(QPainter& p);
     void enterChatLine();
 
+    engine::DealState& m_deal;
     QWidget* m_window;
     FlightOverlay* m_overlay;
     TableLayout m_layout;

@@ -38,7 +38,6 @@ class ApplyCursorsTest : public ::testing::TestWithParam<bool>
         ASSERT_TRUE(m_dir.isValid());
         qputenv("BRIDGE_HOME", (m_dir.path() + QStringLiteral("/bridge")).toUtf8());
         shared() = SharedState{};
-        engine::deal() = engine::DealState{};
         m_form = std::make_unique<TForm1>();
     }
     void TearDown() override

@@ -157,7 +157,7 @@ TEST_F(ChangeNameTest, TheOwnPlateKeepsItsSeatBadge)
 {
     TForm1 form;
     form.table->LayoutTable();
-    engine::deal().PositionSeat[engine::Position::Bottom] = engine::Seat::South;
+    form.session().deal().PositionSeat[engine::Position::Bottom] = engine::Seat::South;
     answerDialog(true, QStringLiteral("Vera"), QStringLiteral("xyz"));
     app::ChangeNameAndPassword(form);
     PictureBox* plate = form.table->ImageSay[4];

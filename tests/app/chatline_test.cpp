@@ -26,7 +26,6 @@ class ChatLine : public ::testing::Test
         ASSERT_TRUE(m_home.isValid());
         qputenv("BRIDGE_HOME", m_home.path().toUtf8());
         shared() = SharedState{};
-        app::flow() = app::GameFlow{};
         shared().NetworkMode = true;
         app::services().net.RelayText = [this](const QByteArray& text) { relayed << text; };
         app::services().net.SendTourFrame = [this](const QByteArray& text) { tour << text; };
@@ -40,7 +39,6 @@ class ChatLine : public ::testing::Test
         form.reset();
         app::services() = app::Services{};
         shared() = SharedState{};
-        app::flow() = app::GameFlow{};
         qunsetenv("BRIDGE_HOME");
     }
     QLineEdit& edit() { return *form->table->Edit1; }
@@ -106,8 +104,8 @@ TEST_F(ChatLine, TheBoxTakesFifteenCharactersAndSendsThemWhole)
 
 TEST_F(ChatLine, ATournamentTableSendsItsFrameAndShowsTheOwnSeat)
 {
-    app::flow().TourGame = 1;
-    app::flow().TourSeat = 3;
+    form->session().flow().TourGame = 1;
+    form->session().flow().TourSeat = 3;
     QTest::keyClicks(&edit(), QStringLiteral("hello"));
     QTest::keyClick(&edit(), Qt::Key_Return);
     EXPECT_TRUE(relayed.isEmpty());

@@ -41,7 +41,6 @@ class DealStatistics : public ::testing::Test
         records::services() = records::Services{};
         sharedServices() = SharedServices{};
         serviceSettings() = m_saved;
-        deal() = DealState{};
     }
 
     // A deal played out to its end on one machine, then scored as the game loop scores it.
@@ -51,7 +50,7 @@ class DealStatistics : public ::testing::Test
         TForm1 form;
         // The main window sets the game's own code; this test keeps its sums apart.
         shared().GameCode = gid;
-        DealState& d = deal();
+        DealState& d = form.session().deal();
         d = DealState{};
         d.Contract = makeBid(level, strain);
         d.TricksNeeded = static_cast<std::uint8_t>(level + 6);

@@ -46,8 +46,6 @@ class FirstLook : public ::testing::Test
         shared() = SharedState{};
         // The news of an earlier window would come up at this one's start.
         news() = NewsInfo{};
-        engine::deal() = engine::DealState{};
-        app::flow() = app::GameFlow{};
         // Every notice is recorded and closed.
         m_closer.setInterval(20);
         QObject::connect(&m_closer, &QTimer::timeout, [this] {
@@ -88,7 +86,7 @@ class FirstLook : public ::testing::Test
             login->Button1->click();
         });
         form.menu.Button[6]->click();
-        ASSERT_EQ(app::flow().screen, app::Screen::Table);
+        ASSERT_EQ(form.session().flow().screen, app::Screen::Table);
     }
 
     QTemporaryDir m_dir;
@@ -175,7 +173,7 @@ TEST_F(FirstLook, LeavingTheTitleGivesTheMenuItsFontsAndItems)
     EXPECT_TRUE(form.Timer2->isActive()) << "the title tune loops";
     EXPECT_FALSE(form.MRadio->isEnabled());
     form.Image1Click();
-    ASSERT_EQ(app::flow().screen, app::Screen::Menu);
+    ASSERT_EQ(form.session().flow().screen, app::Screen::Menu);
     EXPECT_TRUE(form.MRadio->isEnabled());
     EXPECT_TRUE(form.MChat->isEnabled());
 
@@ -226,7 +224,7 @@ TEST_F(FirstLook, TheMenuLoopRestsWhileTheWindowCannotBeSeen)
     TForm1 form;
     start(form);
     form.Image1Click();
-    ASSERT_EQ(app::flow().screen, app::Screen::Menu);
+    ASSERT_EQ(form.session().flow().screen, app::Screen::Menu);
     QMovie* corner = CornerMovie(form.menu.RxGIFAn1);
     ASSERT_NE(corner, nullptr);
     for (const bool minimise : {true, false}) {
@@ -259,7 +257,7 @@ TEST_F(FirstLook, PlatesStartYellowWithoutAStar)
     start(form);
     form.Image1Click();
     startNewPlayer(form);
-    const engine::DealState& d = engine::deal();
+    const engine::DealState& d = form.session().deal();
     ASSERT_EQ(d.DealerPosition, engine::Position::Top);
     const TableView& t = *form.table;
     EXPECT_TRUE(t.Button7->LightFont());

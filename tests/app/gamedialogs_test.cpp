@@ -40,8 +40,6 @@ class GameDialogWindows : public ::testing::Test
     void SetUp() override
     {
         shared() = SharedState{};
-        engine::deal() = engine::DealState{};
-        app::flow() = app::GameFlow{};
         sharedServices().ShowNotice = [this](const QString& line, const QString&, const QString&) {
             notices << line;
         };
@@ -52,9 +50,11 @@ class GameDialogWindows : public ::testing::Test
         app::services() = app::Services{};
         sharedServices() = SharedServices{};
         shared() = SharedState{};
-        app::flow() = app::GameFlow{};
     }
 
+    // The deal and the game flow the windows show.
+    engine::DealState deal;
+    app::GameFlow flow;
     QStringList notices, sounds;
 };
 
@@ -256,14 +256,14 @@ TEST_F(GameDialogWindows, TheEndWindowWritesTheRowsOfThePlace)
     for (const bool pictures : {false, true}) {
         for (const auto& c : cases) {
             shared().SkinnedDialogs = pictures;
-            app::flow().AccountState = static_cast<std::uint8_t>(c.state);
+            flow.AccountState = static_cast<std::uint8_t>(c.state);
             shared().EndPlace = c.clubPlace;
             shared().EndScore = 640;
             shared().WorldPlace = c.worldPlace;
             shared().WorldScore = 900;
             shared().CyclePrize = c.prize;
             sounds.clear();
-            TFormEndGame window;
+            TFormEndGame window(flow);
             window.show();
             EXPECT_EQ(window.rows(), c.rows) << c.state << '/' << c.clubPlace << '/' << c.worldPlace;
             const int place = c.state == 3 ? c.worldPlace : c.clubPlace;
@@ -289,7 +289,7 @@ TEST_F(GameDialogWindows, TheLargeAnimationRunsLoopsOrStands)
     shared().GifAnimationOn = false;
     for (const auto& [place, frame] : {std::pair(1, 25), std::pair(2, 24), std::pair(0, 3)}) {
         shared().EndPlace = place;
-        TFormEndGame window;
+        TFormEndGame window(flow);
         window.show();
         EXPECT_FALSE(window.animationRunning()) << place;
         EXPECT_EQ(window.animationFrame(), frame) << place;
@@ -298,14 +298,14 @@ TEST_F(GameDialogWindows, TheLargeAnimationRunsLoopsOrStands)
     shared().GifAnimationOn = true;
     shared().EndPlace = 1;
     {
-        TFormEndGame window;
+        TFormEndGame window(flow);
         window.show();
         EXPECT_TRUE(window.animationRunning());
         EXPECT_TRUE(QTest::qWaitFor([&] { return !window.animationRunning(); }, 10000));
         EXPECT_EQ(window.animationFrame(), 25);
     }
     shared().EndPlace = 0;
-    TFormEndGame window;
+    TFormEndGame window(flow);
     window.show();
     QTest::qWait(1500); // longer than one round of its twelve frames
     EXPECT_TRUE(window.animationRunning());
@@ -325,7 +325,7 @@ TEST_F(GameDialogWindows, TheEndWindowsPlainLayoutFollowsTheHeaderStyle)
         {1, {560, 690}, 75, 655, 480}, {2, {560, 705}, 90, 670, 495}, {3, {560, 760}, 145, 725, 550}};
     for (const auto& c : cases) {
         shared().PlainCaptionStyle = static_cast<std::uint8_t>(c.style);
-        TFormEndGame window;
+        TFormEndGame window(flow);
         window.show();
         EXPECT_EQ(window.size(), c.client) << c.style;
         EXPECT_EQ(window.Image1->geometry(), QRect(5, c.image1Top, 450, 570));
@@ -339,7 +339,7 @@ TEST_F(GameDialogWindows, TheEndWindowsPlainLayoutFollowsTheHeaderStyle)
 // The scroll under the rows stands whole: as far from the right edge as from the left.
 TEST_F(GameDialogWindows, TheEndWindowsScrollStandsWholeInItsArea)
 {
-    TFormEndGame window;
+    TFormEndGame window(flow);
     window.show();
     const QImage& area = window.Image1->canvas();
     const QColor face = window.palette().color(QPalette::Button);
@@ -369,12 +369,12 @@ TEST_F(GameDialogWindows, TheEmblemsStandWholeInEitherLook)
     };
     for (const bool pictures : {true, false}) {
         shared().SkinnedDialogs = pictures;
-        TFormEndGame end;
+        TFormEndGame end(flow);
         end.show();
         ASSERT_EQ(shared().SkinnedDialogs, pictures) << "the picture pack is there";
         expectWhole(end, end.RxGIFAn2, pictures);
         shared().Count = FormatRatingRow({161, 0, 80, 0.42, 350, 1200, 160, 1, 0});
-        TFormCount count;
+        TFormCount count(flow);
         count.show();
         expectWhole(count, count.RxGIFAn2, pictures);
         expectWhole(count, count.RxGIFAn3, pictures);
@@ -386,8 +386,9 @@ TEST_F(GameDialogWindows, WithoutThePicturePackTheWindowsGoPlainInStyleTwo)
     qputenv("BRIDGE_DATA_DIR", QByteArray("/nonexistent/data/"));
     qputenv("BRIDGE_HOME", QByteArray("/nonexistent/home/bridge/"));
     const std::function<std::unique_ptr<QDialog>()> makers[] = {
-        [] { return std::make_unique<TFormSpeed>(); }, [] { return std::make_unique<TFormEndGame>(); },
-        [] { return std::make_unique<TFormCount>(); }};
+        [] { return std::make_unique<TFormSpeed>(); },
+        [this] { return std::make_unique<TFormEndGame>(flow); },
+        [this] { return std::make_unique<TFormCount>(flow); }};
     for (const auto& make : makers) {
         shared().SkinnedDialogs = true;
         shared().PlainCaptionStyle = 3;
@@ -447,9 +448,9 @@ TEST_F(GameDialogWindows, TheGeneralScoreShowsTheSevenFigures)
     for (const bool pictures : {false, true}) {
         for (const auto& c : cases) {
             shared().SkinnedDialogs = pictures;
-            app::flow().AccountState = static_cast<std::uint8_t>(c.figures.accountState);
+            flow.AccountState = static_cast<std::uint8_t>(c.figures.accountState);
             shared().Count = FormatRatingRow(c.figures);
-            TFormCount dialog;
+            TFormCount dialog(flow);
             dialog.show();
             QStringList shown;
             for (QLabel* value : dialog.Values)
@@ -467,9 +468,9 @@ TEST_F(GameDialogWindows, TheGeneralScoreShowsTheSevenFigures)
         }
     }
     // A tournament game: the cycle deal reads "-" and only the left emblem shows.
-    app::flow().TourGame = 1;
+    flow.TourGame = 1;
     shared().Count = TCount{"32", "-", "100", "50", "150", "1540", "?"};
-    TFormCount dialog;
+    TFormCount dialog(flow);
     dialog.show();
     EXPECT_EQ(dialog.Values[1]->text(), QStringLiteral("-"));
     EXPECT_TRUE(dialog.RxGIFAn2->isVisible());
@@ -491,8 +492,8 @@ TEST_F(GameDialogWindows, TheZoneMapShowsTheVulnerabilityOfEveryBoardAndMarksThe
     const auto green = [](const QColor& c) { return c.green() > 120 && c.red() < 80; };
     for (const auto& [counter, board] : {std::pair(1, 1), std::pair(7, 7), std::pair(16, 16),
                                          std::pair(32, 16), std::pair(33, 1), std::pair(79, 15)}) {
-        engine::deal().DealCounter = counter;
-        TFormConv map;
+        deal.DealCounter = counter;
+        TFormConv map(deal);
         map.show();
         const QImage& shown = map.Image1->canvas();
         for (int b = 1; b <= 16; ++b) {
@@ -518,7 +519,10 @@ TEST_F(GameDialogWindows, TheZoneMapShowsTheVulnerabilityOfEveryBoardAndMarksThe
 TEST_F(GameDialogWindows, EscapeOkAndTheCloseBoxCloseEveryDialog)
 {
     const std::pair<const char*, std::function<void(QWidget*)>> openers[] = {
-        {"speed", ShowSpeedDialog}, {"end", ShowEndGame}, {"count", ShowGeneralScore}, {"zone", ShowZoneMap}};
+        {"speed", ShowSpeedDialog},
+        {"end", [this](QWidget* parent) { ShowEndGame(parent, flow); }},
+        {"count", [this](QWidget* parent) { ShowGeneralScore(parent, flow); }},
+        {"zone", [this](QWidget* parent) { ShowZoneMap(parent, deal); }}};
     QWidget main;
     main.resize(760, 500);
     main.show();

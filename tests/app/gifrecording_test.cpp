@@ -71,7 +71,6 @@ class GifRecordingTest : public ::testing::TestWithParam<Param>
         m_home = m_dir.path() + QStringLiteral("/home/bridge");
         qputenv("BRIDGE_HOME", m_home.toUtf8());
         shared() = SharedState{};
-        app::flow() = app::GameFlow{};
         m_screen = screenSize();
         screenSize() = [] { return QSize(1920, 1080); };
         setCardInputGrace(24 * 3600 * 1000);
@@ -114,7 +113,7 @@ class GifRecordingTest : public ::testing::TestWithParam<Param>
             login->Button1->click();
         });
         form.menu.Button[6]->click();
-        ASSERT_EQ(app::flow().screen, app::Screen::Table);
+        ASSERT_EQ(form.session().flow().screen, app::Screen::Table);
     }
 
     QTemporaryDir m_dir;

@@ -18,7 +18,7 @@ class HiddenHandsKeyTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        engine::DealState& d = engine::deal();
+        engine::DealState& d = fixture.deal;
         for (int slot = 1; slot <= engine::HandSize; ++slot)
             d.Hands[Position::Left][slot] = engine::Card::fromIndex(slot);
         fixture.table->DrawHand(Position::Left, false);

@@ -101,9 +101,9 @@ std::optional<Options> parseOptions(const QStringList& args)
     return o;
 }
 
-QString seatText(Position p)
+QString seatText(const DealState& d, Position p)
 {
-    return QString::number(toInt(SeatOfPosition(p, deal().LocalPlayer)));
+    return QString::number(toInt(SeatOfPosition(p, d.LocalPlayer)));
 }
 
 class Player
@@ -167,8 +167,8 @@ bool Player::chatsPending() const
 
 bool Player::step()
 {
-    DealState& d = deal();
-    const bool atTable = app::flow().screen == app::Screen::Table;
+    DealState& d = m_form.session().deal();
+    const bool atTable = m_form.session().flow().screen == app::Screen::Table;
     m_tableSeen = m_tableSeen || atTable;
     if (m_tableSeen && !atTable) {
         checkRecords();
@@ -202,7 +202,7 @@ bool Player::step()
 
 bool Player::click()
 {
-    DealState& d = deal();
+    DealState& d = m_form.session().deal();
     TableView& t = *m_form.table;
     auto* box = dynamic_cast<TFormTorg*>(currentAuctionDisplay());
     if (box && box->isVisible()) {
@@ -224,7 +224,7 @@ bool Player::click()
 // The lowest bid while nobody has bid, so that every deal is played; else pass.
 bool Player::clickCall(TFormTorg& box)
 {
-    DealState& d = deal();
+    DealState& d = m_form.session().deal();
     if (!LocalCallsNow(m_form.session().seating(), d)) return false;
     CallCode call = CallCode::Pass;
     if (TorgMaxBid(d) == CallCode::None)
@@ -241,7 +241,7 @@ bool Player::clickCall(TFormTorg& box)
 // The first card that follows suit, clicked at the left strip of its picture.
 bool Player::clickCard()
 {
-    DealState& d = deal();
+    DealState& d = m_form.session().deal();
     const Position p = playingPosition(d.GamePhase);
     if (p == Position::None) return false;
     if (!m_form.session().localPlaysNow(p)) {
@@ -265,7 +265,7 @@ void Player::injectOnce()
 {
     if (m_injected || m_options.inject.isEmpty() || m_options.host) return;
     m_injected = true;
-    const DealState& d = deal();
+    const DealState& d = m_form.session().deal();
     const int self = shared().NetRole;
     int due = 1;
     while (due < 4 && app::PositionOfPlayer(due, self) != CardsPlayedBy(d, playingPosition(d.GamePhase)))
@@ -285,7 +285,7 @@ void Player::injectOnce()
 // The box closes with the auction, on a guest at the host's word, and only one is ever shown.
 void Player::checkBiddingBoxes()
 {
-    const DealState& d = deal();
+    const DealState& d = m_form.session().deal();
     int shown = 0;
     for (const TFormTorg* box : m_form.findChildren<TFormTorg*>())
         if (box->isVisible()) ++shown;
@@ -301,7 +301,7 @@ void Player::checkBiddingBoxes()
 void Player::shootOnce()
 {
     const QString folder = qEnvironmentVariable("BRIDGE_LANPLAYER_SHOT");
-    const DealState& d = deal();
+    const DealState& d = m_form.session().deal();
     if (m_shot || folder.isEmpty() || m_options.host || !playStarted(d.GamePhase) || d.NextTrickSlot < 2)
         return;
     m_shot = true;
@@ -312,7 +312,7 @@ void Player::shootOnce()
 // The host goes the moment the match's last card is down, before it gathers the last trick.
 void Player::leaveAtTheLastCard()
 {
-    const DealState& d = deal();
+    const DealState& d = m_form.session().deal();
     if (m_left || !m_options.host || m_options.inject != QStringLiteral("leave")) return;
     if (d.DealCounter < m_options.deals || d.GamePhase != PhaseTrickComplete) return;
     for (const std::uint8_t left : d.CardsLeft)
@@ -324,7 +324,7 @@ void Player::leaveAtTheLastCard()
 
 void Player::trace()
 {
-    DealState& d = deal();
+    DealState& d = m_form.session().deal();
     if (m_form.session().waitsForHostDeal()) return;
     if (d.DealStage >= 1 && d.DealCounter != m_dealTraced && d.GamePhase != PhaseDealScored) traceDealStart();
     // The calls so far, by seat and round.
@@ -338,15 +338,15 @@ void Player::trace()
     if (d.NextTrickSlot < m_slotSeen) m_slotSeen = 1;
     for (; m_slotSeen < d.NextTrickSlot; ++m_slotSeen) {
         const Position p = nextPosition(d.TrickOpener, m_slotSeen - 1);
-        line(QStringLiteral("card %1 %2").arg(seatText(p)).arg(d.TrickCards[m_slotSeen].index()));
-        if (m_slotSeen == 4) line(QStringLiteral("won %1").arg(seatText(d.TrickLeader)));
+        line(QStringLiteral("card %1 %2").arg(seatText(d, p)).arg(d.TrickCards[m_slotSeen].index()));
+        if (m_slotSeen == 4) line(QStringLiteral("won %1").arg(seatText(d, d.TrickLeader)));
     }
     if (d.GamePhase == PhaseDealScored && m_scoredTraced != d.DealCounter) traceDealEnd();
 }
 
 void Player::traceDealStart()
 {
-    DealState& d = deal();
+    DealState& d = m_form.session().deal();
     // The score of a deal that the next one replaced before this player saw it.
     if (m_dealTraced != 0 && m_scoredTraced != m_dealTraced) traceDealEnd();
     m_dealTraced = d.DealCounter;
@@ -363,7 +363,7 @@ void Player::traceDealStart()
 
 void Player::traceDealEnd()
 {
-    DealState& d = deal();
+    DealState& d = m_form.session().deal();
     m_scoredTraced = m_dealTraced;
     // Screen side 2 is this machine's own: North and South on the host and its partner.
     const bool northSouth = shared().NetRole <= 2;

@@ -89,8 +89,6 @@ class MatchTest : public ::testing::Test
         shared() = SharedState{};
         // The news of an earlier window would come up at this one's start.
         news() = NewsInfo{};
-        deal() = DealState{};
-        app::flow() = app::GameFlow{};
         sharedServices().ShowNotice = [this](const QString& a, const QString&, const QString&) {
             m_notices << a;
         };
@@ -126,7 +124,7 @@ class MatchTest : public ::testing::Test
     // the bidding box, its cards by clicks, the computer's by ticks of the game timer.
     void playDeal(TForm1& form)
     {
-        DealState& d = deal();
+        DealState& d = form.session().deal();
         TableView& t = *form.table;
         for (int guard = 0; guard < 2000 && d.GamePhase != PhaseDealScored; ++guard) {
             recordPlayedCards(d);
@@ -220,10 +218,10 @@ class MatchTest : public ::testing::Test
             login->Button1->click();
         });
         form.menu.Button[1]->click();
-        ASSERT_EQ(deal().DealCounter, 80);
+        ASSERT_EQ(form.session().deal().DealCounter, 80);
         form.table->Button7->click();
         playDeal(form);
-        ASSERT_EQ(deal().GamePhase, PhaseDealScored);
+        ASSERT_EQ(form.session().deal().GamePhase, PhaseDealScored);
     }
     void recordPlayedCards(const DealState& d)
     {
@@ -273,20 +271,20 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
     shared().FlightSpeed = 6; // the cards still fly, at the quickest pace
     EXPECT_TRUE(QFile::exists(m_home + QStringLiteral("/Bridge.clb")));
     EXPECT_TRUE(form.Timer1->isActive());
-    EXPECT_EQ(app::flow().screen, app::Screen::Title);
+    EXPECT_EQ(form.session().flow().screen, app::Screen::Title);
     form.Timer1->tick();
 
     // The title gives way to the menu.
     form.Image1Click();
-    ASSERT_EQ(app::flow().screen, app::Screen::Menu);
+    ASSERT_EQ(form.session().flow().screen, app::Screen::Menu);
     EXPECT_TRUE(shared().MenuMode);
     EXPECT_FALSE(shared().TitleMode);
     form.Timer1->tick();
 
     // "New Player" and the login dialog.
     startAsNewPlayer(form, QStringLiteral("Tester"), QStringLiteral("abc"));
-    ASSERT_EQ(app::flow().screen, app::Screen::Table);
-    DealState& d = deal();
+    ASSERT_EQ(form.session().flow().screen, app::Screen::Table);
+    DealState& d = form.session().deal();
     EXPECT_EQ(d.DealCounter, 1);
     EXPECT_EQ(toInt(d.GamePhase), 2) << "board 1: North deals";
     EXPECT_FALSE(form.menu.Button[1]->isVisible());
@@ -316,7 +314,7 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
     EXPECT_GT(blockedClicks, 0);
     ASSERT_TRUE(t.Button8->isEnabled());
     t.Button8->click();
-    EXPECT_EQ(app::flow().screen, app::Screen::Menu);
+    EXPECT_EQ(form.session().flow().screen, app::Screen::Menu);
     EXPECT_FALSE(d.GameRunning);
     EXPECT_FALSE(t.ImageStol->isVisible());
 
@@ -365,7 +363,7 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
         login->Button1->click();
     });
     form.menu.Button[static_cast<std::size_t>(slot)]->click();
-    ASSERT_EQ(app::flow().screen, app::Screen::Table);
+    ASSERT_EQ(form.session().flow().screen, app::Screen::Table);
     EXPECT_EQ(d.DealCounter, 3);
     EXPECT_EQ(d.MatchDeals, 1);
     EXPECT_EQ(shared().PlayerName, QByteArray("Tester").leftJustified(20, ' '));
@@ -381,9 +379,9 @@ TEST_F(MatchTest, ADamagedClubFileEndsTheProgramAndWritesNothing)
     TForm1 form;
     form.Timer1->setManual(true);
     form.show();
-    for (int i = 0; i < 100 && !app::flow().Ending; ++i)
+    for (int i = 0; i < 100 && !form.session().flow().Ending; ++i)
         QCoreApplication::processEvents();
-    EXPECT_TRUE(app::flow().Ending);
+    EXPECT_TRUE(form.session().flow().Ending);
     EXPECT_FALSE(form.startupDone());
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(form.Timer1->isActive()) << "the game timer starts only after the start-up";
@@ -402,9 +400,9 @@ TEST_F(MatchTest, AMissingClubFileEndsTheProgram)
     TForm1 form;
     form.Timer1->setManual(true);
     form.show();
-    for (int i = 0; i < 100 && !app::flow().Ending; ++i)
+    for (int i = 0; i < 100 && !form.session().flow().Ending; ++i)
         QCoreApplication::processEvents();
-    EXPECT_TRUE(app::flow().Ending);
+    EXPECT_TRUE(form.session().flow().Ending);
     EXPECT_TRUE(form.startFailed());
     ASSERT_EQ(m_notices.size(), 1);
     EXPECT_TRUE(m_notices[0].startsWith(QStringLiteral("Can`t find the file")));
@@ -423,7 +421,7 @@ TEST_F(MatchTest, ACyrillicNameIsTheOwnPlatesName)
     form.Image1Click();
     const QString name = QString::fromUtf8("Иван Петров");
     startAsNewPlayer(form, name, QStringLiteral("abc"));
-    ASSERT_EQ(app::flow().screen, app::Screen::Table);
+    ASSERT_EQ(form.session().flow().screen, app::Screen::Table);
     EXPECT_EQ(shared().SeatNames[3], name);
 }
 
@@ -474,7 +472,7 @@ TEST_F(MatchTest, AFirstStartIntoAnEmptyFolderSeedsItAndStarts)
     TForm1 form;
     form.Timer1->setManual(true);
     form.show();
-    for (int i = 0; i < 100 && !form.startupDone() && !app::flow().Ending; ++i)
+    for (int i = 0; i < 100 && !form.startupDone() && !form.session().flow().Ending; ++i)
         QCoreApplication::processEvents();
     ASSERT_TRUE(form.startupDone()) << m_notices.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(form.startFailed());
@@ -497,7 +495,7 @@ TEST_F(MatchTest, TheEightiethDealEndsTheCycleWithoutAResultSound)
 
     TForm1 form;
     ASSERT_NO_FATAL_FAILURE(playTheEightiethDeal(form));
-    DealState& d = deal();
+    DealState& d = form.session().deal();
     EXPECT_FALSE(form.table->Button7->isEnabled()) << "no next deal after the eightieth";
     ASSERT_TRUE(form.table->Button8->isEnabled());
     const int cycleScore = d.CycleScore;
@@ -549,8 +547,8 @@ TEST_F(MatchTest, ANetworkMatchEndsInBridgeNetWithANetworkHistoryRow)
     s.SeatNames = {QStringLiteral("Anna"), QStringLiteral("PC  "), QStringLiteral("Cleo"),
                    QStringLiteral("Боря")};
     recordsState().PlayerSlot = 6;
-    deal().DealCounter = 16;
-    deal().CycleScore = 420;
+    form.session().deal().DealCounter = 16;
+    form.session().deal().CycleScore = 420;
     EndMatch(form, 420, 16, QString());
 
     EXPECT_EQ(fileLines(clb), clbBefore) << "single play's file is left alone";
@@ -622,8 +620,8 @@ TEST_F(MatchTest, SeededDealsGiveTheSameCallsCardsAndScores)
     shared().FlightSpeed = 6;
     form.Image1Click();
     startAsNewPlayer(form, QStringLiteral("Seeded"), QStringLiteral("abc"));
-    ASSERT_EQ(app::flow().screen, app::Screen::Table);
-    DealState& d = deal();
+    ASSERT_EQ(form.session().flow().screen, app::Screen::Table);
+    DealState& d = form.session().deal();
     TableView& t = *form.table;
     for (std::size_t k = 0; k < std::size(deals); ++k) {
         if (k > 0) {
@@ -677,7 +675,7 @@ TEST_F(MatchTest, AGuestTakesTheOpeningLeadThatFollowsTheCloseOfTheAuctionAtOnce
     s.NetRole = 2;
     s.GuestCount = 2;
     s.AwaitFirstDeal = true;
-    deal().LocalPlayer = 2;
+    form.session().deal().LocalPlayer = 2;
     mainScreen().MenuShown = false;
     NewKon(form, false);
 
@@ -687,7 +685,7 @@ TEST_F(MatchTest, AGuestTakesTheOpeningLeadThatFollowsTheCloseOfTheAuctionAtOnce
         dealt.deck[k] = Card::fromIndex(k);
     emit guest.dealReceived(dealt);
     emit guest.moveReceived(netplay::OpenAuction{1});
-    DealState& d = deal();
+    DealState& d = form.session().deal();
     for (const CallCode call : {CallCode(1), CallCode::Pass, CallCode::Pass, CallCode::Pass})
         emit guest.moveReceived(netplay::CallMove{call, 1});
     ASSERT_TRUE(d.AuctionOver);
@@ -713,11 +711,11 @@ TEST_F(MatchTest, TheCycleWindowAndTheGeneralScoreShowTheFiguresOfTheSeededMatch
     app::services().sound.StartMusic = [] {};
     app::services().online.ShowServerWrite = [](int) {};
     ASSERT_NO_FATAL_FAILURE(playTheEightiethDeal(form));
-    DealState& d = deal();
+    DealState& d = form.session().deal();
 
     // The general score of the match, as the pop-up fills it.
     shared().Count = FormatRatingRow({d.DealCounter, 0, 80, shared().PlayerRating, d.MatchBalance,
-                                      d.CycleScoreBase, 79, app::flow().AccountState, 0});
+                                      d.CycleScoreBase, 79, form.session().flow().AccountState, 0});
     QStringList figures;
     QTimer::singleShot(0, [&] {
         auto* score = dynamic_cast<TFormCount*>(QApplication::activeModalWidget());
@@ -726,7 +724,7 @@ TEST_F(MatchTest, TheCycleWindowAndTheGeneralScoreShowTheFiguresOfTheSeededMatch
             figures << value->text();
         score->Button1->click();
     });
-    ShowGeneralScore(&form);
+    ShowGeneralScore(&form, form.session().flow());
     ASSERT_EQ(figures.size(), 7);
     EXPECT_EQ(figures.mid(0, 5), (QStringList{"80", "80", "90000", QString::number(d.MatchBalance),
                                               QString::number(d.CycleScore)}));

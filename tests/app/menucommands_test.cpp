@@ -73,8 +73,6 @@ class MenuCommands : public ::testing::Test
         m_home = m_dir.path() + QStringLiteral("/home/bridge");
         qputenv("BRIDGE_HOME", m_home.toUtf8());
         shared() = SharedState{};
-        engine::deal() = engine::DealState{};
-        app::flow() = app::GameFlow{};
         newsChat() = {};
         news() = {};
         online::ui::topTenState() = {};
@@ -141,7 +139,7 @@ class MenuCommands : public ::testing::Test
     void toMenu()
     {
         form().Image1Click();
-        ASSERT_EQ(app::flow().screen, app::Screen::Menu);
+        ASSERT_EQ(form().session().flow().screen, app::Screen::Menu);
         sounds.clear();
     }
     // Anna logs in from the menu and her match starts; the auction opens with "To Begin".
@@ -155,7 +153,7 @@ class MenuCommands : public ::testing::Test
             login->Button1->click();
         });
         form().menu.Button[1]->click();
-        ASSERT_EQ(app::flow().screen, app::Screen::Table);
+        ASSERT_EQ(form().session().flow().screen, app::Screen::Table);
         if (openAuction) {
             form().table->Button7->click();
             ASSERT_NE(form().findChild<TFormTorg*>(), nullptr);
@@ -218,7 +216,7 @@ TEST_F(MenuCommands, EachMenuCommandReachesItsWindow)
          [&](TForm1& f) { click(f.menu.ImageAdvR2); }, "reader 3", true},
         {"World statistics", [] {}, [&](TForm1& f) { click(f.menu.ImageAdvR3); }, "world statistics", true},
         {"History", [] {}, [&](TForm1& f) { f.menu.BHistory->click(); }, "history", true},
-        {"Tournament, signed in", [] { app::flow().AccountState = app::SignedIn; },
+        {"Tournament, signed in", [this] { form().session().flow().AccountState = app::SignedIn; },
          [&](TForm1& f) { click(f.menu.ImTR); }, "lobby", true},
         {"Chat", [] { shared().ChatOpen = true; }, [](TForm1& f) { f.MChat->trigger(); }, "chat", true},
         {"Speed", [] {}, [](TForm1& f) { f.MSpeed->trigger(); }, "speed", false},
@@ -291,27 +289,27 @@ TEST_F(MenuCommands, TheMatchItemsReachTheirWindows)
     startAnnasMatch(false);
     for (QAction* a : {form().GenCount, form().Quit, form().MConv})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
-    engine::deal().MatchBalance = 120;
+    form().session().deal().MatchBalance = 120;
     form().GenCount->trigger();
     form().MConv->trigger();
     form().ChangeName->setEnabled(true);
     form().ChangeName->trigger();
     EXPECT_EQ(opened, (QStringList{"general score", "zone map", "name change"}));
     const TCount& c = shared().Count;
-    EXPECT_EQ(c.Count_KonAll, QString::number(engine::deal().DealCounter));
+    EXPECT_EQ(c.Count_KonAll, QString::number(form().session().deal().DealCounter));
     EXPECT_EQ(c.Count_ScoBeg, QStringLiteral("300"));
     EXPECT_EQ(c.Count_ScoCur, QStringLiteral("120"));
     EXPECT_EQ(c.Count_ScoAll, QStringLiteral("420"));
 
     // At a tournament table the own tournament record gives the start.
     app::services().windows.OwnTourScoreRating = [] { return std::pair<int, int>{500, 1600}; };
-    app::flow().TourGame = 1;
+    form().session().flow().TourGame = 1;
     form().GenCount->trigger();
     EXPECT_EQ(c.Count_KonCur, QStringLiteral("-"));
     EXPECT_EQ(c.Count_ScoAll, QStringLiteral("620"));
     EXPECT_EQ(c.Count_ReiBeg, QStringLiteral("1600"));
     EXPECT_EQ(c.Count_ReiCur, QStringLiteral("?"));
-    app::flow().TourGame = 0;
+    form().session().flow().TourGame = 0;
 }
 
 // What is not there says so, and nothing opens.
@@ -429,13 +427,13 @@ TEST_F(MenuCommands, HelpOpensThePageOfTheLanguage)
 // style round; the mode button switches the member columns and writes nothing.
 TEST_F(MenuCommands, KeysCaptionAndMode)
 {
-    ASSERT_EQ(app::flow().screen, app::Screen::Title);
+    ASSERT_EQ(form().session().flow().screen, app::Screen::Title);
     QTest::keyClick(&form(), Qt::Key_Space);
-    EXPECT_EQ(app::flow().screen, app::Screen::Menu);
+    EXPECT_EQ(form().session().flow().screen, app::Screen::Menu);
     EXPECT_TRUE(form().MRadio->isEnabled());
     EXPECT_TRUE(form().MChat->isEnabled());
     QTest::keyClick(&form(), Qt::Key_A);
-    EXPECT_EQ(app::flow().screen, app::Screen::Menu);
+    EXPECT_EQ(form().session().flow().screen, app::Screen::Menu);
 
     shared().CaptionColour = 6;
     QTest::mouseClick(form().menu.ImCaption, Qt::LeftButton);
@@ -511,16 +509,16 @@ TEST_F(MenuCommands, QuitAsksAndLeavingRemovesTheMemberLine)
     EXPECT_EQ(question.toStdString(),
               "You want to leave in the main menu?\nAll datas for want of it will be lost!");
     EXPECT_EQ(sounds, QStringList{"WOpenFo"});
-    EXPECT_EQ(app::flow().screen, app::Screen::Table);
-    EXPECT_TRUE(engine::deal().GameRunning);
+    EXPECT_EQ(form().session().flow().screen, app::Screen::Table);
+    EXPECT_TRUE(form().session().deal().GameRunning);
     EXPECT_TRUE(annaInClub());
     ASSERT_NE(form().findChild<TFormTorg*>(), nullptr);
 
     answerLeave(true);
     form().Quit->trigger();
     QCoreApplication::processEvents();
-    EXPECT_EQ(app::flow().screen, app::Screen::Menu);
-    EXPECT_FALSE(engine::deal().GameRunning);
+    EXPECT_EQ(form().session().flow().screen, app::Screen::Menu);
+    EXPECT_FALSE(form().session().deal().GameRunning);
     EXPECT_FALSE(annaInClub());
     EXPECT_FALSE(TFormTorg::BoxShown);
     EXPECT_FALSE(form().MConv->isEnabled());
@@ -531,19 +529,19 @@ TEST_F(MenuCommands, QuitAsksAndLeavingRemovesTheMemberLine)
 TEST_F(MenuCommands, LeavingATournamentOrRatedGameKeepsTheClubFiles)
 {
     startAnnasMatch(false);
-    app::flow().TourGame = 1;
+    form().session().flow().TourGame = 1;
     answerLeave(true);
     form().Quit->trigger();
-    EXPECT_EQ(app::flow().screen, app::Screen::Menu);
-    EXPECT_EQ(app::flow().TourGame, 0);
+    EXPECT_EQ(form().session().flow().screen, app::Screen::Menu);
+    EXPECT_EQ(form().session().flow().TourGame, 0);
     EXPECT_TRUE(annaInClub());
 
-    app::setScreen(app::Screen::Table);
-    app::flow().AccountState = app::RatedGame;
+    app::setScreen(form().session().flow(), app::Screen::Table);
+    form().session().flow().AccountState = app::RatedGame;
     recordsState().PlayerSlot = 7;
     answerLeave(true);
     form().QuitClick();
-    EXPECT_EQ(app::flow().AccountState, app::SignedIn);
+    EXPECT_EQ(form().session().flow().AccountState, app::SignedIn);
     EXPECT_TRUE(annaInClub());
 }
 
@@ -558,7 +556,7 @@ TEST_F(MenuCommands, ClosingDuringAMatchAsks)
     form().close();
     EXPECT_EQ(question.toStdString(), "You want to leave from game? All datas for want of it will be lost!");
     EXPECT_TRUE(form().isVisible());
-    EXPECT_EQ(app::flow().screen, app::Screen::Table);
+    EXPECT_EQ(form().session().flow().screen, app::Screen::Table);
     EXPECT_TRUE(annaInClub());
     EXPECT_FALSE(QFile::exists(ini));
     EXPECT_TRUE(TFormTorg::BoxShown);
@@ -627,7 +625,7 @@ TEST_F(MenuCommands, TheBalloonsOfThePictures)
     }
     for (const auto& [state, title] : {std::pair{app::SignedIn, "You are logged in to your account!"},
                                        std::pair{app::RatedGame, "There is a game on the rating!"}}) {
-        app::flow().AccountState = state;
+        form().session().flow().AccountState = state;
         EXPECT_EQ(app::MainScreenHint(form(), m.ImAc)->title, QLatin1String(title));
         EXPECT_EQ(app::MainScreenHint(form(), m.ImAc)->text, QStringLiteral("anna"));
     }

@@ -45,7 +45,6 @@ class MenuReads : public ::testing::Test
         ASSERT_TRUE(m_home.isValid());
         qputenv("BRIDGE_HOME", (m_home.path() + QStringLiteral("/bridge")).toUtf8());
         shared() = SharedState{};
-        app::flow() = app::GameFlow{};
         online::account() = online::AccountData{};
         m_screen = screenSize();
         screenSize() = [] { return QSize(1920, 1080); };
@@ -70,7 +69,6 @@ class MenuReads : public ::testing::Test
         sharedServices() = SharedServices{};
         mainScreenServices() = MainScreenServices{};
         online::account() = online::AccountData{};
-        app::flow() = app::GameFlow{};
     }
 
     // A new club member, signed in.
@@ -82,7 +80,7 @@ class MenuReads : public ::testing::Test
             online::sharedWebClient(), online::accountAddress(), nick, servertest::MemberPassword);
         ASSERT_TRUE(login.ok);
         online::account().User = login.user;
-        app::flow().AccountState = app::SignedIn;
+        form->session().flow().AccountState = app::SignedIn;
     }
 
     servertest::ServerProcess server;
@@ -116,7 +114,7 @@ TEST_F(MenuReads, AnAnswerForAPlayerWhoSignedOutMeanwhileIsNotShown)
     signIn();
     form->Image1Click();
     const QString clubLine = form->menu.Button[5]->text();
-    app::flow().AccountState = app::SignedOut;
+    form->session().flow().AccountState = app::SignedOut;
     ASSERT_TRUE(processUntil([this] { return form->background().running() == 0; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(form->menu.Button[5]->text(), clubLine);

@@ -44,7 +44,6 @@ class FormOptionsTest : public ::testing::Test
         qputenv("BRIDGE_HOME", (m_dir.path() + QStringLiteral("/bridge")).toUtf8());
         shared() = SharedState{};
         recordsState() = RecordsState{};
-        engine::deal() = engine::DealState{};
         m_screen = screenSize();
         screenSize() = [] { return QSize(1920, 1200); };
         m_form = std::make_unique<TForm1>();

@@ -52,8 +52,6 @@ class RatedMatch : public ::testing::Test
     void SetUp() override
     {
         shared() = SharedState{};
-        engine::deal() = engine::DealState{};
-        app::flow() = app::GameFlow{};
         online::account() = online::AccountData{};
         online::rated() = online::RatedState{};
         sharedServices().ShowNotice = [this](const QString& line1, const QString&, const QString&) {
@@ -109,7 +107,7 @@ class RatedMatch : public ::testing::Test
                                                   u.Pw, online::account().AccountGameKey, matches,
                                                   matchScore));
         online::account().Game = onServer();
-        app::flow().AccountState = app::SignedIn;
+        form->session().flow().AccountState = app::SignedIn;
     }
     online::TQorGame onServer()
     {
@@ -175,10 +173,11 @@ TEST_F(RatedMatch, SlotFiveBooksTheMatchAndItsEndSettlesIt)
 
     clickSlotFiveChoosingRatedPlay();
     EXPECT_TRUE(ratedBoxEnabled) << "the dialog offers rated play";
-    ASSERT_EQ(app::flow().AccountState, app::RatedGame) << notices.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(form->session().flow().AccountState, app::RatedGame)
+        << notices.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(recordsState().PlayerSlot, 7);
     EXPECT_EQ(onServer().Kon, 48) << "charged before the first deal";
-    engine::DealState& d = engine::deal();
+    engine::DealState& d = form->session().deal();
     EXPECT_EQ(d.DealCounter, 33) << "the account's counted deals go on";
     EXPECT_EQ(d.CycleScoreBase, 450);
     const QString nick = online::account().User.Nick;
@@ -196,7 +195,7 @@ TEST_F(RatedMatch, SlotFiveBooksTheMatchAndItsEndSettlesIt)
     EXPECT_EQ(settled.KonL, 48);
     EXPECT_EQ(settled.Score, 1050);
     EXPECT_NEAR(shared().NewRating, settled.Rating, 1e-9) << "the account's rating is the new one";
-    EXPECT_EQ(app::flow().AccountState, app::SignedIn);
+    EXPECT_EQ(form->session().flow().AccountState, app::SignedIn);
     EXPECT_EQ(endGameShown, 0);
     const online::StatReadResult stats =
         online::StatRead(online::sharedWebClient(), shared().StatisticsUrl, online::StatGameCode);
@@ -211,13 +210,14 @@ TEST_F(RatedMatch, AFirstRatedMatchStartsFromNothingUnderTheNick)
     SharedState& s = shared();
     s.PlayerName = QByteArray("Boris").leftJustified(20, ' ');
     s.PlayerRating = 7.5;
-    engine::deal().DealCounter = 40;
-    engine::deal().CycleScoreBase = 900;
+    form->session().deal().DealCounter = 40;
+    form->session().deal().CycleScoreBase = 900;
 
     clickSlotFiveChoosingRatedPlay();
-    ASSERT_EQ(app::flow().AccountState, app::RatedGame) << notices.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(engine::deal().DealCounter, 1);
-    EXPECT_EQ(engine::deal().CycleScoreBase, 0);
+    ASSERT_EQ(form->session().flow().AccountState, app::RatedGame)
+        << notices.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(form->session().deal().DealCounter, 1);
+    EXPECT_EQ(form->session().deal().CycleScoreBase, 0);
     EXPECT_EQ(s.PlayerRating, 0.0);
     EXPECT_EQ(s.SeatNames[3], online::account().User.Nick);
 }
@@ -231,8 +231,8 @@ TEST_F(RatedMatch, TheEndOfARatedCycleIsSubmittedAndItsPlacePaid)
     const int balance = online::account().User.R04;
 
     clickSlotFiveChoosingRatedPlay();
-    ASSERT_EQ(app::flow().AccountState, app::RatedGame);
-    engine::DealState& d = engine::deal();
+    ASSERT_EQ(form->session().flow().AccountState, app::RatedGame);
+    engine::DealState& d = form->session().deal();
     d.DealCounter = 80;
     d.CycleScore = 5 * Most;
     EndMatch(*form, Most, 16, QString());
@@ -256,7 +256,7 @@ TEST_F(RatedMatch, AnEightyDealCycleOfSinglePlayIsSubmittedAndItsPlaceShown)
     s.PlayerName = QByteArray("Anna").leftJustified(20, ' ');
     s.PlayerPasswordField = EncodeClubPassword("pw   ");
     recordsState().PlayerSlot = 6;
-    engine::DealState& d = engine::deal();
+    engine::DealState& d = form->session().deal();
     d.DealCounter = 80;
     d.CycleScore = 2300;
     sendFromTheSubmissionWindow();
@@ -302,9 +302,9 @@ TEST_F(RatedMatch, WithTheServerStoppedTheWindowsSayItAndNothingChanges)
     // Slot 5: the account dialog, then the failed booking signs the player out.
     clickSlotFiveChoosingRatedPlay();
     EXPECT_EQ(notices, QStringList{RatedWords::CouldNotConnect[0]});
-    EXPECT_EQ(app::flow().AccountState, app::SignedOut);
+    EXPECT_EQ(form->session().flow().AccountState, app::SignedOut);
     EXPECT_NE(recordsState().PlayerSlot, 7);
-    EXPECT_EQ(app::flow().screen, app::Screen::Menu) << "no match starts";
+    EXPECT_EQ(form->session().flow().screen, app::Screen::Menu) << "no match starts";
     EXPECT_EQ(online::account().Game.Kon, 16);
     EXPECT_DOUBLE_EQ(online::account().Game.Rating, 0.2);
     EXPECT_EQ(fileBytes(clb), clubBefore);
@@ -317,8 +317,8 @@ TEST_F(RatedMatch, WithTheServerStoppedTheWindowsSayItAndNothingChanges)
     s.PlayerName = QByteArray("Anna").leftJustified(20, ' ');
     s.PlayerPasswordField = EncodeClubPassword("pw   ");
     recordsState().PlayerSlot = 6;
-    engine::deal().DealCounter = 80;
-    engine::deal().CycleScore = 2300;
+    form->session().deal().DealCounter = 80;
+    form->session().deal().CycleScore = 2300;
     sendFromTheSubmissionWindow();
     EndMatch(*form, 500, 16, QString());
     EXPECT_EQ(notices, QStringList{UWords::UnableToWriteResult[0]});

@@ -84,8 +84,9 @@ TEST(MemberLine, SplitsIntoTheStanding)
 TEST(DealMessage, Is209CharactersWithTwoDigitRanks)
 {
     Random random(5);
-    ShuffleDeck(deal(), random);
-    const QByteArray message = netplay::buildDeal({deal().DeckCards});
+    DealState d;
+    ShuffleDeck(d, random);
+    const QByteArray message = netplay::buildDeal({d.DeckCards});
     ASSERT_EQ(message.size(), 209);
     EXPECT_EQ(message[0], 'b');
     for (int i = 0; i < 52; ++i) {
@@ -107,9 +108,8 @@ TEST(MatchCounters, SinglePlayCountsDealsCycleAndScore)
 TEST(ComputerSeats, NorthDeclaringPlaysBothNorthAndSouth)
 {
     shared().NetworkMode = false;
-    app::flow().TourGame = 0;
-    DealState d;
-    const TableSession session(d, app::flow(), shared());
+    TableSession session(shared());
+    DealState& d = session.deal();
     d.DeclarerPosition = Position::Top;
     d.DummyPosition = Position::Bottom;
     EXPECT_TRUE(session.computerPlaysNow(Position::Top));

@@ -67,10 +67,10 @@ TEST(SeatPlayers, ADealSavesEachPlayersPictureAndTheTableNames)
 {
     QTemporaryDir dir;
     shared() = SharedState{};
-    app::flow() = app::GameFlow{};
+    app::GameFlow flow;
     shared().ProgramDir = dir.path() + QLatin1Char('/');
     shared().PlayerName = QByteArray("Me").leftJustified(20, ' ');
-    app::flow().TourSeat = 3;
+    flow.TourSeat = 3;
     std::vector<std::pair<int, int>> asked;
     QImage photo(200, 250, QImage::Format_RGB32);
     photo.fill(QColor(10, 120, 200));
@@ -88,7 +88,7 @@ TEST(SeatPlayers, ADealSavesEachPlayersPictureAndTheTableNames)
         if (nick == QLatin1String("../Zed")) return photo;
         return std::nullopt;
     };
-    app::LoadSeatPlayers(4, 7);
+    app::LoadSeatPlayers(flow, 4, 7);
     app::seatPlayerSources() = saved;
 
     // Own seat 3: positions 1..4 are seats 2, 4, 1, 3, asked in that order.
@@ -123,14 +123,13 @@ TEST(SeatPlayers, ADealSavesEachPlayersPictureAndTheTableNames)
     QWidget plate;
     plate.resize(80, 30);
     plate.show();
-    app::ShowAvatarBalloon(QStringLiteral("Lena"), 1, &plate);
+    app::ShowAvatarBalloon(flow, QStringLiteral("Lena"), 1, &plate);
     EXPECT_EQ(OpenHintBalloons(), 0);
-    app::flow().TourGame = 1;
-    app::ShowAvatarBalloon(QStringLiteral("Nobody"), 1, &plate);
+    flow.TourGame = 1;
+    app::ShowAvatarBalloon(flow, QStringLiteral("Nobody"), 1, &plate);
     EXPECT_EQ(OpenHintBalloons(), 0);
-    app::ShowAvatarBalloon(QStringLiteral("Lena"), 1, &plate);
+    app::ShowAvatarBalloon(flow, QStringLiteral("Lena"), 1, &plate);
     EXPECT_EQ(OpenHintBalloons(), 1);
     CloseHintBalloons();
     shared() = SharedState{};
-    app::flow() = app::GameFlow{};
 }

@@ -23,10 +23,10 @@ class TableSessionTest : public ::testing::Test
     }
     void TearDown() override { app::services() = app::Services{}; }
 
-    DealState d;
-    app::GameFlow flow;
     SharedState state;
-    TableSession session{d, flow, state};
+    TableSession session{state};
+    DealState& d = session.deal();
+    app::GameFlow& flow = session.flow();
     QList<QByteArray> relayed, framed, dealt;
 };
 

@@ -176,7 +176,6 @@ class TourLobbyTest : public ::testing::Test
         ASSERT_TRUE(m_dir.isValid());
         qputenv("BRIDGE_HOME", (m_dir.path() + QStringLiteral("/home/bridge")).toUtf8());
         shared() = SharedState{};
-        app::flow() = app::GameFlow{};
         tourLobby() = TourLobbyState{};
         serviceSettings().LobbyUrl = server.url("/lobby");
         sharedServices().ShowNotice = [this](const QString& a, const QString&, const QString&) {
@@ -384,8 +383,8 @@ TEST_F(TourLobbyTest, TheFourthSeatStartsTheMatchAndClosesTheLobby)
     QTest::mouseClick(seat(table, 4), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !lobby->isVisible(); }, WaitBoundMs));
     EXPECT_EQ(lobby->result(), QDialog::Accepted);
-    EXPECT_EQ(app::flow().TourGame, 1);
-    EXPECT_EQ(app::flow().TourSeat, 4);
+    EXPECT_EQ(form->session().flow().TourGame, 1);
+    EXPECT_EQ(form->session().flow().TourSeat, 4);
     EXPECT_EQ(tourLobby().LobbyTable, 0) << "the deal takes the seat from the lobby";
 }
 

@@ -89,8 +89,6 @@ class TourTableTest : public ::testing::Test
         ASSERT_TRUE(m_dir.isValid());
         qputenv("BRIDGE_HOME", (m_dir.path() + QStringLiteral("/home/bridge")).toUtf8());
         shared() = SharedState{};
-        deal() = DealState{};
-        app::flow() = app::GameFlow{};
         serviceSettings().LobbyUrl = server.url("/lobby");
         sharedServices().ShowNotice = [this](const QString& a, const QString& b, const QString&) {
             notices << a + QLatin1Char('|') + b;
@@ -153,9 +151,9 @@ class TourTableTest : public ::testing::Test
     // The server deals once the fourth seat has sat down.
     void waitForTheDeal()
     {
-        ASSERT_TRUE(QTest::qWaitFor([] { return app::flow().TourGame != 0; }, WaitBoundMs));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return form->session().flow().TourGame != 0; }, WaitBoundMs));
         EXPECT_EQ(tour().state(), app::TourState::Connected);
-        EXPECT_EQ(app::flow().screen, app::Screen::Table);
+        EXPECT_EQ(form->session().flow().screen, app::Screen::Table);
     }
 
     QTemporaryDir m_dir;
@@ -210,7 +208,7 @@ TEST_F(TourTableTest, TheOwnTimeRunningOutLosesTheMatch)
     constexpr int own = 2;
     seatEveryone(own);
     waitForTheDeal();
-    DealState& d = deal();
+    DealState& d = form->session().deal();
     ASSERT_TRUE(QTest::qWaitFor([&] { return d.DealStage == 2; }, WaitBoundMs)) << "seat 1 opens the auction";
     ASSERT_EQ(callingPosition(d.GamePhase), Position::Bottom);
     ASSERT_EQ(tour().countdownPosition(), Position::Bottom);
@@ -243,7 +241,7 @@ TEST_F(TourTableTest, TheOwnTimeRunningOutLosesTheMatch)
 // next deal by Button7; the first card that follows suit.
 void playWindowSeat(TForm1& form)
 {
-    DealState& d = deal();
+    DealState& d = form.session().deal();
     TableView& t = *form.table;
     auto* box = dynamic_cast<TFormTorg*>(currentAuctionDisplay());
     if (box && box->isVisible()) {
@@ -287,7 +285,7 @@ TEST_F(TourTableTest, AtSeatTwoTheBiddingBoxClosesWithTheAuction)
     shared().FlyCardsOn = false;
     seatEveryone(2);
     waitForTheDeal();
-    const DealState& d = deal();
+    const DealState& d = form->session().deal();
     int playSteps = 0;
     QElapsedTimer clock;
     clock.start();
@@ -319,7 +317,7 @@ TEST_F(TourTableTest, AWholeMatchEndsWithTheSameScoresEverywhereAndTheStandingsK
     shared().FlyCardsOn = false;
     seatEveryone(1);
     waitForTheDeal();
-    const DealState& d = deal();
+    const DealState& d = form->session().deal();
     const auto scriptedDone = [&] {
         return std::all_of(seats.begin() + 2, seats.end(),
                            [](const auto& s) { return s->player().finished(); });

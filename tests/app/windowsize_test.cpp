@@ -83,7 +83,6 @@ class ApplyWindowSizeTest : public ::testing::Test
         ASSERT_TRUE(m_dir.isValid());
         qputenv("BRIDGE_HOME", (m_dir.path() + QStringLiteral("/bridge")).toUtf8());
         shared() = SharedState{};
-        engine::deal() = engine::DealState{};
         m_form = std::make_unique<TForm1>();
         m_screen = screenSize();
         sharedServices().ShowNotice = [this](const QString& line1, const QString& line2, const QString&) {

@@ -1,6 +1,6 @@
 #pragma once
-// A window with the table on it at a given size, with the program-wide state it reads put back
-// to the defaults, and a pacer that records in place of sleeping.
+// A window with the table on it at a given size, showing a deal of its own, with the program-wide
+// state it reads put back to the defaults, and a pacer that records in place of sleeping.
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -32,11 +32,10 @@ struct TableFixture
         s.CardPictureMode = scale == 1.0 ? 1 : 2;
         s.CardHeight = scale == 1.0 ? 96 : 198;
         LoadDeck(); // sets CardWidth
-        engine::deal() = engine::DealState{};
         view() = ViewState{};
         window = std::make_unique<QWidget>();
         window->setFixedSize(width, height);
-        table = std::make_unique<TableView>(window.get());
+        table = std::make_unique<TableView>(deal, window.get());
         table->ApplyTableColor();
         table->LayoutTable();
         table->ShowTable(true);
@@ -47,9 +46,9 @@ struct TableFixture
         table.reset();
         window.reset();
         shared() = SharedState{};
-        engine::deal() = engine::DealState{};
     }
 
+    engine::DealState deal;
     std::unique_ptr<QWidget> window;
     std::unique_ptr<TableView> table;
 };

@@ -30,7 +30,7 @@ std::pair<int, int> rowsDiffering(const QImage& a, const QImage& b)
 TEST(DealFrame, DoubleShowsBelowTheTrumpPictureInTheLevelsFont)
 {
     TableFixture f;
-    DealState& d = deal();
+    DealState& d = f.deal;
     d.Contract = makeBid(4, Strain::Hearts);
     d.TrumpLetter = Strain::Hearts;
     d.TricksNeeded = 10;

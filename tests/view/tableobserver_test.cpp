@@ -40,7 +40,7 @@ struct PlayFixture : TableFixture
         shared().FlightSpeed = 1;
         pacer.overlay = table->overlay();
         setObserver(&observer);
-        DealState& d = deal();
+        DealState& d = deal;
         d.DealCounter = 7;
         Random random(11);
         ShuffleDeck(d, random);
@@ -61,15 +61,15 @@ struct PlayFixture : TableFixture
     // A card into the trick, shown as the table session shows it.
     void play(Position p, int slot)
     {
-        const std::optional<CardPlayed> played = PlayCard(deal(), p, slot);
+        const std::optional<CardPlayed> played = PlayCard(deal, p, slot);
         ASSERT_TRUE(played.has_value());
-        ShowCardPlayed(observer, deal(), *played);
+        ShowCardPlayed(observer, deal, *played);
     }
 
-    Position toPlay() const { return playingPosition(deal().GamePhase); }
+    Position toPlay() const { return playingPosition(deal.GamePhase); }
     int anySlot(Position p) const
     {
-        const DealState& d = deal();
+        const DealState& d = deal;
         for (int s = 1; s <= HandSize; ++s)
             if (d.Hands[p][s].isCard() && (d.NextTrickSlot == 1 || d.Hands[p][s].suit() == d.LedSuit))
                 return s;
@@ -102,7 +102,7 @@ QByteArray codeOf(Card c)
 TEST(TableObserver, PlayedCardFliesFromItsPlaceInTheHandToItsTrickPlace)
 {
     PlayFixture f;
-    DealState& d = deal();
+    DealState& d = f.deal;
     // South (face up, the declarer) plays when West, North and East have played.
     for (int i = 0; i < 3; ++i)
         f.play(f.toPlay(), f.anySlot(f.toPlay()));
@@ -146,7 +146,7 @@ TEST(TableObserver, WithoutFlightsTheCardIsOnTheTableAtOnce)
     PlayFixture f;
     shared().FlyCardsOn = false;
     const Position p = f.toPlay();
-    const Card card = deal().Hands[p][f.anySlot(p)];
+    const Card card = f.deal.Hands[p][f.anySlot(p)];
     f.play(p, f.anySlot(p));
     EXPECT_TRUE(f.pacer.pauses.empty());
     const QPoint place = design::TrickPlaces[static_cast<std::size_t>(p)];
@@ -158,7 +158,7 @@ TEST(TableObserver, WithoutFlightsTheCardIsOnTheTableAtOnce)
 TEST(TableObserver, GatheredTrickLeavesNoGhost)
 {
     PlayFixture f;
-    DealState& d = deal();
+    DealState& d = f.deal;
     for (int i = 0; i < 4; ++i)
         f.play(f.toPlay(), f.anySlot(f.toPlay()));
     ASSERT_EQ(d.GamePhase, PhaseTrickComplete);
@@ -248,7 +248,7 @@ TEST(TableObserver, TheGamesObserverFliesOnTheTablesLayer)
     shared().FlightSpeed = 5; // no sleeping
     TableObserver o(*f.table);
     setObserver(&o);
-    DealState& d = deal();
+    DealState& d = f.deal;
     d.DealCounter = 1;
     Random random(3);
     ShuffleDeck(d, random);

@@ -23,9 +23,8 @@ QRect rectOf(const TableArea& a)
 }
 
 // Every card of a hand from rank values and a suit.
-void giveHand(Position p, int count)
+void giveHand(engine::DealState& d, Position p, int count)
 {
-    engine::DealState& d = engine::deal();
     d.Hands[p].fill(engine::NoCard);
     d.HandMarks[p].fill(engine::PlayedMark);
     for (int k = 1; k <= count; ++k) {
@@ -140,7 +139,7 @@ TEST(TableView, DrawHandSpreadsAndHitTestsAtSeveralWidths)
     };
     for (const auto& c : cases) {
         TableFixture f(c.scale, int(760 * c.scale), int(500 * c.scale));
-        giveHand(c.p, c.count);
+        giveHand(f.deal, c.p, c.count);
         f.table->DrawHand(c.p, true);
         const SpreadRow& row = f.table->handCardX(c.p);
         const int cw = shared().CardWidth;
@@ -158,8 +157,8 @@ TEST(TableView, DrawHandSpreadsAndHitTestsAtSeveralWidths)
 TEST(TableView, DrawHandSortsTheDealsHandAndAnEmptyHandShowsOnlyTheTable)
 {
     TableFixture f;
-    engine::DealState& d = engine::deal();
-    giveHand(Position::Bottom, 5);
+    engine::DealState& d = f.deal;
+    giveHand(f.deal, Position::Bottom, 5);
     d.TrumpLetter = engine::Strain::Hearts;
     f.table->DrawHand(Position::Bottom, true);
     for (int k = 1; k < 5; ++k) // hearts last, ranks rising within the suit
@@ -167,7 +166,7 @@ TEST(TableView, DrawHandSortsTheDealsHandAndAnEmptyHandShowsOnlyTheTable)
                     d.Hands[Position::Bottom][k].rank() < d.Hands[Position::Bottom][k + 1].rank());
     EXPECT_EQ(d.Hands[Position::Bottom][5].suit(), engine::Suit::Hearts);
 
-    giveHand(Position::Top, 0);
+    giveHand(f.deal, Position::Top, 0);
     f.table->DrawHand(Position::Top, false);
     PictureBox* top = f.table->ImageCards[2];
     QImage table(top->canvas().size(), top->canvas().format());
@@ -179,7 +178,7 @@ TEST(TableView, DrawHandSortsTheDealsHandAndAnEmptyHandShowsOnlyTheTable)
 TEST(TableView, HiddenHandsShowBacksUnlessTheCardsAreOpen)
 {
     TableFixture f;
-    giveHand(Position::Right, 3);
+    giveHand(f.deal, Position::Right, 3);
     auto firstCard = [&] {
         f.table->DrawHand(Position::Right, false);
         const SpreadRow& row = f.table->handCardX(Position::Right);

@@ -25,15 +25,15 @@ struct BoxFixture : TableFixture
     BoxFixture()
     {
         setObserver(&observer);
-        DealState& d = deal();
+        DealState& d = deal;
         d.DealCounter = 4; // West deals
         ResetForDeal(d);
-        box = new TFormTorg(window.get());
+        box = new TFormTorg(deal, window.get());
         box->show();
     }
     ~BoxFixture()
     {
-        deal().CanClose = true;
+        deal.CanClose = true;
         delete box.data();
         setObserver(nullptr);
     }
@@ -42,7 +42,7 @@ struct BoxFixture : TableFixture
     // then the refresh.
     void computerCalls(CallCode call)
     {
-        DealState& d = deal();
+        DealState& d = deal;
         ASSERT_TRUE(AddCall(d, SeatToCall(d), call));
         d.GamePhase = phaseToCall(PositionOfSeat(SeatToCall(d), d.LocalPlayer));
         ShowAuctionRefreshed(observer, d, TorgRefresh(d));
@@ -79,7 +79,7 @@ struct BoxFixture : TableFixture
 TEST(BiddingBox, OnlyLegalCallsAreEnabledThroughAnAuction)
 {
     BoxFixture f;
-    DealState& d = deal();
+    DealState& d = f.deal;
     EXPECT_TRUE(f.enabledCalls().empty()); // West's turn
     f.computerCalls(makeBid(1, Strain::Hearts));
     f.computerCalls(CallCode::Pass);
@@ -121,7 +121,7 @@ TEST(BiddingBox, OnlyLegalCallsAreEnabledThroughAnAuction)
 TEST(BiddingBox, PartnersBidCannotBeDoubledAndTheButtonDoesNothingThen)
 {
     BoxFixture f;
-    DealState& d = deal();
+    DealState& d = f.deal;
     f.computerCalls(CallCode::Pass);
     f.computerCalls(makeBid(1, Strain::Clubs)); // North, the partner
     f.computerCalls(CallCode::Pass);
@@ -140,7 +140,7 @@ TEST(BiddingBox, PartnersBidCannotBeDoubledAndTheButtonDoesNothingThen)
 TEST(BiddingBox, ClosingIsRefusedUntilOkEndsTheAuction)
 {
     BoxFixture f;
-    DealState& d = deal();
+    DealState& d = f.deal;
     EXPECT_TRUE(TFormTorg::BoxShown);
     EXPECT_FALSE(f.box->close());
     EXPECT_TRUE(f.box->isVisible());
@@ -178,7 +178,7 @@ TEST(BiddingBox, OkOnlyWhereTheAuctionMayBeClosed)
         f.box->setSeating({c.mode, c.netRole, 0, c.tourSeat});
         for (int i = 0; i < 4; ++i)
             f.computerCalls(CallCode::Pass);
-        ASSERT_TRUE(deal().AuctionOver);
+        ASSERT_TRUE(f.deal.AuctionOver);
         EXPECT_EQ(f.box->plainSet().ok->isEnabled(), c.ok)
             << static_cast<int>(c.mode) << c.netRole << c.tourSeat;
     }

@@ -62,9 +62,8 @@ Position humanHand(const DealState& d)
 }
 
 // The human opens with the lowest bid and doubles what it can, so that the contract is played.
-void humanCalls(TFormTorg& box)
+void humanCalls(DealState& d, TFormTorg& box)
 {
-    DealState& d = deal();
     const TFormTorg::ButtonSet& set = shared().SkinnedDialogs ? box.skinnedSet() : box.plainSet();
     if (set.dbl->isEnabled() && d.DoubleMode == 1) {
         set.dbl->click();
@@ -80,14 +79,14 @@ void humanCalls(TFormTorg& box)
 
 bool playDeal(TForm1& form)
 {
-    DealState& d = deal();
+    DealState& d = form.session().deal();
     TableView& t = *form.table;
     bool ok = true, midPlay = false;
     for (int guard = 0; guard < 3000 && d.GamePhase != PhaseDealScored; ++guard) {
         QCoreApplication::processEvents();
         ReleaseCardInput();
         if (d.GamePhase == phaseToCall(Position::Bottom) && !d.AuctionOver) {
-            humanCalls(*biddingBox());
+            humanCalls(d, *biddingBox());
             continue;
         }
         if (d.AuctionOver && d.GamePhase <= phaseToCall(Position::Bottom)) {

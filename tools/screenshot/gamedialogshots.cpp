@@ -55,30 +55,32 @@ bool writeLook(TForm1& main, const QString& folder, const QString& tag, bool all
              ok;
         dialog.hide();
     };
+    app::GameFlow& flow = main.session().flow();
     {
         TFormSpeed speed(&main);
         shot(speed, QStringLiteral("speed"));
     }
     for (const EndCase& c : EndCases) {
-        app::flow().AccountState = static_cast<std::uint8_t>(c.accountState);
+        flow.AccountState = static_cast<std::uint8_t>(c.accountState);
         SharedState& s = shared();
         s.EndPlace = c.clubPlace;
         s.EndScore = 1280;
         s.WorldPlace = c.worldPlace;
         s.WorldScore = 2150;
         s.CyclePrize = c.prize;
-        TFormEndGame end(&main);
+        TFormEndGame end(flow, &main);
         shot(end, QStringLiteral("endgame-") + QLatin1String(c.name));
         if (!all) break;
     }
-    app::flow().AccountState = app::SignedOut;
+    flow.AccountState = app::SignedOut;
     shared().Count = FormatRatingRow({161, 0, 80, 0.42, 350, 1200, 160, 1, 0});
     {
-        TFormCount count(&main);
+        TFormCount count(flow, &main);
         shot(count, QStringLiteral("count"));
     }
-    engine::deal().DealCounter = 23;
-    TFormConv zone(&main);
+    engine::DealState& deal = main.session().deal();
+    deal.DealCounter = 23;
+    TFormConv zone(deal, &main);
     shot(zone, QStringLiteral("zonemap"));
     return ok;
 }

@@ -48,7 +48,7 @@ QString g_folder;
 LocalServer* g_server = nullptr;
 
 // The club's services on the local server, and its member signed in.
-void signIn()
+void signIn(app::GameFlow& flow)
 {
     SharedState& s = shared();
     const auto key = serviceSettings().ServiceAddressKey;
@@ -66,7 +66,7 @@ void signIn()
         online::UserLogin(online::sharedWebClient(), online::accountAddress(), u.Nick, u.Pw);
     if (!login.ok) return;
     online::account().User = login.user;
-    app::flow().AccountState = app::SignedIn;
+    flow.AccountState = app::SignedIn;
 }
 
 // The answers of the menu's reads have come and are drawn.
@@ -93,7 +93,6 @@ bool shot(TForm1& form, const QString& name)
 bool shots(int sizeMode, int language, int look)
 {
     shared() = SharedState{};
-    app::flow() = app::GameFlow{};
     QTemporaryDir home;
     qputenv("BRIDGE_HOME", (home.path() + QStringLiteral("/bridge")).toUtf8());
     TForm1 form;
@@ -111,7 +110,7 @@ bool shots(int sizeMode, int language, int look)
     shared().Language = static_cast<std::uint8_t>(language);
     shared().InterfaceLook = static_cast<std::uint8_t>(look);
     shared().SkinnedDialogs = look == 1;
-    if (g_server->running()) signIn();
+    if (g_server->running()) signIn(form.session().flow());
     form.Image1Click();
     shared().WindowSizeMode = static_cast<std::uint8_t>(sizeMode);
     ApplyWindowSize(form);
@@ -133,8 +132,8 @@ bool shots(int sizeMode, int language, int look)
     CloseHintBalloons();
 
     // A tournament table: seat players from a stand-in lobby, and one player's picture balloon.
-    app::flow().TourGame = 1;
-    app::flow().TourSeat = 1;
+    form.session().flow().TourGame = 1;
+    form.session().flow().TourSeat = 1;
     recordsState().PlayerSlot = 8;
     shared().PlayerName = QByteArray("Tester").leftJustified(20, ' ');
     app::seatPlayerSources().readSeat = [](int seat, int) -> std::optional<online::TQorClient> {
@@ -150,10 +149,9 @@ bool shots(int sizeMode, int language, int look)
     engine::DealHands(d);
     NewKon(form, false);
     QCoreApplication::processEvents();
-    app::ShowAvatarBalloon(shared().SeatNames[1], 2, form.table->ImageSay[2]);
+    app::ShowAvatarBalloon(form.session().flow(), shared().SeatNames[1], 2, form.table->ImageSay[2]);
     ok = shot(form, QStringLiteral("screen-tourtable-") + tag) && ok;
     CloseHintBalloons();
-    app::flow() = app::GameFlow{};
     online::account() = online::AccountData{};
     return ok;
 }

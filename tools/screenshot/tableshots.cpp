@@ -154,7 +154,8 @@ bool writeScene(const ShotSize& size, const QString& folder, std::uint64_t seed)
 
     QWidget window;
     window.setFixedSize(size.width, size.height);
-    TableView table(&window);
+    DealState d;
+    TableView table(d, &window);
     table.ApplyTableColor();
     table.setTableBackground(pictures().TableBackground.scaled(window.size()));
     table.LayoutTable();
@@ -176,8 +177,6 @@ bool writeScene(const ShotSize& size, const QString& folder, std::uint64_t seed)
     TableObserver observer(table, pacer, {});
     setObserver(&observer);
 
-    DealState& d = deal();
-    d = DealState{};
     d.DealCounter = 5;
     Random random(seed);
     ShuffleDeck(d, random);
@@ -194,7 +193,7 @@ bool writeScene(const ShotSize& size, const QString& folder, std::uint64_t seed)
 
     // The Russian pictures show the skinned bidding box, the English ones the plain one.
     s.SkinnedDialogs = russian;
-    auto* box = new TFormTorg(&window);
+    auto* box = new TFormTorg(d, &window);
     box->show();
     const bool turnOk =
         runAuction(d, *box,

@@ -124,7 +124,7 @@ int main(int argc, char** argv)
         waitFor([&] { return others.back()->connected(); }, WaitMs);
     }
     tour.open(host, port, own, table);
-    if (!waitFor([] { return app::flow().TourGame != 0; }, WaitMs)) {
+    if (!waitFor([&form] { return form.session().flow().TourGame != 0; }, WaitMs)) {
         std::printf("no deal came from the table server\n");
         return 1;
     }

@@ -69,9 +69,10 @@ QRect bidPlace(int code)
 
 } // namespace
 
-TFormTorg::TFormTorg(QWidget* mainWindow)
+TFormTorg::TFormTorg(DealState& deal, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                              Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+                              Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_deal(deal)
 {
     setObjectName(QStringLiteral("FormTorg"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -191,8 +192,8 @@ void TFormTorg::FormShow()
     BoxShown = true;
     applyCaptions(m_plain);
     applyCaptions(m_skinned);
-    deal().DoubleMode = 0;
-    ShowAuctionRefreshed(observer(), deal(), TorgRefresh(deal()));
+    m_deal.DoubleMode = 0;
+    ShowAuctionRefreshed(observer(), m_deal, TorgRefresh(m_deal));
 
     const bool skinned = shared().SkinnedDialogs;
     QPalette palette = this->palette();
@@ -211,7 +212,7 @@ void TFormTorg::FormShow()
 
 void TFormTorg::UpdateBiddingBox(CallCode maxBid)
 {
-    const DealState& d = deal();
+    const DealState& d = m_deal;
     const bool ourTurn = LocalCallsNow(m_seating, d);
     const int language = shared().Language;
     for (ButtonSet* set : {&m_plain, &m_skinned}) {
@@ -226,13 +227,13 @@ void TFormTorg::UpdateBiddingBox(CallCode maxBid)
 
 void TFormTorg::DrawAuctionGrid()
 {
-    ::DrawAuctionGrid(Image1->canvas(), deal(), AuctionBoxColour(shared().SkinnedDialogs), shared().Language);
+    ::DrawAuctionGrid(Image1->canvas(), m_deal, AuctionBoxColour(shared().SkinnedDialogs), shared().Language);
     Image1->refresh();
 }
 
 void TFormTorg::MakeCall(std::uint8_t code)
 {
-    DealState& d = deal();
+    DealState& d = m_deal;
     const auto call = static_cast<CallCode>(code);
     // A call the auction does not allow now is no call at all.
     if (!LocalCallsNow(m_seating, d) || !CallLegalNow(d, Position::Bottom, call) ||
@@ -246,7 +247,7 @@ void TFormTorg::MakeCall(std::uint8_t code)
 
 void TFormTorg::BitBtnDbClick()
 {
-    switch (deal().DoubleMode) {
+    switch (m_deal.DoubleMode) {
     case 1:
         MakeCall(toInt(CallCode::Double));
         break;
@@ -260,15 +261,15 @@ void TFormTorg::BitBtnDbClick()
 
 void TFormTorg::BitBtnOkClick()
 {
-    deal().GamePhase = PhaseAuctionClosed;
+    m_deal.GamePhase = PhaseAuctionClosed;
     emit auctionClosed();
-    deal().CanClose = true;
+    m_deal.CanClose = true;
     close();
 }
 
 bool TFormTorg::FormCloseQuery() const
 {
-    return deal().CanClose;
+    return m_deal.CanClose;
 }
 
 void TFormTorg::FormClose()

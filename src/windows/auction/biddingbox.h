@@ -9,6 +9,9 @@
 #include "engine/types.h"
 #include "view/auctiondisplay.h"
 
+namespace engine {
+struct DealState;
+}
 class PictureBox;
 class QAbstractButton;
 class QFrame;
@@ -18,7 +21,8 @@ class TFormTorg : public QWidget, public AuctionDisplay
 {
     Q_OBJECT
   public:
-    explicit TFormTorg(QWidget* mainWindow);
+    // The box calls into the auction of the deal it is given.
+    TFormTorg(engine::DealState& deal, QWidget* mainWindow);
     ~TFormTorg() override;
 
     // The local player's call: into the auction, then the refresh that announces it.
@@ -67,5 +71,6 @@ class TFormTorg : public QWidget, public AuctionDisplay
     ButtonSet m_plain, m_skinned;
     QFrame* Panel1 = nullptr;
     PictureBox* Image1 = nullptr;
+    engine::DealState& m_deal;
     engine::TableSeating m_seating;
 };

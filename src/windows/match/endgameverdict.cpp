@@ -54,10 +54,10 @@ EndGameVerdict MakeEndGameVerdict(int place, int score, int accountState, bool n
     return v;
 }
 
-EndGameVerdict CurrentEndGameVerdict()
+EndGameVerdict CurrentEndGameVerdict(const app::GameFlow& flow)
 {
     const SharedState& s = shared();
-    const int state = app::flow().AccountState;
+    const int state = flow.AccountState;
     const bool rated = state == app::RatedGame;
     // A rated cycle's place is the world place, which runs far past the club list's ten.
     return MakeEndGameVerdict(rated ? s.WorldPlace : s.EndPlace, rated ? s.WorldScore : s.EndScore, state,

@@ -4,6 +4,9 @@
 #include <QString>
 
 struct WordRow;
+namespace app {
+struct GameFlow;
+}
 
 struct EndGameVerdict
 {
@@ -28,5 +31,6 @@ struct EndGameVerdict
 // cycle (accountState 3), where places above 10 go without a medal.
 EndGameVerdict MakeEndGameVerdict(int place, int score, int accountState, bool networkMode, int cyclePrize);
 
-// The verdict of the cycle that just ended, from the program-wide values.
-EndGameVerdict CurrentEndGameVerdict();
+// The verdict of the cycle that just ended, from the program-wide values and the account state of
+// the game flow.
+EndGameVerdict CurrentEndGameVerdict(const app::GameFlow& flow);

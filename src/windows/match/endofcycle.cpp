@@ -62,7 +62,8 @@ RowHeights rowHeights(bool pictures, bool prize)
 
 } // namespace
 
-TFormEndGame::TFormEndGame(QWidget* parent) : IconDialog(parent, IconAt, IconFrames, 60)
+TFormEndGame::TFormEndGame(const app::GameFlow& flow, QWidget* parent)
+    : IconDialog(parent, IconAt, IconFrames, 60), m_flow(flow)
 {
     setObjectName(QStringLiteral("FormEndGame"));
     Image2 = addPicture("Image2");
@@ -105,7 +106,7 @@ void TFormEndGame::showEvent(QShowEvent* event)
 void TFormEndGame::FormShow()
 {
     const bool pictures = PictureLook();
-    m_verdict = CurrentEndGameVerdict();
+    m_verdict = CurrentEndGameVerdict(m_flow);
     m_style = std::clamp<int>(shared().PlainCaptionStyle, 1, 3);
     PaintFormColour(this, pictures);
     Image0->setVisible(!pictures);
@@ -298,8 +299,8 @@ void TFormEndGame::Button1Click()
     close();
 }
 
-void ShowEndGame(QWidget* parent)
+void ShowEndGame(QWidget* parent, const app::GameFlow& flow)
 {
-    TFormEndGame form(parent);
+    TFormEndGame form(flow, parent);
     form.exec();
 }

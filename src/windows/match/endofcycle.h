@@ -16,7 +16,8 @@ class GifPicture;
 class TFormEndGame : public app::IconDialog
 {
   public:
-    explicit TFormEndGame(QWidget* parent = nullptr);
+    // The window shows the cycle of that game flow's account.
+    explicit TFormEndGame(const app::GameFlow& flow, QWidget* parent = nullptr);
     ~TFormEndGame() override;
 
     QLabel *RxGIFAn1 = nullptr, *RxGIFAn2 = nullptr;
@@ -44,6 +45,7 @@ class TFormEndGame : public app::IconDialog
     void drawText(QImage& on, const QString& text, int pixels, const QColor& colour, int y, int x1, int x2,
                   bool bold);
 
+    const app::GameFlow& m_flow;
     EndGameVerdict m_verdict;
     QStringList m_rows;
     QImage m_title;
@@ -52,4 +54,4 @@ class TFormEndGame : public app::IconDialog
 };
 
 // Creates the window over the parent for the cycle that just ended, shows it modally and frees it.
-void ShowEndGame(QWidget* parent);
+void ShowEndGame(QWidget* parent, const app::GameFlow& flow);

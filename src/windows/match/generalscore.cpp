@@ -98,9 +98,9 @@ void setTextColour(QLabel* label, const QColor& colour)
     label->setPalette(palette);
 }
 
-QString lampName()
+QString lampName(int accountState)
 {
-    switch (app::flow().AccountState) {
+    switch (accountState) {
     case app::SignedIn:
         return QStringLiteral("LampY24");
     case app::RatedGame:
@@ -112,7 +112,8 @@ QString lampName()
 
 } // namespace
 
-TFormCount::TFormCount(QWidget* parent) : IconDialog(parent, IconAt, IconFrames, 50)
+TFormCount::TFormCount(const app::GameFlow& flow, QWidget* parent)
+    : IconDialog(parent, IconAt, IconFrames, 50), m_flow(flow)
 {
     setObjectName(QStringLiteral("FormCount"));
     Image2 = addPicture("Image2");
@@ -275,7 +276,7 @@ void TFormCount::showPlain(int style)
     {
         QPainter p(&band);
         p.drawImage(s.account, OwnPng(QStringLiteral("Account48")));
-        p.drawImage(s.lamp, OwnPng(lampName()));
+        p.drawImage(s.lamp, OwnPng(lampName(m_flow.AccountState)));
     }
     Image0->refresh();
     playEmblems(false, s.emblemTop);
@@ -303,7 +304,7 @@ void TFormCount::showSkinned()
         QPainter p(&Image2->canvas());
         p.drawImage(QPoint(0, 0), m_background, SkinnedAccount);
         p.drawImage(0, 0, OwnPng(QStringLiteral("Account48")));
-        p.drawImage(24, 0, OwnPng(lampName()));
+        p.drawImage(24, 0, OwnPng(lampName(m_flow.AccountState)));
     }
     Image2->refresh();
     playEmblems(true, 400);
@@ -311,9 +312,9 @@ void TFormCount::showSkinned()
 
 void TFormCount::playEmblems(bool pictures, int top)
 {
-    const bool tour = app::flow().TourGame != 0;
+    const bool tour = m_flow.TourGame != 0;
     const bool net = shared().NetworkMode;
-    const bool rated = app::flow().AccountState == app::RatedGame;
+    const bool rated = m_flow.AccountState == app::RatedGame;
     const char* own[2] = {tour    ? "GClubE"
                           : net   ? "GClubG"
                           : rated ? "GClubA"
@@ -351,8 +352,8 @@ void TFormCount::Button1Click()
     close();
 }
 
-void ShowGeneralScore(QWidget* parent)
+void ShowGeneralScore(QWidget* parent, const app::GameFlow& flow)
 {
-    TFormCount form(parent);
+    TFormCount form(flow, parent);
     form.exec();
 }

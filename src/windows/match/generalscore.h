@@ -8,6 +8,9 @@
 
 #include "look/icondialog.h"
 
+namespace app {
+struct GameFlow;
+}
 class PictureBox;
 class QLabel;
 class TQorCardsButton;
@@ -16,7 +19,8 @@ class GifPicture;
 class TFormCount : public app::IconDialog
 {
   public:
-    explicit TFormCount(QWidget* parent = nullptr);
+    // The lamp and the emblems follow the account and the kind of play of that game flow.
+    explicit TFormCount(const app::GameFlow& flow, QWidget* parent = nullptr);
     ~TFormCount() override;
 
     QLabel* Label1 = nullptr;
@@ -40,9 +44,10 @@ class TFormCount : public app::IconDialog
     void showSkinned();
     void playEmblems(bool pictures, int top);
 
+    const app::GameFlow& m_flow;
     std::unique_ptr<GifPicture> m_animation, m_left, m_right;
 };
 
 // Creates the dialog over the parent for the general-score record as filled, shows it modally
 // and frees it.
-void ShowGeneralScore(QWidget* parent);
+void ShowGeneralScore(QWidget* parent, const app::GameFlow& flow);

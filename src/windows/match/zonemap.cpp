@@ -20,9 +20,10 @@ QRect ZoneMarkRect(int board)
     return QRect(QPoint(44, 29 + 28 * board), QPoint(69, 54 + 28 * board));
 }
 
-TFormConv::TFormConv(QWidget* parent)
+TFormConv::TFormConv(const engine::DealState& deal, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_deal(deal)
 {
     setObjectName(QStringLiteral("FormConv"));
     setFixedSize(ClientWidth, ClientHeight);
@@ -54,7 +55,7 @@ void TFormConv::FormShow()
     map.fill(Qt::white);
     QPainter p(&map);
     p.drawImage(0, 0, OwnPng(QStringLiteral("MapZone")));
-    const int board = engine::boardOf(engine::deal().DealCounter).Board;
+    const int board = engine::boardOf(m_deal.DealCounter).Board;
     p.drawImage(ZoneMarkRect(board), OwnPng(QStringLiteral("GOk")));
     p.end();
     Image1->refresh();
@@ -77,8 +78,8 @@ void TFormConv::Button1Click()
     close();
 }
 
-void ShowZoneMap(QWidget* parent)
+void ShowZoneMap(QWidget* parent, const engine::DealState& deal)
 {
-    TFormConv form(parent);
+    TFormConv form(deal, parent);
     form.exec();
 }

@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QRect>
 
+namespace engine {
+struct DealState;
+}
 class PictureBox;
 class TQorCardsButton;
 
@@ -17,7 +20,8 @@ class TFormConv : public QDialog
     static constexpr int ClientWidth = 295;
     static constexpr int ClientHeight = 580;
 
-    explicit TFormConv(QWidget* parent = nullptr);
+    // The mark is on the board of the deal it is given.
+    explicit TFormConv(const engine::DealState& deal, QWidget* parent = nullptr);
 
     PictureBox* Image1 = nullptr;
     TQorCardsButton* Button1 = nullptr;
@@ -31,8 +35,9 @@ class TFormConv : public QDialog
   private:
     void FormShow();
 
+    const engine::DealState& m_deal;
     QImage m_background;
 };
 
-// Creates the map over the parent for the current deal, shows it modally and frees it.
-void ShowZoneMap(QWidget* parent);
+// Creates the map over the parent for the deal, shows it modally and frees it.
+void ShowZoneMap(QWidget* parent, const engine::DealState& deal);
