@@ -1,23 +1,29 @@
-// "Bridge.ini" as the start of the program reads it. Once saved and loaded again (a short or
-// failing file lacks the on-line values a complete one carries), the settings a damaged file
-// leaves must save and load back unchanged.
+// "Bridge.ini" as the start of the program reads it: its lines over the defaults, into fresh
+// settings per input. Once saved and read again (a short or failing file lacks the on-line values
+// a complete one carries), the settings a damaged file leaves must save and read back unchanged.
 #include "records/settingsfile.h"
-#include "records/recordsstate.h"
-#include "state/state.h"
+#include "platform/textfile.h"
+#include "state/settings.h"
 #include "support.h"
+
+namespace {
+
+// The settings the lines of a file give, read over the defaults as the loader reads them.
+Settings read(const QList<QByteArray>& lines)
+{
+    Settings settings;
+    applySettingsDefaults(settings);
+    parseSettingsLines(lines, settings);
+    return settings;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzz::resetState();
-    fuzz::writeFile(shared().SettingsFileName, fuzz::bytes(data, size));
-    LoadOptions();
-    fuzz::require(shared().Language <= 9 && shared().DeckIndex <= 47, "settings within their bounds");
-    fuzz::require(SaveOptions(), "saving the settings");
-    LoadOptions();
-    const QList<QByteArray> saved = buildSettingsLines(shared(), recordsState());
-    fuzz::require(SaveOptions(), "saving the settings again");
-    LoadOptions();
-    fuzz::require(buildSettingsLines(shared(), recordsState()) == saved,
-                  "saved settings load back unchanged");
+    const Settings fromInput = read(records::splitTextLines(fuzz::bytes(data, size)));
+    fuzz::require(fromInput.Language <= 9 && fromInput.DeckIndex <= 47, "settings within their bounds");
+    const QList<QByteArray> saved = buildSettingsLines(read(buildSettingsLines(fromInput)));
+    fuzz::require(buildSettingsLines(read(saved)) == saved, "saved settings read back unchanged");
     return 0;
 }

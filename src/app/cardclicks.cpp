@@ -13,8 +13,8 @@
 #include "look/picturebox.h"
 #include "look/qorcardsbutton.h"
 #include "platform/numeric.h"
-#include "records/recordsstate.h"
 #include "state/appservices.h"
+#include "state/state.h"
 #include "view/tabledraw.h"
 #include "view/tableview.h"
 #include "view/viewstate.h"
@@ -36,7 +36,7 @@ QByteArray codeOf(Card c)
 bool handVisible(const DealState& d, Position p)
 {
     if (p == Position::Bottom) return true;
-    const bool open = d.GamePhase == PhaseDealScored && recordsState().ShowCardsAtEnd;
+    const bool open = d.GamePhase == PhaseDealScored && shared().ShowCardsAtEnd;
     if (open) return true;
     if (d.DummyPosition != p) return false;
     const Position before = p == Position::Top    ? Position::Left

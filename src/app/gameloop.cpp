@@ -18,7 +18,6 @@
 #include "look/picturebox.h"
 #include "look/qorcardsbutton.h"
 #include "look/splash.h"
-#include "records/recordsstate.h"
 #include "state/appservices.h"
 #include "state/gameflow.h"
 #include "state/state.h"
@@ -81,7 +80,7 @@ void scoreDeal(TForm1& form, DealState& d)
     ScoreSettings settings;
     settings.Mode = form.session().mode();
     settings.TourSeat = form.session().seating().TourSeat;
-    settings.ShowCardsAtEnd = recordsState().ShowCardsAtEnd;
+    settings.ShowCardsAtEnd = shared().ShowCardsAtEnd;
     ShowDealScored(engine::observer(), d, ScoreDeal(d, settings));
 }
 

@@ -116,7 +116,7 @@ bool FormCloseQuery(TForm1& form)
     saveGifOfMatch(form.session().deal());
     form.MediaPlayer1().stop();
     // A run that never read the settings does not replace them with the defaults.
-    if (form.startupDone()) SaveOptions();
+    if (form.startupDone()) SaveOptions(shared());
     if (game) removeMemberLine(form.session().flow());
     freePictures(form);
     return true;

@@ -108,9 +108,9 @@ void ContinueStartupWithPage(TForm1& form, const std::optional<QString>& page, b
                               [first](bool counted) {
                                   if (!counted || !first || shared().FirstStartReported) return;
                                   shared().FirstStartReported = true;
-                                  SaveOptions();
+                                  SaveOptions(shared());
                               });
-        SaveOptions();
+        SaveOptions(s);
     }
 
     // 9. The account sign-in (signed out until it answers, from the start-up on); any failure
@@ -145,7 +145,7 @@ bool RunDeferredStartup(TForm1& form, PendingConfigPage& configPage)
     removeStaleSaveTemporaries(filesBesideTheRecords(s.ProgramDir));
 
     // 2. The settings; the service paths of a complete file come with the configuration page.
-    const bool settingsComplete = LoadOptions();
+    const bool settingsComplete = LoadOptions(s);
 
     // 3. The title screen.
     DrawTitleFrame(form, 0);

@@ -6,6 +6,15 @@
 
 namespace records {
 
+QList<QByteArray> splitTextLines(const QByteArray& data)
+{
+    QList<QByteArray> lines = data.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast(); // after the last line end
+    for (QByteArray& line : lines)
+        if (line.endsWith('\r')) line.chop(1);
+    return lines;
+}
+
 std::optional<QList<QByteArray>> readTextLines(const QString& path)
 {
     QFile file(path);
@@ -17,11 +26,7 @@ std::optional<QList<QByteArray>> readTextLines(const QString& path)
     QByteArray data = file.read(size + 1);
     if (data.size() > size) data += file.read(MaxRecordFileBytes + 1 - data.size());
     if (data.size() > MaxRecordFileBytes) return std::nullopt;
-    QList<QByteArray> lines = data.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast(); // after the last line end
-    for (QByteArray& line : lines)
-        if (line.endsWith('\r')) line.chop(1);
-    return lines;
+    return splitTextLines(data);
 }
 
 bool replaceFile(const QString& path, const QByteArray& data)

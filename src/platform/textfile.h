@@ -11,8 +11,11 @@ namespace records {
 // Files above this size are not record files of the game and are not read.
 constexpr qint64 MaxRecordFileBytes = 4 * 1024 * 1024;
 
-// The lines of a file, each without its CR LF (a lone LF ends a line too); a last line without
-// a line end counts. Nothing when the file cannot be opened or is too large.
+// The lines of a file's bytes, each without its CR LF (a lone LF ends a line too); a last line
+// without a line end counts.
+QList<QByteArray> splitTextLines(const QByteArray& data);
+
+// The lines of a file (splitTextLines). Nothing when the file cannot be opened or is too large.
 std::optional<QList<QByteArray>> readTextLines(const QString& path);
 
 // platform::replaceFile for the record files: a failed write or a crash leaves the old file

@@ -1,6 +1,6 @@
 #pragma once
-// The program-wide variables of the records subsystem: the current local player and the rule
-// settings of the options unit. One instance, window thread only.
+// The program-wide variables of the records subsystem: the current local player, the history's
+// paths and the maker's distribution label. One instance, window thread only.
 //
 // The member line's name, password field, deals and cycle score of the current player live in
 // SharedState (PlayerName, PlayerPasswordField, PlayerDealsText, PlayerScoreText).
@@ -15,8 +15,6 @@ struct RecordsState
     // The password typed at login, padded to five characters; never written anywhere.
     QByteArray StoredPassword;
     bool LoginOk = false;
-    // The rule "Show cards at end of game".
-    bool ShowCardsAtEnd = true;
     // Set by SetHistoryPaths: the history folder and the file stem ("<folder>/Bridge_I").
     QString HistoryFolder, HistoryStem;
     // The distribution label that marks the maker's own build: no start report, no start save.

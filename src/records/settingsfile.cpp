@@ -11,9 +11,9 @@
 #include "platform/scrambler.h"
 #include "platform/textfile.h"
 #include "records/notice.h"
-#include "records/recordsstate.h"
 #include "state/remoteconfig.h"
 #include "state/servicesettings.h"
+#include "state/settings.h"
 #include "state/state.h"
 #include "words/words.h"
 
@@ -51,25 +51,21 @@ bool validCountry(const QByteArray& code)
     return index.toInt() <= ContinentLastIndex[code[0] - '1'];
 }
 
-// The variable of a setting, found in the state it is read into or written from.
+// The variable of a setting, found in the settings it is read into or written from.
 using Ref = std::variant<bool*, std::uint8_t*, std::int32_t*, QString*>;
-using Member = Ref (*)(SharedState&, RecordsState&);
+using Member = Ref (*)(Settings&);
 
-template <auto M> Ref of(SharedState& s, RecordsState&)
+template <auto M> Ref of(Settings& s)
 {
     return &(s.*M);
 }
-template <std::size_t I> Ref fontFace(SharedState& s, RecordsState&)
+template <std::size_t I> Ref fontFace(Settings& s)
 {
     return &s.FontSlot[I];
 }
-template <std::size_t I> Ref fontPercent(SharedState& s, RecordsState&)
+template <std::size_t I> Ref fontPercent(Settings& s)
 {
     return &s.FontPercent[I];
-}
-Ref showCardsAtEnd(SharedState&, RecordsState& r)
-{
-    return &r.ShowCardsAtEnd;
 }
 
 bool& flag(const Ref& r)
@@ -121,10 +117,10 @@ enum class Form {
     GifByte,       // set exactly when the one byte 0xE8; written 0xE8 or 0xEB
 };
 
-// One setting of the file. Its default is its variable's initial value in SharedState (or
-// RecordsState): the loader's first step puts back those of lines 2-24 and 33-35. The on-line
-// values of lines 26-31 start empty and get the built-in addresses and the passport defaults
-// below only when a file reaches line 25.
+// One setting of the file. Its default is its variable's initial value in Settings: the loader's
+// first step puts back those of lines 2-24 and 33-35. The on-line values of lines 26-31 start
+// empty and get the built-in addresses and the passport defaults below only when a file reaches
+// line 25.
 struct Field
 {
     int line;
@@ -154,7 +150,7 @@ constexpr Field onlineHeader(int line, const char* text)
     return {line, 0, Form::OnlineHeader, nullptr, nullptr, 0, 0, 0, false, true, text};
 }
 
-using S = SharedState;
+using S = Settings;
 using enum Form;
 
 // clang-format off
@@ -188,7 +184,7 @@ const Field Fields[] = {
     header(5, "<# Decks>"),
     {6,  0,  Back,          of<&S::BackFamily>,          of<&S::AlwaysSameBack>,   0,  12},
     header(7, "<# Individual>"),
-    {8,  0,  ShowCards,     showCardsAtEnd},
+    {8,  0,  ShowCards,     of<&S::ShowCardsAtEnd>},
     header(9, "<# Fonts>"),
     {10, 0,  Face,          fontFace<0>},
     {11, 0,  Face,          fontFace<1>},
@@ -232,20 +228,18 @@ QString builtInAddress(const Field& f)
                                             : services.DefaultStatisticsAddress);
 }
 
-void resetToDefault(const Field& f, SharedState& s, RecordsState& r)
+void resetToDefault(const Field& f, Settings& s)
 {
-    static SharedState initial;
-    static RecordsState initialRecords;
+    static Settings initial;
     for (const Member m : {f.member, f.second}) {
         if (!m) continue;
-        std::visit([&](auto* from) { *std::get<decltype(from)>(m(s, r)) = *from; },
-                   m(initial, initialRecords));
+        std::visit([&](auto* from) { *std::get<decltype(from)>(m(s)) = *from; }, m(initial));
     }
 }
 
-void readFlag(const Field& f, char c, SharedState& s, RecordsState& r)
+void readFlag(const Field& f, char c, Settings& s)
 {
-    const Ref v = f.member(s, r);
+    const Ref v = f.member(s);
     const bool digit = c >= '0' && c <= '9';
     switch (f.form) {
     case Form::Language:
@@ -254,7 +248,7 @@ void readFlag(const Field& f, char c, SharedState& s, RecordsState& r)
     case Form::SoundAndMusic:
         if (c >= '0' && c <= '3') {
             flag(v) = c == '1' || c == '2';
-            flag(f.second(s, r)) = c == '1' || c == '3';
+            flag(f.second(s)) = c == '1' || c == '3';
         }
         break;
     case Form::ClearedByZero:
@@ -284,9 +278,9 @@ void readFlag(const Field& f, char c, SharedState& s, RecordsState& r)
     }
 }
 
-char writtenFlag(const Field& f, SharedState& s, RecordsState& r)
+char writtenFlag(const Field& f, Settings& s)
 {
-    const Ref v = f.member(s, r);
+    const Ref v = f.member(s);
     const auto bit = [](bool b) { return b ? '1' : '0'; };
     switch (f.form) {
     case Form::Language: {
@@ -294,7 +288,7 @@ char writtenFlag(const Field& f, SharedState& s, RecordsState& r)
         return l <= 9 ? char('0' + l) : l <= 20 ? char('a' + l - 10) : '0';
     }
     case Form::SoundAndMusic: {
-        const bool sound = flag(v), music = flag(f.second(s, r));
+        const bool sound = flag(v), music = flag(f.second(s));
         return sound && music ? '1' : sound ? '2' : music ? '3' : '0';
     }
     case Form::Letter:
@@ -314,20 +308,20 @@ char writtenFlag(const Field& f, SharedState& s, RecordsState& r)
 
 // Reads one line; false when the line fails its check and the parse ends.
 // The built-in addresses of the on-line services and the passport's defaults.
-void setOnlineDefaults(SharedState& s, RecordsState& r)
+void setOnlineDefaults(Settings& s)
 {
     for (const Field& online : Fields) {
         if (!onlineValue(online)) continue;
         if (online.form != Form::Address) {
-            words(online.member(s, r)) = QString::fromLatin1(online.onlineDefault);
+            words(online.member(s)) = QString::fromLatin1(online.onlineDefault);
             continue;
         }
-        words(online.member(s, r)) = builtInAddress(online);
-        words(online.second(s, r)) = decodeAddress(builtInAddress(online));
+        words(online.member(s)) = builtInAddress(online);
+        words(online.second(s)) = decodeAddress(builtInAddress(online));
     }
 }
 
-bool readLine(const Field& f, const QByteArray& line, SharedState& s, RecordsState& r)
+bool readLine(const Field& f, const QByteArray& line, Settings& s)
 {
     if (f.required && line.isEmpty()) return false;
     const auto setNumber = [&](const Ref& v, const QByteArray& digits) {
@@ -335,86 +329,87 @@ bool readLine(const Field& f, const QByteArray& line, SharedState& s, RecordsSta
     };
     switch (f.form) {
     case Form::OnlineHeader:
-        setOnlineDefaults(s, r);
+        setOnlineDefaults(s);
         return true;
     case Form::Flags:
         for (const Field& g : Fields)
             if (g.line == 2 && g.position >= 1 && g.position <= line.size())
-                readFlag(g, line[g.position - 1], s, r);
+                readFlag(g, line[g.position - 1], s);
         return true;
     case Form::Number:
-        setNumber(f.member(s, r), line);
+        setNumber(f.member(s), line);
         return true;
     case Form::Face:
         if (line.size() < 2) return false;
-        words(f.member(s, r)) = text(line);
+        words(f.member(s)) = text(line);
         return true;
     case Form::Text:
-        words(f.member(s, r)) = text(f.high ? line.left(f.high) : line);
+        words(f.member(s)) = text(f.high ? line.left(f.high) : line);
         return true;
-    case Form::Address:
-        if (serviceSettings().downgrades({}, decodeAddress(text(line)))) {
+    case Form::Address: {
+        const QString plain = decodeAddress(text(line));
+        if (serviceSettings().downgrades({}, plain)) {
             qCWarning(lcRecords) << "a stored plain-http service address is left for the club's https one";
             return true;
         }
-        words(f.member(s, r)) = text(line);
-        words(f.second(s, r)) = decodeAddress(text(line));
+        words(f.member(s)) = text(line);
+        words(f.second(s)) = plain;
         return true;
+    }
     case Form::Back:
         if (line.size() < 3) return false;
-        setNumber(f.member(s, r), line.left(2));
-        flag(f.second(s, r)) = line[2] == '1';
+        setNumber(f.member(s), line.left(2));
+        flag(f.second(s)) = line[2] == '1';
         return true;
     case Form::ShowCards:
-        flag(f.member(s, r)) = !line.startsWith('0');
+        flag(f.member(s)) = !line.startsWith('0');
         return true;
     case Form::Background:
-        setNumber(f.member(s, r), line.left(2));
+        setNumber(f.member(s), line.left(2));
         if (line.size() >= 3)
-            if (const auto colour = number(line.mid(2, 1), 0, 6)) setValue(f.second(s, r), *colour);
+            if (const auto colour = number(line.mid(2, 1), 0, 6)) setValue(f.second(s), *colour);
         return true;
     case Form::Country:
         if (line.size() != 5) return false;
-        if (validCountry(line)) words(f.member(s, r)) = text(line);
+        if (validCountry(line)) words(f.member(s)) = text(line);
         return true;
     case Form::Sex:
-        words(f.member(s, r)) = line[0] == 'W' ? QStringLiteral("W") : QStringLiteral("M");
+        words(f.member(s)) = line[0] == 'W' ? QStringLiteral("W") : QStringLiteral("M");
         return true;
     case Form::GifByte:
-        flag(f.member(s, r)) = line == QByteArray(1, GifOn);
+        flag(f.member(s)) = line == QByteArray(1, GifOn);
         return true;
     default: // a header
         return true;
     }
 }
 
-QByteArray writtenLine(const Field& f, SharedState& s, RecordsState& r)
+QByteArray writtenLine(const Field& f, Settings& s)
 {
     switch (f.form) {
     case Form::Flags: {
         QByteArray flags(20, '#');
         for (const Field& g : Fields)
-            if (g.line == 2 && g.position >= 1) flags[g.position - 1] = writtenFlag(g, s, r);
+            if (g.line == 2 && g.position >= 1) flags[g.position - 1] = writtenFlag(g, s);
         return flags;
     }
     case Form::Number:
-        return QByteArray::number(valueOf(f.member(s, r)));
+        return QByteArray::number(valueOf(f.member(s)));
     case Form::Back:
-        return QByteArray::number(valueOf(f.member(s, r))).rightJustified(2, '0') +
-               (flag(f.second(s, r)) ? '1' : '0');
+        return QByteArray::number(valueOf(f.member(s))).rightJustified(2, '0') +
+               (flag(f.second(s)) ? '1' : '0');
     case Form::ShowCards:
-        return QByteArray(flag(f.member(s, r)) ? "1" : "0") + "#####";
+        return QByteArray(flag(f.member(s)) ? "1" : "0") + "#####";
     case Form::Background:
-        return QByteArray::number(valueOf(f.member(s, r)) * 10 + valueOf(f.second(s, r)))
-            .rightJustified(3, '0');
+        return QByteArray::number(valueOf(f.member(s)) * 10 + valueOf(f.second(s))).rightJustified(3, '0');
     case Form::GifByte:
-        return QByteArray(1, flag(f.member(s, r)) ? GifOn : GifOff);
+        return QByteArray(1, flag(f.member(s)) ? GifOn : GifOff);
     case Form::Face:
     case Form::Text:
     case Form::Address:
     case Form::Country:
     case Form::Sex: {
-        const QByteArray bytes = platform::toCp1251(words(f.member(s, r)));
+        const QByteArray bytes = platform::toCp1251(words(f.member(s)));
         return f.high ? bytes.left(f.high) : bytes;
     }
     default: // a header
@@ -430,36 +425,50 @@ bool wholeLine(const Field& f)
 
 } // namespace
 
-void applySettingsDefaults(SharedState& s, RecordsState& r)
+void applySettingsDefaults(Settings& s)
 {
     for (const Field& f : Fields)
-        if (f.resetAtStart && !onlineValue(f)) resetToDefault(f, s, r);
+        if (f.resetAtStart && !onlineValue(f)) resetToDefault(f, s);
     // The name's default is a word row in the language just set.
     s.LastLoginName = Qor_1_WordsAll::MrX[s.Language];
-    // Paused until the configuration page says otherwise.
-    static const SharedState initial;
-    s.WorldTopTenOpen = initial.WorldTopTenOpen;
-    s.ChatOpen = initial.ChatOpen;
 }
 
-bool parseSettingsLines(const QList<QByteArray>& lines, SharedState& s, RecordsState& r)
+bool parseSettingsLines(const QList<QByteArray>& lines, Settings& s)
 {
     if (lines.size() < SettingsLineCount) return false;
     for (const Field& f : Fields)
-        if (wholeLine(f) && !readLine(f, lines[f.line - 1], s, r)) return false;
+        if (wholeLine(f) && !readLine(f, lines[f.line - 1], s)) return false;
     return true;
 }
 
-QList<QByteArray> buildSettingsLines(const SharedState& s, const RecordsState& r)
+QList<QByteArray> buildSettingsLines(const Settings& s)
 {
-    // The table reaches the variables of a state it may change; the writer only reads them, so it
-    // reads these in place rather than copying the whole program state (with its play list).
-    SharedState& state = const_cast<SharedState&>(s);
-    RecordsState& records = const_cast<RecordsState&>(r);
+    // The table reaches the variables of settings it may change; the writer reads a copy.
+    Settings settings = s;
     QList<QByteArray> lines;
     for (const Field& f : Fields)
-        if (wholeLine(f)) lines << writtenLine(f, state, records);
+        if (wholeLine(f)) lines << writtenLine(f, settings);
     return lines;
+}
+
+bool loadSettingsFile(const QString& path, Settings& settings)
+{
+    applySettingsDefaults(settings);
+    if (!QFileInfo::exists(path)) {
+        // A first start: the club's services get their built-in addresses at once, as a file
+        // gives them, rather than only from the next start on.
+        setOnlineDefaults(settings);
+        return false;
+    }
+    std::optional<QList<QByteArray>> lines = records::readTextLines(path);
+    if (!lines) lines = records::readTextLines(path);
+    return lines && parseSettingsLines(*lines, settings);
+}
+
+bool saveSettingsFile(const QString& path, const Settings& settings)
+{
+    const QList<QByteArray> lines = buildSettingsLines(settings);
+    return records::writeTextLines(path, lines) || records::writeTextLines(path, lines);
 }
 
 void applyRemoteConfiguration(const std::optional<QString>& page, SharedState& s)
@@ -496,32 +505,26 @@ void applyRemoteConfiguration(const std::optional<QString>& page, SharedState& s
     if (platform::isWebAddress(photos)) serviceSettings().PhotoBaseUrl = photos;
 }
 
-bool LoadOptions()
+bool LoadOptions(Settings& settings)
 {
     SharedState& s = shared();
-    RecordsState& r = recordsState();
-    applySettingsDefaults(s, r);
+    // Paused until the configuration page says otherwise.
+    static const SharedState initial;
+    s.WorldTopTenOpen = initial.WorldTopTenOpen;
+    s.ChatOpen = initial.ChatOpen;
     const QString path = s.ProgramDir + s.SettingsFileName;
-    if (!QFileInfo::exists(path)) {
-        // A first start: the club's services get their built-in addresses at once, as a file
-        // gives them, rather than only from the next start on.
-        setOnlineDefaults(s, r);
+    // A first start gives the account service its built-in address as well.
+    if (!QFileInfo::exists(path))
         s.AccountAddress = QString::fromLatin1(serviceSettings().DefaultAccountAddress);
-        return false;
-    }
-    std::optional<QList<QByteArray>> lines = records::readTextLines(path);
-    if (!lines) lines = records::readTextLines(path);
-    return lines && parseSettingsLines(*lines, s, r);
+    return loadSettingsFile(path, settings);
 }
 
-bool SaveOptions()
+bool SaveOptions(const Settings& settings)
 {
-    SharedState& s = shared();
+    const SharedState& s = shared();
     if (!s.TuneTempFile.isEmpty()) QFile::remove(s.TuneTempFile);
     if (s.ClubFileDamaged || s.ClubFileMissing || s.ClubFileIncorrect) return false;
-    const QString path = s.ProgramDir + s.SettingsFileName;
-    const QList<QByteArray> lines = buildSettingsLines(s, recordsState());
-    if (records::writeTextLines(path, lines) || records::writeTextLines(path, lines)) return true;
-    showNotice(Qor_1_WordsAll::CantSaveOptions[s.Language]);
+    if (saveSettingsFile(s.ProgramDir + s.SettingsFileName, settings)) return true;
+    showNotice(Qor_1_WordsAll::CantSaveOptions[settings.Language]);
     return false;
 }

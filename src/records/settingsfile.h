@@ -7,29 +7,38 @@
 #include <QString>
 #include <optional>
 
+struct Settings;
 struct SharedState;
-struct RecordsState;
 
 constexpr int SettingsLineCount = 35;
 
 // Step 1 of the loader: the defaults of every value of lines 2-24 and 33-35.
-void applySettingsDefaults(SharedState& s, RecordsState& r);
+void applySettingsDefaults(Settings& settings);
 
 // Reads the lines of a complete file over the defaults; true when every line passed its check,
 // which is when the remote configuration is read.
-bool parseSettingsLines(const QList<QByteArray>& lines, SharedState& s, RecordsState& r);
+bool parseSettingsLines(const QList<QByteArray>& lines, Settings& settings);
 
-// The 35 lines of the current values.
-QList<QByteArray> buildSettingsLines(const SharedState& s, const RecordsState& r);
+// The 35 lines of the settings.
+QList<QByteArray> buildSettingsLines(const Settings& settings);
+
+// Defaults, then the file at path; true when it was read completely. Without a file the on-line
+// values get their built-in defaults at once, as a file that reaches them gives them.
+bool loadSettingsFile(const QString& path, Settings& settings);
+
+// Writes the 35 lines of the settings to path (a second try after a failed write); true when
+// they were written.
+bool saveSettingsFile(const QString& path, const Settings& settings);
 
 // The service paths of the configuration page (nothing when it could not be read). A path is
 // taken only when it deciphers to an http or https address.
 void applyRemoteConfiguration(const std::optional<QString>& page, SharedState& s);
 
-// Defaults, then the file in ProgramDir. True when the file was read completely: only then do the
-// service paths of the configuration page apply (applyRemoteConfiguration).
-bool LoadOptions();
+// The program's settings from the file in ProgramDir (loadSettingsFile), the World Top Ten and
+// the chat paused. True when the file was read completely: only then do the service paths of the
+// configuration page apply (applyRemoteConfiguration).
+bool LoadOptions(Settings& settings);
 
-// Writes the file unless a club file failed its start-up check; "Can`t save options!" when the
-// file cannot be written. True when it was written.
-bool SaveOptions();
+// Writes the program's settings unless a club file failed its start-up check; "Can`t save
+// options!" when the file cannot be written. True when it was written.
+bool SaveOptions(const Settings& settings);

@@ -1,11 +1,13 @@
 #pragma once
-// The program-wide state of the shared game-state unit: identity constants, interface language,
-// option values, window geometry, passport, the current player's club fields, local-network
-// roles and run-time flags. One instance, read and written on the window thread only.
+// The program-wide state of the shared game-state unit: identity constants, the settings file's
+// values (its base, state/settings.h) and the options beside them, window geometry, the current
+// player's club fields, local-network roles and run-time flags. One instance, window thread only.
 #include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstdint>
+
+#include "state/settings.h"
 
 class QWidget;
 
@@ -46,7 +48,7 @@ struct TMyMediaPL
 // Index of the four font kinds in the font slots.
 enum FontKind : int { FontDecor = 0, FontSerif = 1, FontFixed = 2, FontConew = 3 };
 
-struct SharedState
+struct SharedState : Settings
 {
     // Identity and constants, set once by the main window's creation.
     std::uint8_t GameId = 43;
@@ -61,59 +63,12 @@ struct SharedState
     QString NetClubFileName = QStringLiteral("Bridge.net");
     QString ProgramDir; // with a trailing '/'
 
-    // Interface language: the column of every word row.
-    std::uint8_t Language = 0;
-
-    // Options of the settings file. These initial values are the defaults: the settings file's
-    // table (records/settingsfile.cpp) puts them back before it reads the file.
-    bool SoundOn = true;
-    bool MusicOn = true;
+    // Options beside the settings file's values (state/settings.h).
     bool MusicWasOn = true;
     // The picture look's caption and edit colours (TColor), set by the first paint.
     std::int32_t SkinButtonFontColor = 3321800;
     std::int32_t SkinEditColor = 14811272;
-    bool GifAnimationOn = true;
-    bool FlyCardsOn = true;
-    bool NewButtons = false;
-    std::uint8_t ClubListMode = 1;
-    bool NetworkMode = false;
-    std::uint8_t FlightSpeed = 4;
-    std::uint8_t WindowSizeMode = 1;
-    std::uint8_t CaptionColour = 1;
-    std::uint8_t InterfaceLook = 0;
-    std::uint8_t TableLook = 0;
-    bool SkinnedDialogs = false;
-    std::uint8_t PlainCaptionStyle = 2;
-    std::uint8_t DeckIndex = 0;
-    std::uint8_t BackFamily = 0;
-    bool AlwaysSameBack = false;
-    std::int32_t BackgroundStyle = 2;
-    std::int32_t BackgroundColour = 0;
-    std::array<QString, 4> FontSlot{QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Sans MS"),
-                                    QStringLiteral("FixedSys"), QStringLiteral("Courier New")};
-    std::array<std::int32_t, 4> FontPercent{100, 100, 100, 100};
-    QString LanAddress = QStringLiteral("127.0.0.1");
-    QString LanPort = QStringLiteral("25666");
-    QString LastLoginName;
-    bool SaveGamesAsGif = false;
-    std::uint8_t GifCaptureMode = 1;
-    std::int32_t GifFrameDelay = 1000;
-    // The three further flags of the settings file's general line ("R", "L", radio digit). A new
-    // installation has neither reported its first start nor liked the game.
-    bool FirstStartReported = false;
-    bool GameLiked = false;
-    bool RadioListFromServer = true;
-    // Flags of the general line that the options dialog sets beside the ones above.
-    bool OwnCursor = true;
-    bool TouchEffectButtons = true; // 1 at program start, not reset by the settings loader
-    bool TouchEffectCards = true;
 
-    // Passport: empty until a settings file reaches its on-line lines.
-    QString Nick, Country, City, Sex;
-
-    // Server addresses of the records and statistics services: stored scrambled, kept plain.
-    QString WorldTopTenAddress, StatisticsAddress;
-    QString WorldTopTenUrl, StatisticsUrl;
     // From the remote configuration, not stored: false means paused, as without a page read.
     bool WorldTopTenOpen = false;
     bool ChatOpen = false;

@@ -170,7 +170,7 @@ class FullDisk : public ::testing::Test
     {
         ASSERT_TRUE(seedProgramDir(home(), QStringLiteral(FRESH_RECORDS)));
         ASSERT_TRUE(replaceClubMember(home() + "Bridge.clb", 6, "Tester", memberLine(1.5, 16)));
-        ASSERT_TRUE(SaveOptions());
+        ASSERT_TRUE(SaveOptions(shared()));
         records::StatCounters counters{};
         counters[1] = 120;
         ASSERT_TRUE(records::writeStatFile(home() + "Bridge.sta", counters));
@@ -237,7 +237,7 @@ class FullDisk : public ::testing::Test
             {"settings save",
              [] {
                  shared().DeckIndex = 7;
-                 return SaveOptions();
+                 return SaveOptions(shared());
              },
              Qor_1_WordsAll::CantSaveOptions[lang]},
             {"history append",

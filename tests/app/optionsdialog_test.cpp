@@ -72,7 +72,7 @@ class FormOptionsTest : public ::testing::Test
     // The settings file as SaveOptions writes it.
     QList<QByteArray> saved()
     {
-        EXPECT_TRUE(SaveOptions());
+        EXPECT_TRUE(SaveOptions(shared()));
         QFile file(shared().ProgramDir + shared().SettingsFileName);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll().split('\n');
@@ -117,7 +117,7 @@ const ControlCase ControlCases[] = {
     {"BackFamily", [](TFormOptions& d) { d.ComboBox2->setCurrentIndex(9); },
      [] { return shared().BackFamily == 9 || shared().BackFamily == 0; }, 6, 0, ""},
     {"ShowCards", [](TFormOptions& d) { d.CheckBox5->setChecked(false); },
-     [] { return !recordsState().ShowCardsAtEnd; }, 8, 0, "0#####"},
+     [] { return !shared().ShowCardsAtEnd; }, 8, 0, "0#####"},
     {"SaveGif", [](TFormOptions& d) { d.CheckBoxSG1->setChecked(true); },
      [] { return shared().SaveGamesAsGif; }, 33, 0, "\xE8"},
     {"Capture", [](TFormOptions& d) { d.ComboBoxSG1->setCurrentIndex(1); },
@@ -166,8 +166,8 @@ const ControlCase ControlCases[] = {
 
 TEST_F(FormOptionsTest, OpeningChangesNoSetting)
 {
-    const QList<QByteArray> before = buildSettingsLines(shared(), recordsState());
-    EXPECT_EQ(buildSettingsLines(shared(), recordsState()), before);
+    const QList<QByteArray> before = buildSettingsLines(shared());
+    EXPECT_EQ(buildSettingsLines(shared()), before);
     EXPECT_EQ(m_form->size(), QSize(760, 500));
 }
 

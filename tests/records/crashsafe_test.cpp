@@ -107,7 +107,7 @@ class CrashSafeWrites : public RecordsTest
         ASSERT_TRUE(records::writeTextLines(recordPath("Bridge.clb"), emptyClub()));
         ASSERT_TRUE(AppendHistory(1, HistoryRow, 0, HistoryTime)); // the one-row version
         // The settings as a complete file gives them, so that every version passes the reader.
-        applySettingsDefaults(shared(), recordsState());
+        applySettingsDefaults(shared());
         shared().WorldTopTenAddress = QString::fromLatin1(serviceSettings().DefaultWorldTopTenAddress);
         shared().StatisticsAddress = QString::fromLatin1(serviceSettings().DefaultStatisticsAddress);
         shared().Nick = QStringLiteral("Anna");
@@ -147,15 +147,14 @@ class CrashSafeWrites : public RecordsTest
             {"Bridge.ini",
              [=](int v) {
                  shared().DeckIndex = deck[v];
-                 return SaveOptions();
+                 return SaveOptions(shared());
              },
              [=](int v) {
                  return checkedOnCopies([&] {
                      const auto lines = records::readTextLines(settings);
-                     SharedState s;
-                     RecordsState r;
-                     if (!lines || !parseSettingsLines(*lines, s, r)) return false;
-                     LoadOptions();
+                     Settings s;
+                     if (!lines || !parseSettingsLines(*lines, s)) return false;
+                     LoadOptions(shared());
                      return shared().DeckIndex == deck[v];
                  });
              }},

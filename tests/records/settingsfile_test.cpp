@@ -57,17 +57,62 @@ QList<QByteArray> handMadeLines()
     };
 }
 
+// handMadeLines() as the writer of today's format saves them: the file must stay these bytes.
+const char GoldenFile[] = "<# General>\r\n"
+                          "320111034RL051131101\r\n"
+                          "<# Cards>\r\n"
+                          "17\r\n"
+                          "<# Decks>\r\n"
+                          "071\r\n"
+                          "<# Individual>\r\n"
+                          "0#####\r\n"
+                          "<# Fonts>\r\n"
+                          "Arial\r\n"
+                          "Times New Roman\r\n"
+                          "\xcc\xee\xe9 \xf8\xf0\xe8\xf4\xf2\r\n"
+                          "Courier\r\n"
+                          "120\r\n"
+                          "90\r\n"
+                          "110\r\n"
+                          "75\r\n"
+                          "<# IP & Port>\r\n"
+                          "192.0.2.5\r\n"
+                          "31000\r\n"
+                          "<# Background>\r\n"
+                          "063\r\n"
+                          "<# Name Of Player>\r\n"
+                          "\xc8\xe2\xe0\xed\r\n"
+                          "<# World Top Ten>\r\n"
+                          "QUJDREVGRw\r\n"
+                          "BigNick\r\n"
+                          "6-054\r\n"
+                          "Lyon\r\n"
+                          "W\r\n"
+                          "SElKS0xN\r\n"
+                          "<# Save Games as GIF>\r\n"
+                          "\xe8\r\n"
+                          "2\r\n"
+                          "250\r\n";
+
+// The file is read into and written from settings of the test's own.
 class SettingsFile : public RecordsTest
 {
   protected:
+    QString file() const { return path("Bridge.ini"); }
     void writeSettings(const QList<QByteArray>& lines) { writeFile("Bridge.ini", joinLines(lines)); }
+    // The settings a file of these lines gives.
+    Settings loadLines(const QList<QByteArray>& lines)
+    {
+        writeSettings(lines);
+        Settings s;
+        loadSettingsFile(file(), s);
+        return s;
+    }
 };
 
 TEST_F(SettingsFile, AHandMadeFileIsReadIntoEveryVariable)
 {
-    writeSettings(handMadeLines());
-    LoadOptions();
-    const SharedState& s = shared();
+    const Settings s = loadLines(handMadeLines());
     EXPECT_EQ(s.Language, 3);
     EXPECT_TRUE(s.SoundOn);
     EXPECT_FALSE(s.MusicOn);
@@ -92,7 +137,7 @@ TEST_F(SettingsFile, AHandMadeFileIsReadIntoEveryVariable)
     EXPECT_EQ(s.DeckIndex, 17);
     EXPECT_EQ(s.BackFamily, 7);
     EXPECT_TRUE(s.AlwaysSameBack);
-    EXPECT_FALSE(recordsState().ShowCardsAtEnd);
+    EXPECT_FALSE(s.ShowCardsAtEnd);
     EXPECT_EQ(s.FontSlot[2], QString::fromUtf8("Мой шрифт"));
     EXPECT_EQ(s.FontPercent[0], 120);
     EXPECT_EQ(s.FontPercent[3], 75);
@@ -119,13 +164,13 @@ TEST_F(SettingsFile, RoundTripIsByteExact)
 {
     QList<QByteArray> lines = handMadeLines();
     lines[1] = "32010103#RL051131101"; // char 9 '#': the window size keeps its default, written '1'
-    writeSettings(lines);
-    LoadOptions();
-    ASSERT_TRUE(SaveOptions());
+    Settings s = loadLines(lines);
+    ASSERT_TRUE(saveSettingsFile(file(), s));
     const QByteArray first = readFile("Bridge.ini");
     EXPECT_EQ(first.count("\r\n"), 35);
-    LoadOptions();
-    ASSERT_TRUE(SaveOptions());
+    Settings again;
+    loadSettingsFile(file(), again);
+    ASSERT_TRUE(saveSettingsFile(file(), again));
     EXPECT_EQ(readFile("Bridge.ini"), first);
     // The hand-made lines come back as they were, but for the normalised general line.
     QList<QByteArray> written = first.split('\n');
@@ -135,10 +180,21 @@ TEST_F(SettingsFile, RoundTripIsByteExact)
     EXPECT_EQ(written[32], QByteArray("\xe8\r"));
 }
 
+// A file of today's format loads completely and saves to the same bytes.
+TEST_F(SettingsFile, TheGoldenFileSavesByteForByte)
+{
+    writeFile("Bridge.ini", GoldenFile);
+    Settings s;
+    ASSERT_TRUE(loadSettingsFile(file(), s));
+    EXPECT_EQ(joinLines(buildSettingsLines(s)), QByteArray(GoldenFile));
+    ASSERT_TRUE(saveSettingsFile(file(), s));
+    EXPECT_EQ(readFile("Bridge.ini"), QByteArray(GoldenFile));
+}
+
 TEST_F(SettingsFile, WriterLayout)
 {
-    SharedState& s = shared();
-    applySettingsDefaults(s, recordsState());
+    Settings s;
+    applySettingsDefaults(s);
     s.BackFamily = 7;
     s.AlwaysSameBack = true;
     s.BackgroundStyle = 6;
@@ -149,7 +205,7 @@ TEST_F(SettingsFile, WriterLayout)
     s.GameLiked = false;
     s.RadioListFromServer = false;
     s.Nick = "ThirteenChars";
-    const QList<QByteArray> lines = buildSettingsLines(s, recordsState());
+    const QList<QByteArray> lines = buildSettingsLines(s);
     ASSERT_EQ(lines.size(), SettingsLineCount);
     EXPECT_EQ(lines[5], QByteArray("071"));
     EXPECT_EQ(lines[21], QByteArray("063"));
@@ -162,8 +218,8 @@ TEST_F(SettingsFile, WriterLayout)
     EXPECT_EQ(lines[7], QByteArray("1#####"));
     EXPECT_EQ(lines[26], QByteArray("ThirteenChar"));
     EXPECT_EQ(lines[32], QByteArray("\xeb"));
-    applySettingsDefaults(s, recordsState());
-    EXPECT_EQ(buildSettingsLines(s, recordsState())[21], QByteArray("020"));
+    applySettingsDefaults(s);
+    EXPECT_EQ(buildSettingsLines(s)[21], QByteArray("020"));
 }
 
 TEST_F(SettingsFile, ShortFilesAndFailedChecks)
@@ -172,19 +228,19 @@ TEST_F(SettingsFile, ShortFilesAndFailedChecks)
     {
         const char* name;
         std::function<void(QList<QByteArray>&)> change;
-        std::function<void(const SharedState&)> check;
+        std::function<void(const Settings&)> check;
     };
     const Case cases[] = {
         {"34 lines give every default", [](auto& l) { l.removeLast(); },
-         [](const SharedState& s) {
+         [](const Settings& s) {
              EXPECT_EQ(s.Language, 0);
              EXPECT_EQ(s.DeckIndex, 0);
              EXPECT_EQ(s.LanPort, QString("25666"));
          }},
         {"36 lines are read", [](auto& l) { l << "extra"; },
-         [](const SharedState& s) { EXPECT_EQ(s.GifFrameDelay, 250); }},
+         [](const Settings& s) { EXPECT_EQ(s.GifFrameDelay, 250); }},
         {"a line 6 of two characters stops the parse", [](auto& l) { l[5] = "05"; },
-         [](const SharedState& s) {
+         [](const Settings& s) {
              EXPECT_EQ(s.Language, 3);   // line 2 was read
              EXPECT_EQ(s.DeckIndex, 17); // and line 4
              EXPECT_EQ(s.BackFamily, 0);
@@ -193,63 +249,57 @@ TEST_F(SettingsFile, ShortFilesAndFailedChecks)
              EXPECT_TRUE(s.Nick.isEmpty()) << "the passport waits for line 25";
          }},
         {"an empty line 19 is taken", [](auto& l) { l[18] = ""; },
-         [](const SharedState& s) {
+         [](const Settings& s) {
              EXPECT_TRUE(s.LanAddress.isEmpty());
              EXPECT_EQ(s.GifFrameDelay, 250);
          }},
         {"a line 28 of six characters stops before the city", [](auto& l) { l[27] = "1-0010"; },
-         [](const SharedState& s) {
+         [](const Settings& s) {
              EXPECT_EQ(s.Nick, QString("BigNick"));
              EXPECT_EQ(s.Country, QString("1-001"));
              EXPECT_EQ(s.City, QString("Moscow"));
          }},
         {"continent 7 keeps the default and goes on", [](auto& l) { l[27] = "7-001"; },
-         [](const SharedState& s) {
+         [](const Settings& s) {
              EXPECT_EQ(s.Country, QString("1-001"));
              EXPECT_EQ(s.City, QString("Lyon"));
          }},
         {"Europe ends at 48", [](auto& l) { l[27] = "1-049"; },
-         [](const SharedState& s) { EXPECT_EQ(s.Country, QString("1-001")); }},
+         [](const Settings& s) { EXPECT_EQ(s.Country, QString("1-001")); }},
         {"an index with a sign is no index", [](auto& l) { l[27] = "2-+12"; },
-         [](const SharedState& s) { EXPECT_EQ(s.Country, QString("1-001")); }},
+         [](const Settings& s) { EXPECT_EQ(s.Country, QString("1-001")); }},
         {"a sex other than M or W gives M", [](auto& l) { l[29] = "Xy"; },
-         [](const SharedState& s) { EXPECT_EQ(s.Sex, QString("M")); }},
+         [](const Settings& s) { EXPECT_EQ(s.Sex, QString("M")); }},
         {"a line 30 beginning with W gives W", [](auto& l) { l[29] = "Woman"; },
-         [](const SharedState& s) { EXPECT_EQ(s.Sex, QString("W")); }},
+         [](const Settings& s) { EXPECT_EQ(s.Sex, QString("W")); }},
         {"any byte but 0xE8 clears the GIF flag", [](auto& l) { l[32] = "1"; },
-         [](const SharedState& s) { EXPECT_FALSE(s.SaveGamesAsGif); }},
+         [](const Settings& s) { EXPECT_FALSE(s.SaveGamesAsGif); }},
         {"an empty line 8 keeps the rule on", [](auto& l) { l[7] = ""; },
-         [](const SharedState&) { EXPECT_TRUE(recordsState().ShowCardsAtEnd); }},
+         [](const Settings& s) { EXPECT_TRUE(s.ShowCardsAtEnd); }},
         {"the passport is cut to its capacity",
          [](auto& l) { l[26] = "ABCDEFGHIJKLMNOP", l[28] = "0123456789abcdefXYZ"; },
-         [](const SharedState& s) {
+         [](const Settings& s) {
              EXPECT_EQ(s.Nick, QString("ABCDEFGHIJKL"));
              EXPECT_EQ(s.City, QString("0123456789abcde"));
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        resetState();
         QList<QByteArray> lines = handMadeLines();
         c.change(lines);
-        writeSettings(lines);
-        LoadOptions();
-        c.check(shared());
+        c.check(loadLines(lines));
     }
 }
 
 TEST_F(SettingsFile, TheGeneralLineCharacterByCharacter)
 {
     const auto load = [this](const QByteArray& flags) {
-        resetState();
         QList<QByteArray> lines = handMadeLines();
         lines[1] = flags;
-        writeSettings(lines);
-        LoadOptions();
-        return shared();
+        return loadLines(lines);
     };
     // Nine characters: the flags after them keep their defaults.
-    SharedState s = load("333121156");
+    Settings s = load("333121156");
     EXPECT_EQ(s.Language, 3);
     EXPECT_FALSE(s.SoundOn);
     EXPECT_TRUE(s.MusicOn);
@@ -282,13 +332,12 @@ TEST_F(SettingsFile, TheGeneralLineCharacterByCharacter)
     EXPECT_EQ(load("9").Language, 9);
 
     // The touch flags keep what they had when the character is neither '0' nor '1'.
-    resetState();
-    shared().TouchEffectButtons = false;
+    s = Settings{};
+    s.TouchEffectButtons = false;
     QList<QByteArray> lines = handMadeLines();
     lines[1] = "0000000000000000000#";
     writeSettings(lines);
-    LoadOptions();
-    s = shared();
+    loadSettingsFile(file(), s);
     EXPECT_FALSE(s.TouchEffectButtons);
     EXPECT_TRUE(s.TouchEffectCards);
 }
@@ -303,12 +352,12 @@ TEST_F(SettingsFile, GarbledFilesNeverCrash)
         ("\r\n" + QByteArray(1, '\x01')).repeated(35),
     };
     for (const QByteArray& bytes : garbled) {
-        resetState();
         writeFile("Bridge.ini", bytes);
-        LoadOptions();
-        EXPECT_LE(shared().Language, 9);
-        EXPECT_LE(shared().DeckIndex, 47);
-        EXPECT_TRUE(SaveOptions());
+        Settings s;
+        loadSettingsFile(file(), s);
+        EXPECT_LE(s.Language, 9);
+        EXPECT_LE(s.DeckIndex, 47);
+        EXPECT_TRUE(saveSettingsFile(file(), s));
         EXPECT_EQ(readFile("Bridge.ini").count("\r\n"), 35);
     }
 }
@@ -323,9 +372,7 @@ TEST_F(SettingsFile, NumbersOutOfRangeFallBackToTheirDefaults)
                 "7"; // background and colour
     lines[33] = "3";
     lines[34] = "999999";
-    writeSettings(lines);
-    LoadOptions();
-    const SharedState& s = shared();
+    const Settings s = loadLines(lines);
     EXPECT_EQ(s.DeckIndex, 0);
     EXPECT_EQ(s.BackFamily, 0);
     EXPECT_TRUE(s.AlwaysSameBack);
@@ -339,7 +386,7 @@ TEST_F(SettingsFile, NumbersOutOfRangeFallBackToTheirDefaults)
 
 TEST_F(SettingsFile, NoFileGivesTheDefaultsAndNoRemoteRead)
 {
-    EXPECT_FALSE(LoadOptions());
+    EXPECT_FALSE(LoadOptions(shared()));
     const SharedState& s = shared();
     EXPECT_EQ(s.LastLoginName, QString("Mr.X"));
     EXPECT_EQ(s.AccountAddress, QString(serviceSettings().DefaultAccountAddress));
@@ -352,21 +399,23 @@ TEST_F(SettingsFile, NoFileGivesTheDefaultsAndNoRemoteRead)
 TEST_F(SettingsFile, TheLoadersDefaultsAreThoseOfAFreshState)
 {
     writeSettings(handMadeLines()); // every value differs from its default
-    ASSERT_TRUE(LoadOptions());
     SharedState& s = shared();
+    ASSERT_TRUE(LoadOptions(s));
     applyRemoteConfiguration(std::nullopt, s);
     ASSERT_TRUE(s.WorldTopTenOpen);
-    applySettingsDefaults(s, recordsState());
+    // Without the file the loader takes its first step, then gives the on-line values.
+    ASSERT_TRUE(QFile::remove(file()));
+    LoadOptions(s);
     EXPECT_TRUE(s.OwnCursor);
     EXPECT_FALSE(s.WorldTopTenOpen);
     EXPECT_FALSE(s.ChatOpen);
 
-    SharedState fresh;
+    Settings fresh;
     fresh.LastLoginName = QStringLiteral("Mr.X");
     fresh.TouchEffectButtons = s.TouchEffectButtons; // kept by the loader
     fresh.TouchEffectCards = s.TouchEffectCards;
-    QList<QByteArray> got = buildSettingsLines(s, recordsState());
-    QList<QByteArray> want = buildSettingsLines(fresh, RecordsState{});
+    QList<QByteArray> got = buildSettingsLines(s);
+    QList<QByteArray> want = buildSettingsLines(fresh);
     for (int line = 26; line <= 31; ++line) // the on-line values are not defaults of the first step
         got[line - 1] = want[line - 1] = QByteArray();
     EXPECT_EQ(got, want);
@@ -374,13 +423,12 @@ TEST_F(SettingsFile, TheLoadersDefaultsAreThoseOfAFreshState)
 
 TEST_F(SettingsFile, SaveIsRefusedWhileAClubFileFailedItsCheck)
 {
-    for (int flag = 0; flag < 3; ++flag) {
-        resetState();
-        (flag == 0   ? shared().ClubFileDamaged
-         : flag == 1 ? shared().ClubFileMissing
-                     : shared().ClubFileIncorrect) = true;
-        EXPECT_FALSE(SaveOptions());
+    for (bool SharedState::*failed :
+         {&SharedState::ClubFileDamaged, &SharedState::ClubFileMissing, &SharedState::ClubFileIncorrect}) {
+        shared().*failed = true;
+        EXPECT_FALSE(SaveOptions(shared()));
         EXPECT_FALSE(QFileInfo::exists(path("Bridge.ini")));
+        shared().*failed = false;
     }
     EXPECT_TRUE(notices.isEmpty());
 }
@@ -388,11 +436,11 @@ TEST_F(SettingsFile, SaveIsRefusedWhileAClubFileFailedItsCheck)
 TEST_F(SettingsFile, AFailedWriteSaysSoAndKeepsTheOldFile)
 {
     shared().ProgramDir = path("missing/folder/");
-    EXPECT_FALSE(SaveOptions());
+    EXPECT_FALSE(SaveOptions(shared()));
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0], QString("Can`t save options!"));
     shared().Language = 1;
-    SaveOptions();
+    SaveOptions(shared());
     EXPECT_EQ(notices[1], QString::fromUtf8("Не удаётся сохранить настройки!"));
 }
 
@@ -400,7 +448,7 @@ TEST_F(SettingsFile, SaveRemovesTheTuneFile)
 {
     writeFile("temp43_25.mid", "MThd");
     shared().TuneTempFile = path("temp43_25.mid");
-    EXPECT_TRUE(SaveOptions());
+    EXPECT_TRUE(SaveOptions(shared()));
     EXPECT_FALSE(QFileInfo::exists(path("temp43_25.mid")));
 }
 
@@ -409,7 +457,7 @@ TEST_F(SettingsFile, SaveRemovesTheTuneFile)
 // start reads the whole file.
 TEST_F(SettingsFile, AFirstStartWithoutAFileGivesTheOnlineDefaults)
 {
-    EXPECT_FALSE(LoadOptions());
+    EXPECT_FALSE(LoadOptions(shared()));
     const SharedState& s = shared();
     EXPECT_EQ(s.Nick, QString("Incognito"));
     EXPECT_EQ(s.Country, QString("1-001"));
@@ -418,12 +466,12 @@ TEST_F(SettingsFile, AFirstStartWithoutAFileGivesTheOnlineDefaults)
     EXPECT_EQ(s.WorldTopTenAddress, QString(serviceSettings().DefaultWorldTopTenAddress));
     EXPECT_EQ(s.StatisticsAddress, QString(serviceSettings().DefaultStatisticsAddress));
     EXPECT_FALSE(s.StatisticsUrl.isEmpty());
-    ASSERT_TRUE(SaveOptions());
+    ASSERT_TRUE(SaveOptions(shared()));
     const QList<QByteArray> first = *records::readTextLines(path("Bridge.ini"));
     ASSERT_EQ(first.size(), 35);
     for (int line = 26; line <= 31; ++line)
         EXPECT_FALSE(first[line - 1].isEmpty()) << "line " << line;
-    EXPECT_TRUE(LoadOptions());
+    EXPECT_TRUE(LoadOptions(shared()));
     EXPECT_EQ(s.Nick, QString("Incognito"));
 }
 
@@ -434,7 +482,7 @@ class SettingsRemote : public SettingsFile
     static void loadWithPage()
     {
         PendingConfigPage page;
-        if (LoadOptions()) applyRemoteConfiguration(page.page(), shared());
+        if (LoadOptions(shared())) applyRemoteConfiguration(page.page(), shared());
     }
     QByteArray scrambledService(const QByteArray& url)
     {

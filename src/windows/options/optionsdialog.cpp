@@ -25,7 +25,6 @@
 #include "look/qorcardsbutton.h"
 #include "look/windowsizes.h"
 #include "records/clubfile.h"
-#include "records/recordsstate.h"
 #include "state/appservices.h"
 #include "state/state.h"
 #include "view/calendarsetup.h"
@@ -221,7 +220,7 @@ void TFormOptions::createGameTabs()
     GroupBox2->setGeometry(10, 40, 335, 100);
     CheckBox5 = checkBox(GroupBox2, QStringLiteral("CheckBox5"), {10, 45});
     CheckBox5->resize(315, 22);
-    connect(CheckBox5, &QCheckBox::toggled, this, [](bool on) { recordsState().ShowCardsAtEnd = on; });
+    connect(CheckBox5, &QCheckBox::toggled, this, [](bool on) { shared().ShowCardsAtEnd = on; });
     GroupBoxSG = new QGroupBox(TabSheet[SaveGames]);
     GroupBoxSG->setObjectName(QStringLiteral("GroupBoxSG"));
     GroupBoxSG->setGeometry(5, 5, 345, 200);
@@ -308,7 +307,7 @@ void TFormOptions::SettingsToControls()
     select(ComboBoxSG1, s.GifCaptureMode - 1);
     SpinEditSG1->setValue(s.GifFrameDelay);
     // 6. The game rule.
-    CheckBox5->setChecked(recordsState().ShowCardsAtEnd);
+    CheckBox5->setChecked(shared().ShowCardsAtEnd);
     displaySettingsToControls();
     // 5. Where the radio reads its station list.
     RGRadioItems[s.RadioListFromServer ? 0 : 1]->setChecked(true);

@@ -378,7 +378,7 @@ void TFStat::Button2Click()
     else
         SG->redraw();
     shared().GameLiked = true;
-    SaveOptions();
+    SaveOptions(shared());
 }
 
 void TFStat::Button1Click()
