@@ -140,7 +140,7 @@ void matchBroken(TForm1& form)
     t.HideTable();
     mainScreen().MenuShown = true;
     EnterMainMenu(form);
-    services().sound.StartMusic();
+    form.calls().StartMusic();
 }
 
 void installHost(TForm1& form)
@@ -224,10 +224,12 @@ void InstallLanTable(TForm1& form)
         lanHost().markDealt();
         lanHost().relay(100, message);
     };
-    net.CloseSockets = [] {
-        lanHost().close();
-        lanGuest().close();
-    };
+}
+
+void CloseLanSockets()
+{
+    lanHost().close();
+    lanGuest().close();
 }
 
 } // namespace app

@@ -24,5 +24,7 @@ void TakeTableMove(TForm1& form, const netplay::Move& move);
 // Connects the program's host and guest links to the window's table and fills the network
 // hooks of app::services(). Once, from InstallServices.
 void InstallLanTable(TForm1& form);
+// The host's and the guest's links closed.
+void CloseLanSockets();
 
 } // namespace app

@@ -31,9 +31,9 @@ void openSound()
     services().sound.PlaySound(QStringLiteral("WOpenFo"));
 }
 
-void saveGifOfMatch()
+void saveGifOfMatch(TForm1& form)
 {
-    if (engine::deal().GameRunning && shared().SaveGamesAsGif) services().dialogs.SaveGif();
+    if (engine::deal().GameRunning && shared().SaveGamesAsGif) form.calls().SaveGif();
 }
 
 // Club play forgets the player who left: the member line goes from the file of the mode.
@@ -84,7 +84,7 @@ void QuitClick(TForm1& form)
     const bool auction = callingPosition(d.GamePhase) != engine::Position::None;
 
     // 3-4. The GIF of the match, the menu pictures, the member line; a rated game is abandoned.
-    saveGifOfMatch();
+    saveGifOfMatch(form);
     RedrawMainScreen(form.menu);
     removeMemberLine();
     if (flow().AccountState == RatedGame) flow().AccountState = SignedIn;
@@ -92,7 +92,7 @@ void QuitClick(TForm1& form)
     // 5. The table goes and the connections close.
     form.table->HideTable();
     d.GameRunning = false;
-    if (shared().NetworkMode) services().net.CloseSockets();
+    if (shared().NetworkMode) form.calls().CloseSockets();
     if (flow().TourGame) leaveTournamentTable(form);
 
     // 6-7. The menu with its tune; the bidding box of a running auction goes.
@@ -113,7 +113,7 @@ bool FormCloseQuery(TForm1& form)
     }
     StopWindowTimers(form);
     CloseBiddingBox(form);
-    saveGifOfMatch();
+    saveGifOfMatch(form);
     form.MediaPlayer1().stop();
     // A run that never read the settings does not replace them with the defaults.
     if (form.startupDone()) SaveOptions();

@@ -54,6 +54,7 @@
 #include "view/sideicons.h"
 #include "view/tableview.h"
 #include "view/viewstate.h"
+#include "windows/club/chatwindow.h"
 #include "windows/options/optionsdialog.h"
 #include "words/words.h"
 
@@ -91,7 +92,13 @@ TForm1::~TForm1()
     Timer2->stop();
     TimerCal->stop();
     engine::setObserver(nullptr);
-    app::services().sound.ShutdownAudio();
+    m_calls->ShutdownAudio();
+}
+
+void TForm1::setCalls(std::unique_ptr<app::AppCalls> calls)
+{
+    m_background->waitForAll();
+    m_calls = std::move(calls);
 }
 
 void TForm1::FormCreate()
@@ -435,7 +442,7 @@ void TForm1::Image1Click()
 {
     if (app::flow().screen != app::Screen::Title || !m_startupDone) return;
     ApplyMainFonts(*this);
-    app::services().dialogs.ApplyWindowSize();
+    calls().ApplyWindowSize();
     MRadio->setEnabled(true);
     startRadioWithProgram();
     MChat->setEnabled(true);
@@ -451,7 +458,7 @@ void TForm1::startRadioWithProgram()
         s.MusicOn = false;
         app::services().sound.StopTitleTune();
     }
-    app::services().sound.StartRadio();
+    calls().StartRadio();
 }
 
 void TForm1::TimerCalTimer()
@@ -459,8 +466,7 @@ void TForm1::TimerCalTimer()
     CalendarTick(menu, QTime::currentTime());
     // A new chat message during a match opens the chat when the player asked for it.
     app::NewsChatPoll([this] {
-        if (app::GameOn() && newsChat().ChatOpenOnNew && !app::services().windows.ChatWindowShown())
-            app::OpenChat(*this);
+        if (app::GameOn() && newsChat().ChatOpenOnNew && !online::ui::ChatWindowShown()) app::OpenChat(*this);
     });
 }
 
@@ -473,13 +479,13 @@ void TForm1::ImRadioMouseDown(Qt::MouseButton button)
 void TForm1::OpenAbout()
 {
     app::services().sound.PlaySound(QStringLiteral("WOpenFo"));
-    app::services().dialogs.ShowAbout(this);
+    calls().ShowAbout(this);
 }
 
 void TForm1::ImageAdvR1Click()
 {
     app::services().sound.PlaySound(QStringLiteral("WOpenFo"));
-    app::services().dialogs.ShowThank(this);
+    calls().ShowThank(this);
 }
 
 void TForm1::Button9Click()

@@ -314,7 +314,13 @@ TEST_F(TourTableTest, AtSeatTwoTheBiddingBoxClosesWithTheAuction)
 TEST_F(TourTableTest, AWholeMatchEndsWithTheSameScoresEverywhereAndTheStandingsKept)
 {
     QStringList lobbies;
-    app::services().net.ShowTournamentLobby = [&lobbies](QWidget*) { lobbies << QStringLiteral("lobby"); };
+    struct Calls : app::AppCalls
+    {
+        QStringList& lobbies;
+        explicit Calls(QStringList& l) : lobbies(l) {}
+        void ShowTournamentLobby(QWidget*) override { lobbies << QStringLiteral("lobby"); }
+    };
+    form->setCalls(std::make_unique<Calls>(lobbies));
     // Cards go to the table without their flight: sixteen deals are many cards.
     shared().FlyCardsOn = false;
     seatEveryone(1);
