@@ -46,7 +46,12 @@ class AppCalls
     // The World Top Ten submission window at the end of a club cycle.
     virtual void ShowServerWrite(int /*cycleScore*/) {}
 
-    // Local network and tournament play.
+    // Local network and tournament play. The table's texts out (app/tablesession.h): the local
+    // network's relay, a frame to the tournament's table server, the host's "b" deal message to
+    // its guests.
+    virtual void RelayText(const QByteArray& /*text*/) {}
+    virtual void SendTourFrame(const QByteArray& /*frame*/) {}
+    virtual void SendDealToGuests(const QByteArray& /*message*/) {}
     virtual void CloseSockets() {}
     // The tournament lobby over the main window, again after a tournament match.
     virtual void ShowTournamentLobby(QWidget* /*parent*/) {}

@@ -213,17 +213,20 @@ void InstallLanTable(TForm1& form)
     installHost(form);
     installGuest(form);
     new HiddenHandsKey(*form.table);
-    NetplayServices& net = services().net;
-    net.RelayText = [](const QByteArray& text) {
-        if (shared().NetRole == 1)
-            lanHost().relay(1, text);
-        else if (shared().NetRole >= 2)
-            lanGuest().send(text);
-    };
-    net.SendDealToGuests = [](const QByteArray& message) {
-        lanHost().markDealt();
-        lanHost().relay(100, message);
-    };
+}
+
+void RelayLanText(const QByteArray& text)
+{
+    if (shared().NetRole == 1)
+        lanHost().relay(1, text);
+    else if (shared().NetRole >= 2)
+        lanGuest().send(text);
+}
+
+void SendLanDeal(const QByteArray& message)
+{
+    lanHost().markDealt();
+    lanHost().relay(100, message);
 }
 
 void CloseLanSockets()

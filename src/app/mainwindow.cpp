@@ -80,6 +80,7 @@ TForm1::TForm1(QWidget* parent)
       m_chooser(std::make_unique<engine::CardChooser>(engine::DefaultSearchThreads())),
       m_midi(std::make_unique<platform::MidiPlayer>()), m_background(std::make_unique<BackgroundWork>(*this))
 {
+    m_session.setCalls(*m_calls);
     FormCreate();
 }
 
@@ -99,6 +100,7 @@ void TForm1::setCalls(std::unique_ptr<app::AppCalls> calls)
 {
     m_background->waitForAll();
     m_calls = std::move(calls);
+    m_session.setCalls(*m_calls);
 }
 
 void TForm1::FormCreate()

@@ -96,9 +96,9 @@ class TForm1 : public QWidget, public OptionsHost
     void setSearchThreads(int threads) { m_chooser = std::make_unique<engine::CardChooser>(threads); }
     // The table's deal, flow, play mode and seats.
     TableSession& session() { return m_session; }
-    // What the window's code calls in the windows and services plugged in (app/appcalls.h):
-    // nothing until InstallServices or a test gives it calls. The start-up's requests, which
-    // make calls on worker threads, finish before the calls change.
+    // What the window's code and its table session call in the windows and services plugged in
+    // (app/appcalls.h): nothing until InstallServices or a test gives it calls. The start-up's
+    // requests, which make calls on worker threads, finish before the calls change.
     app::AppCalls& calls() { return *m_calls; }
     void setCalls(std::unique_ptr<app::AppCalls> calls);
     // Whether the deferred start-up has run; whether it failed (the program then ends).

@@ -73,6 +73,21 @@ void ProgramCalls::ShowServerWrite(int cycleScore)
     ::ShowServerWrite(&m_form, cycleScore);
 }
 
+void ProgramCalls::RelayText(const QByteArray& text)
+{
+    RelayLanText(text);
+}
+
+void ProgramCalls::SendTourFrame(const QByteArray& frame)
+{
+    tourTable(m_form).send(frame);
+}
+
+void ProgramCalls::SendDealToGuests(const QByteArray& message)
+{
+    SendLanDeal(message);
+}
+
 void ProgramCalls::CloseSockets()
 {
     CloseLanSockets();

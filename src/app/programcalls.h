@@ -21,6 +21,9 @@ class ProgramCalls : public AppCalls
     void FinishRatedCycle() override;
     void ShowServerWrite(int cycleScore) override;
 
+    void RelayText(const QByteArray& text) override;
+    void SendTourFrame(const QByteArray& frame) override;
+    void SendDealToGuests(const QByteArray& message) override;
     void CloseSockets() override;
     void ShowTournamentLobby(QWidget* parent) override;
     void LoadSeatPlayers() override;

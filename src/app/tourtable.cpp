@@ -240,8 +240,7 @@ QString TourTable::seatName(int seat) const
 
 void InstallTourTable(TForm1& form)
 {
-    auto* table = new TourTable(form);
-    services().net.SendTourFrame = [table](const QByteArray& frame) { table->send(frame); };
+    new TourTable(form);
 }
 
 TourTable& tourTable(TForm1& form)

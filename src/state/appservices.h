@@ -8,8 +8,8 @@
 //   extras::services()     extras/extrassettings.h  the extras' touch effect
 //   mainScreenServices()   view/mainscreen.h     the menu screen's decorations
 //   app::services()        state/appservices.h   what the windows call in the program (sounds,
-//                          balloons, the touch effect, the speed window), the open options
-//                          dialog's cursors and the table session's texts out (below)
+//                          balloons, the touch effect, the speed window, the lobby's World Top
+//                          Ten) and the open options dialog's cursors (below)
 // Every hook has a default that does nothing (or answers "not available", or does the plain
 // thing that needs no later part: log the notice, open the link on the desktop, read the own
 // pictures), so the game and every test run without the later parts. The program fills the hooks
@@ -20,7 +20,6 @@
 // window's calls (app/appcalls.h), an object the window owns and a test replaces. The engine
 // has no Qt and no hooks of this kind: it reports through its observer (engine/observer.h),
 // which the main window installs with engine::setObserver.
-#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -28,14 +27,9 @@ class QWidget;
 
 namespace app {
 
-// Local network and tournament play: the table session's texts out (app/tablesession.h), and
-// the tournament lobby's World Top Ten.
+// The tournament lobby.
 struct NetplayServices
 {
-    std::function<void(const QByteArray& text)> RelayText = [](const QByteArray&) {};
-    std::function<void(const QByteArray& text)> SendTourFrame = [](const QByteArray&) {};
-    // The host sends the "b" deal message to its guests.
-    std::function<void(const QByteArray& message)> SendDealToGuests = [](const QByteArray&) {};
     // The lobby's rankings in the picture look: the World Top Ten at the tournament's category.
     // Unset, the lobby opens the tournament Top Ten of its own.
     std::function<void(QWidget* parent)> ShowTournamentWorldTopTen;

@@ -358,8 +358,7 @@ void Player::traceDealStart()
         deck << QString::number(d.DeckCards[k].index());
     line(QStringLiteral("deal %1 %2").arg(d.DealCounter).arg(deck.join(QLatin1Char(','))));
     const QString text = QStringLiteral("%1 hi %2").arg(m_options.name).arg(d.DealCounter);
-    app::services().net.RelayText(
-        netplay::buildLan(netplay::LanChat{static_cast<int>(shared().NetRole), text}));
+    m_form.calls().RelayText(netplay::buildLan(netplay::LanChat{static_cast<int>(shared().NetRole), text}));
 }
 
 void Player::traceDealEnd()
