@@ -87,7 +87,7 @@ void HandMouseUp(TForm1& form, Position p, Qt::MouseButton button, QPoint at)
     const int slot = t.CardAtX(p, at.x());
     // 1. A right click speaks a visible card.
     if (button == Qt::RightButton) {
-        if (slot > 0 && handVisible(d, p)) app::services().sound.SayCard(codeOf(d.Hands[p][slot]));
+        if (slot > 0 && handVisible(d, p)) form.calls().SayCard(codeOf(d.Hands[p][slot]));
         return;
     }
     // 2-3. Only the hand whose turn it is, and never while the computer is busy.
@@ -134,7 +134,7 @@ void TrickMouseUp(TForm1& form, Qt::MouseButton button, QPoint at)
         const auto position = static_cast<Position>(k);
         if (!TrickPlaceOnTable(position).contains(at)) continue;
         const Card card = d.TrickCards[TrickSlotAt(position, leader)];
-        if (card.isCard()) app::services().sound.SayCard(codeOf(card));
+        if (card.isCard()) form.calls().SayCard(codeOf(card));
         return;
     }
 }

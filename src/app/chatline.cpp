@@ -5,7 +5,6 @@
 #include "app/mainwindow.h"
 #include "netplay/lanmessage.h"
 #include "netplay/tourframe.h"
-#include "state/appservices.h"
 #include "state/gameflow.h"
 #include "state/state.h"
 #include "view/tableview.h"
@@ -20,7 +19,7 @@ void SendChatLine(TForm1& form, const QString& line)
         sender = form.session().flow().TourSeat;
     } else {
         sender = session.sender();
-        app::services().net.RelayText(netplay::buildLan(netplay::LanChat{sender, line}));
+        form.calls().RelayText(netplay::buildLan(netplay::LanChat{sender, line}));
     }
     form.table->AddMemoLine(sender, QLatin1Char('s') + line);
     form.table->Edit1->clear();

@@ -48,7 +48,7 @@ void EndMatch(TForm1& form, int matchScore, int matchDeals, const QString& /*ext
     form.table->ShowPleaseWait(true);
 
     // 2-3. The rating.
-    services.online.PostGameResult(matchScore, d.CycleScore);
+    form.calls().PostGameResult(matchScore, d.CycleScore);
     if (!tour) {
         if (f.AccountState == app::RatedGame)
             s.NewRating = app::RatedRating(f).value_or(s.PlayerRating);
@@ -80,9 +80,9 @@ void EndMatch(TForm1& form, int matchScore, int matchDeals, const QString& /*ext
 
     // 7-9. Balance, statistics, the result sound.
     d.MatchBalance = matchScore;
-    services.online.StatSendCounters(MatchCounters(matchScore, matchDeals, d.DealCounter,
-                                                   !s.NetworkMode && !tour, s.NetworkMode && s.NetRole == 1,
-                                                   form.session().reportsMatchResult()));
+    form.calls().StatSendCounters(MatchCounters(matchScore, matchDeals, d.DealCounter,
+                                                !s.NetworkMode && !tour, s.NetworkMode && s.NetRole == 1,
+                                                form.session().reportsMatchResult()));
     if (!cycleEnd) {
         if (matchScore > 0)
             services.sound.PlaySound(QStringLiteral("WKoGood"));
@@ -100,14 +100,14 @@ void EndMatch(TForm1& form, int matchScore, int matchDeals, const QString& /*ext
     }
 
     // 11. The sockets of network play.
-    if (s.NetworkMode) services.net.CloseSockets();
+    if (s.NetworkMode) form.calls().CloseSockets();
 
     // 12-14. The end of a cycle.
     if (cycleEnd && club) {
-        services.dialogs.ShowEndGame();
-        if (!s.NetworkMode) services.online.ShowServerWrite(d.CycleScore);
+        form.calls().ShowEndGame();
+        if (!s.NetworkMode) form.calls().ShowServerWrite(d.CycleScore);
     }
-    if (f.AccountState == app::RatedGame && !s.NetworkMode && !tour) services.online.FinishRatedCycle();
+    if (f.AccountState == app::RatedGame && !s.NetworkMode && !tour) form.calls().FinishRatedCycle();
     if (f.AccountState == app::RatedGame) f.AccountState = app::SignedIn;
 
     // 15-16. Back to the menu.

@@ -193,7 +193,7 @@ void GameLoopTick(TForm1& form)
         if (mainScreen().MenuShown) ShowMainScreen(form.menu, 1);
         if (shared().CloseServerPending) {
             shared().CloseServerPending = false;
-            app::services().net.CloseSockets();
+            form.calls().CloseSockets();
         }
         return;
     case app::Screen::Table:
@@ -241,5 +241,5 @@ void GameButton8(TForm1& form)
     const bool tournament = form.session().atTournamentTable();
     form.session().flow().TourGame = 0;
     // After a tournament match the lobby opens again.
-    if (tournament) app::services().net.ShowTournamentLobby(&form);
+    if (tournament) form.calls().ShowTournamentLobby(&form);
 }

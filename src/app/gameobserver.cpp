@@ -56,8 +56,8 @@ void GameObserver::DrawScoreBoard(Side side, int score, int tricksWanted, int tr
 void GameObserver::CaptureGifFrame()
 {
     // The scored deal's frame is the recording's last.
-    app::services().dialogs.CaptureGifFrame();
-    app::services().dialogs.SaveGif();
+    m_form.calls().CaptureGifFrame();
+    m_form.calls().SaveGif();
 }
 
 void GameObserver::RecordStatistics(const StatIncrements& increments)

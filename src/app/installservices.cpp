@@ -5,23 +5,18 @@
 
 #include "app/dealstatcalls.h"
 #include "app/extrascalls.h"
-#include "app/installwindows.h"
 #include "app/lanlogin.h"
 #include "app/lantable.h"
 #include "app/mainwindow.h"
 #include "app/newschatcalls.h"
-#include "app/ratedcalls.h"
+#include "app/programcalls.h"
 #include "app/screencalls.h"
 #include "app/tourtable.h"
-#include "app/windowsize.h"
 #include "extras/extrassettings.h"
 #include "extras/radio.h"
-#include "look/cardcode.h"
 #include "look/qorcardsbutton.h"
 #include "look/sounds.h"
 #include "online/accountclient.h"
-#include "online/startuplogin.h"
-#include "online/userfile.h"
 #include "platform/backgroundwork.h"
 #include "state/appservices.h"
 #include "state/gameflow.h"
@@ -36,10 +31,10 @@
 #include "view/sideicons.h"
 #include "windows/club/accountlook.h"
 #include "windows/club/profileeditor.h"
+#include "windows/club/toptentables.h"
+#include "windows/club/worldtopten.h"
 #include "windows/common/noticedialog.h"
-#include "windows/extras/aboutbox.h"
-#include "windows/extras/supportdialog.h"
-#include "windows/match/endofcycle.h"
+#include "windows/match/cardspeed.h"
 
 namespace app {
 
@@ -100,21 +95,17 @@ void InstallServices(TForm1& form)
     sharedServices().ShowNotice = [](const QString& line1, const QString& line2, const QString& line3) {
         ShowLink(line1, line2, line3);
     };
-    // The sounds, the spoken cards and the title tune of the shared subsystem.
+    // The sounds and the title tune.
     SoundServices& sound = services().sound;
     sound.PlaySound = [](const QString& name) { PlayResourceSound(name, false, shared().SoundOn); };
-    sound.SayCard = [](const QByteArray& code) {
-        if (shared().SoundOn) SayCard(TStr2::fromBytes(code), false);
-    };
     sound.PlayTitleTune = [&form] { PlayMidi(true, form.MediaPlayer1()); };
     sound.StopTitleTune = [&form] { PlayMidi(false, form.MediaPlayer1()); };
     // The sockets of the local-network game.
     InstallLanTable(form);
     // The connection of a tournament table.
     InstallTourTable(form);
-    // The radio's settings at start; at exit its stream ends before the settings are written.
-    // The station list may come from the network: it is fetched on a worker thread, and the
-    // radio icon of a menu already drawn follows.
+    // The radio's settings at start. The station list may come from the network: it is fetched
+    // on a worker thread, and the radio icon of a menu already drawn follows.
     sound.LoadRadioSettings = [&form] {
         form.background().run(
             [fromServer = shared().RadioListFromServer] {
@@ -125,33 +116,21 @@ void InstallServices(TForm1& form)
                 if (mainScreen().MenuShown) ShowRadioIcon(form.menu);
             });
     };
-    sound.StartRadio = [] { extras::StartRadio(shared().Radio); };
-    sound.ShutdownAudio = [] {
-        extras::StopRadio();
-        extras::SaveRadioSettings();
-    };
     extras::services().TouchEffect = [](QWidget* control) { services().dialogs.TouchEffect(control); };
     InstallLanLogin(form);
     InstallDealStatistics();
-    InstallCommandWindows(form);
-    // The club account's sign-in at start from the account file, on a worker thread: with a web
-    // client of its own, since the window's is not for two threads.
-    services().online.LoginFromUserFile = [](online::AccountData& into) {
-        online::WebClient client(serviceSettings().Timeouts);
-        return online::LoginFromUserFile(client, online::accountAddress(), online::userFilePath(), into);
+    // The card flight speed, from the menu and the options.
+    services().dialogs.OpenSpeed = ShowSpeedDialog;
+    // The World Top Ten at the tournament's category, for the lobby's rankings.
+    services().net.ShowTournamentWorldTopTen = [](QWidget* parent) {
+        online::ui::ShowServerReadOn(parent, online::ui::TournamentCategory);
     };
-    // Rated play, the statistics service and the World Top Ten submission.
-    InstallRatedServices(form);
-    // The calendar pages of today, the about box and the support dialog.
+    // The calendar pages of today.
     mainScreenServices().MakeCalendarPages = [](const QString& font, int daySize, int monthSize, int language,
                                                 TInfoCal& info, int& pageCount) {
         return extras::MakeCalendarPages(font, daySize, monthSize, language, info, pageCount,
                                          QDate::currentDate());
     };
-    services().dialogs.ShowAbout = ShowFormAbout;
-    services().dialogs.ShowThank = ShowFormThank;
-    services().dialogs.ShowEndGame = [&form] { ShowEndGame(&form, form.session().flow()); };
-    services().dialogs.ApplyWindowSize = [&form] { ApplyWindowSize(form); };
     // The account windows, the account lamp and the own account's member button.
     online::ui::UiServices& account = online::ui::uiServices();
     account.TouchEffect = [](QWidget* control) { services().dialogs.TouchEffect(control); };
@@ -178,9 +157,11 @@ void InstallServices(TForm1& form)
         ShowNewsChatSigns(form.menu, newsChat().NewsPending, newsChat().ChatPending);
     };
     InstallNewsChatChecks(form);
-    // GIF capture, clock and counter, music, balloons, seat players, touch effect.
+    // GIF capture, clock and counter, music, balloons, touch effect.
     InstallScreenServices(form);
     installOwnAccountLine(form);
+    // The windows, web services, sockets and sounds the window's own code calls.
+    form.setCalls(std::make_unique<ProgramCalls>(form));
 }
 
 } // namespace app

@@ -1,5 +1,6 @@
 #pragma once
-// The one place where the program fills in the hooks of every subsystem (see state/appservices.h).
+// The one place where the program fills in the hooks of every subsystem (see state/appservices.h)
+// and gives the main window its calls (app/appcalls.h).
 
 class TForm1;
 

@@ -140,7 +140,7 @@ void matchBroken(TForm1& form)
     t.HideTable();
     mainScreen().MenuShown = true;
     EnterMainMenu(form);
-    services().sound.StartMusic();
+    form.calls().StartMusic();
 }
 
 void installHost(TForm1& form)
@@ -213,21 +213,26 @@ void InstallLanTable(TForm1& form)
     installHost(form);
     installGuest(form);
     new HiddenHandsKey(*form.table);
-    NetplayServices& net = services().net;
-    net.RelayText = [](const QByteArray& text) {
-        if (shared().NetRole == 1)
-            lanHost().relay(1, text);
-        else if (shared().NetRole >= 2)
-            lanGuest().send(text);
-    };
-    net.SendDealToGuests = [](const QByteArray& message) {
-        lanHost().markDealt();
-        lanHost().relay(100, message);
-    };
-    net.CloseSockets = [] {
-        lanHost().close();
-        lanGuest().close();
-    };
+}
+
+void RelayLanText(const QByteArray& text)
+{
+    if (shared().NetRole == 1)
+        lanHost().relay(1, text);
+    else if (shared().NetRole >= 2)
+        lanGuest().send(text);
+}
+
+void SendLanDeal(const QByteArray& message)
+{
+    lanHost().markDealt();
+    lanHost().relay(100, message);
+}
+
+void CloseLanSockets()
+{
+    lanHost().close();
+    lanGuest().close();
 }
 
 } // namespace app

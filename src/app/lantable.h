@@ -21,8 +21,14 @@ bool MoveDueFrom(const engine::DealState& d, int player, const netplay::Move& mo
 // tournament table as the table server sent it) played into the window's deal.
 void TakeTableMove(TForm1& form, const netplay::Move& move);
 
-// Connects the program's host and guest links to the window's table and fills the network
-// hooks of app::services(). Once, from InstallServices.
+// Connects the program's host and guest links to the window's table. Once, from
+// InstallServices.
 void InstallLanTable(TForm1& form);
+// A text to the other machines: the host relays it to its guests, a guest sends it to the host.
+void RelayLanText(const QByteArray& text);
+// The host's deal message to its guests.
+void SendLanDeal(const QByteArray& message);
+// The host's and the guest's links closed.
+void CloseLanSockets();
 
 } // namespace app

@@ -31,9 +31,9 @@ void openSound()
     services().sound.PlaySound(QStringLiteral("WOpenFo"));
 }
 
-void saveGifOfMatch(const engine::DealState& d)
+void saveGifOfMatch(TForm1& form)
 {
-    if (d.GameRunning && shared().SaveGamesAsGif) services().dialogs.SaveGif();
+    if (form.session().deal().GameRunning && shared().SaveGamesAsGif) form.calls().SaveGif();
 }
 
 // Club play forgets the player who left: the member line goes from the file of the mode.
@@ -84,7 +84,7 @@ void QuitClick(TForm1& form)
     const bool auction = callingPosition(d.GamePhase) != engine::Position::None;
 
     // 3-4. The GIF of the match, the menu pictures, the member line; a rated game is abandoned.
-    saveGifOfMatch(d);
+    saveGifOfMatch(form);
     RedrawMainScreen(form.menu);
     removeMemberLine(form.session().flow());
     if (form.session().flow().AccountState == RatedGame) form.session().flow().AccountState = SignedIn;
@@ -92,7 +92,7 @@ void QuitClick(TForm1& form)
     // 5. The table goes and the connections close.
     form.table->HideTable();
     d.GameRunning = false;
-    if (shared().NetworkMode) services().net.CloseSockets();
+    if (shared().NetworkMode) form.calls().CloseSockets();
     if (form.session().atTournamentTable()) leaveTournamentTable(form);
 
     // 6-7. The menu with its tune; the bidding box of a running auction goes.
@@ -113,7 +113,7 @@ bool FormCloseQuery(TForm1& form)
     }
     StopWindowTimers(form);
     CloseBiddingBox(form);
-    saveGifOfMatch(form.session().deal());
+    saveGifOfMatch(form);
     form.MediaPlayer1().stop();
     // A run that never read the settings does not replace them with the defaults.
     if (form.startupDone()) SaveOptions(shared());

@@ -7,7 +7,6 @@
 #include "look/picturebox.h"
 #include "look/qorcardsbutton.h"
 #include "online/accountrecords.h"
-#include "state/appservices.h"
 #include "state/gameflow.h"
 #include "state/state.h"
 #include "view/mainscreen.h"
@@ -89,26 +88,22 @@ bool MainHints::eventFilter(QObject* watched, QEvent* event)
 
 void MainHints::enter(QWidget* control)
 {
-    CommandWindows& w = services().windows;
     for (int i = 1; i <= 4; ++i)
         if (control == m_form.table->ImageSay[static_cast<std::size_t>(i)])
-            return callIfSet(w.ShowAvatarBalloon, control,
-                             shared().SeatNames[static_cast<std::size_t>(i - 1)], AvatarKind[i]);
+            return m_form.calls().ShowAvatarBalloon(
+                control, shared().SeatNames[static_cast<std::size_t>(i - 1)], AvatarKind[i]);
     const std::optional<HintBalloon> hint = MainScreenHint(m_form, control);
-    if (!hint) return;
-    if (w.ShowHint) return w.ShowHint(control, *hint);
-    services().dialogs.ShowBalloon(control, hint->title, hint->text);
+    if (hint) m_form.calls().ShowHint(control, *hint);
 }
 
 void MainHints::leave(QWidget* control)
 {
     for (int i = 1; i <= 4; ++i)
         if (control == m_form.table->ImageSay[static_cast<std::size_t>(i)]) {
-            if (m_form.session().atTournamentTable()) services().windows.CloseBalloons();
+            if (m_form.session().atTournamentTable()) m_form.calls().CloseBalloons();
             return;
         }
-    if (control == m_form.table->ImageKon || MainScreenHint(m_form, control))
-        services().windows.CloseBalloons();
+    if (control == m_form.table->ImageKon || MainScreenHint(m_form, control)) m_form.calls().CloseBalloons();
 }
 
 } // namespace app

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <optional>
 
-#include "state/commandwindows.h"
+#include "app/appcalls.h"
 
 class TForm1;
 class QWidget;

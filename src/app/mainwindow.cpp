@@ -54,6 +54,7 @@
 #include "view/sideicons.h"
 #include "view/tableview.h"
 #include "view/viewstate.h"
+#include "windows/club/chatwindow.h"
 #include "windows/options/optionsdialog.h"
 #include "words/words.h"
 
@@ -79,6 +80,7 @@ TForm1::TForm1(QWidget* parent)
       m_chooser(std::make_unique<engine::CardChooser>(engine::DefaultSearchThreads())),
       m_midi(std::make_unique<platform::MidiPlayer>()), m_background(std::make_unique<BackgroundWork>(*this))
 {
+    m_session.setCalls(*m_calls);
     FormCreate();
 }
 
@@ -91,7 +93,14 @@ TForm1::~TForm1()
     Timer2->stop();
     TimerCal->stop();
     engine::setObserver(nullptr);
-    app::services().sound.ShutdownAudio();
+    m_calls->ShutdownAudio();
+}
+
+void TForm1::setCalls(std::unique_ptr<app::AppCalls> calls)
+{
+    m_background->waitForAll();
+    m_calls = std::move(calls);
+    m_session.setCalls(*m_calls);
 }
 
 void TForm1::FormCreate()
@@ -436,7 +445,7 @@ void TForm1::Image1Click()
 {
     if (m_session.flow().screen != app::Screen::Title || !m_startupDone) return;
     ApplyMainFonts(*this);
-    app::services().dialogs.ApplyWindowSize();
+    calls().ApplyWindowSize();
     MRadio->setEnabled(true);
     startRadioWithProgram();
     MChat->setEnabled(true);
@@ -452,7 +461,7 @@ void TForm1::startRadioWithProgram()
         s.MusicOn = false;
         app::services().sound.StopTitleTune();
     }
-    app::services().sound.StartRadio();
+    calls().StartRadio();
 }
 
 void TForm1::TimerCalTimer()
@@ -460,8 +469,7 @@ void TForm1::TimerCalTimer()
     CalendarTick(menu, QTime::currentTime());
     // A new chat message during a match opens the chat when the player asked for it.
     app::NewsChatPoll([this] {
-        if (app::GameOn(m_session.flow()) && newsChat().ChatOpenOnNew &&
-            !app::services().windows.ChatWindowShown())
+        if (app::GameOn(m_session.flow()) && newsChat().ChatOpenOnNew && !online::ui::ChatWindowShown())
             app::OpenChat(*this);
     });
 }
@@ -475,13 +483,13 @@ void TForm1::ImRadioMouseDown(Qt::MouseButton button)
 void TForm1::OpenAbout()
 {
     app::services().sound.PlaySound(QStringLiteral("WOpenFo"));
-    app::services().dialogs.ShowAbout(this);
+    calls().ShowAbout(this);
 }
 
 void TForm1::ImageAdvR1Click()
 {
     app::services().sound.PlaySound(QStringLiteral("WOpenFo"));
-    app::services().dialogs.ShowThank(this);
+    calls().ShowThank(this);
 }
 
 void TForm1::Button9Click()

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/appcalls.h"
 #include "app/tablesession.h"
 #include "engine/choosecard.h"
 #include "engine/random.h"
@@ -96,6 +97,11 @@ class TForm1 : public QWidget, public OptionsHost
     // The table's deal, flow, play mode and seats.
     TableSession& session() { return m_session; }
     const TableSession& session() const { return m_session; }
+    // What the window's code and its table session call in the windows and services plugged in
+    // (app/appcalls.h): nothing until InstallServices or a test gives it calls. The start-up's
+    // requests, which make calls on worker threads, finish before the calls change.
+    app::AppCalls& calls() { return *m_calls; }
+    void setCalls(std::unique_ptr<app::AppCalls> calls);
     // Whether the deferred start-up has run; whether it failed (the program then ends).
     bool startupDone() const { return m_startupDone; }
     bool startFailed() const { return m_startFailed; }
@@ -145,6 +151,7 @@ class TForm1 : public QWidget, public OptionsHost
     bool overHandOrTrick(QPoint at) const;
 
     TableSession m_session;
+    std::unique_ptr<app::AppCalls> m_calls = std::make_unique<app::AppCalls>();
     engine::Random m_random;
     std::unique_ptr<engine::CardChooser> m_chooser;
     std::unique_ptr<FlightPacer> m_pacer;

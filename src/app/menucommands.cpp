@@ -102,7 +102,7 @@ void OpenWorldTopTen(TForm1& form)
     // an on-line table, else the score table of this program.
     std::uint8_t mode = online::ui::topTenState().TopTenCategory;
     if (mode < 2 || mode > 4) mode = 3;
-    callIfSet(services().windows.OpenServerRead, &form, mode);
+    form.calls().OpenServerRead(&form, mode);
 }
 
 void DownloadApp(TForm1& form, const SaveFileChooser& choose)
@@ -134,7 +134,7 @@ void OpenStoreLink(TForm1& form)
 void OpenStatistics(TForm1& form)
 {
     openSound();
-    callIfSet(services().windows.OpenWorldStatistics, &form);
+    form.calls().OpenWorldStatistics(&form);
 }
 
 void OpenOnlineHelp(TForm1& form)
@@ -154,7 +154,7 @@ void OpenChat(TForm1& form)
     SaveChatSeen(n, platform::parentDir());
     n.ChatPending = false;
     if (mainScreen().MenuShown) ShowNewsChatSigns(form.menu, n.NewsPending, false);
-    callIfSet(services().windows.OpenChatWindow, &form);
+    form.calls().OpenChatWindow(&form);
 }
 
 void NextCaptionStyle(TForm1& form)
@@ -169,9 +169,8 @@ void OpenTopTen(TForm1& form)
 {
     openSound();
     touch(form.menu.Button9);
-    CommandWindows& w = services().windows;
-    if (!shared().SkinnedDialogs) return callIfSet(w.OpenLocalTopTen, &form);
-    callIfSet(w.OpenServerRead, &form, static_cast<std::uint8_t>(shared().NetworkMode ? 7 : 6));
+    if (!shared().SkinnedDialogs) return form.calls().OpenLocalTopTen(&form);
+    form.calls().OpenServerRead(&form, static_cast<std::uint8_t>(shared().NetworkMode ? 7 : 6));
 }
 
 void ToggleMode(TForm1& form)
@@ -187,12 +186,12 @@ void OpenHistory(TForm1& form)
 {
     touch(form.menu.BHistory);
     openSound();
-    callIfSet(services().windows.OpenHistory, &form);
+    form.calls().OpenHistory(&form);
 }
 
 void OpenSpeed(TForm1& form)
 {
-    callIfSet(services().windows.OpenSpeed, &form);
+    services().dialogs.OpenSpeed(&form);
 }
 
 void OpenTournament(TForm1& form)
@@ -200,17 +199,17 @@ void OpenTournament(TForm1& form)
     openSound();
     if (form.session().flow().AccountState < SignedIn)
         return notice(UWords::LogInToYourAccount[shared().Language]);
-    callIfSet(services().windows.OpenTourLobby, &form);
+    form.calls().OpenTourLobby(&form);
 }
 
 void OpenLocalStatistics(TForm1& form)
 {
-    callIfSet(services().windows.OpenLocalStatistics, &form);
+    form.calls().OpenLocalStatistics(&form);
 }
 
 void OpenZoneMap(TForm1& form)
 {
-    callIfSet(services().windows.OpenZoneMap, &form);
+    form.calls().OpenZoneMap(&form);
 }
 
 void OpenGeneralScore(TForm1& form)
@@ -218,7 +217,7 @@ void OpenGeneralScore(TForm1& form)
     const engine::DealState& d = form.session().deal();
     SharedState& s = shared();
     if (form.session().atTournamentTable()) {
-        const auto [score, rating] = services().windows.OwnTourScoreRating();
+        const auto [score, rating] = form.calls().OwnTourScoreRating();
         s.Count = {QString::number(d.DealCounter),
                    QStringLiteral("-"),
                    QString::number(score),
@@ -240,12 +239,12 @@ void OpenGeneralScore(TForm1& form)
         s.Count = FormatRatingRow(f);
     }
     openSound();
-    callIfSet(services().windows.OpenGeneralScore, &form);
+    form.calls().OpenGeneralScore(&form);
 }
 
 void ChangeName(TForm1& form)
 {
-    callIfSet(services().windows.ChangeNameAndPassword, &form);
+    form.calls().ChangeNameAndPassword();
 }
 
 } // namespace app

@@ -1,7 +1,7 @@
 #pragma once
 // The bodies of the main window's commands: the menu items, the main-menu buttons and the
 // pictures of the main screen. Each plays "WOpenFo" before it opens something; the windows of
-// other parts are reached through app::services().windows (state/commandwindows.h).
+// other parts are reached through the main window's calls (app/appcalls.h).
 #include <QString>
 #include <cstdint>
 #include <functional>

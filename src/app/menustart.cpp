@@ -74,7 +74,7 @@ void StartMemberMatch(TForm1& form, int slot)
     app::services().dialogs.TouchEffect(form.menu.Button[static_cast<std::size_t>(slot)]);
     if (slot == 5 && form.session().flow().AccountState >= app::SignedIn && !shared().NetworkMode) {
         // A rated game of the signed-in account.
-        if (app::services().online.BeginRatedGame()) {
+        if (form.calls().BeginRatedGame()) {
             recordsState().PlayerSlot = 7;
             startMatch(form);
         }

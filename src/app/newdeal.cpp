@@ -136,7 +136,7 @@ void NewKon(TForm1& form, bool continueMatch)
         p.drawImage(0, 0, form.TableBackground);
     }
     form.Image1->refresh();
-    app::services().sound.DrawMusicPanels();
+    form.calls().DrawMusicPanels();
     t.ShowTable(s.NetworkMode || f.TourGame);
     DrawTableBack(t, 0);
     for (int p = 1; p <= 4; ++p)
@@ -169,7 +169,7 @@ void NewKon(TForm1& form, bool continueMatch)
     // 12. The players of a tournament table.
     if (session.atTournamentTable()) {
         t.Button7->setEnabled(false);
-        app::services().net.LoadSeatPlayers();
+        form.calls().LoadSeatPlayers();
     }
 
     // 13. Shuffle.
@@ -230,5 +230,5 @@ void NewKon(TForm1& form, bool continueMatch)
     t.ImageKon->setToolTip(UWords::Game[lang] + QStringLiteral(": ") + QString::number(d.DealCounter) +
                            QStringLiteral(" / ") + QString::number(f.TourGame ? 16 : 80));
     form.update();
-    if (s.SaveGamesAsGif) app::services().dialogs.StartGifRecording();
+    if (s.SaveGamesAsGif) form.calls().StartGifRecording();
 }

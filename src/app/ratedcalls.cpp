@@ -15,7 +15,6 @@
 #include "view/mainscreen.h"
 #include "windows/club/accountdialog.h"
 #include "windows/club/accountlook.h"
-#include "windows/club/worldtopteninput.h"
 
 namespace app {
 namespace {
@@ -47,31 +46,32 @@ std::optional<double> RatedRating(const GameFlow& flow)
     return online::account().Game.Rating;
 }
 
-void InstallRatedServices(TForm1& form)
+bool SendStarts(bool first)
 {
-    OnlineServices& online = services().online;
-    // On a worker thread of the start-up, with a web client of its own and the start-up's short
-    // time-outs.
-    online.StatSendStarts = [](bool first) {
-        online::WebClient client(serviceSettings().StartupTimeouts);
-        return online::StatSendStarts(client, shared().StatisticsUrl, online::StatGameCode, first);
-    };
-    online.StatSendCounters = [](const std::array<int, 12>& counters) {
-        online::LongInt12 values{};
-        std::copy(counters.begin(), counters.end(), values.begin());
-        online::StatSendCounters(online::sharedWebClient(), shared().StatisticsUrl, online::StatGameCode,
-                                 values);
-    };
-    online.BeginRatedGame = [&form] {
-        return online::BeginRatedGame(form.session().flow().AccountState, ratedSteps(form));
-    };
-    online.PostGameResult = [&form](int score, int cycleScore) {
-        online::PostGameResult(form.session().flow().AccountState, score, cycleScore, ratedSteps(form));
-    };
-    online.FinishRatedCycle = [&form] {
-        if (online::FinishRatedCycle(ratedSteps(form))) services().dialogs.ShowEndGame();
-    };
-    online.ShowServerWrite = [&form](int cycleScore) { ShowServerWrite(&form, cycleScore); };
+    online::WebClient client(serviceSettings().StartupTimeouts);
+    return online::StatSendStarts(client, shared().StatisticsUrl, online::StatGameCode, first);
+}
+
+void SendCounters(const std::array<int, 12>& counters)
+{
+    online::LongInt12 values{};
+    std::copy(counters.begin(), counters.end(), values.begin());
+    online::StatSendCounters(online::sharedWebClient(), shared().StatisticsUrl, online::StatGameCode, values);
+}
+
+bool BeginRatedGame(TForm1& form)
+{
+    return online::BeginRatedGame(form.session().flow().AccountState, ratedSteps(form));
+}
+
+void PostGameResult(TForm1& form, int score, int cycleScore)
+{
+    online::PostGameResult(form.session().flow().AccountState, score, cycleScore, ratedSteps(form));
+}
+
+void FinishRatedCycle(TForm1& form)
+{
+    if (online::FinishRatedCycle(ratedSteps(form))) form.calls().ShowEndGame();
 }
 
 } // namespace app

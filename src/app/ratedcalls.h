@@ -1,6 +1,7 @@
 #pragma once
-// The main window's hooks of rated play, the statistics service and the World Top Ten
-// submission window (state/appservices.h), filled in by InstallServices.
+// The main window's calls of rated play, the statistics service and the World Top Ten
+// submission window (app/appcalls.h), for the program's own calls.
+#include <array>
 #include <optional>
 
 class TForm1;
@@ -9,7 +10,14 @@ namespace app {
 
 struct GameFlow;
 
-void InstallRatedServices(TForm1& form);
+// On a worker thread of the start-up, with a web client of its own and the start-up's short
+// time-outs.
+bool SendStarts(bool first);
+void SendCounters(const std::array<int, 12>& counters);
+bool BeginRatedGame(TForm1& form);
+void PostGameResult(TForm1& form, int score, int cycleScore);
+// The end-of-cycle window follows a finished rated cycle.
+void FinishRatedCycle(TForm1& form);
 // The rated account record's rating, while a rated game is running.
 std::optional<double> RatedRating(const GameFlow& flow);
 

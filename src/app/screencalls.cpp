@@ -5,8 +5,6 @@
 #include <memory>
 
 #include "app/mainwindow.h"
-#include "app/seatplayers.h"
-#include "app/tourtable.h"
 #include "look/cursors.h"
 #include "look/picturebox.h"
 #include "look/qorcardsbutton.h"
@@ -50,23 +48,15 @@ void installGifCapture(TForm1& form)
     gif->reportFailure = [](const QString& text) {
         QTimer::singleShot(0, [text] { ShowLink(text, QString(), QString()); });
     };
-    DialogServices& dialogs = services().dialogs;
-    dialogs.StartGifRecording = [gif] { gif->StartGifRecording(); };
-    dialogs.CaptureGifFrame = [gif] { gif->CaptureGifFrame(); };
-    dialogs.SaveGif = [gif] { gif->SaveGif(); };
 }
 
 void installBalloons()
 {
     DialogServices& dialogs = services().dialogs;
-    dialogs.ShowArrowBalloon = [](QWidget* at, const QString& title, const QString& text, int arrow) {
-        ShowBalloon(title, text, mainBalloonStyle(), arrow, at);
-    };
     // The deal counter's balloon points from below its left corner.
     dialogs.ShowBalloon = [](QWidget* at, const QString& title, const QString& text) {
         ShowBalloon(title, text, mainBalloonStyle(), 2, at);
     };
-    dialogs.CloseHintBalloons = [] { CloseHintBalloons(); };
 }
 
 void installMusic(TForm1& form)
@@ -77,19 +67,6 @@ void installMusic(TForm1& form)
         ShowBalloon(artist, song, mainBalloonStyle(), 1, at);
     };
     music->closeBalloons = [] { CloseHintBalloons(); };
-    // The list is read on a worker thread: a server that does not answer holds nothing up. The
-    // buttons come with the list when the menu is already drawn.
-    services().sound.StartMusic = [music, &form] {
-        form.background().run([fetch = music->fetchList, url = music->playListUrl()] { return fetch(url); },
-                              [music](const std::optional<QByteArray>& page) {
-                                  music->StartMusicWith(page);
-                                  if (mainScreen().MenuShown) services().sound.DrawMusicPanels();
-                              });
-    };
-    services().sound.DrawMusicPanels = [music] {
-        for (int k = 1; k <= 3; ++k)
-            music->DrawMusicPanel(k, false);
-    };
     // The menu screen draws the buttons in their first state after the radio set.
     MainScreenServices& screen = mainScreenServices();
     screen.ShowRadioAndMusic = [radio = screen.ShowRadioAndMusic, music] {
@@ -213,15 +190,36 @@ MusicPlayer* musicPlayer(TForm1& form)
     return form.findChild<MusicPlayer*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+void ShowMainBalloon(QWidget* at, const QString& title, const QString& text, int arrow)
+{
+    ShowBalloon(title, text, mainBalloonStyle(), arrow, at);
+}
+
+// The list is read on a worker thread: a server that does not answer holds nothing up. The
+// buttons come with the list when the menu is already drawn.
+void StartMusic(TForm1& form)
+{
+    MusicPlayer* music = musicPlayer(form);
+    form.background().run([fetch = music->fetchList, url = music->playListUrl()] { return fetch(url); },
+                          [&form, music](const std::optional<QByteArray>& page) {
+                              music->StartMusicWith(page);
+                              if (mainScreen().MenuShown) DrawMusicPanels(form);
+                          });
+}
+
+void DrawMusicPanels(TForm1& form)
+{
+    MusicPlayer* music = musicPlayer(form);
+    for (int k = 1; k <= 3; ++k)
+        music->DrawMusicPanel(k, false);
+}
+
 void InstallScreenServices(TForm1& form)
 {
     installGifCapture(form);
     installBalloons();
     installMusic(form);
     installClocks(form);
-    services().net.LoadSeatPlayers = [&form] {
-        LoadSeatPlayers(form.session().flow(), 4, tourTable(form).table());
-    };
     // The click animation of the buttons and cards, on the program's own window under the pointer.
     services().dialogs.TouchEffect = [](QWidget* control) { TouchEffect(control); };
 }

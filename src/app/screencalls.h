@@ -1,9 +1,11 @@
 #pragma once
 // The main window's side of the main-screen services: the GIF capture of deals, the LED clock
-// and info counter, the music player, the hint balloons, the seat players of a tournament table
-// and the touch effect. Each is built once with the main window and reached through its hooks.
+// and info counter, the music player, the hint balloons and the touch effect. Each is built once
+// with the main window and reached through its hooks or the routines below.
 class GifCapture;
 class MusicPlayer;
+class QString;
+class QWidget;
 class TForm1;
 
 namespace app {
@@ -14,5 +16,10 @@ void InstallScreenServices(TForm1& form);
 GifCapture* gifCapture(TForm1& form);
 // The main window's music player: StartMusic reads the list, the buttons call its routines.
 MusicPlayer* musicPlayer(TForm1& form);
+void StartMusic(TForm1& form);
+void DrawMusicPanels(TForm1& form);
+// A balloon of the main window's look at a control, its arrow at a corner (0 top left, 1 top
+// right, 2 bottom left, 3 bottom right).
+void ShowMainBalloon(QWidget* at, const QString& title, const QString& text, int arrow);
 
 } // namespace app

@@ -91,7 +91,7 @@ void DrawTitleFrame(TForm1& form, int mode)
 void ContinueStartupWithPage(TForm1& form, const std::optional<QString>& page, bool settingsComplete)
 {
     SharedState& s = shared();
-    app::Services& services = app::services();
+    app::AppCalls& calls = form.calls();
     if (settingsComplete) applyRemoteConfiguration(page, s);
     NewsInfo& news = ::news();
     parseNewsInfo(page, NewsKeys{}, news);
@@ -104,7 +104,7 @@ void ContinueStartupWithPage(TForm1& form, const std::optional<QString>& page, b
     // written down once the service has counted it.
     if (!form.session().flow().DistributionReserved) {
         const bool first = !s.FirstStartReported;
-        form.background().run([send = services.online.StatSendStarts, first] { return send(first); },
+        form.background().run([&calls, first] { return calls.StatSendStarts(first); },
                               [first](bool counted) {
                                   if (!counted || !first || shared().FirstStartReported) return;
                                   shared().FirstStartReported = true;
@@ -116,8 +116,8 @@ void ContinueStartupWithPage(TForm1& form, const std::optional<QString>& page, b
     // 9. The account sign-in (signed out until it answers, from the start-up on); any failure
     // stays silent. A sign-in made by hand meanwhile stands.
     form.background().run(
-        [login = services.online.LoginFromUserFile, copy = online::account()]() mutable {
-            const bool ok = login(copy);
+        [&calls, copy = online::account()]() mutable {
+            const bool ok = calls.LoginFromUserFile(copy);
             return std::make_pair(ok, copy);
         },
         [&form](const std::pair<bool, online::AccountData>& result) {
@@ -179,7 +179,7 @@ bool RunDeferredStartup(TForm1& form, PendingConfigPage& configPage)
     });
 
     // 10-11. Music and the title tune.
-    services.sound.StartMusic();
+    form.calls().StartMusic();
     PrepareMidi(form.MediaPlayer1());
     if (s.MusicOn) services.sound.PlayTitleTune();
 

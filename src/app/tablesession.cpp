@@ -1,7 +1,6 @@
 #include "app/tablesession.h"
 
 #include "netplay/dealmessage.h"
-#include "state/appservices.h"
 #include "state/gameflow.h"
 #include "state/state.h"
 
@@ -52,16 +51,15 @@ void TableSession::send(const netplay::Move& move)
     if (mode() == PlayMode::Tournament)
         sendTour(netplay::TourMessage{move});
     else
-        app::services().net.RelayText(netplay::buildMove(move));
+        m_calls->RelayText(netplay::buildMove(move));
 }
 
 void TableSession::sendTour(const netplay::TourMessage& message)
 {
-    app::services().net.SendTourFrame(netplay::buildTourFrame({message, m_flow.TourSeat}));
+    m_calls->SendTourFrame(netplay::buildTourFrame({message, m_flow.TourSeat}));
 }
 
 void TableSession::shareDeal()
 {
-    if (SendsDealToGuests(seating()))
-        app::services().net.SendDealToGuests(netplay::buildDeal({m_deal.DeckCards}));
+    if (SendsDealToGuests(seating())) m_calls->SendDealToGuests(netplay::buildDeal({m_deal.DeckCards}));
 }

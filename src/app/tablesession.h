@@ -3,7 +3,9 @@
 // it owns, and the one place that answers "may this machine call, play, gather, deal, close the
 // auction or leave here?". The mode is one enum, derived from the stored flags that the settings
 // file and the on-line code read and write (NetworkMode, NetRole, GuestCount, TourGame, TourSeat,
-// AccountState). Moves and deal messages leave the table through send().
+// AccountState). Moves and deal messages leave the table through send(), by the main window's
+// calls (app/appcalls.h).
+#include "app/appcalls.h"
 #include "engine/seatcontrol.h"
 #include "netplay/moverecord.h"
 #include "netplay/tourframe.h"
@@ -48,9 +50,13 @@ class TableSession
     // The host's deal to its guests, when this machine is the host.
     void shareDeal();
     int sender() const;
+    // The calls the texts go out by; until set, they go nowhere.
+    void setCalls(app::AppCalls& calls) { m_calls = &calls; }
 
   private:
     engine::DealState m_deal;
     app::GameFlow m_flow;
     SharedState& m_shared;
+    app::AppCalls* m_calls = &m_quiet;
+    app::AppCalls m_quiet;
 };

@@ -20,7 +20,6 @@
 #include "state/state.h"
 #include "view/mainscreen.h"
 #include "view/tableview.h"
-#include "windows/tournament/tourlobby.h"
 #include "windows/tournament/tourlobbyrules.h"
 #include "words/words.h"
 
@@ -243,9 +242,7 @@ QString TourTable::seatName(int seat) const
 
 void InstallTourTable(TForm1& form)
 {
-    auto* table = new TourTable(form);
-    services().net.SendTourFrame = [table](const QByteArray& frame) { table->send(frame); };
-    services().net.ShowTournamentLobby = [](QWidget* parent) { ShowTournamentLobby(parent); };
+    new TourTable(form);
 }
 
 TourTable& tourTable(TForm1& form)

@@ -76,8 +76,7 @@ class TourTable : public TourSeat
     bool m_netError = false;
 };
 
-// Creates the window's tournament table and fills the tournament's net hook. Once, from
-// InstallServices.
+// Creates the window's tournament table. Once, from InstallServices.
 void InstallTourTable(TForm1& form);
 // The window's tournament table.
 TourTable& tourTable(TForm1& form);

@@ -11,7 +11,7 @@
 #include "app/mainwindow.h"
 #include "netplay/lanmessage.h"
 #include "netplay/tourframe.h"
-#include "state/appservices.h"
+#include "recordedtexts.h"
 #include "state/gameflow.h"
 #include "state/state.h"
 #include "view/tableview.h"
@@ -27,9 +27,8 @@ class ChatLine : public ::testing::Test
         qputenv("BRIDGE_HOME", m_home.path().toUtf8());
         shared() = SharedState{};
         shared().NetworkMode = true;
-        app::services().net.RelayText = [this](const QByteArray& text) { relayed << text; };
-        app::services().net.SendTourFrame = [this](const QByteArray& text) { tour << text; };
         form = std::make_unique<TForm1>();
+        form->setCalls(std::make_unique<RecordedTexts>(relayed, tour, dealt));
         form->table->LayoutTable();
         form->table->ShowTable(true);
         form->show();
@@ -37,7 +36,6 @@ class ChatLine : public ::testing::Test
     void TearDown() override
     {
         form.reset();
-        app::services() = app::Services{};
         shared() = SharedState{};
         qunsetenv("BRIDGE_HOME");
     }
@@ -52,7 +50,7 @@ class ChatLine : public ::testing::Test
 
     QTemporaryDir m_home;
     std::unique_ptr<TForm1> form;
-    QList<QByteArray> relayed, tour;
+    QList<QByteArray> relayed, tour, dealt;
 };
 
 TEST_F(ChatLine, EnterOrTheButtonSendsTheLineByRole)

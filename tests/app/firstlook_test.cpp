@@ -284,10 +284,19 @@ TEST_F(FirstLook, ThePleaseWaitBannerShowsWhileTheResultIsPosted)
     const PictureBox* stol = form.table->ImageStol;
     bool shown = false;
     QSize size;
-    app::services().online.PostGameResult = [&](int, int) {
-        shown = stol->isVisible();
-        size = stol->size();
+    struct Calls : app::AppCalls
+    {
+        const PictureBox* stol;
+        bool& shown;
+        QSize& size;
+        Calls(const PictureBox* s, bool& b, QSize& z) : stol(s), shown(b), size(z) {}
+        void PostGameResult(int, int) override
+        {
+            shown = stol->isVisible();
+            size = stol->size();
+        }
     };
+    form.setCalls(std::make_unique<Calls>(stol, shown, size));
     EndMatch(form, 0, 1, {});
     EXPECT_TRUE(shown);
     EXPECT_EQ(size, QSize(350, 80));

@@ -21,6 +21,7 @@
 #include "dealdriver.h"
 #include "engine/dealstate.h"
 #include "look/qorcardsbutton.h"
+#include "quietmusic.h"
 #include "state/appservices.h"
 #include "state/gameflow.h"
 #include "state/services.h"
@@ -93,7 +94,7 @@ class GifRecordingTest : public ::testing::TestWithParam<Param>
     void startMatch(TForm1& form, int sizeMode)
     {
         app::InstallServices(form);
-        app::services().sound.StartMusic = [] {};
+        form.setCalls(std::make_unique<QuietMusicCalls>(form));
         form.Timer1->setManual(true);
         form.setRandomSeed(777);
         form.show();

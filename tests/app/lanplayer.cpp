@@ -44,6 +44,7 @@
 #include "look/qorcardsbutton.h"
 #include "netplay/lanconnection.h"
 #include "netplay/lanlink.h"
+#include "quietmusic.h"
 #include "records/clubfile.h"
 #include "records/history.h"
 #include "records/recordsstate.h"
@@ -357,8 +358,7 @@ void Player::traceDealStart()
         deck << QString::number(d.DeckCards[k].index());
     line(QStringLiteral("deal %1 %2").arg(d.DealCounter).arg(deck.join(QLatin1Char(','))));
     const QString text = QStringLiteral("%1 hi %2").arg(m_options.name).arg(d.DealCounter);
-    app::services().net.RelayText(
-        netplay::buildLan(netplay::LanChat{static_cast<int>(shared().NetRole), text}));
+    m_form.calls().RelayText(netplay::buildLan(netplay::LanChat{static_cast<int>(shared().NetRole), text}));
 }
 
 void Player::traceDealEnd()
@@ -457,6 +457,7 @@ int main(int argc, char** argv)
 
     TForm1 form;
     app::InstallServices(form);
+    form.setCalls(std::make_unique<QuietMusicCalls>(form));
     form.Timer1->setManual(true);
     form.setRandomSeed(options->seed);
     form.show();
@@ -466,7 +467,6 @@ int main(int argc, char** argv)
     // Quiet and quick: no sounds, notices into the trace, no flights, pauses without waiting, one
     // search thread of its own.
     app::services().sound.PlaySound = [](const QString&) {};
-    app::services().sound.StartMusic = [] {};
     sharedServices().ShowNotice = [](const QString& a, const QString&, const QString&) {
         line(QStringLiteral("notice ") + a);
     };

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/installservices.h"
+#include "app/programcalls.h"
 #include "look/picturebox.h"
 #include "platform/services.h"
 #include "state/appservices.h"
@@ -38,11 +39,20 @@ TEST(Form1, CallsTheCalendarTheAboutBoxAndTheSupportDialog)
     app::InstallServices(form);
     std::vector<QString> sounds, opened;
     app::services().sound.PlaySound = [&](const QString& name) { sounds.push_back(name); };
-    app::services().dialogs.ShowAbout = [&](QWidget* parent) {
-        EXPECT_EQ(parent, &form);
-        opened.push_back(QStringLiteral("about"));
+    // The about box and the support dialog recorded, the rest the program's own.
+    struct Calls : app::ProgramCalls
+    {
+        TForm1& form;
+        std::vector<QString>& opened;
+        Calls(TForm1& f, std::vector<QString>& o) : ProgramCalls(f), form(f), opened(o) {}
+        void ShowAbout(QWidget* parent) override
+        {
+            EXPECT_EQ(parent, &form);
+            opened.push_back(QStringLiteral("about"));
+        }
+        void ShowThank(QWidget*) override { opened.push_back(QStringLiteral("thank")); }
     };
-    app::services().dialogs.ShowThank = [&](QWidget*) { opened.push_back(QStringLiteral("thank")); };
+    form.setCalls(std::make_unique<Calls>(form, opened));
     form.show();
     ShowMainScreen(form.menu, 0);
     EXPECT_TRUE(form.menu.ImCalL->isVisible());
@@ -84,7 +94,14 @@ struct MenuFixture
         form = std::make_unique<TForm1>();
         app::InstallServices(*form);
         app::services().sound.PlaySound = [this](const QString& name) { sounds.push_back(name); };
-        app::services().dialogs.ShowThank = [this](QWidget*) { opened.push_back(QStringLiteral("thank")); };
+        // The support dialog recorded, the rest the program's own.
+        struct Calls : app::ProgramCalls
+        {
+            std::vector<QString>& opened;
+            Calls(TForm1& f, std::vector<QString>& o) : ProgramCalls(f), opened(o) {}
+            void ShowThank(QWidget*) override { opened.push_back(QStringLiteral("thank")); }
+        };
+        form->setCalls(std::make_unique<Calls>(*form, opened));
         sharedServices().ShowNotice = [this](const QString& line1, const QString&, const QString&) {
             notices.push_back(line1);
         };

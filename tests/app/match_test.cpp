@@ -30,6 +30,7 @@
 #include "netplay/lanlink.h"
 #include "platform/cp1251.h"
 #include "platform/parse.h"
+#include "quietmusic.h"
 #include "records/clubfile.h"
 #include "records/clubpassword.h"
 #include "records/history.h"
@@ -490,10 +491,17 @@ TEST_F(MatchTest, TheEightiethDealEndsTheCycleWithoutAResultSound)
     ASSERT_NO_FATAL_FAILURE(seedAnnaBeforeTheEightiethDeal());
     const QString clb = m_home + QStringLiteral("/Bridge.clb");
     int endGameShown = 0, serverWriteScore = -1;
-    app::services().dialogs.ShowEndGame = [&] { ++endGameShown; };
-    app::services().online.ShowServerWrite = [&](int score) { serverWriteScore = score; };
+    struct Calls : app::AppCalls
+    {
+        int& endGameShown;
+        int& serverWriteScore;
+        Calls(int& shown, int& score) : endGameShown(shown), serverWriteScore(score) {}
+        void ShowEndGame() override { ++endGameShown; }
+        void ShowServerWrite(int score) override { serverWriteScore = score; }
+    };
 
     TForm1 form;
+    form.setCalls(std::make_unique<Calls>(endGameShown, serverWriteScore));
     ASSERT_NO_FATAL_FAILURE(playTheEightiethDeal(form));
     DealState& d = form.session().deal();
     EXPECT_FALSE(form.table->Button7->isEnabled()) << "no next deal after the eightieth";
@@ -536,7 +544,13 @@ TEST_F(MatchTest, ANetworkMatchEndsInBridgeNetWithANetworkHistoryRow)
     const QString net = m_home + QStringLiteral("/Bridge.net");
     const QList<QByteArray> clbBefore = fileLines(clb);
     int socketsClosed = 0;
-    app::services().net.CloseSockets = [&] { ++socketsClosed; };
+    struct Calls : app::AppCalls
+    {
+        int& socketsClosed;
+        explicit Calls(int& closed) : socketsClosed(closed) {}
+        void CloseSockets() override { ++socketsClosed; }
+    };
+    form.setCalls(std::make_unique<Calls>(socketsClosed));
 
     SharedState& s = shared();
     s.NetworkMode = true;
@@ -661,8 +675,8 @@ TEST_F(MatchTest, AGuestTakesTheOpeningLeadThatFollowsTheCloseOfTheAuctionAtOnce
 {
     TForm1 form;
     app::InstallServices(form);
+    form.setCalls(std::make_unique<QuietMusicCalls>(form));
     app::services().sound.PlaySound = [](const QString&) {};
-    app::services().sound.StartMusic = [] {};
     form.Timer1->setManual(true);
     form.show();
     for (int i = 0; i < 100 && !form.startupDone(); ++i)
@@ -708,8 +722,13 @@ TEST_F(MatchTest, TheCycleWindowAndTheGeneralScoreShowTheFiguresOfTheSeededMatch
     TForm1 form;
     app::InstallServices(form);
     app::services().sound.PlaySound = [this](const QString& name) { m_sounds << name; };
-    app::services().sound.StartMusic = [] {};
-    app::services().online.ShowServerWrite = [](int) {};
+    // No World Top Ten submission window either.
+    struct Calls : QuietMusicCalls
+    {
+        using QuietMusicCalls::QuietMusicCalls;
+        void ShowServerWrite(int) override {}
+    };
+    form.setCalls(std::make_unique<Calls>(form));
     ASSERT_NO_FATAL_FAILURE(playTheEightiethDeal(form));
     DealState& d = form.session().deal();
 

@@ -64,6 +64,44 @@ QByteArray fileBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The windows of the commands, the balloons and the radio, recorded.
+class RecordedCalls : public app::AppCalls
+{
+  public:
+    RecordedCalls(QStringList& opened, QStringList& hints, int& balloonsClosed)
+        : m_opened(opened), m_hints(hints), m_balloonsClosed(balloonsClosed)
+    {
+    }
+    void OpenHistory(QWidget*) override { m_opened << QStringLiteral("history"); }
+    void OpenLocalTopTen(QWidget*) override { m_opened << QStringLiteral("local top ten"); }
+    void OpenServerRead(QWidget*, std::uint8_t mode) override
+    {
+        m_opened << QStringLiteral("reader %1").arg(mode);
+    }
+    void OpenWorldStatistics(QWidget*) override { m_opened << QStringLiteral("world statistics"); }
+    void OpenLocalStatistics(QWidget*) override { m_opened << QStringLiteral("local statistics"); }
+    void OpenChatWindow(QWidget*) override { m_opened << QStringLiteral("chat"); }
+    void OpenTourLobby(QWidget*) override { m_opened << QStringLiteral("lobby"); }
+    void OpenGeneralScore(QWidget*) override { m_opened << QStringLiteral("general score"); }
+    void OpenZoneMap(QWidget*) override { m_opened << QStringLiteral("zone map"); }
+    void ChangeNameAndPassword() override { m_opened << QStringLiteral("name change"); }
+    void ShowHint(QWidget* at, const app::HintBalloon& h) override
+    {
+        m_hints << at->objectName() + QStringLiteral(" %1 ").arg(h.arrow) + h.title + u'|' + h.text;
+    }
+    void CloseBalloons() override { ++m_balloonsClosed; }
+    std::pair<int, int> OwnTourScoreRating() override { return ownStanding; }
+    void StartRadio() override { radioStarted = shared().Radio.URL; }
+
+    std::pair<int, int> ownStanding{0, 0};
+    QByteArray radioStarted;
+
+  private:
+    QStringList& m_opened;
+    QStringList& m_hints;
+    int& m_balloonsClosed;
+};
+
 class MenuCommands : public ::testing::Test
 {
   protected:
@@ -89,28 +127,11 @@ class MenuCommands : public ::testing::Test
             links << url.toString();
             return true;
         };
-        app::CommandWindows& w = app::services().windows;
-        const auto record = [this](const char* tag) {
-            return [this, tag](QWidget*) { opened << QString::fromLatin1(tag); };
-        };
-        w.OpenHistory = record("history");
-        w.OpenLocalTopTen = record("local top ten");
-        w.OpenServerRead = [this](QWidget*, std::uint8_t mode) {
-            opened << QStringLiteral("reader %1").arg(mode);
-        };
-        w.OpenWorldStatistics = record("world statistics");
-        w.OpenLocalStatistics = record("local statistics");
-        w.OpenChatWindow = record("chat");
-        w.OpenTourLobby = record("lobby");
-        w.OpenSpeed = record("speed");
-        w.OpenGeneralScore = record("general score");
-        w.OpenZoneMap = record("zone map");
-        w.ChangeNameAndPassword = record("name change");
-        w.ShowHint = [this](QWidget* at, const app::HintBalloon& h) {
-            hints << at->objectName() + QStringLiteral(" %1 ").arg(h.arrow) + h.title + u'|' + h.text;
-        };
-        w.CloseBalloons = [this] { ++balloonsClosed; };
+        app::services().dialogs.OpenSpeed = [this](QWidget*) { opened << QStringLiteral("speed"); };
         m_form = std::make_unique<TForm1>();
+        auto calls = std::make_unique<RecordedCalls>(opened, hints, balloonsClosed);
+        m_calls = calls.get();
+        m_form->setCalls(std::move(calls));
         m_form->Timer1->setManual(true);
         m_form->show();
         for (int i = 0; i < 100 && !m_form->startupDone(); ++i)
@@ -183,6 +204,7 @@ class MenuCommands : public ::testing::Test
     QTemporaryDir m_dir;
     QString m_home;
     std::unique_ptr<TForm1> m_form;
+    RecordedCalls* m_calls = nullptr;
     QStringList notices, sounds, links, opened, hints;
     QString question;
     int balloonsClosed = 0;
@@ -302,7 +324,7 @@ TEST_F(MenuCommands, TheMatchItemsReachTheirWindows)
     EXPECT_EQ(c.Count_ScoAll, QStringLiteral("420"));
 
     // At a tournament table the own tournament record gives the start.
-    app::services().windows.OwnTourScoreRating = [] { return std::pair<int, int>{500, 1600}; };
+    m_calls->ownStanding = {500, 1600};
     form().session().flow().TourGame = 1;
     form().GenCount->trigger();
     EXPECT_EQ(c.Count_KonCur, QStringLiteral("-"));
@@ -656,9 +678,8 @@ TEST_F(MenuCommands, ANewChatMessageOpensTheChatDuringAMatch)
 TEST_F(MenuCommands, TheRadioStartsWithTheMenuInPlaceOfTheTune)
 {
     int tuneStops = 0;
-    QByteArray started;
+    const QByteArray& started = m_calls->radioStarted;
     app::services().sound.StopTitleTune = [&] { ++tuneStops; };
-    app::services().sound.StartRadio = [&] { started = shared().Radio.URL; };
     shared().Radio.CanUse = true;
     shared().Radio.Enabled = true;
     shared().Radio.URL = "http://127.0.0.1:9/stream";

@@ -324,7 +324,7 @@ TEST_F(FormOptionsTest, TheSpeedButtonOpensTheSpeedDialogAndShowsTheNewSpeed)
 {
     shared().FlightSpeed = 2;
     int opened = 0;
-    app::services().windows.OpenSpeed = [&opened](QWidget*) {
+    app::services().dialogs.OpenSpeed = [&opened](QWidget*) {
         ++opened;
         shared().FlightSpeed = 5;
     };

@@ -46,6 +46,27 @@ QByteArray fileBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The program's calls of rated play and the statistics service, the end-of-cycle window counted.
+class RatedCalls : public app::AppCalls
+{
+  public:
+    RatedCalls(TForm1& form, int& endGameShown) : m_form(form), m_endGameShown(endGameShown) {}
+    bool StatSendStarts(bool first) override { return app::SendStarts(first); }
+    void StatSendCounters(const std::array<int, 12>& counters) override { app::SendCounters(counters); }
+    bool BeginRatedGame() override { return app::BeginRatedGame(m_form); }
+    void PostGameResult(int score, int cycleScore) override
+    {
+        app::PostGameResult(m_form, score, cycleScore);
+    }
+    void FinishRatedCycle() override { app::FinishRatedCycle(m_form); }
+    void ShowServerWrite(int cycleScore) override { ::ShowServerWrite(&m_form, cycleScore); }
+    void ShowEndGame() override { ++m_endGameShown; }
+
+  private:
+    TForm1& m_form;
+    int& m_endGameShown;
+};
+
 class RatedMatch : public ::testing::Test
 {
   protected:
@@ -61,7 +82,6 @@ class RatedMatch : public ::testing::Test
             questions << question;
             return false;
         };
-        app::services().dialogs.ShowEndGame = [this] { ++endGameShown; };
         form = std::make_unique<TForm1>();
         form->Timer1->setManual(true);
         form->show();
@@ -75,7 +95,7 @@ class RatedMatch : public ::testing::Test
         s.StatisticsUrl = server.url("/stat");
         s.TouchEffectButtons = false;
         s.Language = 0;
-        app::InstallRatedServices(*form);
+        form->setCalls(std::make_unique<RatedCalls>(*form, endGameShown));
         form->Image1Click();
     }
     void TearDown() override
@@ -277,7 +297,7 @@ TEST_F(RatedMatch, AnEightyDealCycleOfSinglePlayIsSubmittedAndItsPlaceShown)
 // The start report of the first paint and the counters of a match's end reach the service.
 TEST_F(RatedMatch, TheStartReportAndTheCountersAreSummed)
 {
-    app::OnlineServices& hooks = app::services().online;
+    app::AppCalls& hooks = form->calls();
     EXPECT_TRUE(hooks.StatSendStarts(true));
     EXPECT_TRUE(hooks.StatSendStarts(false));
     hooks.StatSendCounters({16, 1, 0, 250, 0, 0, 0, 0, 0, 0, 0, 0});

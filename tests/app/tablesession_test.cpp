@@ -4,7 +4,7 @@
 #include "app/tablesession.h"
 #include "engine/dealstate.h"
 #include "netplay/tourframe.h"
-#include "state/appservices.h"
+#include "recordedtexts.h"
 #include "state/gameflow.h"
 #include "state/state.h"
 
@@ -15,19 +15,14 @@ namespace {
 class TableSessionTest : public ::testing::Test
 {
   protected:
-    void SetUp() override
-    {
-        app::services().net.RelayText = [this](const QByteArray& text) { relayed << text; };
-        app::services().net.SendTourFrame = [this](const QByteArray& frame) { framed << frame; };
-        app::services().net.SendDealToGuests = [this](const QByteArray& deal) { dealt << deal; };
-    }
-    void TearDown() override { app::services() = app::Services{}; }
+    void SetUp() override { session.setCalls(texts); }
 
     SharedState state;
     TableSession session{state};
     DealState& d = session.deal();
     app::GameFlow& flow = session.flow();
     QList<QByteArray> relayed, framed, dealt;
+    RecordedTexts texts{relayed, framed, dealt};
 };
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "state/state.h"
 #include "support/serverprocess.h"
 #include "tableplay/tourseat.h"
+#include "tourtablecalls.h"
 #include "windows/tournament/tourlobbyrules.h"
 #include "windows/tournament/tourtopten.h"
 
@@ -183,6 +184,7 @@ class TourLobbyTest : public ::testing::Test
         };
         form = std::make_unique<TForm1>();
         InstallTourTable(*form);
+        form->setCalls(std::make_unique<TourTableCalls>(*form));
         services().sound.PlaySound = [this](const QString& name) { sounds << name; };
         online::account().User.Nick = servertest::uniqueNick("lob");
         online::account().User.Pw = servertest::MemberPassword;

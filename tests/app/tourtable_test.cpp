@@ -30,6 +30,7 @@
 #include "state/state.h"
 #include "support/serverprocess.h"
 #include "tableplay/tourseat.h"
+#include "tourtablecalls.h"
 #include "view/auctiondisplay.h"
 #include "view/tableview.h"
 #include "windows/auction/biddingbox.h"
@@ -95,6 +96,7 @@ class TourTableTest : public ::testing::Test
         };
         form = std::make_unique<TForm1>();
         app::InstallTourTable(*form);
+        form->setCalls(std::make_unique<TourTableCalls>(*form));
         app::services().sound.PlaySound = [this](const QString& name) { sounds << name; };
         form->Timer1->setManual(true);
         form->show();
@@ -312,7 +314,13 @@ TEST_F(TourTableTest, AtSeatTwoTheBiddingBoxClosesWithTheAuction)
 TEST_F(TourTableTest, AWholeMatchEndsWithTheSameScoresEverywhereAndTheStandingsKept)
 {
     QStringList lobbies;
-    app::services().net.ShowTournamentLobby = [&lobbies](QWidget*) { lobbies << QStringLiteral("lobby"); };
+    struct Calls : TourTableCalls
+    {
+        QStringList& lobbies;
+        Calls(TForm1& form, QStringList& l) : TourTableCalls(form), lobbies(l) {}
+        void ShowTournamentLobby(QWidget*) override { lobbies << QStringLiteral("lobby"); }
+    };
+    form->setCalls(std::make_unique<Calls>(*form, lobbies));
     // Cards go to the table without their flight: sixteen deals are many cards.
     shared().FlyCardsOn = false;
     seatEveryone(1);

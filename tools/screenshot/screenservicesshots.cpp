@@ -32,7 +32,6 @@
 #include "platform/scrambler.h"
 #include "records/recordsstate.h"
 #include "shotfile.h"
-#include "state/appservices.h"
 #include "state/gameflow.h"
 #include "state/servicesettings.h"
 #include "state/state.h"
@@ -123,11 +122,10 @@ bool shots(int sizeMode, int language, int look)
                             .arg(PictureLanguageCode[language])
                             .arg(look == 1 ? QStringLiteral("cards") : QStringLiteral("classic"));
     // The menu, with the balloon of the account icon.
-    app::services().dialogs.ShowArrowBalloon(form.menu.ImAc, QStringLiteral("Qor Club"),
-                                             language == 1
-                                                 ? QStringLiteral("Вы не вошли в свой аккаунт!")
-                                                 : QStringLiteral("You are not logged in to your account!"),
-                                             1);
+    app::ShowMainBalloon(form.menu.ImAc, QStringLiteral("Qor Club"),
+                         language == 1 ? QStringLiteral("Вы не вошли в свой аккаунт!")
+                                       : QStringLiteral("You are not logged in to your account!"),
+                         1);
     bool ok = shot(form, QStringLiteral("screen-menu-") + tag);
     CloseHintBalloons();
 

@@ -13,6 +13,7 @@
 #include "state/appservices.h"
 #include "state/servicesettings.h"
 #include "view/gifsign.h"
+#include "view/hintballoon.h"
 #include "windows/options/optionscontrols.h"
 #include "windows/options/optionsdialog.h"
 #include "words/words.h"
@@ -36,7 +37,7 @@ class AddonHint : public QObject
             app::services().dialogs.ShowBalloon(static_cast<QWidget*>(watched), UWords::Download[lang()],
                                                 m_fileName);
         else if (event->type() == QEvent::Leave)
-            app::services().dialogs.CloseHintBalloons();
+            CloseHintBalloons();
         return false;
     }
 

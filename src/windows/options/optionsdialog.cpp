@@ -685,7 +685,7 @@ void TFormOptions::CheckBoxSG1Click(bool on)
 void TFormOptions::Button3Click()
 {
     if (shared().TouchEffectButtons) app::services().dialogs.TouchEffect(Button3);
-    if (app::services().windows.OpenSpeed) app::services().windows.OpenSpeed(this);
+    app::services().dialogs.OpenSpeed(this);
     refreshSpeedCaption();
 }
 
