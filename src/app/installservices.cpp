@@ -142,7 +142,7 @@ void InstallServices(TForm1& form)
     // their checks against the club's server.
     MainScreenServices& screen = mainScreenServices();
     screen.ShowSideIcons = [&form] {
-        ShowSideIcons(form.menu, form.session().flow().AccountState, !news().storeLink.isEmpty());
+        ShowSideIcons(form.menu, form.session().flow().AccountState, !form.news().storeLink.isEmpty());
     };
     screen.ShowRadioAndMusic = [&form] { ShowRadioIcon(form.menu); };
     screen.DrawBanners = [&form] { DrawEliteBanner(form.menu, shared().NetworkMode); };

@@ -69,12 +69,6 @@ std::uint64_t clockSeed()
 
 } // namespace
 
-NewsInfo& news()
-{
-    static NewsInfo info;
-    return info;
-}
-
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), m_session(shared()), m_random(clockSeed()),
       m_chooser(std::make_unique<engine::CardChooser>(engine::DefaultSearchThreads())),

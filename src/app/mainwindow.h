@@ -13,6 +13,7 @@
 #include "engine/random.h"
 #include "engine/types.h"
 #include "look/cursors.h"
+#include "state/remoteconfig.h"
 #include "view/mainscreen.h"
 #include "windows/options/optionshost.h"
 
@@ -30,10 +31,6 @@ class TQorCardsButton;
 namespace platform {
 class MidiPlayer;
 }
-
-struct NewsInfo;
-// The news of the configuration page, read once by the start-up.
-NewsInfo& news();
 
 class TForm1 : public QWidget, public OptionsHost
 {
@@ -97,6 +94,8 @@ class TForm1 : public QWidget, public OptionsHost
     // The table's deal, flow, play mode and seats.
     TableSession& session() { return m_session; }
     const TableSession& session() const { return m_session; }
+    // The news of the club's configuration page, read once by the start-up.
+    NewsInfo& news() { return m_news; }
     // What the window's code and its table session call in the windows and services plugged in
     // (app/appcalls.h): nothing until InstallServices or a test gives it calls. The start-up's
     // requests, which make calls on worker threads, finish before the calls change.
@@ -151,6 +150,7 @@ class TForm1 : public QWidget, public OptionsHost
     bool overHandOrTrick(QPoint at) const;
 
     TableSession m_session;
+    NewsInfo m_news;
     std::unique_ptr<app::AppCalls> m_calls = std::make_unique<app::AppCalls>();
     engine::Random m_random;
     std::unique_ptr<engine::CardChooser> m_chooser;

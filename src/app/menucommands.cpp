@@ -107,9 +107,8 @@ void OpenWorldTopTen(TForm1& form)
 
 void DownloadApp(TForm1& form, const SaveFileChooser& choose)
 {
-    (void)form;
     openSound();
-    const QString link = news().downloadLink;
+    const QString link = form.news().downloadLink;
     if (link.isEmpty())
         return notice(quotedGameName() + QLatin1Char(' ') + UWords::InApkUnavailable[shared().Language]);
     const QString type = afterLast(link, QLatin1Char('.'));
@@ -122,13 +121,12 @@ void DownloadApp(TForm1& form, const SaveFileChooser& choose)
 
 void OpenStoreLink(TForm1& form)
 {
-    (void)form;
     openSound();
     const int lang = shared().Language;
-    if (news().storeLink.isEmpty())
+    if (form.news().storeLink.isEmpty())
         return notice(quotedGameName() + QLatin1Char(' ') + UWords::OnGooglePlay[lang],
                       UWords::IsTemporarilyUnavailable[lang]);
-    platform::openWebLink(news().storeLink);
+    platform::openWebLink(form.news().storeLink);
 }
 
 void OpenStatistics(TForm1& form)

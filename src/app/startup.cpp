@@ -93,7 +93,7 @@ void ContinueStartupWithPage(TForm1& form, const std::optional<QString>& page, b
     SharedState& s = shared();
     app::AppCalls& calls = form.calls();
     if (settingsComplete) applyRemoteConfiguration(page, s);
-    NewsInfo& news = ::news();
+    NewsInfo& news = form.news();
     parseNewsInfo(page, NewsKeys{}, news);
     extras::ApplySupportAccounts(page);
 

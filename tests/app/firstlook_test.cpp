@@ -44,8 +44,6 @@ class FirstLook : public ::testing::Test
         ASSERT_TRUE(m_dir.isValid());
         qputenv("BRIDGE_HOME", (m_dir.path() + QStringLiteral("/home/bridge")).toUtf8());
         shared() = SharedState{};
-        // The news of an earlier window would come up at this one's start.
-        news() = NewsInfo{};
         // Every notice is recorded and closed.
         m_closer.setInterval(20);
         QObject::connect(&m_closer, &QTimer::timeout, [this] {

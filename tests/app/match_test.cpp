@@ -88,8 +88,6 @@ class MatchTest : public ::testing::Test
         m_home = m_dir.path() + QStringLiteral("/home/bridge");
         qputenv("BRIDGE_HOME", m_home.toUtf8());
         shared() = SharedState{};
-        // The news of an earlier window would come up at this one's start.
-        news() = NewsInfo{};
         sharedServices().ShowNotice = [this](const QString& a, const QString&, const QString&) {
             m_notices << a;
         };

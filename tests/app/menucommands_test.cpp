@@ -112,7 +112,6 @@ class MenuCommands : public ::testing::Test
         qputenv("BRIDGE_HOME", m_home.toUtf8());
         shared() = SharedState{};
         newsChat() = {};
-        news() = {};
         online::ui::topTenState() = {};
         recordsState().PlayerSlot = 0;
         // A club with one member, Anna, in slot 1.
@@ -148,7 +147,6 @@ class MenuCommands : public ::testing::Test
         platform::services() = platform::Services{};
         mainScreenServices() = MainScreenServices{};
         newsChat() = {};
-        news() = {};
         qunsetenv("BRIDGE_HOME");
     }
 
@@ -371,7 +369,7 @@ TEST_F(MenuCommands, OnlyWebLinksOpen)
                                                          {"bridge.exe", false}}) {
         SCOPED_TRACE(link.toStdString());
         links.clear();
-        news().storeLink = link;
+        form().news().storeLink = link;
         QTest::mouseClick(form().menu.ImageAdvL3, Qt::LeftButton);
         EXPECT_EQ(links, opens ? QStringList{link} : QStringList{});
     }
@@ -386,7 +384,7 @@ TEST_F(MenuCommands, OnlyWebLinksOpen)
     const QString target = m_dir.path() + QStringLiteral("/Bridge.apk");
     for (const QString& link : {QStringLiteral("ftp://example.invalid/Bridge.apk"),
                                 QStringLiteral("http://127.0.0.1:9/Bridge.apk")}) {
-        news().downloadLink = link;
+        form().news().downloadLink = link;
         sounds.clear();
         QString proposed;
         app::DownloadApp(form(), [&](const QString& name, const QString& filter, const QString& folder) {
@@ -407,7 +405,7 @@ TEST_F(MenuCommands, TheMobileVersionIsSavedWhereChosen)
     servertest::ServerProcess server;
     const QByteArray apk(300000, 'k');
     server.putFile(QStringLiteral("addons/Bridge.apk"), apk);
-    news().downloadLink = server.url(QStringLiteral("/addons/Bridge.apk"));
+    form().news().downloadLink = server.url(QStringLiteral("/addons/Bridge.apk"));
     const QString target = m_dir.path() + QStringLiteral("/saved.apk");
     app::DownloadApp(form(), [](const QString&, const QString&, const QString&) { return QString(); });
     EXPECT_EQ(sounds, QStringList{"WOpenFo"});
