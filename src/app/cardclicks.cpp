@@ -17,7 +17,6 @@
 #include "state/state.h"
 #include "view/tabledraw.h"
 #include "view/tableview.h"
-#include "view/viewstate.h"
 
 using namespace engine;
 
@@ -69,9 +68,9 @@ void setCardInputGrace(int ms)
     g_graceMs = ms;
 }
 
-bool CardInputBlocked()
+bool CardInputBlocked(const TForm1& form)
 {
-    return g_blocked || view().CardInFlight;
+    return g_blocked || form.cardInFlight();
 }
 
 int TrickSlotAt(Position k, Position leader)
@@ -91,7 +90,7 @@ void HandMouseUp(TForm1& form, Position p, Qt::MouseButton button, QPoint at)
         return;
     }
     // 2-3. Only the hand whose turn it is, and never while the computer is busy.
-    if (button != Qt::LeftButton || CardInputBlocked()) return;
+    if (button != Qt::LeftButton || CardInputBlocked(form)) return;
     if (!form.session().localPlaysNow(p)) return;
     if (slot == 0) return;
     // 4. The rules of the move (the follow-suit test from the second card of a trick); the

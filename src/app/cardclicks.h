@@ -19,7 +19,7 @@ void TrickMouseUp(TForm1& form, Qt::MouseButton button, QPoint at);
 // While the computer thinks or a card flies, clicks that arrive play nothing; the block lifts
 // once the events queued meanwhile are through.
 void BlockCardInput();
-bool CardInputBlocked();
+bool CardInputBlocked(const TForm1& form);
 void ReleaseCardInput();
 // How long the block lasts after the busy step (a test holds it until it releases it).
 void setCardInputGrace(int ms);

@@ -53,7 +53,6 @@
 #include "view/newschat.h"
 #include "view/sideicons.h"
 #include "view/tableview.h"
-#include "view/viewstate.h"
 #include "windows/club/chatwindow.h"
 #include "windows/options/optionsdialog.h"
 #include "words/words.h"
@@ -381,12 +380,17 @@ void TForm1::PaintMainForm()
     Timer2->start();
 }
 
+bool TForm1::cardInFlight() const
+{
+    return m_observer && m_observer->cardInFlight();
+}
+
 void TForm1::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     Book->setEnabled(!shared().NetworkMode);
     // Only copies: the pictures are drawn by the routines into their own canvases.
-    if (view().CardInFlight) return;
+    if (cardInFlight()) return;
     if (!shared().TitleMode && !TableBackground.isNull() && m_session.flow().screen == app::Screen::Table) {
         QPainter painter(this);
         painter.drawImage(0, 0, TableBackground);

@@ -103,6 +103,8 @@ class TForm1 : public QWidget, public OptionsHost
     void setCalls(std::unique_ptr<app::AppCalls> calls);
     // Whether the deferred start-up has run; whether it failed (the program then ends).
     bool startupDone() const { return m_startupDone; }
+    // A card of the table is flying now (the paint handler and the card clicks wait).
+    bool cardInFlight() const;
     bool startFailed() const { return m_startFailed; }
     // The menu items of a running match.
     void setMatchMenuItems(bool enabled);

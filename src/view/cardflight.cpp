@@ -6,7 +6,6 @@
 
 #include "view/flightpacer.h"
 #include "view/flightpath.h"
-#include "view/viewstate.h"
 
 TSprite::TSprite(int x_, int y_, int z_, int t_, const QByteArray& CW, const CardPainter& paint)
     : FWidth(z_ - x_), FHeight(t_ - y_), FLeft(x_), FTop(y_),
@@ -40,14 +39,26 @@ void restore(QImage& target, const QImage& clean, const QRect& r)
 int pauseFor(const FlightSettings& s)
 {
     std::uint8_t unused = 0;
-    return FlightPause(s.speed, s.pauseCounter ? *s.pauseCounter : unused);
+    return FlightPause(s.speed, s.state ? s.state->PauseCounter : unused);
 }
 
 // The card flights' running flag for the paint handler.
-struct InFlight
+class InFlight
 {
-    InFlight() { view().CardInFlight = true; }
-    ~InFlight() { view().CardInFlight = false; }
+  public:
+    explicit InFlight(FlightState* state) : m_state(state)
+    {
+        if (m_state) m_state->CardInFlight = true;
+    }
+    ~InFlight()
+    {
+        if (m_state) m_state->CardInFlight = false;
+    }
+    InFlight(const InFlight&) = delete;
+    InFlight& operator=(const InFlight&) = delete;
+
+  private:
+    FlightState* m_state;
 };
 
 } // namespace
@@ -58,7 +69,7 @@ void CardFlights::FlyCard(int x1, int y1, int x2, int y2, const QByteArray& card
     const QImage background = m_screen.copy();
     QImage back = background.copy();
     TSprite sprite(x1, y1, x1 + s.cardSize.width(), y1 + s.cardSize.height(), card, m_paint);
-    InFlight flying;
+    InFlight flying(s.state);
 
     auto moveSprite = [&](QPoint to) {
         const QRect old = sprite.rect();
@@ -99,7 +110,7 @@ void CardFlights::FlyCards(const QImage& cleanTable, const Slots& startX, const 
         TSprite sprite(0, 0, s.cardSize.width(), s.cardSize.height(), flying[i], m_paint);
         pictures[i] = sprite.picture();
     }
-    InFlight inFlight;
+    InFlight inFlight(s.state);
 
     // The box around every card of the flight, arrived or not, so that none leaves a ghost.
     auto box = [&] {

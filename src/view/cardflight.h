@@ -36,11 +36,20 @@ class TSprite
     QImage m_picture; // the card with transparent corners
 };
 
+// What a table's flights carry from one to the next, kept by the table's observer: whether one
+// runs now (the window's paint handler waits for it) and the count that spaces the pauses of
+// speeds 3 and 4.
+struct FlightState
+{
+    bool CardInFlight = false;
+    std::uint8_t PauseCounter = 0;
+};
+
 struct FlightSettings
 {
     int speed = 4; // 1..6
     QSize cardSize{69, 94};
-    std::uint8_t* pauseCounter = nullptr; // carried from flight to flight
+    FlightState* state = nullptr;
 };
 
 class CardFlights

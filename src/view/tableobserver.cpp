@@ -19,7 +19,6 @@
 #include "view/flightpacer.h"
 #include "view/tablepictures.h"
 #include "view/tableview.h"
-#include "view/viewstate.h"
 #include "words/words.h"
 
 using engine::Position;
@@ -33,10 +32,10 @@ QByteArray codeOf(engine::Card c)
     return QByteArray(code.data(), 2);
 }
 
-FlightSettings flightSettings()
+FlightSettings flightSettings(FlightState& state)
 {
     const SharedState& s = shared();
-    return {s.FlightSpeed, QSize(s.CardWidth, s.CardHeight), &view().PauseCounter};
+    return {s.FlightSpeed, QSize(s.CardWidth, s.CardHeight), &state};
 }
 
 // The classic canvas rectangle: the pen inside, right column and bottom row left out.
@@ -119,7 +118,7 @@ void TableObserver::CardToTable(Position p, int slot, engine::Card card, bool fa
     {
         CoveredWindow covered(m_table.overlay());
         CardFlights flights(covered.overlay->screen(), m_pacer, PaintTableCard);
-        flights.FlyCard(startX, hand.Top, end.x(), end.y(), codeOf(card), true, flightSettings());
+        flights.FlyCard(startX, hand.Top, end.x(), end.y(), codeOf(card), true, flightSettings(m_flights));
         drawTrickCard(p, card);
     }
     m_table.ImageStol->refresh();
@@ -178,7 +177,7 @@ void TableObserver::GatherTrick(Position winner)
         ++n;
     }
     CardFlights flights(covered.overlay->screen(), m_pacer, PaintTableCard);
-    flights.FlyCards(clean, startX, startY, endX, endY, cards, flightSettings());
+    flights.FlyCards(clean, startX, startY, endX, endY, cards, flightSettings(m_flights));
     m_pacer.pause(200);
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/observer.h"
+#include "view/cardflight.h"
 
 class FlightPacer;
 class TableView;
@@ -38,10 +39,13 @@ class TableObserver : public engine::Observer
     QPoint trickPlace(engine::Position p) const;
     // Draws a card at its trick place on ImageStol.
     void drawTrickCard(engine::Position p, engine::Card card);
+    // A card of this table is flying now.
+    bool cardInFlight() const { return m_flights.CardInFlight; }
 
   private:
     TableView& m_table;
     std::unique_ptr<FlightPacer> m_ownPacer;
     FlightPacer& m_pacer;
     SoundPlayer m_sound;
+    FlightState m_flights;
 };

@@ -74,8 +74,8 @@ int flightTime()
     RecordingPacer pacer;
     CardFlights flights(screen, pacer,
                         [](QPainter& p, const QRect& r, const QByteArray&) { p.fillRect(r, Qt::white); });
-    std::uint8_t counter = 0;
-    flights.FlyCard(10, 200, 250, 40, "Тп", true, {shared().FlightSpeed, QSize(40, 56), &counter});
+    FlightState state;
+    flights.FlyCard(10, 200, 250, 40, "Тп", true, {shared().FlightSpeed, QSize(40, 56), &state});
     return pacer.total;
 }
 

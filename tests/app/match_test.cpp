@@ -149,7 +149,7 @@ class MatchTest : public ::testing::Test
             if (p != Position::None) {
                 PictureBox* hand = t.ImageCards[toInt(p)];
                 // A click that arrives while the computer's card is still landing plays nothing.
-                if (CardInputBlocked()) {
+                if (CardInputBlocked(form)) {
                     const int before = d.CardsLeft[p];
                     QTest::mouseClick(hand, Qt::LeftButton, {}, slotPoint(t, p, 1));
                     EXPECT_EQ(d.CardsLeft[p], before);

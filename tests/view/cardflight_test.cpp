@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "view/flightpacer.h"
-#include "view/viewstate.h"
 
 namespace {
 
@@ -14,11 +13,12 @@ struct RecordingPacer : FlightPacer
 {
     std::vector<QRect> strips;
     std::vector<int> pauses;
+    const FlightState* state = nullptr;
     bool sawFlightFlag = false;
     void present(const QRect& strip) override
     {
         strips.push_back(strip);
-        sawFlightFlag = sawFlightFlag || view().CardInFlight;
+        sawFlightFlag = sawFlightFlag || (state && state->CardInFlight);
     }
     void pause(int ms) override { pauses.push_back(ms); }
 };
@@ -38,9 +38,9 @@ QImage table()
     return image;
 }
 
-FlightSettings settings(int speed, std::uint8_t* counter)
+FlightSettings settings(int speed, FlightState* state)
 {
-    return {speed, QSize(10, 14), counter};
+    return {speed, QSize(10, 14), state};
 }
 
 } // namespace
@@ -51,11 +51,12 @@ TEST(CardFlight, FlightWithEraseLeavesTheScreenAsItWas)
     const QImage before = screen.copy();
     RecordingPacer pacer;
     CardFlights flights(screen, pacer, paintSolid);
-    std::uint8_t counter = 0;
-    flights.FlyCard(10, 20, 60, 40, "Тп", true, settings(1, &counter));
+    FlightState state;
+    pacer.state = &state;
+    flights.FlyCard(10, 20, 60, 40, "Тп", true, settings(1, &state));
     EXPECT_EQ(screen, before);
     EXPECT_TRUE(pacer.sawFlightFlag);
-    EXPECT_FALSE(view().CardInFlight);
+    EXPECT_FALSE(state.CardInFlight);
     EXPECT_EQ(pacer.pauses.size(), 50u); // one drawn step per pixel along x
 }
 
@@ -85,8 +86,8 @@ TEST(CardFlight, PauseScheduleBySpeed)
         QImage screen = table();
         RecordingPacer pacer;
         CardFlights flights(screen, pacer, paintSolid);
-        std::uint8_t counter = 0;
-        flights.FlyCard(20, 20, 26, 26, "Тп", true, settings(c.speed, &counter)); // equal |dx| and |dy|
+        FlightState state;
+        flights.FlyCard(20, 20, 26, 26, "Тп", true, settings(c.speed, &state)); // equal |dx| and |dy|
         EXPECT_EQ(pacer.pauses, c.pauses) << "speed " << c.speed;
     }
 }

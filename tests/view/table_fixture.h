@@ -10,7 +10,6 @@
 #include "state/state.h"
 #include "view/flightpacer.h"
 #include "view/tableview.h"
-#include "view/viewstate.h"
 
 struct RecordingPacer : FlightPacer
 {
@@ -32,7 +31,6 @@ struct TableFixture
         s.CardPictureMode = scale == 1.0 ? 1 : 2;
         s.CardHeight = scale == 1.0 ? 96 : 198;
         LoadDeck(); // sets CardWidth
-        view() = ViewState{};
         window = std::make_unique<QWidget>();
         window->setFixedSize(width, height);
         table = std::make_unique<TableView>(deal, window.get());

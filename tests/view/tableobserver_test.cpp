@@ -118,7 +118,7 @@ TEST(TableObserver, PlayedCardFliesFromItsPlaceInTheHandToItsTrickPlace)
     // One drawn step per pixel of the longer axis, each followed by 2 ms at speed 1.
     const int steps = std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
     EXPECT_EQ(f.pacer.pauses, std::vector<int>(static_cast<std::size_t>(steps), 2));
-    EXPECT_FALSE(view().CardInFlight);
+    EXPECT_FALSE(f.observer.cardInFlight());
     EXPECT_FALSE(f.table->overlay()->isVisible());
     const QPoint place = design::TrickPlaces[4];
     const QImage shown =

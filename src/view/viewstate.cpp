@@ -1,7 +1,0 @@
-#include "view/viewstate.h"
-
-ViewState& view()
-{
-    static ViewState state;
-    return state;
-}
