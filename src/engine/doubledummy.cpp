@@ -14,6 +14,9 @@ constexpr int BucketBits = 14;
 constexpr std::size_t Buckets = std::size_t{1} << BucketBits;
 constexpr int BucketSize = 128;
 
+// Above every rank of a suit's mask.
+constexpr int RankNone = 16;
+
 // The number of cards in a suit's mask, from a table: the baseline instruction set has no
 // population count, and the library's fallback is a call.
 int cardCount(unsigned mask)
@@ -436,9 +439,18 @@ bool DoubleDummy::playTrick(int place, int leader, int won, int left, int target
     }
     auto& own = m_hand[static_cast<std::size_t>(hand)];
     const int winnerBefore = m_winnerPlace;
+    // Per suit the lowest card that failed: another card of the suit below every card the
+    // failures rested on fails as well, both lying below all that mattered.
+    std::array<int, 4> lowestFailed{RankNone, RankNone, RankNone, RankNone};
     for (int i = 0; i < n; ++i) {
         const Move mv = moves[static_cast<std::size_t>(i)];
         const std::uint16_t bit = static_cast<std::uint16_t>(1u << mv.rank);
+        const unsigned matteredSoFar = relevant[mv.suit];
+        const int lowestMattered = matteredSoFar ? std::countr_zero(matteredSoFar) : RankNone;
+        if (lowestFailed[mv.suit] < lowestMattered && mv.rank < lowestMattered) {
+            if (mv.runTop >= lowestMattered) relevant[mv.suit] |= bit;
+            continue;
+        }
         own[mv.suit] = static_cast<std::uint16_t>(own[mv.suit] & ~bit);
         m_trickSuit[static_cast<std::size_t>(place)] = mv.suit;
         m_trickRank[static_cast<std::size_t>(place)] = mv.rank;
@@ -486,6 +498,7 @@ bool DoubleDummy::playTrick(int place, int leader, int won, int left, int target
             relevant[s] |= child[s];
         const unsigned mattered = child[mv.suit];
         if (mattered && mv.runTop >= std::countr_zero(mattered)) relevant[mv.suit] |= bit;
+        lowestFailed[mv.suit] = std::min<int>(lowestFailed[mv.suit], mv.rank);
     }
     return !sideA;
 }

@@ -91,8 +91,8 @@ inline int searchValue(TrickSearch& search, const Ending& e, bool cacheOn)
     return HighestRank(search.SearchTricks(rootOf(e), exact).Results);
 }
 
-// The same by libdds.
-inline int ddsValue(const Ending& e)
+// The same by libdds; nodes, where given, receives the nodes its search visited.
+inline int ddsValue(const Ending& e, int* nodes = nullptr)
 {
     static const bool ready = [] {
         SetResources(200, 1);
@@ -122,6 +122,7 @@ inline int ddsValue(const Ending& e)
                 dl.remainCards[ddsHand(static_cast<Seat>(s))][ddsSuit(c.suit())] |= 1u << (c.rankValue() + 1);
     futureTricks ft{};
     const int rc = SolveBoard(dl, -1, 1, 1, &ft, 0);
+    if (nodes) *nodes = ft.nodes;
     return rc == RETURN_NO_FAULT ? ft.score[0] : -1;
 }
 
