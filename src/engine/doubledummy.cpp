@@ -65,8 +65,7 @@ struct DoubleDummy::Entry
     std::uint8_t leader = 0;
     std::uint8_t lo = 0;
     std::uint8_t hi = 0;
-    std::uint8_t bestSuit = 0xFF;
-    std::uint8_t bestAbove = 0;
+    CardHint best;
 };
 
 DoubleDummy::DoubleDummy()
@@ -91,6 +90,8 @@ int DoubleDummy::leaderTricks(const std::array<SearchHand, 4>& hands, Strain tru
     for (auto& h : m_history)
         for (auto& suit : h)
             suit.fill(0);
+    for (auto& k : m_killer)
+        k.fill(CardHint{});
     if (++m_generation == 0) {
         for (std::size_t i = 0; i < Buckets * BucketSize; ++i) {
             m_table[i].generation = 0;
@@ -120,28 +121,59 @@ int DoubleDummy::leaderTricks(const std::array<SearchHand, 4>& hands, Strain tru
 
 // Tricks the side on lead takes from the top at once: the leader's top cards of each suit, no
 // more in a side suit than an opponent with trumps can follow; or else the partner's top cards of
-// a suit the leader can lead to it. used receives the top cards the count rests on.
-int DoubleDummy::quickTricks(int leader, Ranks& used) const
+// a suit the leader can lead to it. Where they reach needed, used receives the fewest top cards
+// that many rest on (a trick less asks for a top card less), else all the count rests on.
+int DoubleDummy::quickTricks(int leader, int needed, Ranks& used) const
 {
     Ranks own{};
+    std::array<int, 4> ownCount{};
     int ownTricks = 0;
-    for (int s = 0; s < 4; ++s)
-        ownTricks += cashable(leader, s, own[static_cast<std::size_t>(s)]);
+    for (std::size_t s = 0; s < 4; ++s) {
+        ownCount[s] = cashable(leader, static_cast<int>(s), own[s]);
+        ownTricks += ownCount[s];
+    }
     const int partner = (leader + 2) & 3;
     int viaPartner = 0;
-    Ranks partnerTop{};
+    int partnerSuit = 0;
+    std::uint16_t partnerTop = 0;
     for (int s = 0; s < 4; ++s)
         if (m_hand[static_cast<std::size_t>(leader)][static_cast<std::size_t>(s)]) {
             std::uint16_t top = 0;
             const int w = cashable(partner, s, top);
             if (w > viaPartner) {
                 viaPartner = w;
-                partnerTop = {};
-                partnerTop[static_cast<std::size_t>(s)] = top;
+                partnerSuit = s;
+                partnerTop = top;
             }
         }
-    used = ownTricks >= viaPartner ? own : partnerTop;
-    int best = std::max(ownTricks, viaPartner);
+    used = {};
+    int best = 0;
+    if (ownTricks >= viaPartner) {
+        best = ownTricks;
+        if (ownTricks < needed) {
+            used = own;
+        } else {
+            // The suits of most tricks first, the last one cut to its top cards still needed.
+            int got = 0;
+            while (got < needed) {
+                std::size_t s = 0;
+                for (std::size_t o = 1; o < 4; ++o)
+                    if (ownCount[o] > ownCount[s]) s = o;
+                const int want = needed - got;
+                used[s] = want < ownCount[s] && want <= cardCount(own[s])
+                              ? static_cast<std::uint16_t>(topCards(own[s], want))
+                              : own[s];
+                got += ownCount[s];
+                ownCount[s] = 0;
+            }
+        }
+    } else {
+        best = viaPartner;
+        const std::size_t s = static_cast<std::size_t>(partnerSuit);
+        used[s] = needed < viaPartner && needed <= cardCount(partnerTop)
+                      ? static_cast<std::uint16_t>(topCards(partnerTop, needed))
+                      : partnerTop;
+    }
     for (int s = 0; s < 4; ++s) {
         std::uint16_t top = 0;
         const int w = sideCashable(leader, s, top);
@@ -236,21 +268,28 @@ int DoubleDummy::cashable(int h, int s, std::uint16_t& top) const
 }
 
 // Tricks the side is sure of in trumps: every trump above all the other side's trumps wins the
-// trick it falls on, and each of its holders has to play all of them, at most one a trick.
-int DoubleDummy::sureTrumpTricks(int side, Ranks& used) const
+// trick it falls on, and each of its holders has to play all of them, at most one a trick. used
+// receives the trumps down to the needed-th of the longer holding where the count reaches it.
+int DoubleDummy::sureTrumpTricks(int side, int needed, Ranks& used) const
 {
     used = {};
     if (m_trump < 0) return 0;
     const std::size_t t = static_cast<std::size_t>(m_trump);
     const std::size_t a = static_cast<std::size_t>(side);
     const unsigned theirs = m_hand[a ^ 1][t] | m_hand[(a ^ 1) + 2][t];
-    const unsigned above = theirs ? ~((2u << highBit(theirs)) - 1) : ~0u;
-    const int sure =
-        std::max(cardCount(m_hand[a][t] & above & 0x1FFFu), cardCount(m_hand[a + 2][t] & above & 0x1FFFu));
-    // The holders of the trumps down to the other side's highest tell the count.
+    const unsigned above = theirs ? ~((2u << highBit(theirs)) - 1) & 0x1FFFu : 0x1FFFu;
+    const unsigned first = m_hand[a][t] & above;
+    const unsigned second = m_hand[a + 2][t] & above;
+    const unsigned longer = cardCount(first) >= cardCount(second) ? first : second;
+    const int sure = cardCount(longer);
+    // The holders of the trumps down to the other side's highest, or down to the longer
+    // holding's needed-th, tell the count.
     if (sure > 0 && theirs) {
         const unsigned all = m_hand[0][t] | m_hand[1][t] | m_hand[2][t] | m_hand[3][t];
-        used[t] = static_cast<std::uint16_t>(all & ~((1u << highBit(theirs)) - 1));
+        const unsigned lowest = needed > 0 && needed <= sure
+                                    ? 1u << std::countr_zero(topCards(longer, needed))
+                                    : 1u << highBit(theirs);
+        used[t] = static_cast<std::uint16_t>(all & ~(lowest - 1));
     }
     return sure;
 }
@@ -293,22 +332,17 @@ bool DoubleDummy::search(int leader, int won, int left, int target, Ranks& relev
         return (best & 1) == 0;
     }
 
-    // 1. Quick tricks or sure trumps of the side on lead, and sure trumps of the other side.
+    // 1. Quick tricks or sure trumps of the side on lead, and sure trumps of the other side:
+    // settled where they reach what that side needs.
+    const int needOnLead = leaderSideA ? need : left - need + 1;
     Ranks used;
-    int quick = quickTricks(leader, used);
-    Ranks trumpsUsed;
-    const int ownTrumps = sureTrumpTricks(leaderSideA ? 0 : 1, trumpsUsed);
-    if (ownTrumps > quick) {
-        quick = ownTrumps;
-        used = trumpsUsed;
-    }
-    quick = std::min(quick, left);
-    if (leaderSideA ? quick >= need : left - quick < need) {
+    if (quickTricks(leader, needOnLead, used) >= needOnLead ||
+        sureTrumpTricks(leaderSideA ? 0 : 1, needOnLead, used) >= needOnLead) {
         relevant = used;
         return leaderSideA;
     }
-    const int trumps = sureTrumpTricks(leaderSideA ? 1 : 0, used);
-    if (leaderSideA ? left - trumps < need : trumps >= need) {
+    const int needOther = left + 1 - needOnLead;
+    if (sureTrumpTricks(leaderSideA ? 1 : 0, needOther, used) >= needOther) {
         relevant = used;
         return !leaderSideA;
     }
@@ -343,8 +377,7 @@ bool DoubleDummy::search(int leader, int won, int left, int target, Ranks& relev
     std::uint32_t* const stamps = &m_stamps[bucket * BucketSize];
     const std::uint32_t stamp =
         (static_cast<std::uint32_t>(hash) & 0xFFFFFFu) | ((m_generation & 0xFFu) << 24);
-    int hintSuit = 0xFF;
-    int hintAbove = 0;
+    CardHint hint;
     for (int i = 0; i < BucketSize; ++i) {
         if (stamps[i] != stamp) continue;
         const Entry* const e = first + i;
@@ -358,16 +391,12 @@ bool DoubleDummy::search(int leader, int won, int left, int target, Ranks& relev
                 relevant[s] = static_cast<std::uint16_t>(topCards(all[s], e->k[s]));
             return e->lo >= need;
         }
-        if (e->bestSuit < 4) {
-            hintSuit = e->bestSuit;
-            hintAbove = e->bestAbove;
-        }
+        if (e->best.suit < 4) hint = e->best;
     }
 
     // 3. The cards of this trick.
-    Move decisive;
-    decisive.suit = 0xFF;
-    const bool result = playTrick(0, leader, won, left, target, relevant, hintSuit, hintAbove, &decisive);
+    CardHint decisive;
+    const bool result = playTrick(0, leader, won, left, target, relevant, hint, &decisive);
 
     // 4. Stored with the top cards of each suit down to the lowest that mattered.
     Entry e;
@@ -383,10 +412,7 @@ bool DoubleDummy::search(int leader, int won, int left, int target, Ranks& relev
     }
     e.lo = 0;
     e.hi = static_cast<std::uint8_t>(left);
-    if (decisive.suit < 4) {
-        e.bestSuit = decisive.suit;
-        e.bestAbove = static_cast<std::uint8_t>(cardCount(all[decisive.suit] >> (decisive.rank + 1)));
-    }
+    e.best = decisive;
     int slot = -1;
     for (int i = 0; i < BucketSize && slot < 0; ++i) {
         const Entry& x = first[i];
@@ -418,21 +444,29 @@ bool DoubleDummy::search(int leader, int won, int left, int target, Ranks& relev
 // The cards of the trick from place on; decisive receives the lead that settled it, relevant the
 // cards whose holders the answer rests on (see search).
 bool DoubleDummy::playTrick(int place, int leader, int won, int left, int target, Ranks& relevant,
-                            int hintSuit, int hintAbove, Move* decisive)
+                            CardHint hint, CardHint* decisive)
 {
     ++m_nodes;
     relevant = {};
     const int hand = (leader + place) & 3;
     const bool sideA = (hand & 1) == 0;
+    if (place == 1 && (sideA ? won + 1 >= target : won + left - 1 < target)) {
+        // The second hand's side needs only this trick: settled where it surely takes it.
+        std::uint16_t top = 0;
+        if (secondSideWins(hand, top)) {
+            relevant[m_trickSuit[0]] = top;
+            return sideA;
+        }
+    }
     std::array<Move, 13> moves;
     const int n = generate(hand, place, moves);
-    if (place == 0 && hintSuit < 4) {
-        // The card that settled this position before goes first.
-        const std::size_t hs = static_cast<std::size_t>(hintSuit);
-        const unsigned all = m_hand[0][hs] | m_hand[1][hs] | m_hand[2][hs] | m_hand[3][hs];
+    CardHint& killer = m_killer[static_cast<std::size_t>(left)][static_cast<std::size_t>(hand)];
+    if (place == 0 && hint.suit >= 4) hint = killer;
+    if (place == 0 && hint.suit < 4) {
+        // The card that settled this position before goes first, or else the lead that last
+        // settled a position as far from the end with this leader.
         for (int i = 0; i < n; ++i)
-            if (moves[static_cast<std::size_t>(i)].suit == hintSuit &&
-                cardCount(all >> (moves[static_cast<std::size_t>(i)].rank + 1)) == hintAbove) {
+            if (hintOf(moves[static_cast<std::size_t>(i)]) == hint) {
                 std::rotate(moves.begin(), moves.begin() + i, moves.begin() + i + 1);
                 break;
             }
@@ -465,7 +499,7 @@ bool DoubleDummy::playTrick(int place, int leader, int won, int left, int target
         Ranks child;
         bool result;
         if (place < 3) {
-            result = playTrick(place + 1, leader, won, left, target, child, 0xFF, 0, nullptr);
+            result = playTrick(place + 1, leader, won, left, target, child, CardHint{}, nullptr);
         } else {
             const int winner = (leader + m_winnerPlace) & 3;
             // The tricks below write over this one's cards.
@@ -486,7 +520,10 @@ bool DoubleDummy::playTrick(int place, int leader, int won, int left, int target
         own[mv.suit] = static_cast<std::uint16_t>(own[mv.suit] | bit);
         m_winnerPlace = winnerBefore;
         if (result == sideA) {
-            if (decisive) *decisive = mv;
+            if (place == 0) {
+                *decisive = hintOf(mv);
+                killer = *decisive;
+            }
             m_history[static_cast<std::size_t>(hand)][mv.suit][mv.rank] += static_cast<std::uint32_t>(left);
             relevant = child;
             return result;
@@ -501,6 +538,35 @@ bool DoubleDummy::playTrick(int place, int leader, int won, int left, int target
         lowestFailed[mv.suit] = std::min<int>(lowestFailed[mv.suit], mv.rank);
     }
     return !sideA;
+}
+
+DoubleDummy::CardHint DoubleDummy::hintOf(const Move& mv) const
+{
+    const std::size_t s = mv.suit;
+    const unsigned all = m_hand[0][s] | m_hand[1][s] | m_hand[2][s] | m_hand[3][s];
+    return CardHint{mv.suit, static_cast<std::uint8_t>(cardCount(all >> (mv.rank + 1)))};
+}
+
+// Whether the side of the second hand takes the trick whatever is played: it holds the highest
+// card of the suit led and the third hand cannot ruff, or it ruffs where the third hand cannot.
+// top receives the winning card where its rank counts.
+bool DoubleDummy::secondSideWins(int hand, std::uint16_t& top) const
+{
+    const std::size_t led = m_trickSuit[0];
+    const auto& second = m_hand[static_cast<std::size_t>(hand)];
+    const auto& third = m_hand[static_cast<std::size_t>((hand + 1) & 3)];
+    const auto& fourth = m_hand[static_cast<std::size_t>((hand + 2) & 3)];
+    top = 0;
+    if (m_trump >= 0 && static_cast<int>(led) != m_trump) {
+        const std::size_t t = static_cast<std::size_t>(m_trump);
+        if (!third[led] && third[t]) return false;
+        if ((!second[led] && second[t]) || (!fourth[led] && fourth[t])) return true;
+    }
+    const unsigned ours = second[led] | fourth[led];
+    const unsigned theirs = third[led] | (1u << m_trickRank[0]);
+    if (!ours || highBit(ours) < highBit(theirs)) return false;
+    top = static_cast<std::uint16_t>(1u << highBit(ours));
+    return true;
 }
 
 int DoubleDummy::generate(int hand, int place, std::array<Move, 13>& moves) const

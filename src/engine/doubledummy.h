@@ -38,17 +38,27 @@ class DoubleDummy
         std::uint8_t runTop = 0; // the highest of the touching own cards it stands for
         int score = 0;
     };
+    // A card by its suit and the number of cards of the suit still out above it, so that it
+    // names the same card in positions that differ in lower cards. Suit 4: none.
+    struct CardHint
+    {
+        std::uint8_t suit = 4;
+        std::uint8_t above = 0;
+        bool operator==(const CardHint&) const = default;
+    };
     // Per suit a mask of cards (bit r for rank r, two to ace).
     using Ranks = std::array<std::uint16_t, 4>;
 
     bool search(int leader, int won, int left, int target, Ranks& relevant);
-    bool playTrick(int place, int leader, int won, int left, int target, Ranks& relevant, int hintSuit,
-                   int hintAbove, Move* decisive);
+    bool playTrick(int place, int leader, int won, int left, int target, Ranks& relevant, CardHint hint,
+                   CardHint* decisive);
+    CardHint hintOf(const Move& mv) const;
+    bool secondSideWins(int hand, std::uint16_t& top) const;
     int generate(int hand, int place, std::array<Move, 13>& moves) const;
-    int quickTricks(int leader, Ranks& used) const;
+    int quickTricks(int leader, int needed, Ranks& used) const;
     int cashable(int hand, int suit, std::uint16_t& top) const;
     int sideCashable(int leader, int suit, std::uint16_t& top) const;
-    int sureTrumpTricks(int side, Ranks& used) const;
+    int sureTrumpTricks(int side, int needed, Ranks& used) const;
 
     // Cards held: per hand (0 the root's leader, then in play order) a 13-bit mask per suit.
     std::array<std::array<std::uint16_t, 4>, 4> m_hand{};
@@ -61,6 +71,8 @@ class DoubleDummy
 
     // Per hand, suit and rank: how often the card settled a position (for the order of cards).
     std::array<std::array<std::array<std::uint32_t, 13>, 4>, 4> m_history{};
+    // Per tricks left and hand on lead: the lead that last settled such a position.
+    std::array<std::array<CardHint, 4>, 14> m_killer{};
 
     std::unique_ptr<Entry[]> m_table;
     std::unique_ptr<std::uint32_t[]> m_stamps; // per entry, a quick check of its class
