@@ -4,75 +4,23 @@
 #include <bit>
 #include <cassert>
 
+#include "engine/cardmasks.h"
+
 namespace engine {
 
 namespace {
 
-// Buckets of positions with the same leader and the same suit lengths in every hand: 84 MB a
-// solver. A whole deal reaches many positions of one class, and all of them share its bucket.
-constexpr int BucketBits = 14;
-constexpr std::size_t Buckets = std::size_t{1} << BucketBits;
-constexpr int BucketSize = 128;
-
 // Above every rank of a suit's mask.
 constexpr int RankNone = 16;
-
-// The number of cards in a suit's mask, from a table: the baseline instruction set has no
-// population count, and the library's fallback is a call.
-int cardCount(unsigned mask)
-{
-    static const std::array<std::uint8_t, 1 << 13> counts = [] {
-        std::array<std::uint8_t, 1 << 13> c{};
-        for (std::size_t m = 1; m < c.size(); ++m)
-            c[m] = static_cast<std::uint8_t>(c[m >> 1] + (m & 1));
-        return c;
-    }();
-    assert(mask < counts.size());
-    return counts[mask];
-}
-
-int highBit(unsigned mask)
-{
-    return 31 - std::countl_zero(mask);
-}
 
 int suitIndex(Suit s)
 {
     return static_cast<int>(s) - 1;
 }
 
-// The top k cards of a suit's remaining cards.
-unsigned topCards(unsigned all, int k)
-{
-    for (int drop = cardCount(all) - k; drop > 0; --drop)
-        all &= all - 1;
-    return all;
-}
-
 } // namespace
 
-// What is known of the positions with these suit lengths and this leader whose top k[s] cards
-// of each suit lie with the same hands (owners, two bits a card from the top): the tricks from
-// here of the side of the root's leader lie in lo..hi. The cards below the top ones do not
-// matter to these bounds. The card that settled it is tried first next time, as its suit and
-// the number of cards of the suit above it.
-struct DoubleDummy::Entry
-{
-    std::uint64_t lengths = 0;
-    std::array<std::uint32_t, 4> owners{};
-    std::uint32_t generation = 0;
-    std::array<std::uint8_t, 4> k{};
-    std::uint8_t leader = 0;
-    std::uint8_t lo = 0;
-    std::uint8_t hi = 0;
-    CardHint best;
-};
-
-DoubleDummy::DoubleDummy()
-    : m_table(new Entry[Buckets * BucketSize]()), m_stamps(new std::uint32_t[Buckets * BucketSize]()),
-      m_victim(new std::uint8_t[Buckets]())
-{
-}
+DoubleDummy::DoubleDummy() = default;
 
 DoubleDummy::~DoubleDummy() = default;
 
@@ -92,13 +40,7 @@ int DoubleDummy::leaderTricks(const std::array<SearchHand, 4>& hands, Strain tru
             suit.fill(0);
     for (auto& k : m_killer)
         k.fill(CardHint{});
-    if (++m_generation == 0) {
-        for (std::size_t i = 0; i < Buckets * BucketSize; ++i) {
-            m_table[i].generation = 0;
-            m_stamps[i] = 0;
-        }
-        m_generation = 1;
-    }
+    m_table.clear();
     int left = 0;
     for (const std::uint16_t m : m_hand[0])
         left += cardCount(m);
@@ -348,97 +290,35 @@ bool DoubleDummy::search(int leader, int won, int left, int target, Ranks& relev
     }
 
     // 2. The table: every entry of this leader and these lengths whose top cards lie alike.
-    std::uint64_t lengths = 0;
-    std::array<unsigned, 4> all{};
-    std::array<std::uint32_t, 4> owners{};
-    std::array<int, 4> count{};
-    for (std::size_t s = 0; s < 4; ++s) {
-        const unsigned h1 = m_hand[1][s];
-        const unsigned h2 = m_hand[2][s];
-        const unsigned h3 = m_hand[3][s];
-        all[s] = m_hand[0][s] | h1 | h2 | h3;
-        for (std::size_t h = 0; h < 4; ++h)
-            lengths |= static_cast<std::uint64_t>(cardCount(static_cast<unsigned>(m_hand[h][s])))
-                       << (16 * h + 4 * s);
-        std::uint32_t code = 0;
-        for (unsigned rest = all[s]; rest;) {
-            const unsigned bit = 1u << highBit(rest);
-            rest &= ~bit;
-            code = (code << 2) | (((h1 & bit) ? 1u : 0u) + ((h2 & bit) ? 2u : 0u) + ((h3 & bit) ? 3u : 0u));
-        }
-        owners[s] = code;
-        count[s] = cardCount(all[s]);
-    }
-    const std::uint64_t hash = (lengths ^ static_cast<std::uint64_t>(leader)) * 0x9E3779B97F4A7C15ull;
-    const std::size_t bucket = static_cast<std::size_t>(hash >> (64 - BucketBits));
-    Entry* const first = &m_table[bucket * BucketSize];
-    // The stamps tell at a glance which entries may be of this leader and these lengths: a check
-    // of the hash and the low byte of the generation.
-    std::uint32_t* const stamps = &m_stamps[bucket * BucketSize];
-    const std::uint32_t stamp =
-        (static_cast<std::uint32_t>(hash) & 0xFFFFFFu) | ((m_generation & 0xFFu) << 24);
-    CardHint hint;
-    for (int i = 0; i < BucketSize; ++i) {
-        if (stamps[i] != stamp) continue;
-        const Entry* const e = first + i;
-        if (e->generation != m_generation || e->lengths != lengths || e->leader != leader) continue;
-        bool alike = true;
-        for (std::size_t s = 0; s < 4 && alike; ++s)
-            alike = (owners[s] >> (2 * (count[s] - e->k[s]))) == e->owners[s];
-        if (!alike) continue;
-        if (e->lo >= need || e->hi < need) {
-            for (std::size_t s = 0; s < 4; ++s)
-                relevant[s] = static_cast<std::uint16_t>(topCards(all[s], e->k[s]));
-            return e->lo >= need;
-        }
-        if (e->best.suit < 4) hint = e->best;
+    const BoundsTable::Key key = BoundsTable::keyOf(m_hand, leader);
+    const BoundsTable::Found found = m_table.find(key, need);
+    if (found.settled) {
+        relevant = topRelevant(found.k);
+        return found.reached;
     }
 
     // 3. The cards of this trick.
     CardHint decisive;
-    const bool result = playTrick(0, leader, won, left, target, relevant, hint, &decisive);
+    const bool result = playTrick(0, leader, won, left, target, relevant, found.best, &decisive);
 
     // 4. Stored with the top cards of each suit down to the lowest that mattered.
-    Entry e;
-    e.lengths = lengths;
-    e.generation = m_generation;
-    e.leader = static_cast<std::uint8_t>(leader);
+    std::array<std::uint8_t, 4> k{};
     for (std::size_t s = 0; s < 4; ++s) {
         const unsigned r = relevant[s];
-        const int k = r ? cardCount(all[s] >> std::countr_zero(r)) : 0;
-        e.k[s] = static_cast<std::uint8_t>(k);
-        e.owners[s] = owners[s] >> (2 * (count[s] - k));
-        relevant[s] = static_cast<std::uint16_t>(topCards(all[s], k));
+        relevant[s] = static_cast<std::uint16_t>(r ? suitCards(s) & ~((r & (~r + 1)) - 1) : 0);
+        k[s] = static_cast<std::uint8_t>(cardCount(relevant[s]));
     }
-    e.lo = 0;
-    e.hi = static_cast<std::uint8_t>(left);
-    e.best = decisive;
-    int slot = -1;
-    for (int i = 0; i < BucketSize && slot < 0; ++i) {
-        const Entry& x = first[i];
-        if (stamps[i] == stamp && x.generation == m_generation && x.lengths == lengths &&
-            x.leader == leader && x.k == e.k && x.owners == e.owners)
-            slot = i;
-    }
-    if (slot >= 0) {
-        e.lo = first[slot].lo;
-        e.hi = first[slot].hi;
-    } else {
-        for (int i = 0; i < BucketSize && slot < 0; ++i)
-            if ((stamps[i] >> 24) != (m_generation & 0xFFu)) slot = i;
-        if (slot < 0) {
-            std::uint8_t& victim = m_victim[bucket];
-            slot = victim;
-            victim = static_cast<std::uint8_t>((victim + 1) % BucketSize);
-        }
-    }
-    if (result)
-        e.lo = static_cast<std::uint8_t>(std::max(static_cast<int>(e.lo), need));
-    else
-        e.hi = static_cast<std::uint8_t>(std::min(static_cast<int>(e.hi), need - 1));
-    first[slot] = e;
-    stamps[slot] = stamp;
+    m_table.store(key, k, left, need, result, decisive);
     return result;
+}
+
+// The top k[s] cards still out of each suit.
+DoubleDummy::Ranks DoubleDummy::topRelevant(const std::array<std::uint8_t, 4>& k) const
+{
+    Ranks top{};
+    for (std::size_t s = 0; s < 4; ++s)
+        top[s] = static_cast<std::uint16_t>(topCards(suitCards(s), k[s]));
+    return top;
 }
 
 // The cards of the trick from place on; decisive receives the lead that settled it, relevant the
@@ -540,7 +420,7 @@ bool DoubleDummy::playTrick(int place, int leader, int won, int left, int target
     return !sideA;
 }
 
-DoubleDummy::CardHint DoubleDummy::hintOf(const Move& mv) const
+CardHint DoubleDummy::hintOf(const Move& mv) const
 {
     const std::size_t s = mv.suit;
     const unsigned all = m_hand[0][s] | m_hand[1][s] | m_hand[2][s] | m_hand[3][s];

@@ -8,8 +8,8 @@
 // value counts.
 #include <array>
 #include <cstdint>
-#include <memory>
 
+#include "engine/boundstable.h"
 #include "engine/searchhelpers.h"
 
 namespace engine {
@@ -30,21 +30,12 @@ class DoubleDummy
     std::uint64_t nodes() const { return m_nodes; }
 
   private:
-    struct Entry;
     struct Move
     {
         std::uint8_t suit = 0;
         std::uint8_t rank = 0;   // 0..12, two to ace
         std::uint8_t runTop = 0; // the highest of the touching own cards it stands for
         int score = 0;
-    };
-    // A card by its suit and the number of cards of the suit still out above it, so that it
-    // names the same card in positions that differ in lower cards. Suit 4: none.
-    struct CardHint
-    {
-        std::uint8_t suit = 4;
-        std::uint8_t above = 0;
-        bool operator==(const CardHint&) const = default;
     };
     // Per suit a mask of cards (bit r for rank r, two to ace).
     using Ranks = std::array<std::uint16_t, 4>;
@@ -53,6 +44,11 @@ class DoubleDummy
     bool playTrick(int place, int leader, int won, int left, int target, Ranks& relevant, CardHint hint,
                    CardHint* decisive);
     CardHint hintOf(const Move& mv) const;
+    Ranks topRelevant(const std::array<std::uint8_t, 4>& k) const;
+    unsigned suitCards(std::size_t s) const
+    {
+        return m_hand[0][s] | m_hand[1][s] | m_hand[2][s] | m_hand[3][s];
+    }
     bool secondSideWins(int hand, std::uint16_t& top) const;
     int generate(int hand, int place, std::array<Move, 13>& moves) const;
     int quickTricks(int leader, int needed, Ranks& used) const;
@@ -74,10 +70,7 @@ class DoubleDummy
     // Per tricks left and hand on lead: the lead that last settled such a position.
     std::array<std::array<CardHint, 4>, 14> m_killer{};
 
-    std::unique_ptr<Entry[]> m_table;
-    std::unique_ptr<std::uint32_t[]> m_stamps; // per entry, a quick check of its class
-    std::unique_ptr<std::uint8_t[]> m_victim;  // per bucket, the entry a new position replaces
-    std::uint32_t m_generation = 0;
+    BoundsTable m_table;
     std::uint64_t m_nodes = 0;
 };
 
