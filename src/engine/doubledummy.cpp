@@ -13,6 +13,9 @@ namespace {
 // Above every rank of a suit's mask.
 constexpr int RankNone = 16;
 
+// The cards a hand void in the suit led is counted to answer with, for the order of leads.
+constexpr int VoidAnswers = 8;
+
 int suitIndex(Suit s)
 {
     return static_cast<int>(s) - 1;
@@ -512,6 +515,13 @@ int DoubleDummy::generate(int hand, int place, std::array<Move, 13>& moves) cons
                 else if (top)
                     score += 50;
                 if (!opponentRuffs && ruffs(partner)) score += 45;
+                // The fewer cards the opponents may answer with, the smaller the search: a void
+                // throws any card.
+                const auto answers = [&](int h) {
+                    const int c = cardCount(m_hand[static_cast<std::size_t>(h)][static_cast<std::size_t>(s)]);
+                    return c ? c : VoidAnswers;
+                };
+                score -= 6 * (answers((hand + 1) & 3) + answers((hand + 3) & 3));
                 score -= r;
             } else {
                 const bool wins = beats(s, r, ws, wr);

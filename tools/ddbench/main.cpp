@@ -36,6 +36,11 @@ double median(std::vector<double> v)
 // An ending slower than this is named on its own.
 constexpr double SlowMs = 500;
 
+double mean(const std::vector<double>& v)
+{
+    return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
+}
+
 double msSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -83,15 +88,17 @@ int main(int argc, char** argv)
             theirs.push_back(ddsMs);
             ratios.push_back(ourMs / std::max(ddsMs, 1e-3));
         }
-        std::printf(
-            "%2d cards: %zu endings, ours median ms %.3f p95 %.3f max %.3f (nodes median %.0f max %.0f), "
-            "libdds median ms %.3f p95 %.3f max %.3f (nodes median %.0f), ratio median %.2f total %.2f\n",
-            k, ours.size(), median(ours), quantile(ours, 0.95), *std::max_element(ours.begin(), ours.end()),
-            median(nodes), *std::max_element(nodes.begin(), nodes.end()), median(theirs),
-            quantile(theirs, 0.95), *std::max_element(theirs.begin(), theirs.end()), median(theirNodes),
-            median(ratios),
-            std::accumulate(ours.begin(), ours.end(), 0.0) /
-                std::accumulate(theirs.begin(), theirs.end(), 0.0));
+        std::printf("%2d cards: %zu endings, ours median ms %.3f p95 %.3f max %.3f (nodes median %.0f max "
+                    "%.0f mean %.0f), "
+                    "libdds median ms %.3f p95 %.3f max %.3f (nodes median %.0f mean %.0f), ratio median "
+                    "%.2f total %.2f\n",
+                    k, ours.size(), median(ours), quantile(ours, 0.95),
+                    *std::max_element(ours.begin(), ours.end()), median(nodes),
+                    *std::max_element(nodes.begin(), nodes.end()), mean(nodes), median(theirs),
+                    quantile(theirs, 0.95), *std::max_element(theirs.begin(), theirs.end()),
+                    median(theirNodes), mean(theirNodes), median(ratios),
+                    std::accumulate(ours.begin(), ours.end(), 0.0) /
+                        std::accumulate(theirs.begin(), theirs.end(), 0.0));
         std::fflush(stdout);
     }
     return agree ? 0 : 1;
