@@ -388,6 +388,7 @@ bool DoubleDummy::playTrick(int place, int leader, int won, int left, int target
             // The tricks below write over this one's cards.
             const auto suits = m_trickSuit;
             const auto ranks = m_trickRank;
+            ++m_tricks;
             result = search(winner, won + ((winner & 1) == 0 ? 1 : 0), left - 1, target, child);
             m_trickSuit = suits;
             m_trickRank = ranks;

@@ -28,6 +28,8 @@ class DoubleDummy
 
     // Search nodes since construction.
     std::uint64_t nodes() const { return m_nodes; }
+    // Tricks played out by the search since construction (libdds counts these as its nodes).
+    std::uint64_t tricks() const { return m_tricks; }
 
   private:
     struct Move
@@ -72,6 +74,7 @@ class DoubleDummy
 
     BoundsTable m_table;
     std::uint64_t m_nodes = 0;
+    std::uint64_t m_tricks = 0;
 };
 
 } // namespace engine

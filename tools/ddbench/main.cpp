@@ -1,6 +1,7 @@
 // bridge-ddbench: the exact solver against libdds (one thread) on the same seeded endings, 5, 6
 // and 7 cards a hand and whole deals. Per length the median, 95th percentile and slowest time of
-// each, the median of the ratios ours / libdds and the ratio of the total times; an ending slower
+// each, the nodes (ours) and the tricks played out by each search (libdds counts these as its
+// nodes), the median of the ratios ours / libdds and the ratio of the total times; an ending slower
 // than half a second is named, and any answer that differs is reported and fails.
 //   bridge-ddbench [endings per length] [seed] [cards a hand ...]
 #include <algorithm>
@@ -64,19 +65,22 @@ int main(int argc, char** argv)
         std::vector<double> theirs;
         std::vector<double> ratios;
         std::vector<double> nodes;
-        std::vector<double> theirNodes;
+        std::vector<double> tricks;
+        std::vector<double> theirTricks;
         for (int i = 0; i < (k == 13 ? std::max(1, count / 4) : count); ++i) {
             const Ending e = randomEnding(random, k);
             auto start = Clock::now();
-            int ddsNodes = 0;
-            const int expected = ddsValue(e, &ddsNodes);
+            int ddsTricks = 0;
+            const int expected = ddsValue(e, &ddsTricks);
             const double ddsMs = msSince(start);
             start = Clock::now();
             const std::uint64_t before = solver.nodes();
+            const std::uint64_t tricksBefore = solver.tricks();
             const int got = solver.leaderTricks(handsFromLeader(e), e.trump);
             const double ourMs = msSince(start);
             nodes.push_back(static_cast<double>(solver.nodes() - before));
-            theirNodes.push_back(ddsNodes);
+            tricks.push_back(static_cast<double>(solver.tricks() - tricksBefore));
+            theirTricks.push_back(ddsTricks);
             if (got != expected) {
                 std::fprintf(stderr, "%d cards, ending %d: %d tricks, libdds %d\n", k, i, got, expected);
                 agree = false;
@@ -88,17 +92,16 @@ int main(int argc, char** argv)
             theirs.push_back(ddsMs);
             ratios.push_back(ourMs / std::max(ddsMs, 1e-3));
         }
-        std::printf("%2d cards: %zu endings, ours median ms %.3f p95 %.3f max %.3f (nodes median %.0f max "
-                    "%.0f mean %.0f), "
-                    "libdds median ms %.3f p95 %.3f max %.3f (nodes median %.0f mean %.0f), ratio median "
-                    "%.2f total %.2f\n",
-                    k, ours.size(), median(ours), quantile(ours, 0.95),
-                    *std::max_element(ours.begin(), ours.end()), median(nodes),
-                    *std::max_element(nodes.begin(), nodes.end()), mean(nodes), median(theirs),
-                    quantile(theirs, 0.95), *std::max_element(theirs.begin(), theirs.end()),
-                    median(theirNodes), mean(theirNodes), median(ratios),
-                    std::accumulate(ours.begin(), ours.end(), 0.0) /
-                        std::accumulate(theirs.begin(), theirs.end(), 0.0));
+        std::printf(
+            "%2d cards: %zu endings, ours median ms %.3f p95 %.3f max %.3f (nodes median %.0f max %.0f "
+            "mean %.0f, tricks mean %.0f), libdds median ms %.3f p95 %.3f max %.3f (tricks mean %.0f), "
+            "ratio median %.2f total %.2f\n",
+            k, ours.size(), median(ours), quantile(ours, 0.95), *std::max_element(ours.begin(), ours.end()),
+            median(nodes), *std::max_element(nodes.begin(), nodes.end()), mean(nodes), mean(tricks),
+            median(theirs), quantile(theirs, 0.95), *std::max_element(theirs.begin(), theirs.end()),
+            mean(theirTricks), median(ratios),
+            std::accumulate(ours.begin(), ours.end(), 0.0) /
+                std::accumulate(theirs.begin(), theirs.end(), 0.0));
         std::fflush(stdout);
     }
     return agree ? 0 : 1;
