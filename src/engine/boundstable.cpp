@@ -91,12 +91,14 @@ BoundsTable::Found BoundsTable::find(const Key& key, int need) const
             return found;
         }
         if (e.best.suit < 4) found.best = e.best;
+        if (found.opens < static_cast<int>(found.open.size()))
+            found.open[static_cast<std::size_t>(found.opens++)] = static_cast<std::uint8_t>(i);
     }
     return found;
 }
 
-void BoundsTable::store(const Key& key, const std::array<std::uint8_t, 4>& k, int left, int need,
-                        bool reached, CardHint best)
+void BoundsTable::store(const Key& key, const Found& found, const std::array<std::uint8_t, 4>& k, int left,
+                        int need, bool reached, CardHint best)
 {
     assert(need >= 1 && need <= left);
     const std::size_t b = static_cast<std::size_t>(key.hash >> (64 - BucketBits));
@@ -116,11 +118,13 @@ void BoundsTable::store(const Key& key, const std::array<std::uint8_t, 4>& k, in
     e.lo = 0;
     e.hi = static_cast<std::uint8_t>(left);
     e.best = best;
-    // The bounds of the same entry known before are narrowed, not lost.
+    // The bounds of the same entry known before are narrowed, not lost: it was among the alike
+    // entries find met.
     int slot = -1;
-    for (int i = 0; i < bucket.used && slot < 0; ++i)
-        if (stamps[i] == stamp && first[i].lengths == e.lengths && first[i].leader == e.leader &&
-            first[i].mask[0] == e.mask[0] && first[i].mask[1] == e.mask[1] &&
+    for (int j = 0; j < found.opens && slot < 0; ++j)
+        if (const int i = found.open[static_cast<std::size_t>(j)];
+            i < bucket.used && stamps[i] == stamp && first[i].lengths == e.lengths &&
+            first[i].leader == e.leader && first[i].mask[0] == e.mask[0] && first[i].mask[1] == e.mask[1] &&
             first[i].owners[0] == e.owners[0] && first[i].owners[1] == e.owners[1])
             slot = i;
     if (slot >= 0) {

@@ -47,6 +47,9 @@ class BoundsTable
         bool reached = false;
         std::array<std::uint8_t, 4> k{};
         CardHint best;
+        // The first alike entries that did not settle it: the only ones the answer can narrow.
+        std::array<std::uint8_t, 4> open{};
+        int opens = 0;
     };
 
     BoundsTable();
@@ -62,9 +65,10 @@ class BoundsTable
     Found find(const Key& key, int need) const;
 
     // The side of the root's leader takes at least need tricks from here (reached) or fewer, of
-    // left; the answer rests on the top k[s] cards of each suit; best settled it.
-    void store(const Key& key, const std::array<std::uint8_t, 4>& k, int left, int need, bool reached,
-               CardHint best);
+    // left; the answer rests on the top k[s] cards of each suit; best settled it. found is what
+    // find said of the position.
+    void store(const Key& key, const Found& found, const std::array<std::uint8_t, 4>& k, int left, int need,
+               bool reached, CardHint best);
 
   private:
     static constexpr int BucketBits = 14;

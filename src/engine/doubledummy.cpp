@@ -311,7 +311,7 @@ bool DoubleDummy::search(int leader, int won, int left, int target, Ranks& relev
         relevant[s] = static_cast<std::uint16_t>(r ? suitCards(s) & ~((r & (~r + 1)) - 1) : 0);
         k[s] = static_cast<std::uint8_t>(cardCount(relevant[s]));
     }
-    m_table.store(key, k, left, need, result, decisive);
+    m_table.store(key, found, k, left, need, result, decisive);
     return result;
 }
 
