@@ -77,6 +77,7 @@ int DoubleDummy::quickTricks(int leader, int needed, Ranks& used) const
         ownCount[s] = cashable(leader, static_cast<int>(s), own[s]);
         ownTricks += ownCount[s];
     }
+    const std::array<int, 4> cashableBefore = ownCount;
     const int partner = (leader + 2) & 3;
     int viaPartner = 0;
     int partnerSuit = 0;
@@ -118,6 +119,22 @@ int DoubleDummy::quickTricks(int leader, int needed, Ranks& used) const
         used[s] = needed < viaPartner && needed <= cardCount(partnerTop)
                       ? static_cast<std::uint16_t>(topCards(partnerTop, needed))
                       : partnerTop;
+    }
+    // The leader's top cards of the other suits first, then the partner's of the suit crossed
+    // to, where the partner can follow or throw other cards all along.
+    const auto& partnerHand = m_hand[static_cast<std::size_t>(partner)];
+    const int partnerCards = cardCount(partnerHand[0]) + cardCount(partnerHand[1]) +
+                             cardCount(partnerHand[2]) + cardCount(partnerHand[3]);
+    for (std::size_t s = 0; s < 4; ++s) {
+        if (!m_hand[static_cast<std::size_t>(leader)][s]) continue;
+        std::uint16_t top = 0;
+        const int w = cashable(partner, static_cast<int>(s), top);
+        const int first = ownTricks - cashableBefore[s];
+        if (w == 0 || first == 0 || partnerCards - cardCount(partnerHand[s]) < first || w + first <= best)
+            continue;
+        best = w + first;
+        used = own;
+        used[s] = top;
     }
     for (int s = 0; s < 4; ++s) {
         std::uint16_t top = 0;
