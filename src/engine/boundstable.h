@@ -1,6 +1,6 @@
 #pragma once
 // The exact solver's table of bounds: what is known of classes of positions at the start of a
-// trick. One table a solver (84 MB), renewed for each deal it solves.
+// trick. One table a solver (109 MB), renewed for each deal it solves.
 #include <array>
 #include <cstdint>
 #include <memory>
