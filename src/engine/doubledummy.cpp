@@ -507,6 +507,34 @@ int DoubleDummy::generate(int hand, int place, std::array<Move, 13>& moves) cons
         if (!mine) continue;
         const unsigned all = mine | others[static_cast<std::size_t>(s)];
         const bool trumpSuit = s == m_trump;
+        // A lead's worth by its suit: where the opponents ruff, where the partner wins or
+        // ruffs, how many cards the opponents may answer with (the fewer, the smaller the
+        // search; a void throws any card).
+        const unsigned outside = others[static_cast<std::size_t>(s)];
+        int leadScore = 0;
+        bool leadTopCounts = false;
+        if (place == 0) {
+            const auto ruffs = [&](int h) {
+                const auto& m = m_hand[static_cast<std::size_t>(h)];
+                return m_trump >= 0 && !trumpSuit && m[static_cast<std::size_t>(s)] == 0 &&
+                       m[static_cast<std::size_t>(m_trump)] != 0;
+            };
+            const bool opponentRuffs = ruffs((hand + 1) & 3) || ruffs((hand + 3) & 3);
+            const unsigned partnerCards =
+                m_hand[static_cast<std::size_t>(partner)][static_cast<std::size_t>(s)];
+            const bool partnerTop = outside && (partnerCards & (1u << highBit(outside)));
+            if (opponentRuffs)
+                leadScore -= 40;
+            else if (partnerTop)
+                leadScore += 55;
+            leadTopCounts = !opponentRuffs && !partnerTop;
+            if (!opponentRuffs && ruffs(partner)) leadScore += 45;
+            const auto answers = [&](int h) {
+                const int c = cardCount(m_hand[static_cast<std::size_t>(h)][static_cast<std::size_t>(s)]);
+                return c ? c : VoidAnswers;
+            };
+            leadScore -= 6 * (answers((hand + 1) & 3) + answers((hand + 3) & 3));
+        }
         for (unsigned rest = mine; rest;) {
             const int r = std::countr_zero(rest);
             rest &= rest - 1;
@@ -515,32 +543,8 @@ int DoubleDummy::generate(int hand, int place, std::array<Move, 13>& moves) cons
             if (below && (mine & (1u << highBit(below)))) continue;
             int score = 0;
             if (place == 0) {
-                const unsigned outside = others[static_cast<std::size_t>(s)];
-                const bool top = (outside >> r) == 0;
-                const auto ruffs = [&](int h) {
-                    const auto& m = m_hand[static_cast<std::size_t>(h)];
-                    return m_trump >= 0 && !trumpSuit && m[static_cast<std::size_t>(s)] == 0 &&
-                           m[static_cast<std::size_t>(m_trump)] != 0;
-                };
-                const bool opponentRuffs = ruffs((hand + 1) & 3) || ruffs((hand + 3) & 3);
-                const unsigned partnerCards =
-                    m_hand[static_cast<std::size_t>(partner)][static_cast<std::size_t>(s)];
-                const bool partnerTop = outside && (partnerCards & (1u << highBit(outside)));
-                if (opponentRuffs)
-                    score -= 40;
-                else if (partnerTop)
-                    score += 55;
-                else if (top)
-                    score += 50;
-                if (!opponentRuffs && ruffs(partner)) score += 45;
-                // The fewer cards the opponents may answer with, the smaller the search: a void
-                // throws any card.
-                const auto answers = [&](int h) {
-                    const int c = cardCount(m_hand[static_cast<std::size_t>(h)][static_cast<std::size_t>(s)]);
-                    return c ? c : VoidAnswers;
-                };
-                score -= 6 * (answers((hand + 1) & 3) + answers((hand + 3) & 3));
-                score -= r;
+                // A card above all the others' of its suit wins the trick.
+                score = leadScore + (leadTopCounts && (outside >> r) == 0 ? 50 : 0) - r;
             } else {
                 const bool wins = beats(s, r, ws, wr);
                 const bool discard = s != led && !trumpSuit;
