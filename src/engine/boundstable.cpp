@@ -48,8 +48,55 @@ BoundsTable::Key BoundsTable::keyOf(const Hands& hands, int leader)
         }
         key.owners[s / 2] |= code;
     }
-    key.hash = (key.lengths ^ static_cast<std::uint64_t>(leader)) * 0x9E3779B97F4A7C15ull;
+    setLeader(key, leader);
     return key;
+}
+
+void BoundsTable::setLeader(Key& key, int leader)
+{
+    assert(leader >= 0 && leader < 4);
+    key.leader = static_cast<std::uint8_t>(leader);
+    key.hash = (key.lengths ^ static_cast<std::uint64_t>(leader)) * 0x9E3779B97F4A7C15ull;
+}
+
+namespace {
+
+// The holders' bits of the cards above the card `above` from the top of a 32-bit lane.
+std::uint32_t laneAbove(int above)
+{
+    return above ? ~std::uint32_t{0} << (32 - 2 * above) : 0;
+}
+
+// The lane of suit s in a word of owners, and back.
+int laneShift(std::size_t s)
+{
+    return s % 2 ? 0 : 32;
+}
+
+} // namespace
+
+void BoundsTable::removeCard(Key& key, int hand, std::size_t suit, int above)
+{
+    assert(hand >= 0 && hand < 4 && suit < 4 && above >= 0 && above < 13);
+    std::uint64_t& word = key.owners[suit / 2];
+    const int shift = laneShift(suit);
+    const auto lane = static_cast<std::uint32_t>(word >> shift);
+    assert(static_cast<int>((lane >> (30 - 2 * above)) & 3u) == hand);
+    const std::uint32_t cut = (lane & laneAbove(above)) | ((lane & ~laneAbove(above + 1)) << 2);
+    word = (word & ~(std::uint64_t{0xFFFFFFFFu} << shift)) | (std::uint64_t{cut} << shift);
+    key.lengths -= std::uint64_t{1} << (16 * hand + 4 * static_cast<int>(suit));
+}
+
+void BoundsTable::restoreCard(Key& key, int hand, std::size_t suit, int above)
+{
+    assert(hand >= 0 && hand < 4 && suit < 4 && above >= 0 && above < 13);
+    std::uint64_t& word = key.owners[suit / 2];
+    const int shift = laneShift(suit);
+    const auto lane = static_cast<std::uint32_t>(word >> shift);
+    const std::uint32_t back = (lane & laneAbove(above)) | ((lane & ~laneAbove(above)) >> 2) |
+                               static_cast<std::uint32_t>(hand) << (30 - 2 * above);
+    word = (word & ~(std::uint64_t{0xFFFFFFFFu} << shift)) | (std::uint64_t{back} << shift);
+    key.lengths += std::uint64_t{1} << (16 * hand + 4 * static_cast<int>(suit));
 }
 
 namespace {

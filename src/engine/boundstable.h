@@ -38,6 +38,11 @@ class BoundsTable
         std::uint64_t hash = 0; // the bucket in the high bits, the stamp in the low 32
     };
     static Key keyOf(const Hands& hands, int leader);
+    // The key kept up as cards are played: hand h gives up, or takes back, its card of suit s
+    // below `above` cards of the suit still held; the hand on lead is set at the trick's start.
+    static void removeCard(Key& key, int hand, std::size_t suit, int above);
+    static void restoreCard(Key& key, int hand, std::size_t suit, int above);
+    static void setLeader(Key& key, int leader);
 
     // An entry alike to a position: whether it settles the question asked, the answer, the top
     // cards of each suit the answer rests on; or else the lead that settled an alike position.

@@ -44,6 +44,7 @@ int DoubleDummy::leaderTricks(const std::array<SearchHand, 4>& hands, Strain tru
     for (auto& k : m_killer)
         k.fill(CardHint{});
     m_table.clear();
+    m_key = BoundsTable::keyOf(m_hand, 0);
     int left = 0;
     for (const std::uint16_t m : m_hand[0])
         left += cardCount(m);
@@ -310,7 +311,10 @@ bool DoubleDummy::search(int leader, int won, int left, int target, Ranks& relev
     }
 
     // 2. The table: every entry of this leader and these lengths whose top cards lie alike.
-    const BoundsTable::Key key = BoundsTable::keyOf(m_hand, leader);
+    BoundsTable::Key key = m_key;
+    BoundsTable::setLeader(key, leader);
+    assert(key.lengths == BoundsTable::keyOf(m_hand, leader).lengths &&
+           key.owners == BoundsTable::keyOf(m_hand, leader).owners);
     const BoundsTable::Found found = m_table.find(key, need);
     if (found.settled) {
         relevant = topRelevant(found.k);
@@ -385,6 +389,8 @@ bool DoubleDummy::playTrick(int place, int leader, int won, int left, int target
             if (mv.runTop >= lowestMattered) relevant[mv.suit] |= bit;
             continue;
         }
+        const int above = cardCount(suitCards(mv.suit) >> (mv.rank + 1));
+        BoundsTable::removeCard(m_key, hand, mv.suit, above);
         own[mv.suit] = static_cast<std::uint16_t>(own[mv.suit] & ~bit);
         m_trickSuit[static_cast<std::size_t>(place)] = mv.suit;
         m_trickRank[static_cast<std::size_t>(place)] = mv.rank;
@@ -419,6 +425,7 @@ bool DoubleDummy::playTrick(int place, int leader, int won, int left, int target
                     static_cast<std::uint16_t>(1u << ranks[static_cast<std::size_t>(m_winnerPlace)]);
         }
         own[mv.suit] = static_cast<std::uint16_t>(own[mv.suit] | bit);
+        BoundsTable::restoreCard(m_key, hand, mv.suit, above);
         m_winnerPlace = winnerBefore;
         if (result == sideA) {
             if (place == 0) {

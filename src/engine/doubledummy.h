@@ -73,6 +73,8 @@ class DoubleDummy
     std::array<std::array<CardHint, 4>, 14> m_killer{};
 
     BoundsTable m_table;
+    // The table's key of the cards held, kept up card by card.
+    BoundsTable::Key m_key;
     std::uint64_t m_nodes = 0;
     std::uint64_t m_tricks = 0;
 };
