@@ -4,8 +4,8 @@
 // table of bounds for classes of positions: by the suit lengths of every hand and who holds the
 // top cards of each suit, down to the lowest card the answer rested on (so positions that differ
 // in lower cards, or in cards already played, share entries); quick-trick and sure trump-trick
-// bounds, cards of equal value tried once, and likely best cards first. Used where only the
-// value counts.
+// bounds, cards of equal value tried once (and a card below all that the failed cards of its suit
+// rested on not at all), and likely best cards first. Used where only the value counts.
 #include <array>
 #include <cstdint>
 
