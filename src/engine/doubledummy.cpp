@@ -67,10 +67,12 @@ int DoubleDummy::leaderTricks(const std::array<SearchHand, 4>& hands, Strain tru
 
 // Tricks the side on lead takes from the top at once: the leader's top cards of each suit, no
 // more in a side suit than an opponent with trumps can follow; or else the partner's top cards of
-// a suit the leader can lead to it. Where they reach needed, used receives the fewest top cards
-// that many rest on (a trick less asks for a top card less), else all the count rests on.
+// a suit the leader can lead to it, those of the leader's other suits first or not. The first
+// count that reaches needed is given, used then receiving the fewest top cards it rests on (a
+// trick less asks for a top card less); else the most found, and used means nothing.
 int DoubleDummy::quickTricks(int leader, int needed, Ranks& used) const
 {
+    used = {};
     Ranks own{};
     std::array<int, 4> ownCount{};
     int ownTricks = 0;
@@ -78,51 +80,23 @@ int DoubleDummy::quickTricks(int leader, int needed, Ranks& used) const
         ownCount[s] = cashable(leader, static_cast<int>(s), own[s]);
         ownTricks += ownCount[s];
     }
-    const std::array<int, 4> cashableBefore = ownCount;
-    const int partner = (leader + 2) & 3;
-    int viaPartner = 0;
-    int partnerSuit = 0;
-    std::uint16_t partnerTop = 0;
-    for (int s = 0; s < 4; ++s)
-        if (m_hand[static_cast<std::size_t>(leader)][static_cast<std::size_t>(s)]) {
-            std::uint16_t top = 0;
-            const int w = cashable(partner, s, top);
-            if (w > viaPartner) {
-                viaPartner = w;
-                partnerSuit = s;
-                partnerTop = top;
-            }
+    if (ownTricks >= needed) {
+        // The suits of most tricks first, the last one cut to its top cards still needed.
+        for (int got = 0; got < needed;) {
+            std::size_t s = 0;
+            for (std::size_t o = 1; o < 4; ++o)
+                if (ownCount[o] > ownCount[s]) s = o;
+            const int want = needed - got;
+            used[s] = want < ownCount[s] && want <= cardCount(own[s])
+                          ? static_cast<std::uint16_t>(topCards(own[s], want))
+                          : own[s];
+            got += ownCount[s];
+            ownCount[s] = 0;
         }
-    used = {};
-    int best = 0;
-    if (ownTricks >= viaPartner) {
-        best = ownTricks;
-        if (ownTricks < needed) {
-            used = own;
-        } else {
-            // The suits of most tricks first, the last one cut to its top cards still needed.
-            int got = 0;
-            while (got < needed) {
-                std::size_t s = 0;
-                for (std::size_t o = 1; o < 4; ++o)
-                    if (ownCount[o] > ownCount[s]) s = o;
-                const int want = needed - got;
-                used[s] = want < ownCount[s] && want <= cardCount(own[s])
-                              ? static_cast<std::uint16_t>(topCards(own[s], want))
-                              : own[s];
-                got += ownCount[s];
-                ownCount[s] = 0;
-            }
-        }
-    } else {
-        best = viaPartner;
-        const std::size_t s = static_cast<std::size_t>(partnerSuit);
-        used[s] = needed < viaPartner && needed <= cardCount(partnerTop)
-                      ? static_cast<std::uint16_t>(topCards(partnerTop, needed))
-                      : partnerTop;
+        return ownTricks;
     }
-    // The leader's top cards of the other suits first, then the partner's of the suit crossed
-    // to, where the partner can follow or throw other cards all along.
+    int best = ownTricks;
+    const int partner = (leader + 2) & 3;
     const auto& partnerHand = m_hand[static_cast<std::size_t>(partner)];
     const int partnerCards = cardCount(partnerHand[0]) + cardCount(partnerHand[1]) +
                              cardCount(partnerHand[2]) + cardCount(partnerHand[3]);
@@ -130,21 +104,32 @@ int DoubleDummy::quickTricks(int leader, int needed, Ranks& used) const
         if (!m_hand[static_cast<std::size_t>(leader)][s]) continue;
         std::uint16_t top = 0;
         const int w = cashable(partner, static_cast<int>(s), top);
-        const int first = ownTricks - cashableBefore[s];
-        if (w == 0 || first == 0 || partnerCards - cardCount(partnerHand[s]) < first || w + first <= best)
-            continue;
-        best = w + first;
-        used = own;
-        used[s] = top;
+        if (w == 0) continue;
+        if (w >= needed) {
+            used[s] = needed < w && needed <= cardCount(top)
+                          ? static_cast<std::uint16_t>(topCards(top, needed))
+                          : top;
+            return w;
+        }
+        // The leader's top cards of the other suits first, where the partner can follow or throw
+        // other cards all along.
+        const int first = ownTricks - ownCount[s];
+        const int crossed = partnerCards - cardCount(partnerHand[s]) >= first ? w + first : w;
+        if (crossed >= needed) {
+            used = own;
+            used[s] = top;
+            return crossed;
+        }
+        best = std::max(best, crossed);
     }
     for (int s = 0; s < 4; ++s) {
         std::uint16_t top = 0;
         const int w = sideCashable(leader, s, top);
-        if (w > best) {
-            best = w;
-            used = {};
+        if (w >= needed) {
             used[static_cast<std::size_t>(s)] = top;
+            return w;
         }
+        best = std::max(best, w);
     }
     return best;
 }
