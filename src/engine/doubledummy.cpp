@@ -122,6 +122,17 @@ int DoubleDummy::quickTricks(int leader, int needed, Ranks& used) const
         }
         best = std::max(best, crossed);
     }
+    if (needed == 1 && m_trump >= 0 && partnerHand[static_cast<std::size_t>(m_trump)]) {
+        // A trick the partner ruffs, the others following or holding no trumps: it rests on the
+        // suit lengths alone.
+        const std::size_t t = static_cast<std::size_t>(m_trump);
+        const auto& lho = m_hand[static_cast<std::size_t>((leader + 1) & 3)];
+        const auto& rho = m_hand[static_cast<std::size_t>((leader + 3) & 3)];
+        for (std::size_t s = 0; s < 4; ++s)
+            if (s != t && m_hand[static_cast<std::size_t>(leader)][s] && !partnerHand[s] &&
+                (lho[s] || !lho[t]) && (rho[s] || !rho[t]))
+                return 1;
+    }
     for (int s = 0; s < 4; ++s) {
         std::uint16_t top = 0;
         const int w = sideCashable(leader, s, top);
