@@ -4,73 +4,26 @@
 #include <bit>
 #include <cassert>
 
+#include "engine/cardmasks.h"
+
 namespace engine {
 
 namespace {
 
-// Buckets of positions with the same leader and the same suit lengths in every hand: 84 MB a
-// solver. A whole deal reaches many positions of one class, and all of them share its bucket.
-constexpr int BucketBits = 14;
-constexpr std::size_t Buckets = std::size_t{1} << BucketBits;
-constexpr int BucketSize = 128;
+// Above every rank of a suit's mask.
+constexpr int RankNone = 16;
 
-// The number of cards in a suit's mask, from a table: the baseline instruction set has no
-// population count, and the library's fallback is a call.
-int cardCount(unsigned mask)
-{
-    static const std::array<std::uint8_t, 1 << 13> counts = [] {
-        std::array<std::uint8_t, 1 << 13> c{};
-        for (std::size_t m = 1; m < c.size(); ++m)
-            c[m] = static_cast<std::uint8_t>(c[m >> 1] + (m & 1));
-        return c;
-    }();
-    assert(mask < counts.size());
-    return counts[mask];
-}
-
-int highBit(unsigned mask)
-{
-    return 31 - std::countl_zero(mask);
-}
+// The cards a hand void in the suit led is counted to answer with, for the order of leads.
+constexpr int VoidAnswers = 8;
 
 int suitIndex(Suit s)
 {
     return static_cast<int>(s) - 1;
 }
 
-// The top k cards of a suit's remaining cards.
-unsigned topCards(unsigned all, int k)
-{
-    for (int drop = cardCount(all) - k; drop > 0; --drop)
-        all &= all - 1;
-    return all;
-}
-
 } // namespace
 
-// What is known of the positions with these suit lengths and this leader whose top k[s] cards
-// of each suit lie with the same hands (owners, two bits a card from the top): the tricks from
-// here of the side of the root's leader lie in lo..hi. The cards below the top ones do not
-// matter to these bounds. The card that settled it is tried first next time, as its suit and
-// the number of cards of the suit above it.
-struct DoubleDummy::Entry
-{
-    std::uint64_t lengths = 0;
-    std::array<std::uint32_t, 4> owners{};
-    std::uint32_t generation = 0;
-    std::array<std::uint8_t, 4> k{};
-    std::uint8_t leader = 0;
-    std::uint8_t lo = 0;
-    std::uint8_t hi = 0;
-    std::uint8_t bestSuit = 0xFF;
-    std::uint8_t bestAbove = 0;
-};
-
-DoubleDummy::DoubleDummy()
-    : m_table(new Entry[Buckets * BucketSize]()), m_stamps(new std::uint32_t[Buckets * BucketSize]()),
-      m_victim(new std::uint8_t[Buckets]())
-{
-}
+DoubleDummy::DoubleDummy() = default;
 
 DoubleDummy::~DoubleDummy() = default;
 
@@ -88,13 +41,10 @@ int DoubleDummy::leaderTricks(const std::array<SearchHand, 4>& hands, Strain tru
     for (auto& h : m_history)
         for (auto& suit : h)
             suit.fill(0);
-    if (++m_generation == 0) {
-        for (std::size_t i = 0; i < Buckets * BucketSize; ++i) {
-            m_table[i].generation = 0;
-            m_stamps[i] = 0;
-        }
-        m_generation = 1;
-    }
+    for (auto& k : m_killer)
+        k.fill(CardHint{});
+    m_table.clear();
+    m_key = BoundsTable::keyOf(m_hand, 0);
     int left = 0;
     for (const std::uint16_t m : m_hand[0])
         left += cardCount(m);
@@ -117,36 +67,80 @@ int DoubleDummy::leaderTricks(const std::array<SearchHand, 4>& hands, Strain tru
 
 // Tricks the side on lead takes from the top at once: the leader's top cards of each suit, no
 // more in a side suit than an opponent with trumps can follow; or else the partner's top cards of
-// a suit the leader can lead to it. used receives the top cards the count rests on.
-int DoubleDummy::quickTricks(int leader, Ranks& used) const
+// a suit the leader can lead to it, those of the leader's other suits first or not. The first
+// count that reaches needed is given, used then receiving the fewest top cards it rests on (a
+// trick less asks for a top card less); else the most found, and used means nothing.
+int DoubleDummy::quickTricks(int leader, int needed, Ranks& used) const
 {
+    used = {};
     Ranks own{};
+    std::array<int, 4> ownCount{};
     int ownTricks = 0;
-    for (int s = 0; s < 4; ++s)
-        ownTricks += cashable(leader, s, own[static_cast<std::size_t>(s)]);
-    const int partner = (leader + 2) & 3;
-    int viaPartner = 0;
-    Ranks partnerTop{};
-    for (int s = 0; s < 4; ++s)
-        if (m_hand[static_cast<std::size_t>(leader)][static_cast<std::size_t>(s)]) {
-            std::uint16_t top = 0;
-            const int w = cashable(partner, s, top);
-            if (w > viaPartner) {
-                viaPartner = w;
-                partnerTop = {};
-                partnerTop[static_cast<std::size_t>(s)] = top;
-            }
+    for (std::size_t s = 0; s < 4; ++s) {
+        ownCount[s] = cashable(leader, static_cast<int>(s), own[s]);
+        ownTricks += ownCount[s];
+    }
+    if (ownTricks >= needed) {
+        // The suits of most tricks first, the last one cut to its top cards still needed.
+        for (int got = 0; got < needed;) {
+            std::size_t s = 0;
+            for (std::size_t o = 1; o < 4; ++o)
+                if (ownCount[o] > ownCount[s]) s = o;
+            const int want = needed - got;
+            used[s] = want < ownCount[s] && want <= cardCount(own[s])
+                          ? static_cast<std::uint16_t>(topCards(own[s], want))
+                          : own[s];
+            got += ownCount[s];
+            ownCount[s] = 0;
         }
-    used = ownTricks >= viaPartner ? own : partnerTop;
-    int best = std::max(ownTricks, viaPartner);
+        return ownTricks;
+    }
+    int best = ownTricks;
+    const int partner = (leader + 2) & 3;
+    const auto& partnerHand = m_hand[static_cast<std::size_t>(partner)];
+    const int partnerCards = cardCount(partnerHand[0]) + cardCount(partnerHand[1]) +
+                             cardCount(partnerHand[2]) + cardCount(partnerHand[3]);
+    for (std::size_t s = 0; s < 4; ++s) {
+        if (!m_hand[static_cast<std::size_t>(leader)][s]) continue;
+        std::uint16_t top = 0;
+        const int w = cashable(partner, static_cast<int>(s), top);
+        if (w == 0) continue;
+        if (w >= needed) {
+            used[s] = needed < w && needed <= cardCount(top)
+                          ? static_cast<std::uint16_t>(topCards(top, needed))
+                          : top;
+            return w;
+        }
+        // The leader's top cards of the other suits first, where the partner can follow or throw
+        // other cards all along.
+        const int first = ownTricks - ownCount[s];
+        const int crossed = partnerCards - cardCount(partnerHand[s]) >= first ? w + first : w;
+        if (crossed >= needed) {
+            used = own;
+            used[s] = top;
+            return crossed;
+        }
+        best = std::max(best, crossed);
+    }
+    if (needed == 1 && m_trump >= 0 && partnerHand[static_cast<std::size_t>(m_trump)]) {
+        // A trick the partner ruffs, the others following or holding no trumps: it rests on the
+        // suit lengths alone.
+        const std::size_t t = static_cast<std::size_t>(m_trump);
+        const auto& lho = m_hand[static_cast<std::size_t>((leader + 1) & 3)];
+        const auto& rho = m_hand[static_cast<std::size_t>((leader + 3) & 3)];
+        for (std::size_t s = 0; s < 4; ++s)
+            if (s != t && m_hand[static_cast<std::size_t>(leader)][s] && !partnerHand[s] &&
+                (lho[s] || !lho[t]) && (rho[s] || !rho[t]))
+                return 1;
+    }
     for (int s = 0; s < 4; ++s) {
         std::uint16_t top = 0;
         const int w = sideCashable(leader, s, top);
-        if (w > best) {
-            best = w;
-            used = {};
+        if (w >= needed) {
             used[static_cast<std::size_t>(s)] = top;
+            return w;
         }
+        best = std::max(best, w);
     }
     return best;
 }
@@ -233,21 +227,28 @@ int DoubleDummy::cashable(int h, int s, std::uint16_t& top) const
 }
 
 // Tricks the side is sure of in trumps: every trump above all the other side's trumps wins the
-// trick it falls on, and each of its holders has to play all of them, at most one a trick.
-int DoubleDummy::sureTrumpTricks(int side, Ranks& used) const
+// trick it falls on, and each of its holders has to play all of them, at most one a trick. used
+// receives the trumps down to the needed-th of the longer holding where the count reaches it.
+int DoubleDummy::sureTrumpTricks(int side, int needed, Ranks& used) const
 {
     used = {};
     if (m_trump < 0) return 0;
     const std::size_t t = static_cast<std::size_t>(m_trump);
     const std::size_t a = static_cast<std::size_t>(side);
     const unsigned theirs = m_hand[a ^ 1][t] | m_hand[(a ^ 1) + 2][t];
-    const unsigned above = theirs ? ~((2u << highBit(theirs)) - 1) : ~0u;
-    const int sure =
-        std::max(cardCount(m_hand[a][t] & above & 0x1FFFu), cardCount(m_hand[a + 2][t] & above & 0x1FFFu));
-    // The holders of the trumps down to the other side's highest tell the count.
+    const unsigned above = theirs ? ~((2u << highBit(theirs)) - 1) & 0x1FFFu : 0x1FFFu;
+    const unsigned first = m_hand[a][t] & above;
+    const unsigned second = m_hand[a + 2][t] & above;
+    const unsigned longer = cardCount(first) >= cardCount(second) ? first : second;
+    const int sure = cardCount(longer);
+    // The holders of the trumps down to the other side's highest, or down to the longer
+    // holding's needed-th, tell the count.
     if (sure > 0 && theirs) {
         const unsigned all = m_hand[0][t] | m_hand[1][t] | m_hand[2][t] | m_hand[3][t];
-        used[t] = static_cast<std::uint16_t>(all & ~((1u << highBit(theirs)) - 1));
+        const unsigned lowest = needed > 0 && needed <= sure
+                                    ? 1u << std::countr_zero(topCards(longer, needed))
+                                    : 1u << highBit(theirs);
+        used[t] = static_cast<std::uint16_t>(all & ~(lowest - 1));
     }
     return sure;
 }
@@ -290,155 +291,102 @@ bool DoubleDummy::search(int leader, int won, int left, int target, Ranks& relev
         return (best & 1) == 0;
     }
 
-    // 1. Quick tricks or sure trumps of the side on lead, and sure trumps of the other side.
+    // 1. Quick tricks or sure trumps of the side on lead, and sure trumps of the other side:
+    // settled where they reach what that side needs.
+    const int needOnLead = leaderSideA ? need : left - need + 1;
     Ranks used;
-    int quick = quickTricks(leader, used);
-    Ranks trumpsUsed;
-    const int ownTrumps = sureTrumpTricks(leaderSideA ? 0 : 1, trumpsUsed);
-    if (ownTrumps > quick) {
-        quick = ownTrumps;
-        used = trumpsUsed;
-    }
-    quick = std::min(quick, left);
-    if (leaderSideA ? quick >= need : left - quick < need) {
+    if (quickTricks(leader, needOnLead, used) >= needOnLead ||
+        sureTrumpTricks(leaderSideA ? 0 : 1, needOnLead, used) >= needOnLead) {
         relevant = used;
         return leaderSideA;
     }
-    const int trumps = sureTrumpTricks(leaderSideA ? 1 : 0, used);
-    if (leaderSideA ? left - trumps < need : trumps >= need) {
+    const int needOther = left + 1 - needOnLead;
+    if (sureTrumpTricks(leaderSideA ? 1 : 0, needOther, used) >= needOther) {
         relevant = used;
         return !leaderSideA;
     }
 
     // 2. The table: every entry of this leader and these lengths whose top cards lie alike.
-    std::uint64_t lengths = 0;
-    std::array<unsigned, 4> all{};
-    std::array<std::uint32_t, 4> owners{};
-    std::array<int, 4> count{};
-    for (std::size_t s = 0; s < 4; ++s) {
-        const unsigned h1 = m_hand[1][s];
-        const unsigned h2 = m_hand[2][s];
-        const unsigned h3 = m_hand[3][s];
-        all[s] = m_hand[0][s] | h1 | h2 | h3;
-        for (std::size_t h = 0; h < 4; ++h)
-            lengths |= static_cast<std::uint64_t>(cardCount(static_cast<unsigned>(m_hand[h][s])))
-                       << (16 * h + 4 * s);
-        std::uint32_t code = 0;
-        for (unsigned rest = all[s]; rest;) {
-            const unsigned bit = 1u << highBit(rest);
-            rest &= ~bit;
-            code = (code << 2) | (((h1 & bit) ? 1u : 0u) + ((h2 & bit) ? 2u : 0u) + ((h3 & bit) ? 3u : 0u));
-        }
-        owners[s] = code;
-        count[s] = cardCount(all[s]);
-    }
-    const std::uint64_t hash = (lengths ^ static_cast<std::uint64_t>(leader)) * 0x9E3779B97F4A7C15ull;
-    const std::size_t bucket = static_cast<std::size_t>(hash >> (64 - BucketBits));
-    Entry* const first = &m_table[bucket * BucketSize];
-    // The stamps tell at a glance which entries may be of this leader and these lengths: a check
-    // of the hash and the low byte of the generation.
-    std::uint32_t* const stamps = &m_stamps[bucket * BucketSize];
-    const std::uint32_t stamp =
-        (static_cast<std::uint32_t>(hash) & 0xFFFFFFu) | ((m_generation & 0xFFu) << 24);
-    int hintSuit = 0xFF;
-    int hintAbove = 0;
-    for (int i = 0; i < BucketSize; ++i) {
-        if (stamps[i] != stamp) continue;
-        const Entry* const e = first + i;
-        if (e->generation != m_generation || e->lengths != lengths || e->leader != leader) continue;
-        bool alike = true;
-        for (std::size_t s = 0; s < 4 && alike; ++s)
-            alike = (owners[s] >> (2 * (count[s] - e->k[s]))) == e->owners[s];
-        if (!alike) continue;
-        if (e->lo >= need || e->hi < need) {
-            for (std::size_t s = 0; s < 4; ++s)
-                relevant[s] = static_cast<std::uint16_t>(topCards(all[s], e->k[s]));
-            return e->lo >= need;
-        }
-        if (e->bestSuit < 4) {
-            hintSuit = e->bestSuit;
-            hintAbove = e->bestAbove;
-        }
+    BoundsTable::Key key = m_key;
+    BoundsTable::setLeader(key, leader);
+    assert(key.lengths == BoundsTable::keyOf(m_hand, leader).lengths &&
+           key.owners == BoundsTable::keyOf(m_hand, leader).owners);
+    const BoundsTable::Found found = m_table.find(key, need);
+    if (found.settled) {
+        relevant = topRelevant(found.k);
+        return found.reached;
     }
 
     // 3. The cards of this trick.
-    Move decisive;
-    decisive.suit = 0xFF;
-    const bool result = playTrick(0, leader, won, left, target, relevant, hintSuit, hintAbove, &decisive);
+    CardHint decisive;
+    const bool result = playTrick(0, leader, won, left, target, relevant, found.best, &decisive);
 
     // 4. Stored with the top cards of each suit down to the lowest that mattered.
-    Entry e;
-    e.lengths = lengths;
-    e.generation = m_generation;
-    e.leader = static_cast<std::uint8_t>(leader);
+    std::array<std::uint8_t, 4> k{};
     for (std::size_t s = 0; s < 4; ++s) {
         const unsigned r = relevant[s];
-        const int k = r ? cardCount(all[s] >> std::countr_zero(r)) : 0;
-        e.k[s] = static_cast<std::uint8_t>(k);
-        e.owners[s] = owners[s] >> (2 * (count[s] - k));
-        relevant[s] = static_cast<std::uint16_t>(topCards(all[s], k));
+        relevant[s] = static_cast<std::uint16_t>(r ? suitCards(s) & ~((r & (~r + 1)) - 1) : 0);
+        k[s] = static_cast<std::uint8_t>(cardCount(relevant[s]));
     }
-    e.lo = 0;
-    e.hi = static_cast<std::uint8_t>(left);
-    if (decisive.suit < 4) {
-        e.bestSuit = decisive.suit;
-        e.bestAbove = static_cast<std::uint8_t>(cardCount(all[decisive.suit] >> (decisive.rank + 1)));
-    }
-    int slot = -1;
-    for (int i = 0; i < BucketSize && slot < 0; ++i) {
-        const Entry& x = first[i];
-        if (stamps[i] == stamp && x.generation == m_generation && x.lengths == lengths &&
-            x.leader == leader && x.k == e.k && x.owners == e.owners)
-            slot = i;
-    }
-    if (slot >= 0) {
-        e.lo = first[slot].lo;
-        e.hi = first[slot].hi;
-    } else {
-        for (int i = 0; i < BucketSize && slot < 0; ++i)
-            if ((stamps[i] >> 24) != (m_generation & 0xFFu)) slot = i;
-        if (slot < 0) {
-            std::uint8_t& victim = m_victim[bucket];
-            slot = victim;
-            victim = static_cast<std::uint8_t>((victim + 1) % BucketSize);
-        }
-    }
-    if (result)
-        e.lo = static_cast<std::uint8_t>(std::max(static_cast<int>(e.lo), need));
-    else
-        e.hi = static_cast<std::uint8_t>(std::min(static_cast<int>(e.hi), need - 1));
-    first[slot] = e;
-    stamps[slot] = stamp;
+    m_table.store(key, found, k, left, need, result, decisive);
     return result;
+}
+
+// The top k[s] cards still out of each suit.
+DoubleDummy::Ranks DoubleDummy::topRelevant(const std::array<std::uint8_t, 4>& k) const
+{
+    Ranks top{};
+    for (std::size_t s = 0; s < 4; ++s)
+        top[s] = static_cast<std::uint16_t>(topCards(suitCards(s), k[s]));
+    return top;
 }
 
 // The cards of the trick from place on; decisive receives the lead that settled it, relevant the
 // cards whose holders the answer rests on (see search).
 bool DoubleDummy::playTrick(int place, int leader, int won, int left, int target, Ranks& relevant,
-                            int hintSuit, int hintAbove, Move* decisive)
+                            CardHint hint, CardHint* decisive)
 {
     ++m_nodes;
     relevant = {};
     const int hand = (leader + place) & 3;
     const bool sideA = (hand & 1) == 0;
+    if (place == 1 && (sideA ? won + 1 >= target : won + left - 1 < target)) {
+        // The second hand's side needs only this trick: settled where it surely takes it.
+        std::uint16_t top = 0;
+        if (secondSideWins(hand, top)) {
+            relevant[m_trickSuit[0]] = top;
+            return sideA;
+        }
+    }
     std::array<Move, 13> moves;
     const int n = generate(hand, place, moves);
-    if (place == 0 && hintSuit < 4) {
-        // The card that settled this position before goes first.
-        const std::size_t hs = static_cast<std::size_t>(hintSuit);
-        const unsigned all = m_hand[0][hs] | m_hand[1][hs] | m_hand[2][hs] | m_hand[3][hs];
+    CardHint& killer = m_killer[static_cast<std::size_t>(left)][static_cast<std::size_t>(hand)];
+    if (place == 0 && hint.suit >= 4) hint = killer;
+    if (place == 0 && hint.suit < 4) {
+        // The card that settled this position before goes first, or else the lead that last
+        // settled a position as far from the end with this leader.
         for (int i = 0; i < n; ++i)
-            if (moves[static_cast<std::size_t>(i)].suit == hintSuit &&
-                cardCount(all >> (moves[static_cast<std::size_t>(i)].rank + 1)) == hintAbove) {
+            if (hintOf(moves[static_cast<std::size_t>(i)]) == hint) {
                 std::rotate(moves.begin(), moves.begin() + i, moves.begin() + i + 1);
                 break;
             }
     }
     auto& own = m_hand[static_cast<std::size_t>(hand)];
     const int winnerBefore = m_winnerPlace;
+    // Per suit the lowest card that failed: another card of the suit below every card the
+    // failures rested on fails as well, both lying below all that mattered.
+    std::array<int, 4> lowestFailed{RankNone, RankNone, RankNone, RankNone};
     for (int i = 0; i < n; ++i) {
         const Move mv = moves[static_cast<std::size_t>(i)];
         const std::uint16_t bit = static_cast<std::uint16_t>(1u << mv.rank);
+        const unsigned matteredSoFar = relevant[mv.suit];
+        const int lowestMattered = matteredSoFar ? std::countr_zero(matteredSoFar) : RankNone;
+        if (lowestFailed[mv.suit] < lowestMattered && mv.rank < lowestMattered) {
+            if (mv.runTop >= lowestMattered) relevant[mv.suit] |= bit;
+            continue;
+        }
+        const int above = cardCount(suitCards(mv.suit) >> (mv.rank + 1));
+        BoundsTable::removeCard(m_key, hand, mv.suit, above);
         own[mv.suit] = static_cast<std::uint16_t>(own[mv.suit] & ~bit);
         m_trickSuit[static_cast<std::size_t>(place)] = mv.suit;
         m_trickRank[static_cast<std::size_t>(place)] = mv.rank;
@@ -453,12 +401,13 @@ bool DoubleDummy::playTrick(int place, int leader, int won, int left, int target
         Ranks child;
         bool result;
         if (place < 3) {
-            result = playTrick(place + 1, leader, won, left, target, child, 0xFF, 0, nullptr);
+            result = playTrick(place + 1, leader, won, left, target, child, CardHint{}, nullptr);
         } else {
             const int winner = (leader + m_winnerPlace) & 3;
             // The tricks below write over this one's cards.
             const auto suits = m_trickSuit;
             const auto ranks = m_trickRank;
+            ++m_tricks;
             result = search(winner, won + ((winner & 1) == 0 ? 1 : 0), left - 1, target, child);
             m_trickSuit = suits;
             m_trickRank = ranks;
@@ -472,9 +421,13 @@ bool DoubleDummy::playTrick(int place, int leader, int won, int left, int target
                     static_cast<std::uint16_t>(1u << ranks[static_cast<std::size_t>(m_winnerPlace)]);
         }
         own[mv.suit] = static_cast<std::uint16_t>(own[mv.suit] | bit);
+        BoundsTable::restoreCard(m_key, hand, mv.suit, above);
         m_winnerPlace = winnerBefore;
         if (result == sideA) {
-            if (decisive) *decisive = mv;
+            if (place == 0) {
+                *decisive = hintOf(mv);
+                killer = *decisive;
+            }
             m_history[static_cast<std::size_t>(hand)][mv.suit][mv.rank] += static_cast<std::uint32_t>(left);
             relevant = child;
             return result;
@@ -486,8 +439,38 @@ bool DoubleDummy::playTrick(int place, int leader, int won, int left, int target
             relevant[s] |= child[s];
         const unsigned mattered = child[mv.suit];
         if (mattered && mv.runTop >= std::countr_zero(mattered)) relevant[mv.suit] |= bit;
+        lowestFailed[mv.suit] = std::min<int>(lowestFailed[mv.suit], mv.rank);
     }
     return !sideA;
+}
+
+CardHint DoubleDummy::hintOf(const Move& mv) const
+{
+    const std::size_t s = mv.suit;
+    const unsigned all = m_hand[0][s] | m_hand[1][s] | m_hand[2][s] | m_hand[3][s];
+    return CardHint{mv.suit, static_cast<std::uint8_t>(cardCount(all >> (mv.rank + 1)))};
+}
+
+// Whether the side of the second hand takes the trick whatever is played: it holds the highest
+// card of the suit led and the third hand cannot ruff, or it ruffs where the third hand cannot.
+// top receives the winning card where its rank counts.
+bool DoubleDummy::secondSideWins(int hand, std::uint16_t& top) const
+{
+    const std::size_t led = m_trickSuit[0];
+    const auto& second = m_hand[static_cast<std::size_t>(hand)];
+    const auto& third = m_hand[static_cast<std::size_t>((hand + 1) & 3)];
+    const auto& fourth = m_hand[static_cast<std::size_t>((hand + 2) & 3)];
+    top = 0;
+    if (m_trump >= 0 && static_cast<int>(led) != m_trump) {
+        const std::size_t t = static_cast<std::size_t>(m_trump);
+        if (!third[led] && third[t]) return false;
+        if ((!second[led] && second[t]) || (!fourth[led] && fourth[t])) return true;
+    }
+    const unsigned ours = second[led] | fourth[led];
+    const unsigned theirs = third[led] | (1u << m_trickRank[0]);
+    if (!ours || highBit(ours) < highBit(theirs)) return false;
+    top = static_cast<std::uint16_t>(1u << highBit(ours));
+    return true;
 }
 
 int DoubleDummy::generate(int hand, int place, std::array<Move, 13>& moves) const
@@ -527,6 +510,34 @@ int DoubleDummy::generate(int hand, int place, std::array<Move, 13>& moves) cons
         if (!mine) continue;
         const unsigned all = mine | others[static_cast<std::size_t>(s)];
         const bool trumpSuit = s == m_trump;
+        // A lead's worth by its suit: where the opponents ruff, where the partner wins or
+        // ruffs, how many cards the opponents may answer with (the fewer, the smaller the
+        // search; a void throws any card).
+        const unsigned outside = others[static_cast<std::size_t>(s)];
+        int leadScore = 0;
+        bool leadTopCounts = false;
+        if (place == 0) {
+            const auto ruffs = [&](int h) {
+                const auto& m = m_hand[static_cast<std::size_t>(h)];
+                return m_trump >= 0 && !trumpSuit && m[static_cast<std::size_t>(s)] == 0 &&
+                       m[static_cast<std::size_t>(m_trump)] != 0;
+            };
+            const bool opponentRuffs = ruffs((hand + 1) & 3) || ruffs((hand + 3) & 3);
+            const unsigned partnerCards =
+                m_hand[static_cast<std::size_t>(partner)][static_cast<std::size_t>(s)];
+            const bool partnerTop = outside && (partnerCards & (1u << highBit(outside)));
+            if (opponentRuffs)
+                leadScore -= 40;
+            else if (partnerTop)
+                leadScore += 55;
+            leadTopCounts = !opponentRuffs && !partnerTop;
+            if (!opponentRuffs && ruffs(partner)) leadScore += 45;
+            const auto answers = [&](int h) {
+                const int c = cardCount(m_hand[static_cast<std::size_t>(h)][static_cast<std::size_t>(s)]);
+                return c ? c : VoidAnswers;
+            };
+            leadScore -= 6 * (answers((hand + 1) & 3) + answers((hand + 3) & 3));
+        }
         for (unsigned rest = mine; rest;) {
             const int r = std::countr_zero(rest);
             rest &= rest - 1;
@@ -535,25 +546,8 @@ int DoubleDummy::generate(int hand, int place, std::array<Move, 13>& moves) cons
             if (below && (mine & (1u << highBit(below)))) continue;
             int score = 0;
             if (place == 0) {
-                const unsigned outside = others[static_cast<std::size_t>(s)];
-                const bool top = (outside >> r) == 0;
-                const auto ruffs = [&](int h) {
-                    const auto& m = m_hand[static_cast<std::size_t>(h)];
-                    return m_trump >= 0 && !trumpSuit && m[static_cast<std::size_t>(s)] == 0 &&
-                           m[static_cast<std::size_t>(m_trump)] != 0;
-                };
-                const bool opponentRuffs = ruffs((hand + 1) & 3) || ruffs((hand + 3) & 3);
-                const unsigned partnerCards =
-                    m_hand[static_cast<std::size_t>(partner)][static_cast<std::size_t>(s)];
-                const bool partnerTop = outside && (partnerCards & (1u << highBit(outside)));
-                if (opponentRuffs)
-                    score -= 40;
-                else if (partnerTop)
-                    score += 55;
-                else if (top)
-                    score += 50;
-                if (!opponentRuffs && ruffs(partner)) score += 45;
-                score -= r;
+                // A card above all the others' of its suit wins the trick.
+                score = leadScore + (leadTopCounts && (outside >> r) == 0 ? 50 : 0) - r;
             } else {
                 const bool wins = beats(s, r, ws, wr);
                 const bool discard = s != led && !trumpSuit;

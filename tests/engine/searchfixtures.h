@@ -91,8 +91,9 @@ inline int searchValue(TrickSearch& search, const Ending& e, bool cacheOn)
     return HighestRank(search.SearchTricks(rootOf(e), exact).Results);
 }
 
-// The same by libdds.
-inline int ddsValue(const Ending& e)
+// The same by libdds; tricks, where given, receives the tricks its search played out (its
+// count of nodes).
+inline int ddsValue(const Ending& e, int* tricks = nullptr)
 {
     static const bool ready = [] {
         SetResources(200, 1);
@@ -122,6 +123,7 @@ inline int ddsValue(const Ending& e)
                 dl.remainCards[ddsHand(static_cast<Seat>(s))][ddsSuit(c.suit())] |= 1u << (c.rankValue() + 1);
     futureTricks ft{};
     const int rc = SolveBoard(dl, -1, 1, 1, &ft, 0);
+    if (tricks) *tricks = ft.nodes;
     return rc == RETURN_NO_FAULT ? ft.score[0] : -1;
 }
 
