@@ -117,7 +117,7 @@ void InstallServices(TForm1& form)
             });
     };
     extras::services().TouchEffect = [](QWidget* control) { services().dialogs.TouchEffect(control); };
-    InstallLanLogin(form);
+    InstallLanLogin(form, form.lanHost(), form.lanGuest());
     InstallDealStatistics();
     // The card flight speed, from the menu and the options.
     services().dialogs.OpenSpeed = ShowSpeedDialog;

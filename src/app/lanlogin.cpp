@@ -30,25 +30,25 @@ template <typename Step> void onWaitWindow(Step step)
 
 } // namespace
 
-void InstallLanLogin(QObject& context)
+void InstallLanLogin(QObject& context, netplay::LanHost& host, netplay::LanGuest& guest)
 {
     records::Services& hooks = records::services();
-    hooks.LanListen = [](quint16 port, const QString& name) {
-        return failureOf(netplay::lanHost().listen(port, name, shared().GameId));
+    hooks.LanListen = [&host](quint16 port, const QString& name) {
+        return failureOf(host.listen(port, name, shared().GameId));
     };
-    hooks.LanConnect = [](const QString& address, quint16 port, const QString& name) {
-        netplay::lanGuest().connectTo(address, port, name, shared().GameId);
+    hooks.LanConnect = [&guest](const QString& address, quint16 port, const QString& name) {
+        guest.connectTo(address, port, name, shared().GameId);
     };
-    hooks.LanClose = [] {
-        netplay::lanHost().close();
-        netplay::lanGuest().close();
+    hooks.LanClose = [&host, &guest] {
+        host.close();
+        guest.close();
     };
-    QObject::connect(&netplay::lanHost(), &netplay::LanHost::guestJoined, &context, [](int player) {
+    QObject::connect(&host, &netplay::LanHost::guestJoined, &context, [](int player) {
         onWaitWindow([player](TFormWait& w) { w.ShowGuestCount(player - 2); });
     });
-    QObject::connect(&netplay::lanGuest(), &netplay::LanGuest::welcomed, &context,
+    QObject::connect(&guest, &netplay::LanGuest::welcomed, &context,
                      [] { onWaitWindow([](TFormWait& w) { w.Welcomed(); }); });
-    QObject::connect(&netplay::lanGuest(), &netplay::LanGuest::connectionFailed, &context,
+    QObject::connect(&guest, &netplay::LanGuest::connectionFailed, &context,
                      [] { onWaitWindow([](TFormWait& w) { w.ConnectionFailed(); }); });
 }
 

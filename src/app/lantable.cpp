@@ -145,7 +145,7 @@ void matchBroken(TForm1& form)
 
 void installHost(TForm1& form)
 {
-    LanHost& host = lanHost();
+    LanHost& host = form.lanHost();
     host.setMoveGate(
         [&form](int player, const Move& m) { return MoveDueFrom(form.session().deal(), player, m); });
     QObject::connect(&host, &LanHost::guestJoined, &form, [](int player, const LanNames& names) {
@@ -159,7 +159,7 @@ void installHost(TForm1& form)
                      [&form](int player, const QString& text) { showChat(form, player, text); });
     QObject::connect(&host, &LanHost::guestLeft, &form, [&form](int) {
         // The others hear of it at once; the listening socket closes at the menu.
-        lanHost().relay(100, buildLan(LanAbort{}));
+        form.lanHost().relay(100, buildLan(LanAbort{}));
         shared().CloseServerPending = true;
         matchBroken(form);
     });
@@ -167,7 +167,7 @@ void installHost(TForm1& form)
 
 void installGuest(TForm1& form)
 {
-    LanGuest& guest = lanGuest();
+    LanGuest& guest = form.lanGuest();
     QObject::connect(&guest, &LanGuest::welcomed, &form, [&form](int player, const LanNames& names) {
         shared().NetRole = static_cast<std::uint8_t>(player);
         shared().GuestCount = player - 2;
@@ -185,7 +185,7 @@ void installGuest(TForm1& form)
     QObject::connect(&guest, &LanGuest::chatReceived, &form,
                      [&form](int player, const QString& text) { showChat(form, player, text); });
     const auto broken = [&form] {
-        lanGuest().close();
+        form.lanGuest().close();
         matchBroken(form);
     };
     QObject::connect(&guest, &LanGuest::aborted, &form, broken);
@@ -215,24 +215,24 @@ void InstallLanTable(TForm1& form)
     new HiddenHandsKey(*form.table);
 }
 
-void RelayLanText(const QByteArray& text)
+void RelayLanText(TForm1& form, const QByteArray& text)
 {
     if (shared().NetRole == 1)
-        lanHost().relay(1, text);
+        form.lanHost().relay(1, text);
     else if (shared().NetRole >= 2)
-        lanGuest().send(text);
+        form.lanGuest().send(text);
 }
 
-void SendLanDeal(const QByteArray& message)
+void SendLanDeal(TForm1& form, const QByteArray& message)
 {
-    lanHost().markDealt();
-    lanHost().relay(100, message);
+    form.lanHost().markDealt();
+    form.lanHost().relay(100, message);
 }
 
-void CloseLanSockets()
+void CloseLanSockets(TForm1& form)
 {
-    lanHost().close();
-    lanGuest().close();
+    form.lanHost().close();
+    form.lanGuest().close();
 }
 
 } // namespace app

@@ -21,14 +21,13 @@ bool MoveDueFrom(const engine::DealState& d, int player, const netplay::Move& mo
 // tournament table as the table server sent it) played into the window's deal.
 void TakeTableMove(TForm1& form, const netplay::Move& move);
 
-// Connects the program's host and guest links to the window's table. Once, from
-// InstallServices.
+// Connects the window's host and guest links to its table. Once, from InstallServices.
 void InstallLanTable(TForm1& form);
 // A text to the other machines: the host relays it to its guests, a guest sends it to the host.
-void RelayLanText(const QByteArray& text);
+void RelayLanText(TForm1& form, const QByteArray& text);
 // The host's deal message to its guests.
-void SendLanDeal(const QByteArray& message);
+void SendLanDeal(TForm1& form, const QByteArray& message);
 // The host's and the guest's links closed.
-void CloseLanSockets();
+void CloseLanSockets(TForm1& form);
 
 } // namespace app

@@ -13,6 +13,7 @@
 #include "engine/random.h"
 #include "engine/types.h"
 #include "look/cursors.h"
+#include "netplay/lanlink.h"
 #include "state/remoteconfig.h"
 #include "view/mainscreen.h"
 #include "windows/options/optionshost.h"
@@ -96,6 +97,9 @@ class TForm1 : public QWidget, public OptionsHost
     const TableSession& session() const { return m_session; }
     // The news of the club's configuration page, read once by the start-up.
     NewsInfo& news() { return m_news; }
+    // The local-network links: the host's, and a guest's to its host.
+    netplay::LanHost& lanHost() { return m_lanHost; }
+    netplay::LanGuest& lanGuest() { return m_lanGuest; }
     // What the window's code and its table session call in the windows and services plugged in
     // (app/appcalls.h): nothing until InstallServices or a test gives it calls. The start-up's
     // requests, which make calls on worker threads, finish before the calls change.
@@ -153,6 +157,8 @@ class TForm1 : public QWidget, public OptionsHost
 
     TableSession m_session;
     NewsInfo m_news;
+    netplay::LanHost m_lanHost;
+    netplay::LanGuest m_lanGuest;
     std::unique_ptr<app::AppCalls> m_calls = std::make_unique<app::AppCalls>();
     engine::Random m_random;
     std::unique_ptr<engine::CardChooser> m_chooser;

@@ -75,7 +75,7 @@ void ProgramCalls::ShowServerWrite(int cycleScore)
 
 void ProgramCalls::RelayText(const QByteArray& text)
 {
-    RelayLanText(text);
+    RelayLanText(m_form, text);
 }
 
 void ProgramCalls::SendTourFrame(const QByteArray& frame)
@@ -85,12 +85,12 @@ void ProgramCalls::SendTourFrame(const QByteArray& frame)
 
 void ProgramCalls::SendDealToGuests(const QByteArray& message)
 {
-    SendLanDeal(message);
+    SendLanDeal(m_form, message);
 }
 
 void ProgramCalls::CloseSockets()
 {
-    CloseLanSockets();
+    CloseLanSockets(m_form);
 }
 
 void ProgramCalls::ShowTournamentLobby(QWidget* parent)

@@ -78,10 +78,4 @@ void LanGuest::lose()
         emit connectionFailed(reason);
 }
 
-LanGuest& lanGuest()
-{
-    static auto* guest = new LanGuest;
-    return *guest;
-}
-
 } // namespace netplay

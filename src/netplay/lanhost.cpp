@@ -139,11 +139,4 @@ void LanHost::drop(LanConnection* connection)
     if (connection->playerNumber != 0) emit guestLeft(connection->playerNumber);
 }
 
-LanHost& lanHost()
-{
-    // Never destroyed: its sockets must not outlive the application object's event loop.
-    static auto* host = new LanHost;
-    return *host;
-}
-
 } // namespace netplay

@@ -2,8 +2,8 @@
 // The sockets of the local-network game: the host's server socket with its guest connections
 // (LanHost) and a guest's connection to the host (LanGuest). Both are non-blocking and run on the
 // window thread; every message is built and parsed by the wire unit (lanmessage.h) and ends with
-// one line feed on the wire. The program has one of each (lanHost(), lanGuest()): the login
-// dialog starts one of them, the main window plays its match over it.
+// one line feed on the wire. The main window owns one of each: the login dialog starts one of
+// them, the main window plays its match over it.
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -126,9 +126,5 @@ class LanGuest : public QObject
     int m_gameId = 0;
     int m_playerNumber = 0;
 };
-
-// The program's one host and one guest, created on first use on the window thread.
-LanHost& lanHost();
-LanGuest& lanGuest();
 
 } // namespace netplay

@@ -35,7 +35,7 @@ class LanLogin : public ::testing::Test
         shared().NetworkMode = true;
         recordsState().PlayerSlot = 6;
         CreateFormWait();
-        app::InstallLanLogin(m_context);
+        app::InstallLanLogin(m_context, m_host, m_guest);
         dialog = new TFormPassword(nullptr);
         dialog->setAttribute(Qt::WA_DeleteOnClose, false);
         dialog->show();
@@ -45,8 +45,6 @@ class LanLogin : public ::testing::Test
     {
         delete dialog;
         if (m_reserved >= 0) ::close(m_reserved);
-        netplay::lanHost().close();
-        netplay::lanGuest().close();
         DestroyFormWait();
         records::services() = records::Services{};
         shared() = SharedState{};
@@ -70,6 +68,8 @@ class LanLogin : public ::testing::Test
     }
 
     int m_reserved = -1;
+    netplay::LanHost m_host;
+    netplay::LanGuest m_guest;
     QObject m_context;
     TFormPassword* dialog = nullptr;
 };
@@ -82,7 +82,7 @@ TEST_F(LanLogin, AHostOnAPortInUseIsToldSoAndWaitsForNobody)
     dialog->Button1->click();
     EXPECT_TRUE(dialog->Label4->isVisibleTo(dialog));
     EXPECT_EQ(dialog->Label4->text(), QStringLiteral("The port is already in use!"));
-    EXPECT_FALSE(netplay::lanHost().isListening());
+    EXPECT_FALSE(m_host.isListening());
     EXPECT_FALSE(recordsState().LoginOk);
 }
 
@@ -98,7 +98,7 @@ TEST_F(LanLogin, AGuestFindingNoHostGetsTheErrorStateOnlyWhenItsConnectionFails)
     QTimer::singleShot(0, [&] {
         TFormWait& wait = *FormWait();
         flagAtFirst = wait.NetErrorFlag;
-        QObject::connect(&netplay::lanGuest(), &netplay::LanGuest::connectionFailed, &wait, [&wait, &shown] {
+        QObject::connect(&m_guest, &netplay::LanGuest::connectionFailed, &wait, [&wait, &shown] {
             wait.Timer1Timer();
             shown = wait.Label1->text();
             wait.Button2->click();
@@ -117,7 +117,7 @@ TEST_F(LanLogin, AGuestsHelloLetsTheHostStart)
     bool okEnabled = false, secondShown = false;
     QTimer::singleShot(0, [&] {
         TFormWait& wait = *FormWait();
-        QObject::connect(&netplay::lanHost(), &netplay::LanHost::guestJoined, &wait, [&] {
+        QObject::connect(&m_host, &netplay::LanHost::guestJoined, &wait, [&] {
             okEnabled = wait.Button1->isEnabled();
             secondShown = wait.Label2->isVisibleTo(&wait);
             wait.Button1->click();
@@ -125,7 +125,7 @@ TEST_F(LanLogin, AGuestsHelloLetsTheHostStart)
         QObject::connect(&guest, &QTcpSocket::connected, [&guest] {
             guest.write(netplay::buildLan(netplay::LanHello{43, QStringLiteral("Gue")}) + '\n');
         });
-        guest.connectToHost(QHostAddress::LocalHost, netplay::lanHost().port());
+        guest.connectToHost(QHostAddress::LocalHost, m_host.port());
     });
     dialog->Edit5->setText(QString::number(closedPort()));
     dialog->Button1->click();
@@ -133,7 +133,7 @@ TEST_F(LanLogin, AGuestsHelloLetsTheHostStart)
     EXPECT_TRUE(secondShown);
     EXPECT_TRUE(recordsState().LoginOk);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(netplay::lanHost().guestCount(), 1);
+    EXPECT_EQ(m_host.guestCount(), 1);
 }
 
 } // namespace

@@ -154,11 +154,11 @@ void Player::watchLinks()
         ++m_chatsSeen;
         line(QStringLiteral("chat %1 %2").arg(player).arg(text));
     };
-    QObject::connect(&netplay::lanHost(), &netplay::LanHost::chatReceived, chat);
-    QObject::connect(&netplay::lanGuest(), &netplay::LanGuest::chatReceived, chat);
-    QObject::connect(&netplay::lanHost(), &netplay::LanHost::moveReceived, [this] { trace(); });
-    QObject::connect(&netplay::lanGuest(), &netplay::LanGuest::moveReceived, [this] { trace(); });
-    QObject::connect(&netplay::lanGuest(), &netplay::LanGuest::dealReceived, [this] { trace(); });
+    QObject::connect(&m_form.lanHost(), &netplay::LanHost::chatReceived, chat);
+    QObject::connect(&m_form.lanGuest(), &netplay::LanGuest::chatReceived, chat);
+    QObject::connect(&m_form.lanHost(), &netplay::LanHost::moveReceived, [this] { trace(); });
+    QObject::connect(&m_form.lanGuest(), &netplay::LanGuest::moveReceived, [this] { trace(); });
+    QObject::connect(&m_form.lanGuest(), &netplay::LanGuest::dealReceived, [this] { trace(); });
 }
 
 bool Player::chatsPending() const
@@ -271,7 +271,7 @@ void Player::injectOnce()
     int due = 1;
     while (due < 4 && app::PositionOfPlayer(due, self) != CardsPlayedBy(d, playingPosition(d.GamePhase)))
         ++due;
-    netplay::LanGuest& guest = netplay::lanGuest();
+    netplay::LanGuest& guest = m_form.lanGuest();
     if (m_options.inject == QStringLiteral("garbage")) {
         guest.send("zzgarbage");
     } else if (m_options.inject == QStringLiteral("longline")) {
@@ -320,7 +320,7 @@ void Player::leaveAtTheLastCard()
         if (left != 0) return;
     m_left = true;
     line(QStringLiteral("left"));
-    netplay::lanHost().close();
+    m_form.lanHost().close();
 }
 
 void Player::trace()
@@ -412,7 +412,7 @@ bool join(TForm1& form, const Options& o)
         NewKon(form, false);
     };
     if (o.host) {
-        netplay::LanHost& host = netplay::lanHost();
+        netplay::LanHost& host = form.lanHost();
         if (host.listen(0, name4, s.GameId) != netplay::ListenResult::Listening) return false;
         s.NetRole = 1;
         line(QStringLiteral("listening %1").arg(host.port()));
@@ -427,7 +427,7 @@ bool join(TForm1& form, const Options& o)
     }
     // The wait for the host's first deal begins as soon as the host has welcomed this guest.
     s.AwaitFirstDeal = true;
-    netplay::LanGuest& guest = netplay::lanGuest();
+    netplay::LanGuest& guest = form.lanGuest();
     QObject::connect(&guest, &netplay::LanGuest::welcomed, &form,
                      [startMatch](int player, const netplay::LanNames&) {
                          line(QStringLiteral("joined %1").arg(player));

@@ -691,7 +691,7 @@ TEST_F(MatchTest, AGuestTakesTheOpeningLeadThatFollowsTheCloseOfTheAuctionAtOnce
     mainScreen().MenuShown = false;
     NewKon(form, false);
 
-    netplay::LanGuest& guest = netplay::lanGuest();
+    netplay::LanGuest& guest = form.lanGuest();
     netplay::Deal dealt;
     for (int k = 1; k <= DeckSize; ++k)
         dealt.deck[k] = Card::fromIndex(k);
