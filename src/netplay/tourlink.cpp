@@ -70,10 +70,4 @@ void TourLink::readAvailable()
     }
 }
 
-TourLink& tourLink()
-{
-    static TourLink link;
-    return link;
-}
-
 } // namespace netplay

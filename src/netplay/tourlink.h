@@ -43,7 +43,4 @@ class TourLink : public QObject
     int m_seat = 0;
 };
 
-// The program's one link, created on first use.
-TourLink& tourLink();
-
 } // namespace netplay
