@@ -59,7 +59,7 @@ void freePictures(TForm1& form)
     PictureCaches& p = pictures();
     p = PictureCaches{};
     form.TableBackground = QImage();
-    for (QImage& page : calendar().CalendarInfo.TB)
+    for (QImage& page : form.menu.calendar.CalendarInfo.TB)
         page = QImage();
     form.menu.PngMenu1 = QImage();
     form.menu.PngMenu2 = QImage();

@@ -26,7 +26,7 @@ void showPage(PictureBox* box, const CalendarState& cal, int page)
 // Shows page CalendarPagePos on the right image and moves on, after the last page back to 2.
 void showNextPage(MainScreenControls& c)
 {
-    CalendarState& cal = calendar();
+    CalendarState& cal = c.calendar;
     if (cal.CalendarPageCount < 2) return;
     if (cal.CalendarPagePos < 2 || cal.CalendarPagePos > cal.CalendarPageCount) cal.CalendarPagePos = 2;
     showPage(c.ImCalR, cal, cal.CalendarPagePos);
@@ -34,12 +34,6 @@ void showNextPage(MainScreenControls& c)
 }
 
 } // namespace
-
-CalendarState& calendar()
-{
-    static CalendarState state;
-    return state;
-}
 
 QPoint CalendarPlace(int designX, int designY)
 {
@@ -68,7 +62,7 @@ bool SetupCalendar(MainScreenControls& c)
         c.TimerCal->stop();
         return false;
     }
-    CalendarState& cal = calendar();
+    CalendarState& cal = c.calendar;
     cal.CalendarInfo = std::move(pages);
     cal.CalendarPageCount = count;
     showPage(c.ImCalL, cal, 1);

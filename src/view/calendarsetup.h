@@ -4,18 +4,8 @@
 // mainScreenServices().MakeCalendarPages.
 #include <QPoint>
 
-#include "extras/calendarinfo.h"
-
 class QTime;
 struct MainScreenControls;
-
-struct CalendarState
-{
-    TInfoCal CalendarInfo;
-    int CalendarPageCount = 0;
-    int CalendarPagePos = 2; // the page ImCalR shows next
-};
-CalendarState& calendar();
 
 // Where a calendar image of the design place (x, y) sits at the window's scale: the 60 x 100
 // page is not scaled, so it keeps the centre of its scaled place.

@@ -19,6 +19,14 @@ class QTimer;
 class QWidget;
 class TQorCardsButton;
 
+// The pages of the day that the two calendar images show.
+struct CalendarState
+{
+    TInfoCal CalendarInfo;
+    int CalendarPageCount = 0;
+    int CalendarPagePos = 2; // the page ImCalR shows next
+};
+
 struct MainScreenControls
 {
     QWidget* window = nullptr;
@@ -32,6 +40,7 @@ struct MainScreenControls
     // The calendar pages and the timer that turns the right one (view/calendarsetup.h).
     PictureBox *ImCalL = nullptr, *ImCalR = nullptr;
     QTimer* TimerCal = nullptr;
+    CalendarState calendar;
     PictureBox* ImAc = nullptr; // the account icon of the right column
     // The LED clock and the info counter (view/ledclock.h), made with their service.
     PictureBox *ImClock1 = nullptr, *ImClock2 = nullptr;

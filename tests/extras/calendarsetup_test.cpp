@@ -38,7 +38,6 @@ class MainScreenCalendar : public ::testing::Test
     {
         mainScreenServices() = {};
         mainScreen() = {};
-        calendar() = {};
         shared() = SharedState{};
     }
 
