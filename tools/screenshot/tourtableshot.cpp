@@ -4,7 +4,8 @@
 // chat lines of two players. At seat 2: the window passes until seat 1 closes the auction, and
 // the picture shows the play begun, with no bidding box left over the cards.
 //   bridge-tourtable-shot [output folder] [language 0/1] [window size 1..5] [skinned 0/1] [seat 1/2]
-// Run under the offscreen platform, beside a running bridge-server.
+// Run under the offscreen platform, beside a running bridge-server that lets one address hold the
+// four seats (--seats-per-address 4).
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,6 +24,7 @@
 #include "engine/seatcontrol.h"
 #include "look/qorcardsbutton.h"
 #include "netplay/messagesplitter.h"
+#include "online/accountclient.h"
 #include "online/lobbyclient.h"
 #include "shotfile.h"
 #include "state/appservices.h"
@@ -111,9 +113,17 @@ int main(int argc, char** argv)
         --table;
     const char* const nicks[] = {"Ann_Solberg", "Ivan_Petrov", "Lucie", "Kenji"};
     for (int seat = 1; seat <= 4; ++seat) {
+        // Taking a seat needs an account's password: each seat's member is made first.
+        online::TQorUser u;
+        u.Nick = QString::fromLatin1(nicks[seat - 1]);
+        u.Pw = QStringLiteral("secret1");
+        u.City = QStringLiteral("Tromso");
+        u.Country2 = QStringLiteral("1-035");
+        u.Sex = QLatin1Char('M');
+        online::UserCreate(client, online::accountAddress(), u);
         online::TQorClient c;
-        c.Nick = QString::fromLatin1(nicks[seat - 1]);
-        online::ClientOn(client, online::lobbyAddress(), 43, 4, online::SeatCan::Take, seat, c, table);
+        c.Nick = u.Nick;
+        online::ClientOn(client, online::lobbyAddress(), 43, 4, online::SeatCan::Take, seat, c, table, u.Pw);
     }
     const QString host = tables.tables[0].IP;
     const int port = tables.tables[0].Port - 1 + table;
