@@ -100,7 +100,7 @@ void ProgramCalls::ShowTournamentLobby(QWidget* parent)
 
 void ProgramCalls::LoadSeatPlayers()
 {
-    app::LoadSeatPlayers(4, tourTable(m_form).table());
+    app::LoadSeatPlayers(m_form.session().flow(), 4, tourTable(m_form).table());
 }
 
 void ProgramCalls::SayCard(const QByteArray& cardCode)
@@ -132,7 +132,7 @@ void ProgramCalls::ShutdownAudio()
 
 void ProgramCalls::ShowEndGame()
 {
-    ::ShowEndGame(&m_form);
+    ::ShowEndGame(&m_form, m_form.session().flow());
 }
 
 void ProgramCalls::ApplyWindowSize()
@@ -209,12 +209,12 @@ std::pair<int, int> ProgramCalls::OwnTourScoreRating()
 
 void ProgramCalls::OpenGeneralScore(QWidget* parent)
 {
-    ShowGeneralScore(parent);
+    ShowGeneralScore(parent, m_form.session().flow());
 }
 
 void ProgramCalls::OpenZoneMap(QWidget* parent)
 {
-    ShowZoneMap(parent);
+    ShowZoneMap(parent, m_form.session().deal());
 }
 
 void ProgramCalls::ChangeNameAndPassword()
@@ -230,7 +230,7 @@ void ProgramCalls::ShowHint(QWidget* at, const HintBalloon& hint)
 // The kind of a name plate's balloon is its arrow.
 void ProgramCalls::ShowAvatarBalloon(QWidget* at, const QString& nick, int kind)
 {
-    app::ShowAvatarBalloon(nick, kind, at);
+    app::ShowAvatarBalloon(m_form.session().flow(), nick, kind, at);
 }
 
 void ProgramCalls::CloseBalloons()
