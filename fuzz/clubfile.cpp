@@ -13,17 +13,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.CycleComplete = data[0] & 1;
     const QString path =
         fuzz::writeFile(data[0] & 2 ? s.NetClubFileName : s.ClubFileName, fuzz::bytes(data + 1, size - 1));
-    const bool correct = CheckClubFile(path, true, nullptr);
+    const bool correct = CheckClubFile(s, path, true, nullptr);
     clubFileShapeOk(path);
     for (int slot = 0; slot <= MemberSlots + 1; ++slot)
         ReadClubPassword(slot, path);
 
     const QByteArray member = buildMemberLine("Fuzz", 1.5, 12, 340, "password");
     fuzz::require(member.size() == MemberLineLength, "a member line of its width");
-    const bool entered = AddClubResult(member, path);
+    const bool entered = AddClubResult(s, member, path);
     if (entered)
-        fuzz::require(CheckClubFile(path, false, nullptr) || !correct, "a written file stays correct");
-    replaceClubMember(path, 2, "Fuzz", member);
-    DeleteClubMember(path, 1, "Fuzz");
+        fuzz::require(CheckClubFile(s, path, false, nullptr) || !correct, "a written file stays correct");
+    replaceClubMember(s, path, 2, "Fuzz", member);
+    DeleteClubMember(s, path, 1, "Fuzz");
     return 0;
 }

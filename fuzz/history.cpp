@@ -5,12 +5,14 @@
 
 #include "records/history.h"
 #include "records/recordsstate.h"
+#include "state/state.h"
 #include "support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::resetState();
-    SetHistoryPaths(0);
+    const SharedState& s = shared();
+    SetHistoryPaths(s, 0);
     QDir(recordsState().HistoryFolder).removeRecursively(); // files set aside by the last input
     fuzz::writeFile(QStringLiteral("History/") + QFileInfo(historyFilePath(1)).fileName(),
                     fuzz::bytes(data, size));
@@ -19,14 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QString date;
     const bool valid = CheckHistoryFile(1, rows, date);
     fuzz::require(rows >= 0 && rows <= static_cast<int>(size / HistoryRowLength), "rows within the file");
-    const QList<HistoryFileEntry> listed = ListHistoryFiles(0);
+    const QList<HistoryFileEntry> listed = ListHistoryFiles(s, 0);
     fuzz::require(listed.size() == 1 && listed[0].damaged == !valid, "the listing marks a damaged file");
     const std::optional<QList<QByteArray>> shown = ReadHistoryRows(1);
     fuzz::require(shown.has_value() == valid && (!shown || shown->size() == rows),
                   "only a whole file is read");
 
     const std::array<HisStr, 4> match{HisStr{"Fuzz", 16, 420, 1.25, 0}};
-    fuzz::require(AppendHistory(1, match, 0, QDateTime(QDate(2026, 1, 2), QTime(3, 4))), "appending a match");
+    fuzz::require(AppendHistory(s, 1, match, 0, QDateTime(QDate(2026, 1, 2), QTime(3, 4))),
+                  "appending a match");
     const bool full = valid && rows >= HistoryRowLimit;
     int newRows = 0;
     fuzz::require(CheckHistoryFile(full ? 2 : 1, newRows, date), "the written file is valid");

@@ -43,7 +43,7 @@ void ChangeNameAndPassword(TForm1& form)
     if (slot >= 1 && slot <= 5) {
         const QString path = s.ProgramDir + s.ClubFileName;
         const QByteArray old = ReadClubMemberLine(slot, path);
-        replaceClubMember(path, slot, old.left(20),
+        replaceClubMember(s, path, slot, old.left(20),
                           RenamedMemberLine(old, s.PlayerName, s.PlayerPasswordField));
     }
 

@@ -67,8 +67,9 @@ void installOwnAccountLine(TForm1& form)
         if (reads->readFor == a.User.Nick) now = ownLine(a, mode);
         const int read = ++reads->latest;
         form.background().run(
-            [address = online::accountAddress(), nick = a.User.Nick, password = a.User.Pw,
-             key = a.AccountGameKey, previous = a.Game, timeouts = serviceSettings().Timeouts] {
+            [address = online::accountAddress(shared().AccountAddress), nick = a.User.Nick,
+             password = a.User.Pw, key = a.AccountGameKey, previous = a.Game,
+             timeouts = serviceSettings().Timeouts] {
                 online::WebClient client(timeouts);
                 return online::ReadGame(client, address, nick, password, key, previous);
             },

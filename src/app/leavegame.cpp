@@ -42,7 +42,7 @@ void removeMemberLine(const GameFlow& flow)
     if (flow.TourGame) return;
     const SharedState& s = shared();
     const int slot = recordsState().PlayerSlot;
-    DeleteClubMember(clubFilePath(), slot, s.PlayerName);
+    DeleteClubMember(s, clubFilePath(s), slot, s.PlayerName);
 }
 
 void leaveTournamentTable(TForm1& form)

@@ -141,7 +141,7 @@ void TForm1::FormCreate()
     createMenuControls();
     createTimersAndMenu();
     table->setGameTimer(Timer1->timer());
-    app::setScreen(m_session.flow(), app::Screen::Title);
+    app::setScreen(shared(), m_session.flow(), app::Screen::Title);
     m_session.deal().GameRunning = false;
 
     // The table reports what the user did.

@@ -177,7 +177,7 @@ void ToggleMode(TForm1& form)
     touch(form.menu.BMode);
     SharedState& s = shared();
     s.ClubListMode = s.ClubListMode == 1 ? 2 : 1;
-    ShowRecords(form.menu, s.ClubListMode, clubFilePath());
+    ShowRecords(form.menu, s.ClubListMode, clubFilePath(s));
 }
 
 void OpenHistory(TForm1& form)

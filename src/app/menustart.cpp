@@ -48,7 +48,7 @@ int cycleOf(int n, int length)
 
 void EnterMainMenu(TForm1& form)
 {
-    app::setScreen(form.session().flow(), app::Screen::Menu);
+    app::setScreen(shared(), form.session().flow(), app::Screen::Menu);
     form.setMatchMenuItems(false);
     form.ChangeName->setEnabled(false);
     form.Timer1->setInterval(20);

@@ -40,7 +40,7 @@ void loadStanding(DealState& d)
     SharedState& s = shared();
     const int slot = recordsState().PlayerSlot;
     if (slot >= 1 && slot <= 5) {
-        const MemberStanding m = ParseMemberLine(ReadClubMemberLine(slot, clubFilePath()));
+        const MemberStanding m = ParseMemberLine(ReadClubMemberLine(slot, clubFilePath(s)));
         s.PlayerName = m.name;
         s.PlayerRating = m.rating;
         s.PlayerDealsText = m.deals;
@@ -103,7 +103,7 @@ void NewKon(TForm1& form, bool continueMatch)
     t.Button8->setText(UWords::ExitToMenu[lang]);
 
     // 5-7. The table.
-    app::setScreen(f, app::Screen::Table);
+    app::setScreen(shared(), f, app::Screen::Table);
     mainScreen().MenuShown = false;
     for (int k = 1; k <= 6; ++k)
         form.menu.Button[static_cast<std::size_t>(k)]->hide();

@@ -45,7 +45,8 @@ bool ProgramCalls::StatSendStarts(bool first)
 bool ProgramCalls::LoginFromUserFile(online::AccountData& into)
 {
     online::WebClient client(serviceSettings().Timeouts);
-    return online::LoginFromUserFile(client, online::accountAddress(), online::userFilePath(), into);
+    return online::LoginFromUserFile(client, online::accountAddress(shared().AccountAddress),
+                                     online::userFilePath(), into);
 }
 
 void ProgramCalls::PostGameResult(int score, int cycleScore)
@@ -127,7 +128,7 @@ void ProgramCalls::StartRadio()
 void ProgramCalls::ShutdownAudio()
 {
     extras::StopRadio();
-    extras::SaveRadioSettings();
+    extras::SaveRadioSettings(shared().Radio);
 }
 
 void ProgramCalls::ShowEndGame()

@@ -61,17 +61,17 @@ void SendCounters(const std::array<int, 12>& counters)
 
 bool BeginRatedGame(TForm1& form)
 {
-    return online::BeginRatedGame(form.session().flow().AccountState, ratedSteps(form));
+    return online::BeginRatedGame(shared(), form.session().flow().AccountState, ratedSteps(form));
 }
 
 void PostGameResult(TForm1& form, int score, int cycleScore)
 {
-    online::PostGameResult(form.session().flow().AccountState, score, cycleScore, ratedSteps(form));
+    online::PostGameResult(shared(), form.session().flow().AccountState, score, cycleScore, ratedSteps(form));
 }
 
 void FinishRatedCycle(TForm1& form)
 {
-    if (online::FinishRatedCycle(ratedSteps(form))) form.calls().ShowEndGame();
+    if (online::FinishRatedCycle(shared(), ratedSteps(form))) form.calls().ShowEndGame();
 }
 
 } // namespace app

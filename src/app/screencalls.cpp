@@ -103,13 +103,14 @@ CounterSources workerSources(const GameFlow& flow)
             x[k] = r.stat.StatX[k - 1];
         return x;
     };
-    sources.balance = [timeouts, address = online::accountAddress(),
+    sources.balance = [timeouts, address = online::accountAddress(shared().AccountAddress),
                        nick = online::account().User.Nick]() -> std::optional<int> {
         online::WebClient client(timeouts);
         const online::NumberResult r = online::ReadBalance(client, address, nick);
         return r.ok ? std::optional<int>(r.value) : std::nullopt;
     };
-    sources.memberCount = [timeouts, address = online::accountAddress()]() -> std::optional<int> {
+    sources.memberCount =
+        [timeouts, address = online::accountAddress(shared().AccountAddress)]() -> std::optional<int> {
         online::WebClient client(timeouts);
         const online::NumberResult r = online::ReadMemberCount(client, address);
         return r.ok ? std::optional<int>(r.value) : std::nullopt;

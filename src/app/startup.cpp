@@ -54,7 +54,7 @@ QList<ReplacedFiles> filesBesideTheRecords(const QString& programDir)
          exactNames({QFileInfo(account).fileName(), QFileInfo(online::keyFilePath(account)).fileName(),
                      QLatin1String(extras::RadioServerListName), QLatin1String(extras::RadioSettingsName),
                      QLatin1String(NewsMarkerFile), QLatin1String(ChatMarkerFile)})},
-        {addons::AddonTargetDir(), exactNames(packs)},
+        {addons::AddonTargetDir(programDir), exactNames(packs)},
         {programDir + QLatin1String(GifFolderName), exactNames({QLatin1String(GifRecordingName)})},
         {app::SeatPictureFolder(programDir), {QStringLiteral("[^.]*\\.bmp")}},
     };
@@ -140,8 +140,8 @@ bool RunDeferredStartup(TForm1& form, PendingConfigPage& configPage)
     // A first run gets its folder and the fresh club records files before anything is read.
     seedProgramDir(s.ProgramDir);
     // Temporary copies left by saves that were cut off before their rename.
-    removeStaleSaveTemporaries({s.ClubFileName, s.NetClubFileName, s.SettingsFileName,
-                                QFileInfo(records::statFilePath()).fileName()});
+    removeStaleSaveTemporaries(s, {s.ClubFileName, s.NetClubFileName, s.SettingsFileName,
+                                   QFileInfo(records::statFilePath()).fileName()});
     removeStaleSaveTemporaries(filesBesideTheRecords(s.ProgramDir));
 
     // 2. The settings; the service paths of a complete file come with the configuration page.
@@ -151,12 +151,12 @@ bool RunDeferredStartup(TForm1& form, PendingConfigPage& configPage)
     DrawTitleFrame(form, 0);
 
     // 4. Both club records files; the check reports and closes the window itself.
-    if (!CheckClubFile(s.ProgramDir + s.ClubFileName, true, &form) ||
-        !CheckClubFile(s.ProgramDir + s.NetClubFileName, true, &form)) {
+    if (!CheckClubFile(s, s.ProgramDir + s.ClubFileName, true, &form) ||
+        !CheckClubFile(s, s.ProgramDir + s.NetClubFileName, true, &form)) {
         form.session().flow().Ending = true;
         return false;
     }
-    form.session().flow().DistributionReserved = distributionLabelReserved();
+    form.session().flow().DistributionReserved = distributionLabelReserved(s.DistributionLabel);
 
     // 5-6. Colours, pictures, fonts, look, radio, language.
     s.SkinButtonFontColor = 3321800;

@@ -11,7 +11,6 @@
 #include "platform/resourcepack.h"
 #include "platform/safefile.h"
 #include "state/servicesettings.h"
-#include "state/state.h"
 
 Q_LOGGING_CATEGORY(lcAddons, "bridge.addons")
 
@@ -44,9 +43,9 @@ bool AddonPresent(int code)
     return validCode(code) && !platform::ResourcePack::locate(AddonFileName(code)).isEmpty();
 }
 
-QString AddonTargetDir()
+QString AddonTargetDir(const QString& programDir)
 {
-    QDir program(shared().ProgramDir.isEmpty() ? platform::programDir() : shared().ProgramDir);
+    QDir program(programDir.isEmpty() ? platform::programDir() : programDir);
     return program.cdUp() ? platform::withTrailingSlash(program.absolutePath()) : platform::parentDir();
 }
 
@@ -62,7 +61,7 @@ bool AddonContentValid(int code, const QByteArray& bytes)
     return platform::ResourcePack::openData(bytes) != nullptr;
 }
 
-DownloadResult DownloadAddonFile(int code, platform::HttpClient& client)
+DownloadResult DownloadAddonFile(int code, const QString& programDir, platform::HttpClient& client)
 {
     if (!validCode(code)) return DownloadResult::Failed;
     const QString name = AddonFileName(code);
@@ -78,7 +77,7 @@ DownloadResult DownloadAddonFile(int code, platform::HttpClient& client)
 
     // Under a temporary name beside its place; the file as written is checked, then put in place
     // whole, over an older one if there is one.
-    const QString folder = AddonTargetDir();
+    const QString folder = AddonTargetDir(programDir);
     if (!QDir().mkpath(folder)) return DownloadResult::NotWritten;
     platform::SafeFile file(folder + name);
     if (!file.open() || !file.write(reply.body)) return DownloadResult::NotWritten;

@@ -20,8 +20,9 @@ QString AddonFileName(int code);
 // True when the file lies where the loaders find it (the program's data folder, ProgramDir or
 // the folder above it).
 bool AddonPresent(int code);
-// Where a download is written: the folder above ProgramDir.
-QString AddonTargetDir();
+// Where a download is written: the folder above the program folder (the installed one when
+// `programDir` is empty).
+QString AddonTargetDir(const QString& programDir);
 // The largest download taken for the file.
 std::int64_t AddonSizeCap(int code);
 // True when the bytes are what the file must hold: a resource pack, or a station list.
@@ -31,6 +32,6 @@ enum class DownloadResult : std::uint8_t { Done, NoAddress, Failed, Damaged, Not
 // Fetches add-on `code` from the configured add-on address (http or https only) with the
 // client's time-outs; a damaged or oversized reply, or a disk that refuses it (NotWritten),
 // leaves every file as it was.
-DownloadResult DownloadAddonFile(int code, platform::HttpClient& client);
+DownloadResult DownloadAddonFile(int code, const QString& programDir, platform::HttpClient& client);
 
 } // namespace addons

@@ -79,18 +79,19 @@ RadioSettingsStore& radioSettingsStore()
     return store;
 }
 
-void SaveRadioSettings()
+void SaveRadioSettings(const TRadio& radio)
 {
-    radioSettingsStore().Save(shared().Radio);
+    radioSettingsStore().Save(radio);
 }
 
 RadioPlayer::RadioPlayer(QObject* parent) : QObject(parent) {}
 
 RadioPlayer::~RadioPlayer() = default;
 
-void RadioPlayer::start(const QByteArray& url, int volume)
+void RadioPlayer::start(const QByteArray& url, int volume, bool& enabled)
 {
     stop();
+    m_enabled = &enabled;
     // Without a sound device the stream still opens and plays, into no output: the output is
     // kept muted and apart, since a player writing to a device that does not exist crashes.
     const bool device = !QMediaDevices::audioOutputs().isEmpty();
@@ -115,6 +116,7 @@ void RadioPlayer::stop()
     if (m_player) m_player->stop();
     m_player.reset();
     m_output.reset();
+    m_enabled = nullptr;
 }
 
 // The player that reported is still inside its own signal: it is stopped from the event loop.
@@ -124,8 +126,9 @@ void RadioPlayer::streamFailed()
     m_failureReported = true;
     QTimer::singleShot(0, this, [this, generation = m_generation] {
         if (generation != m_generation || !m_player) return;
+        bool* enabled = m_enabled;
         stop();
-        shared().Radio.Enabled = false;
+        *enabled = false;
         emit unreachable();
     });
 }
@@ -141,9 +144,9 @@ RadioPlayer& radioPlayer()
     return player;
 }
 
-void StartRadio(const TRadio& radio)
+void StartRadio(TRadio& radio)
 {
-    radioPlayer().start(radio.URL, radio.Volume);
+    radioPlayer().start(radio.URL, radio.Volume, radio.Enabled);
 }
 
 void StopRadio()

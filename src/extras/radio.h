@@ -46,14 +46,14 @@ class RadioSettingsStore
     bool m_read = false;
 };
 
-// The program's store, on the parent folder, and the save of shared().Radio.
+// The program's store, on the parent folder, and the save of the program's station to it.
 RadioSettingsStore& radioSettingsStore();
-void SaveRadioSettings();
+void SaveRadioSettings(const TRadio& radio);
 
 // The stream that plays. Every start stops and frees the stream before it; with no audio
 // device the new stream plays into no output, which stays muted. A stream that cannot be opened
-// or played is stopped, the radio switched off (shared().Radio.Enabled) and unreachable() told
-// once, after the event that reported it.
+// or played is stopped, the radio switched off (the `enabled` switch handed to start, kept
+// until the stream stops) and unreachable() told once, after the event that reported it.
 class RadioPlayer : public QObject
 {
     Q_OBJECT
@@ -61,7 +61,7 @@ class RadioPlayer : public QObject
     explicit RadioPlayer(QObject* parent = nullptr);
     ~RadioPlayer() override;
 
-    void start(const QByteArray& url, int volume);
+    void start(const QByteArray& url, int volume, bool& enabled);
     void stop();
     // 0..100; values outside are held to it.
     void setVolume(int volume);
@@ -80,11 +80,13 @@ class RadioPlayer : public QObject
     // Counts the starts, so that a failure reported late never stops a newer stream.
     int m_generation = 0;
     bool m_failureReported = false;
+    bool* m_enabled = nullptr;
 };
 RadioPlayer& radioPlayer();
 
-// Starting the radio: a new stream from radio.URL at radio.Volume; stopping it.
-void StartRadio(const TRadio& radio);
+// Starting the radio: a new stream from radio.URL at radio.Volume, switching radio.Enabled off
+// when it fails; stopping it.
+void StartRadio(TRadio& radio);
 void StopRadio();
 
 } // namespace extras

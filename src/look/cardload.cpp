@@ -141,7 +141,7 @@ PictureSource openLibrary(const QString& fileName, bool* found)
 {
     std::unique_ptr<ResourcePack> pack = ResourcePack::open(fileName);
     *found = pack != nullptr;
-    if (!pack) noticeMissingFile(fileName);
+    if (!pack) noticeMissingFile(shared().Language, fileName);
     return PictureSource(std::move(pack));
 }
 

@@ -202,7 +202,7 @@ bool DrawFromGraphDll(const QString& name, QPainter& canvas, QPoint at)
     const SharedState& s = shared();
     const bool first = s.SkinnedDialogs || s.PlainCaptionStyle != 2;
     DropPictureLook();
-    if (first) noticeMissingFile(QLatin1String(cards::GraphicsLibrary));
+    if (first) noticeMissingFile(shared().Language, QLatin1String(cards::GraphicsLibrary));
     return false;
 }
 

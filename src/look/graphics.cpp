@@ -49,7 +49,7 @@ bool LoadGraphics(bool cardsLook)
             pictures().TableBackground = backdrop;
             return true;
         }
-        if (!graph) noticeMissingFile(QLatin1String(cards::GraphicsLibrary));
+        if (!graph) noticeMissingFile(s.Language, QLatin1String(cards::GraphicsLibrary));
         s.SkinnedDialogs = false;
         s.InterfaceLook = 0;
         s.TableLook = 0;
@@ -64,7 +64,7 @@ bool LoadGraphics(bool cardsLook)
     }
     const std::unique_ptr<ResourcePack> pack = ResourcePack::open(QLatin1String(cards::BackgroundLibrary));
     if (!pack) {
-        noticeMissingFile(QLatin1String(cards::BackgroundLibrary));
+        noticeMissingFile(s.Language, QLatin1String(cards::BackgroundLibrary));
         s.BackgroundStyle = 2;
         s.BackgroundColour = 0;
         useOwnBackground();

@@ -3,7 +3,6 @@
 #include "online/replyrules.h"
 #include "platform/scrambler.h"
 #include "state/servicesettings.h"
-#include "state/state.h"
 
 namespace online {
 namespace {
@@ -33,10 +32,9 @@ std::array<QString TInfo14::*, 14> wireOrder()
 
 } // namespace
 
-QString accountAddress()
+QString accountAddress(const QString& scrambledAddress)
 {
-    return QString::fromLatin1(
-        DecodeText(shared().AccountAddress.toLatin1(), serviceSettings().ServiceAddressKey));
+    return QString::fromLatin1(DecodeText(scrambledAddress.toLatin1(), serviceSettings().ServiceAddressKey));
 }
 
 CreateResult UserCreate(WebClient& client, const QString& address, const TQorUser& u)

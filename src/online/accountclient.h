@@ -58,7 +58,7 @@ GameResult ReadGame(WebClient& client, const QString& address, const QString& ni
 bool SaveGame(WebClient& client, const QString& address, const QString& nick, const QString& password,
               const QString& key, const TQorGame& game);
 
-// The account service address, deciphered.
-QString accountAddress();
+// The account service address (SharedState::AccountAddress, scrambled), deciphered.
+QString accountAddress(const QString& scrambledAddress);
 
 } // namespace online

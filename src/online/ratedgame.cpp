@@ -15,19 +15,19 @@ namespace {
 
 constexpr std::uint8_t SignedOutState = 1, RatedState3 = 3;
 
-bool saveGame(const TQorGame& game)
+bool saveGame(const QString& address, const TQorGame& game)
 {
     const AccountData& a = account();
-    return SaveGame(sharedWebClient(), accountAddress(), a.User.Nick, a.User.Pw, a.AccountGameKey, game);
+    return SaveGame(sharedWebClient(), address, a.User.Nick, a.User.Pw, a.AccountGameKey, game);
 }
 
 // The account's record as the service holds it now; the program-wide record changes only when the
 // read succeeds, so that a failed read never leaves reset values to be sent back.
-bool readGame()
+bool readGame(const QString& address)
 {
     AccountData& a = account();
     const GameResult r =
-        ReadGame(sharedWebClient(), accountAddress(), a.User.Nick, a.User.Pw, a.AccountGameKey, a.Game);
+        ReadGame(sharedWebClient(), address, a.User.Nick, a.User.Pw, a.AccountGameKey, a.Game);
     rated().GameRecordOk = r.ok;
     if (r.ok) a.Game = r.game;
     return r.ok;
@@ -36,23 +36,18 @@ bool readGame()
 // The booking: the charged record is sent and the record before it kept. When the charge does not
 // go, the record before it is sent twice more, after 2 and 3 seconds, in case the charge arrived
 // unanswered; the booking has failed whatever these report.
-bool book(const RatedSteps& steps)
+bool book(const QString& address, const RatedSteps& steps)
 {
-    if (!readGame()) return false;
+    if (!readGame(address)) return false;
     const TQorGame before = account().Game;
-    if (saveGame(ChargedGame(before))) return true;
+    if (saveGame(address, ChargedGame(before))) return true;
     steps.PlaySound(QStringLiteral("WWrongs"));
     steps.Wait(2000);
-    if (saveGame(before)) return false;
+    if (saveGame(address, before)) return false;
     steps.PlaySound(QStringLiteral("WWrongs"));
     steps.Wait(3000);
-    if (!saveGame(before)) steps.PlaySound(QStringLiteral("WWrongs"));
+    if (!saveGame(address, before)) steps.PlaySound(QStringLiteral("WWrongs"));
     return false;
-}
-
-int language()
-{
-    return shared().Language;
 }
 
 } // namespace
@@ -96,7 +91,7 @@ TQorGame SettledGame(const TQorGame& read, int konL, int matchScore, int cycleSc
     return g;
 }
 
-bool BeginRatedGame(std::uint8_t& accountState, const RatedSteps& steps)
+bool BeginRatedGame(const SharedState& s, std::uint8_t& accountState, const RatedSteps& steps)
 {
     // 1-2. The account dialog, where the player may choose rated play.
     RatedState& r = rated();
@@ -110,11 +105,11 @@ bool BeginRatedGame(std::uint8_t& accountState, const RatedSteps& steps)
     r.RatedChoiceAllowed = false;
 
     // 3-4. The booking.
-    r.RatedBooked = accountState == RatedState3 && book(steps);
+    r.RatedBooked = accountState == RatedState3 && book(accountAddress(s.AccountAddress), steps);
 
     // 5-7.
     if (accountState == RatedState3 && !r.RatedBooked) {
-        steps.Notice(RatedWords::CouldNotConnect[language()]);
+        steps.Notice(RatedWords::CouldNotConnect[s.Language]);
         accountState = SignedOutState;
         steps.RedrawAccount(accountState);
         return false;
@@ -127,18 +122,20 @@ bool BeginRatedGame(std::uint8_t& accountState, const RatedSteps& steps)
     return false;
 }
 
-void PostGameResult(std::uint8_t accountState, int matchScore, int cycleScore, const RatedSteps& steps)
+void PostGameResult(const SharedState& s, std::uint8_t accountState, int matchScore, int cycleScore,
+                    const RatedSteps& steps)
 {
     RatedState& r = rated();
     r.CycleSettled = false;
     if (accountState == RatedState3) {
         AccountData& a = account();
         const int konL = a.Game.KonL;
+        const QString address = accountAddress(s.AccountAddress);
         for (;;) {
-            if (readGame()) {
+            if (readGame(address)) {
                 const TQorGame copy = a.Game;
                 const TQorGame settled = SettledGame(copy, konL, matchScore, cycleScore);
-                if (saveGame(settled)) {
+                if (saveGame(address, settled)) {
                     a.Game = settled;
                     r.CycleSettled = settled.KonL == 0;
                     r.SettledCycleScore = cycleScore;
@@ -147,7 +144,7 @@ void PostGameResult(std::uint8_t accountState, int matchScore, int cycleScore, c
                 a.Game = copy;
                 a.Game.KonL = konL;
             }
-            const int l = language();
+            const int l = s.Language;
             if (!steps.Confirm(RatedWords::CouldNotConnect[l] + QLatin1Char('\n') + UWords::Repeat[l])) break;
             a.Game.KonL = konL;
         }
@@ -161,9 +158,10 @@ int CyclePrizeOf(int place)
     return place == 1 ? 25 : place >= 2 && place <= 10 ? 10 : 0;
 }
 
-bool ClaimCyclePrize(const QString& nick, const QString& password, int gid, int place, int amount)
+bool ClaimCyclePrize(const QString& address, const QString& nick, const QString& password, int gid, int place,
+                     int amount)
 {
-    const auto reply = clubRequest(sharedWebClient(), accountAddress(), WebForm::Raw,
+    const auto reply = clubRequest(sharedWebClient(), address, WebForm::Raw,
                                    {{"nick", nick},
                                     {"labelqorsave", QStringLiteral("0")},
                                     {"R04", QString::number(amount)},
@@ -174,12 +172,12 @@ bool ClaimCyclePrize(const QString& nick, const QString& password, int gid, int 
     return reply && statusWord(*reply) == Status::Ok;
 }
 
-bool FinishRatedCycle(const RatedSteps& steps)
+bool FinishRatedCycle(SharedState& s, const RatedSteps& steps)
 {
     RatedState& r = rated();
     if (!r.CycleSettled) return false;
     r.CycleSettled = false;
-    SharedState& s = shared();
+    const QString address = accountAddress(s.AccountAddress);
     TQorUser& u = account().User;
     for (;;) {
         const PlaceResult place =
@@ -190,8 +188,8 @@ bool FinishRatedCycle(const RatedSteps& steps)
             s.WorldScore = r.SettledCycleScore;
             s.CyclePrize = CyclePrizeOf(place.value);
             if (s.CyclePrize > 0) {
-                if (ClaimCyclePrize(u.Nick, u.Pw, RatedTable, place.value, s.CyclePrize)) {
-                    const NumberResult balance = ReadBalance(sharedWebClient(), accountAddress(), u.Nick);
+                if (ClaimCyclePrize(address, u.Nick, u.Pw, RatedTable, place.value, s.CyclePrize)) {
+                    const NumberResult balance = ReadBalance(sharedWebClient(), address, u.Nick);
                     if (balance.ok) u.R04 = balance.value;
                 } else {
                     s.CyclePrize = -1;
@@ -199,7 +197,7 @@ bool FinishRatedCycle(const RatedSteps& steps)
             }
             return true;
         }
-        const int l = language();
+        const int l = s.Language;
         if (!steps.Confirm(UWords::UnableToWriteResult[l] + QLatin1Char(' ') + UWords::Repeat[l]))
             return false;
     }

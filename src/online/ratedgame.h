@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+struct SharedState;
+
 namespace online {
 
 struct TQorGame;
@@ -41,15 +43,16 @@ struct RatedSteps
 };
 
 // Books a rated match after the account dialog; true when it may start. A failed booking signs
-// the player out with "Could not connect to server!".
-bool BeginRatedGame(std::uint8_t& accountState, const RatedSteps& steps);
+// the player out with "Could not connect to server!". The account service and the language of `s`.
+bool BeginRatedGame(const SharedState& s, std::uint8_t& accountState, const RatedSteps& steps);
 // Settles the match in a rated game (account state 3): matchScore is the match's net score,
 // cycleScore the score of the account's cycle including it. Asks to repeat a failed settlement.
-void PostGameResult(std::uint8_t accountState, int matchScore, int cycleScore, const RatedSteps& steps);
+void PostGameResult(const SharedState& s, std::uint8_t accountState, int matchScore, int cycleScore,
+                    const RatedSteps& steps);
 // After a settlement that completed a cycle: the cycle's score to the rated table (asking to
-// repeat a failure), its place and the prize into the shared state. True when the score went,
+// repeat a failure), its place and the prize into `s`. True when the score went,
 // so that the end-of-cycle window shows.
-bool FinishRatedCycle(const RatedSteps& steps);
+bool FinishRatedCycle(SharedState& s, const RatedSteps& steps);
 
 // The settled record of a match: the charge replaced by the real score, and the cycle advanced or
 // completed. kon_l: the cycle's deals before the match. A record without counted deals (the
@@ -60,8 +63,9 @@ TQorGame ChargedGame(const TQorGame& before);
 
 // The prize of a place of the rated table: 25 Qors the first, 10 the next nine, else none.
 int CyclePrizeOf(int place);
-// Claims the prize of a place for the signed-in account; the service pays it only for the place
-// that the account's newest row of the table holds, once.
-bool ClaimCyclePrize(const QString& nick, const QString& password, int gid, int place, int amount);
+// Claims the prize of a place for the signed-in account at the account service's address; the
+// service pays it only for the place that the account's newest row of the table holds, once.
+bool ClaimCyclePrize(const QString& address, const QString& nick, const QString& password, int gid, int place,
+                     int amount);
 
 } // namespace online

@@ -20,9 +20,9 @@ constexpr int SummedLength = 5 * MemberLineLength + 10 * ListEntryLength + ClubM
 constexpr int FirstListLine = 6;
 constexpr int ListEntries = 10;
 
-QString shownText(const WordRow& row)
+QString shownText(int language, const WordRow& row)
 {
-    return row[shared().Language];
+    return row[language];
 }
 
 QString quoted(const QString& path)
@@ -75,12 +75,12 @@ std::optional<ClubLines> readForWrite(const QString& path)
     return lines;
 }
 
-bool writeClubLines(const QString& path, ClubLines lines)
+bool writeClubLines(const SharedState& s, const QString& path, ClubLines lines)
 {
-    if (shared().ClubFileLocked) return false;
+    if (s.ClubFileLocked) return false;
     ClubChecksum(lines);
     if (records::writeTextLines(path, lines)) return true;
-    showNotice(shownText(Qor_1_WordsAll::DiskWriteError));
+    showNotice(shownText(s.Language, Qor_1_WordsAll::DiskWriteError));
     return false;
 }
 
@@ -94,9 +94,8 @@ bool validMemberLine(const QByteArray& line)
 // Enters the line and publishes the cycle place to the shared state. At a cycle end the list
 // and the member line go out in one write, so the file never holds the new list without the
 // player's line (and a failed write is reported once).
-bool enterAndWrite(const QString& path, ClubLines lines, const QByteArray& memberLine)
+bool enterAndWrite(SharedState& s, const QString& path, ClubLines lines, const QByteArray& memberLine)
 {
-    SharedState& s = shared();
     const std::optional<CyclePlace> place = enterClubResult(lines, memberLine, s.CycleComplete);
     if (!place) {
         qCWarning(lcRecords) << "a list score of" << path << "is not a number; the file stays as it is";
@@ -106,7 +105,7 @@ bool enterAndWrite(const QString& path, ClubLines lines, const QByteArray& membe
         s.EndPlace = place->place;
         s.EndScore = place->score;
     }
-    return writeClubLines(path, std::move(lines));
+    return writeClubLines(s, path, std::move(lines));
 }
 
 } // namespace
@@ -175,22 +174,21 @@ bool clubFileShapeOk(const QString& path)
     return lines && clubLinesWellShaped(*lines);
 }
 
-QString clubFilePath(bool network)
+QString clubFilePath(const SharedState& s, bool network)
 {
-    const SharedState& s = shared();
     return s.ProgramDir + (network ? s.NetClubFileName : s.ClubFileName);
 }
 
-QString clubFilePath()
+QString clubFilePath(const SharedState& s)
 {
-    return clubFilePath(shared().NetworkMode);
+    return clubFilePath(s, s.NetworkMode);
 }
 
-bool CheckClubFile(const QString& path, bool report, QObject* mainWindow)
+bool CheckClubFile(SharedState& s, const QString& path, bool report, QObject* mainWindow)
 {
-    SharedState& s = shared();
     const auto fail = [&](const WordRow& row) {
-        if (report) showNotice(shownText(row) + QLatin1Char(' ') + quoted(path) + QLatin1Char('!'));
+        if (report)
+            showNotice(shownText(s.Language, row) + QLatin1Char(' ') + quoted(path) + QLatin1Char('!'));
         // The window's own close slot: the records know no widget.
         if (mainWindow) QMetaObject::invokeMethod(mainWindow, "close", Qt::DirectConnection);
         return false;
@@ -210,15 +208,15 @@ bool CheckClubFile(const QString& path, bool report, QObject* mainWindow)
     // A write-protected file is played on but never rewritten.
     s.ClubFileLocked = !(QFileInfo(path).permissions() & QFileDevice::WriteOwner);
     if (s.ClubFileLocked && report)
-        showNotice(shownText(Qor_1_WordsAll::ClubFileAttrHead) + QLatin1Char(' ') + quoted(path) +
-                       QLatin1Char(' ') + shownText(Qor_1_WordsAll::ClubFileAttrTail),
-                   shownText(Qor_1_WordsAll::ClubFileAttrWarning));
+        showNotice(shownText(s.Language, Qor_1_WordsAll::ClubFileAttrHead) + QLatin1Char(' ') + quoted(path) +
+                       QLatin1Char(' ') + shownText(s.Language, Qor_1_WordsAll::ClubFileAttrTail),
+                   shownText(s.Language, Qor_1_WordsAll::ClubFileAttrWarning));
     return true;
 }
 
-bool distributionLabelReserved()
+bool distributionLabelReserved(const QByteArray& distributionLabel)
 {
-    return shared().DistributionLabel == recordsState().ReservedDistributionLabel;
+    return distributionLabel == recordsState().ReservedDistributionLabel;
 }
 
 MemberFields memberFields(const QByteArray& memberLine)
@@ -314,7 +312,7 @@ std::optional<CyclePlace> enterClubResult(ClubLines& lines, QByteArray memberLin
     return result;
 }
 
-bool DeleteClubMember(const QString& path, int slot, const QByteArray& memberName)
+bool DeleteClubMember(const SharedState& s, const QString& path, int slot, const QByteArray& memberName)
 {
     if (slot < 1 || slot > MemberSlots) return false;
     std::optional<ClubLines> lines = readForWrite(path);
@@ -322,22 +320,22 @@ bool DeleteClubMember(const QString& path, int slot, const QByteArray& memberNam
     const int k = findClubMember(*lines, slot, memberName);
     if (!k) return false;
     removeClubMemberLine(*lines, k);
-    return writeClubLines(path, std::move(*lines));
+    return writeClubLines(s, path, std::move(*lines));
 }
 
-bool AddClubResult(const QByteArray& memberLine, const QString& path)
+bool AddClubResult(SharedState& s, const QByteArray& memberLine, const QString& path)
 {
     if (!validMemberLine(memberLine)) return false;
     std::optional<ClubLines> lines = readForWrite(path);
-    return lines && enterAndWrite(path, std::move(*lines), memberLine);
+    return lines && enterAndWrite(s, path, std::move(*lines), memberLine);
 }
 
-bool replaceClubMember(const QString& path, int slot, const QByteArray& memberName,
+bool replaceClubMember(SharedState& s, const QString& path, int slot, const QByteArray& memberName,
                        const QByteArray& memberLine)
 {
     if (!validMemberLine(memberLine)) return false;
     std::optional<ClubLines> lines = readForWrite(path);
     if (!lines) return false;
     if (const int k = findClubMember(*lines, slot, memberName)) removeClubMemberLine(*lines, k);
-    return enterAndWrite(path, std::move(*lines), memberLine);
+    return enterAndWrite(s, path, std::move(*lines), memberLine);
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QObject;
+struct SharedState;
 
 using ClubLines = QList<QByteArray>;
 
@@ -42,17 +43,17 @@ bool clubLinesCorrect(const ClubLines& lines, int gameId);
 // The title screen's check of "Bridge.clb": exactly 17 lines of the right lengths.
 bool clubFileShapeOk(const QString& path);
 
-// The start-up check; shows its message and closes the main window when the file is missing or
-// incorrect. Sets the club-file flags and the distribution label of SharedState.
 // The club records file of a play mode in the program folder: network play keeps its own.
-QString clubFilePath(bool network);
+QString clubFilePath(const SharedState& s, bool network);
 // The one of the play mode now.
-QString clubFilePath();
+QString clubFilePath(const SharedState& s);
 
-bool CheckClubFile(const QString& path, bool report, QObject* mainWindow);
+// The start-up check; shows its message and closes the main window when the file is missing or
+// incorrect. Sets the club-file flags and the distribution label of `s`.
+bool CheckClubFile(SharedState& s, const QString& path, bool report, QObject* mainWindow);
 
-// True when the label of the file checked last is the reserved label of the maker's build.
-bool distributionLabelReserved();
+// True when the label (of the file checked last) is the reserved label of the maker's build.
+bool distributionLabelReserved(const QByteArray& distributionLabel);
 
 // A member line's fields as they stand, blanks and '#' kept: the name (characters 1-20), the
 // rating (21-30), the deals (31-37), the cycle score (39-44) and the password field (45-59).
@@ -98,15 +99,17 @@ struct CyclePlace
 // cycle score becomes 0. Nothing (and the lines unchanged) when a list score is not a number.
 std::optional<CyclePlace> enterClubResult(ClubLines& lines, QByteArray memberLine, bool cycleEnd);
 
+// The three writers leave a write-protected file (ClubFileLocked of `s`) as it is and tell a
+// failed write in the player's language.
 // Removes member 1..5 from the file (found again by name when one is given); any other slot
 // leaves the file untouched.
-bool DeleteClubMember(const QString& path, int slot, const QByteArray& memberName = {});
+bool DeleteClubMember(const SharedState& s, const QString& path, int slot, const QByteArray& memberName = {});
 
 // Enters a member line into the file; at a cycle end (CycleComplete) also its cycle score into
 // the list, with the place and score in EndPlace and EndScore.
-bool AddClubResult(const QByteArray& memberLine, const QString& path);
+bool AddClubResult(SharedState& s, const QByteArray& memberLine, const QString& path);
 
 // The end of a match in one write: the player's old line (slot, found again by name) gives way
-// to the new line; a failed write leaves the file as it was.
-bool replaceClubMember(const QString& path, int slot, const QByteArray& memberName,
+// to the new line; a failed write leaves the file as it was. The place as AddClubResult sets it.
+bool replaceClubMember(SharedState& s, const QString& path, int slot, const QByteArray& memberName,
                        const QByteArray& memberLine);

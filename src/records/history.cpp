@@ -135,10 +135,9 @@ QByteArray historyTotals(const QList<QByteArray>& rows)
     return out;
 }
 
-void SetHistoryPaths(int selector)
+void SetHistoryPaths(const SharedState& s, int selector)
 {
     RecordsState& r = recordsState();
-    const SharedState& s = shared();
     r.HistoryFolder = s.ProgramDir + QStringLiteral("History");
     QString stemName = s.ClubFileName;
     stemName.chop(4);
@@ -160,10 +159,10 @@ bool CheckHistoryFile(int number, int& rows, QString& date)
     return check.valid;
 }
 
-bool AppendHistory(int count, const std::array<HisStr, 4>& rows, int selector, const QDateTime& now)
+bool AppendHistory(const SharedState& s, int count, const std::array<HisStr, 4>& rows, int selector,
+                   const QDateTime& now)
 {
-    SetHistoryPaths(selector);
-    const SharedState& s = shared();
+    SetHistoryPaths(s, selector);
     const auto failed = [&s] {
         showNotice(Qor_1_WordsAll::CantSaveHistory[s.Language]);
         return false;
@@ -203,9 +202,9 @@ bool AppendHistory(int count, const std::array<HisStr, 4>& rows, int selector, c
     return true;
 }
 
-QList<HistoryFileEntry> ListHistoryFiles(int selector)
+QList<HistoryFileEntry> ListHistoryFiles(const SharedState& s, int selector)
 {
-    SetHistoryPaths(selector);
+    SetHistoryPaths(s, selector);
     const RecordsState& r = recordsState();
     const QString stemName = QFileInfo(r.HistoryStem).fileName();
     const QRegularExpression pattern(QLatin1Char('^') + QRegularExpression::escape(stemName) +
@@ -225,7 +224,7 @@ QList<HistoryFileEntry> ListHistoryFiles(int selector)
         e.damaged = !CheckHistoryFile(n, e.rows, e.date);
         const QString name =
             QStringLiteral("File %1%2").arg(selectorLetter(selector)).arg(n, 4, 10, QLatin1Char('0'));
-        e.label = name + QLatin1Char(' ') + (e.damaged ? UWords::HistoryDamaged[shared().Language] : e.date);
+        e.label = name + QLatin1Char(' ') + (e.damaged ? UWords::HistoryDamaged[s.Language] : e.date);
         if (e.damaged) e.rows = 0;
         entries << e;
     }

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <optional>
 
+struct SharedState;
+
 // One history row as the end of a match hands it over.
 struct HisStr
 {
@@ -35,8 +37,9 @@ QByteArray historyTerminator(int gameId);
 // T1, T2, T3: the three checksum columns summed over the rows given, ten digits each.
 QByteArray historyTotals(const QList<QByteArray>& rows);
 
-// Sets the history folder and file stem of RecordsState from ProgramDir (selector 1 gives "_N").
-void SetHistoryPaths(int selector);
+// Sets the history folder and file stem of RecordsState from ProgramDir and the club file's
+// name (selector 1 gives "_N").
+void SetHistoryPaths(const SharedState& s, int selector);
 QString historyFilePath(int number);
 
 // True when file `number` carries a valid terminator and totals; gives its data rows and its
@@ -45,8 +48,8 @@ bool CheckHistoryFile(int number, int& rows, QString& date);
 
 // Appends the rows (1..4) to the first file that is missing, damaged or not full. A damaged
 // file is first renamed aside to ".bad" and kept. "Cann`t save history!" when nothing could be
-// written.
-bool AppendHistory(int count, const std::array<HisStr, 4>& rows, int selector,
+// written, in the player's language.
+bool AppendHistory(const SharedState& s, int count, const std::array<HisStr, 4>& rows, int selector,
                    const QDateTime& now = QDateTime::currentDateTime());
 
 struct HistoryFileEntry
@@ -60,7 +63,7 @@ struct HistoryFileEntry
 
 // Every history file in number order, gaps passed over; a file that fails its check is listed
 // as damaged and left as it is.
-QList<HistoryFileEntry> ListHistoryFiles(int selector);
+QList<HistoryFileEntry> ListHistoryFiles(const SharedState& s, int selector);
 
 // The data rows of file `number` of the paths set last, only when the whole file passes its
 // check; nullopt for a missing or damaged file, so that no half of a file is ever shown.

@@ -505,9 +505,8 @@ void applyRemoteConfiguration(const std::optional<QString>& page, SharedState& s
     if (platform::isWebAddress(photos)) serviceSettings().PhotoBaseUrl = photos;
 }
 
-bool LoadOptions(Settings& settings)
+bool LoadOptions(SharedState& s)
 {
-    SharedState& s = shared();
     // Paused until the configuration page says otherwise.
     static const SharedState initial;
     s.WorldTopTenOpen = initial.WorldTopTenOpen;
@@ -516,15 +515,14 @@ bool LoadOptions(Settings& settings)
     // A first start gives the account service its built-in address as well.
     if (!QFileInfo::exists(path))
         s.AccountAddress = QString::fromLatin1(serviceSettings().DefaultAccountAddress);
-    return loadSettingsFile(path, settings);
+    return loadSettingsFile(path, s);
 }
 
-bool SaveOptions(const Settings& settings)
+bool SaveOptions(const SharedState& s)
 {
-    const SharedState& s = shared();
     if (!s.TuneTempFile.isEmpty()) QFile::remove(s.TuneTempFile);
     if (s.ClubFileDamaged || s.ClubFileMissing || s.ClubFileIncorrect) return false;
-    if (saveSettingsFile(s.ProgramDir + s.SettingsFileName, settings)) return true;
-    showNotice(Qor_1_WordsAll::CantSaveOptions[settings.Language]);
+    if (saveSettingsFile(s.ProgramDir + s.SettingsFileName, s)) return true;
+    showNotice(Qor_1_WordsAll::CantSaveOptions[s.Language]);
     return false;
 }

@@ -37,8 +37,8 @@ void applyRemoteConfiguration(const std::optional<QString>& page, SharedState& s
 // The program's settings from the file in ProgramDir (loadSettingsFile), the World Top Ten and
 // the chat paused. True when the file was read completely: only then do the service paths of the
 // configuration page apply (applyRemoteConfiguration).
-bool LoadOptions(Settings& settings);
+bool LoadOptions(SharedState& s);
 
 // Writes the program's settings unless a club file failed its start-up check; "Can`t save
 // options!" when the file cannot be written. True when it was written.
-bool SaveOptions(const Settings& settings);
+bool SaveOptions(const SharedState& s);

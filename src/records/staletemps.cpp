@@ -30,13 +30,13 @@ int removeTemporariesOf(const QString& folder, const QStringList& namePatterns)
 
 // The history files of both selectors as SetHistoryPaths names them: a stem, four digits and
 // ".hst". The paths in use stay as they were.
-ReplacedFiles historyFiles()
+ReplacedFiles historyFiles(const SharedState& s)
 {
     RecordsState& r = recordsState();
     const RecordsState kept = r;
     QStringList stems;
     for (const int selector : {0, 1}) {
-        SetHistoryPaths(selector);
+        SetHistoryPaths(s, selector);
         stems << QRegularExpression::escape(QFileInfo(r.HistoryStem).fileName());
     }
     ReplacedFiles files{r.HistoryFolder,
@@ -56,9 +56,9 @@ QStringList exactNames(const QStringList& names)
     return patterns;
 }
 
-int removeStaleSaveTemporaries(const QStringList& recordNames)
+int removeStaleSaveTemporaries(const SharedState& s, const QStringList& recordNames)
 {
-    return removeStaleSaveTemporaries({{shared().ProgramDir, exactNames(recordNames)}, historyFiles()});
+    return removeStaleSaveTemporaries({{s.ProgramDir, exactNames(recordNames)}, historyFiles(s)});
 }
 
 int removeStaleSaveTemporaries(const QList<ReplacedFiles>& places)

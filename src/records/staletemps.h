@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+struct SharedState;
+
 // The files the program replaces in one folder, as regular expressions of their whole names.
 struct ReplacedFiles
 {
@@ -18,7 +20,7 @@ QStringList exactNames(const QStringList& names);
 
 // Removes the temporary copies of the files named in `recordNames` in ProgramDir and of the
 // history files in its History folder, and nothing else. The number removed.
-int removeStaleSaveTemporaries(const QStringList& recordNames);
+int removeStaleSaveTemporaries(const SharedState& s, const QStringList& recordNames);
 // Removes the temporary copies of the files of each place, and nothing else (a folder that is
 // not there has none). The number removed.
 int removeStaleSaveTemporaries(const QList<ReplacedFiles>& places);

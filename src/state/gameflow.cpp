@@ -4,11 +4,11 @@
 
 namespace app {
 
-void setScreen(GameFlow& flow, Screen screen)
+void setScreen(SharedState& s, GameFlow& flow, Screen screen)
 {
     flow.screen = screen;
-    shared().TitleMode = screen == Screen::Title;
-    shared().MenuMode = screen == Screen::Menu;
+    s.TitleMode = screen == Screen::Title;
+    s.MenuMode = screen == Screen::Menu;
 }
 
 } // namespace app

@@ -3,6 +3,8 @@
 // the game loop's tick draws.
 #include <cstdint>
 
+struct SharedState;
+
 namespace app {
 
 // What the main window shows: the title, the main menu or the card table.
@@ -24,7 +26,7 @@ struct GameFlow
     bool DistributionReserved = false;
 };
 
-// Sets the screen and the title and menu flags that follow from it.
-void setScreen(GameFlow& flow, Screen screen);
+// Sets the screen and the title and menu flags of `s` that follow from it.
+void setScreen(SharedState& s, GameFlow& flow, Screen screen);
 
 } // namespace app

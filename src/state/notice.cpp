@@ -3,7 +3,6 @@
 #include <QLoggingCategory>
 
 #include "state/services.h"
-#include "state/state.h"
 #include "words/words.h"
 
 Q_LOGGING_CATEGORY(lcNotice, "bridge.shared.notice")
@@ -18,7 +17,7 @@ void showNotice(const QString& line1, const QString& line2, const QString& line3
     sharedServices().ShowNotice(line1, line2, line3);
 }
 
-void noticeMissingFile(const QString& fileName)
+void noticeMissingFile(int language, const QString& fileName)
 {
-    showNotice(UWords::CantFindTheFile[shared().Language] + QLatin1Char(' ') + fileName);
+    showNotice(UWords::CantFindTheFile[language] + QLatin1Char(' ') + fileName);
 }

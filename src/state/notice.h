@@ -4,5 +4,5 @@
 #include <QString>
 
 void showNotice(const QString& line1, const QString& line2 = {}, const QString& line3 = {});
-// The word row "Can`t find the file", a blank and the file name.
-void noticeMissingFile(const QString& fileName);
+// The word row "Can`t find the file" in the language, a blank and the file name.
+void noticeMissingFile(int language, const QString& fileName);

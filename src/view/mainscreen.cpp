@@ -507,7 +507,7 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     mainScreenServices().ShowClocks(0);
     mainScreenServices().ShowSideIcons();
     c.Button[6]->setText(UWords::NewPlayer[lang]);
-    ShowRecords(c, s.ClubListMode, clubFilePath());
+    ShowRecords(c, s.ClubListMode, clubFilePath(s));
     mainScreenServices().ShowRadioAndMusic();
     c.UnderTiles = c.Image1->canvas().copy();
     c.Image1->refresh();

@@ -81,7 +81,7 @@ class Addons : public ::testing::Test
 
 TEST_F(Addons, TheTargetIsTheFolderAboveTheProgramFolder)
 {
-    EXPECT_EQ(addons::AddonTargetDir(), m_dir.filePath("games/"));
+    EXPECT_EQ(addons::AddonTargetDir(shared().ProgramDir), m_dir.filePath("games/"));
     EXPECT_EQ(addons::AddonFileName(9), "QorCGraph1.dll");
     EXPECT_EQ(addons::AddonFileName(5), "QorRadio.rad");
     EXPECT_TRUE(addons::AddonFileName(0).isEmpty());
@@ -96,7 +96,7 @@ TEST_F(Addons, AMissingPackIsDownloadedCheckedAndUsedAtOnce)
     ASSERT_FALSE(addons::AddonPresent(9));
     ASSERT_TRUE(GraphicsPng(QStringLiteral("GIcon48Opt")).isNull());
 
-    EXPECT_EQ(addons::DownloadAddonFile(9, m_client), addons::DownloadResult::Done);
+    EXPECT_EQ(addons::DownloadAddonFile(9, shared().ProgramDir, m_client), addons::DownloadResult::Done);
     EXPECT_EQ(read(target("QorCGraph1.dll")), pack);
     EXPECT_EQ(targetFolder(), QStringList{"QorCGraph1.dll"});
     EXPECT_TRUE(addons::AddonPresent(9));
@@ -109,7 +109,7 @@ TEST_F(Addons, TheStationListIsCheckedAsAList)
     const QByteArray list = builtPack(QStringLiteral("QorRadio.rad"));
     ASSERT_FALSE(list.isEmpty());
     m_server.putFile(QStringLiteral("addons/QorRadio.rad"), list);
-    EXPECT_EQ(addons::DownloadAddonFile(5, m_client), addons::DownloadResult::Done);
+    EXPECT_EQ(addons::DownloadAddonFile(5, shared().ProgramDir, m_client), addons::DownloadResult::Done);
     EXPECT_EQ(read(target("QorRadio.rad")), list);
     EXPECT_TRUE(addons::AddonPresent(5));
 }
@@ -141,12 +141,13 @@ TEST_F(Addons, ARefusedDownloadReplacesNothing)
         const QString name = addons::AddonFileName(c.code);
         if (c.served) m_server.putFile(QStringLiteral("addons/") + name, *c.served);
         write(target(name), "the file that was there");
-        EXPECT_EQ(addons::DownloadAddonFile(c.code, m_client), c.result);
+        EXPECT_EQ(addons::DownloadAddonFile(c.code, shared().ProgramDir, m_client), c.result);
         EXPECT_EQ(read(target(name)), "the file that was there");
         EXPECT_EQ(targetFolder(), QStringList{name});
         QFile::remove(target(name));
         // Without an older file, nothing is left behind either.
-        EXPECT_NE(addons::DownloadAddonFile(c.code, m_client), addons::DownloadResult::Done);
+        EXPECT_NE(addons::DownloadAddonFile(c.code, shared().ProgramDir, m_client),
+                  addons::DownloadResult::Done);
         EXPECT_TRUE(targetFolder().isEmpty());
     }
 }

@@ -46,10 +46,10 @@ class ChangeNameTest : public ::testing::Test
         ASSERT_TRUE(seedProgramDir(shared().ProgramDir));
         m_club = shared().ProgramDir + shared().ClubFileName;
         // Two members, the second to be renamed.
-        ASSERT_TRUE(
-            AddClubResult(buildMemberLine("Alice", 12.5, 30, 150, EncodeClubPassword("aaa  ")), m_club));
-        ASSERT_TRUE(
-            AddClubResult(buildMemberLine("Boris", 3.25, 17, -40, EncodeClubPassword("bbb  ")), m_club));
+        ASSERT_TRUE(AddClubResult(
+            shared(), buildMemberLine("Alice", 12.5, 30, 150, EncodeClubPassword("aaa  ")), m_club));
+        ASSERT_TRUE(AddClubResult(
+            shared(), buildMemberLine("Boris", 3.25, 17, -40, EncodeClubPassword("bbb  ")), m_club));
         const std::optional<ClubLines> lines = readClubLines(m_club);
         ASSERT_TRUE(lines);
         for (int k = 1; k <= 5; ++k)

@@ -42,9 +42,9 @@ class ProgramOnFullDisk : public ::testing::Test
     {
         shared().ProgramDir = home();
         ASSERT_TRUE(seedProgramDir(home(), QStringLiteral(FRESH_RECORDS)));
-        ASSERT_TRUE(replaceClubMember(home() + "Bridge.clb", 6, "Tester",
+        ASSERT_TRUE(replaceClubMember(shared(), home() + "Bridge.clb", 6, "Tester",
                                       buildMemberLine("Tester", 1.5, 16, 0, QByteArray(15, ' '))));
-        ASSERT_TRUE(AppendHistory(1, {HisStr{"Tester", 16, 1230, 1.5, 0}}, 0));
+        ASSERT_TRUE(AppendHistory(shared(), 1, {HisStr{"Tester", 16, 1230, 1.5, 0}}, 0));
         records::StatCounters counters{};
         counters[1] = 120;
         counters[3] = 1;

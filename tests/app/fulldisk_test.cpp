@@ -169,12 +169,12 @@ class FullDisk : public ::testing::Test
     void layOldFiles()
     {
         ASSERT_TRUE(seedProgramDir(home(), QStringLiteral(FRESH_RECORDS)));
-        ASSERT_TRUE(replaceClubMember(home() + "Bridge.clb", 6, "Tester", memberLine(1.5, 16)));
+        ASSERT_TRUE(replaceClubMember(shared(), home() + "Bridge.clb", 6, "Tester", memberLine(1.5, 16)));
         ASSERT_TRUE(SaveOptions(shared()));
         records::StatCounters counters{};
         counters[1] = 120;
         ASSERT_TRUE(records::writeStatFile(home() + "Bridge.sta", counters));
-        ASSERT_TRUE(AppendHistory(1, {HisStr{"Tester", 16, 1230, 1.5, 0}}, 0));
+        ASSERT_TRUE(AppendHistory(shared(), 1, {HisStr{"Tester", 16, 1230, 1.5, 0}}, 0));
         ASSERT_TRUE(online::WriteUserFile(root() + "QorUser.qor", "Alex", "secret"));
         // The radio is usable when its pack and a list lie there; the pack is not read here.
         for (const char* name : {extras::RadioListName, extras::RadioServerListName, extras::RadioPackName}) {
@@ -224,7 +224,10 @@ class FullDisk : public ::testing::Test
         const QString top = root(), program = home();
         return {
             {"club member line",
-             [=] { return replaceClubMember(program + "Bridge.clb", 1, "Tester", memberLine(2.25, 32)); },
+             [=] {
+                 return replaceClubMember(shared(), program + "Bridge.clb", 1, "Tester",
+                                          memberLine(2.25, 32));
+             },
              Qor_1_WordsAll::DiskWriteError[lang]},
             {"statistics update",
              [=] {
@@ -242,7 +245,7 @@ class FullDisk : public ::testing::Test
              Qor_1_WordsAll::CantSaveOptions[lang]},
             {"history append",
              [] {
-                 return AppendHistory(1, {HisStr{"Tester", 32, -200, 2.25, 0}}, 0);
+                 return AppendHistory(shared(), 1, {HisStr{"Tester", 32, -200, 2.25, 0}}, 0);
              },
              Qor_1_WordsAll::CantSaveHistory[lang]},
             {"account file",
@@ -278,7 +281,8 @@ class FullDisk : public ::testing::Test
             {"add-on download",
              [] {
                  platform::HttpClient client({2000, 20000});
-                 return addons::DownloadAddonFile(5, client) == addons::DownloadResult::Done;
+                 return addons::DownloadAddonFile(5, shared().ProgramDir, client) ==
+                        addons::DownloadResult::Done;
              },
              {}},
             {"radio's station list from the server",

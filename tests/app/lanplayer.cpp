@@ -384,7 +384,7 @@ void Player::checkRecords()
         deals = m.dealCounter;
         score = m.cycleScoreBase;
     }
-    SetHistoryPaths(0);
+    SetHistoryPaths(shared(), 0);
     int rows = 0;
     QString date;
     // No history at all is right for a match that did not end.

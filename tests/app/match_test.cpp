@@ -333,7 +333,7 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
     EXPECT_FALSE(clubPasswordMatches("abd  ", line.mid(44, 15)));
 
     // The history row and the statistics of the two deals.
-    SetHistoryPaths(0);
+    SetHistoryPaths(shared(), 0);
     int rows = 0;
     QString date;
     ASSERT_TRUE(CheckHistoryFile(1, rows, date));
@@ -577,7 +577,7 @@ TEST_F(MatchTest, ANetworkMatchEndsInBridgeNetWithANetworkHistoryRow)
 
     int rows = 0;
     QString date;
-    SetHistoryPaths(0);
+    SetHistoryPaths(shared(), 0);
     ASSERT_TRUE(CheckHistoryFile(1, rows, date));
     ASSERT_EQ(rows, 1);
     const QByteArray row = fileLines(historyFilePath(1)).first();

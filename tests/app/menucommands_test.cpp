@@ -116,7 +116,7 @@ class MenuCommands : public ::testing::Test
         recordsState().PlayerSlot = 0;
         // A club with one member, Anna, in slot 1.
         ASSERT_TRUE(seedProgramDir(m_home + QLatin1Char('/')));
-        ASSERT_TRUE(replaceClubMember(clb(), 1, {},
+        ASSERT_TRUE(replaceClubMember(shared(), clb(), 1, {},
                                       buildMemberLine("Anna", 1.5, 10, 300, EncodeClubPassword("pw   "))));
         sharedServices().ShowNotice = [this](const QString& a, const QString& b, const QString&) {
             notices << (b.isEmpty() ? a : a + QLatin1Char('|') + b);
@@ -556,7 +556,7 @@ TEST_F(MenuCommands, LeavingATournamentOrRatedGameKeepsTheClubFiles)
     EXPECT_EQ(form().session().flow().TourGame, 0);
     EXPECT_TRUE(annaInClub());
 
-    app::setScreen(form().session().flow(), app::Screen::Table);
+    app::setScreen(shared(), form().session().flow(), app::Screen::Table);
     form().session().flow().AccountState = app::RatedGame;
     recordsState().PlayerSlot = 7;
     answerLeave(true);

@@ -76,8 +76,9 @@ class MenuReads : public ::testing::Test
     {
         const QString nick = servertest::uniqueNick("ml");
         ASSERT_EQ(servertest::createMember(server, nick), QByteArray("ok"));
-        const online::LoginResult login = online::UserLogin(
-            online::sharedWebClient(), online::accountAddress(), nick, servertest::MemberPassword);
+        const online::LoginResult login =
+            online::UserLogin(online::sharedWebClient(), online::accountAddress(shared().AccountAddress),
+                              nick, servertest::MemberPassword);
         ASSERT_TRUE(login.ok);
         online::account().User = login.user;
         form->session().flow().AccountState = app::SignedIn;
@@ -93,8 +94,9 @@ TEST_F(MenuReads, TheOwnAccountLineIsFilledWhenTheServerAnswers)
 {
     signIn();
     const online::AccountData& a = online::account();
-    const online::GameResult record = online::ReadGame(online::sharedWebClient(), online::accountAddress(),
-                                                       a.User.Nick, a.User.Pw, a.AccountGameKey);
+    const online::GameResult record =
+        online::ReadGame(online::sharedWebClient(), online::accountAddress(shared().AccountAddress),
+                         a.User.Nick, a.User.Pw, a.AccountGameKey);
     ASSERT_TRUE(record.ok);
     const QString own = OwnAccountButtonText(a.User.Nick, record.game.KonL, record.game.Score,
                                              record.game.Kon, record.game.Rating, 1);

@@ -180,7 +180,7 @@ TEST_F(Program, AWholeMatchPlayedByClicksAloneIsRecorded)
     // One history row, and the statistics of the 16 deals.
     shared().ProgramDir = home;
     qputenv("BRIDGE_HOME", home.toUtf8());
-    SetHistoryPaths(0);
+    SetHistoryPaths(shared(), 0);
     int rows = 0;
     QString date;
     EXPECT_TRUE(CheckHistoryFile(1, rows, date));

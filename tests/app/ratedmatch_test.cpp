@@ -117,23 +117,24 @@ class RatedMatch : public ::testing::Test
         u.City = QStringLiteral("Oslo");
         u.Country2 = QStringLiteral("1-035");
         u.Sex = QLatin1Char('M');
-        ASSERT_EQ(online::UserCreate(online::sharedWebClient(), online::accountAddress(), u),
-                  online::CreateResult::Created);
-        const online::LoginResult login =
-            online::UserLogin(online::sharedWebClient(), online::accountAddress(), u.Nick, u.Pw);
+        ASSERT_EQ(
+            online::UserCreate(online::sharedWebClient(), online::accountAddress(shared().AccountAddress), u),
+            online::CreateResult::Created);
+        const online::LoginResult login = online::UserLogin(
+            online::sharedWebClient(), online::accountAddress(shared().AccountAddress), u.Nick, u.Pw);
         ASSERT_TRUE(login.ok);
         online::account().User = login.user;
-        ASSERT_TRUE(servertest::playRatedOnServer(online::sharedWebClient(), online::accountAddress(), u.Nick,
-                                                  u.Pw, online::account().AccountGameKey, matches,
-                                                  matchScore));
+        ASSERT_TRUE(servertest::playRatedOnServer(
+            online::sharedWebClient(), online::accountAddress(shared().AccountAddress), u.Nick, u.Pw,
+            online::account().AccountGameKey, matches, matchScore));
         online::account().Game = onServer();
         form->session().flow().AccountState = app::SignedIn;
     }
     online::TQorGame onServer()
     {
         const online::AccountData& a = online::account();
-        return online::ReadGame(online::sharedWebClient(), online::accountAddress(), a.User.Nick, a.User.Pw,
-                                a.AccountGameKey)
+        return online::ReadGame(online::sharedWebClient(), online::accountAddress(shared().AccountAddress),
+                                a.User.Nick, a.User.Pw, a.AccountGameKey)
             .game;
     }
     // Runs act on the first modal window of type T once it opens.

@@ -200,7 +200,7 @@ TEST_F(Radio, AStationThatCannotBeReachedSwitchesTheRadioOff)
 {
     standins::HttpStandIn server(
         [](const standins::HttpRequest&) { return standins::HttpReply::text(404, "gone"); });
-    TRadio& radio = shared().Radio;
+    TRadio radio = extras::DefaultRadio();
     radio.Enabled = true;
     radio.URL = QStringLiteral("http://127.0.0.1:%1/live.mp3").arg(server.port()).toLatin1();
     int told = 0;

@@ -24,7 +24,7 @@ class RatedPlay : public RatedStepsTest
     void SetUp() override
     {
         RatedStepsTest::SetUp();
-        SharedState& s = shared();
+        SharedState& s = program;
         s.AccountAddress = QString::fromLatin1(
             EncodeText(server.url("/account").toLatin1(), serviceSettings().ServiceAddressKey));
         s.WorldTopTenUrl = server.url("/records");
@@ -41,8 +41,10 @@ class RatedPlay : public RatedStepsTest
         u.Country1 = QStringLiteral("Norway");
         u.Country2 = QStringLiteral("1-035");
         u.Sex = QLatin1Char('W');
-        ASSERT_EQ(UserCreate(sharedWebClient(), accountAddress(), u), CreateResult::Created);
-        const LoginResult login = UserLogin(sharedWebClient(), accountAddress(), u.Nick, u.Pw);
+        ASSERT_EQ(UserCreate(sharedWebClient(), accountAddress(program.AccountAddress), u),
+                  CreateResult::Created);
+        const LoginResult login =
+            UserLogin(sharedWebClient(), accountAddress(program.AccountAddress), u.Nick, u.Pw);
         ASSERT_TRUE(login.ok);
         account().User = login.user;
         state = 2;
@@ -51,19 +53,23 @@ class RatedPlay : public RatedStepsTest
     TQorGame onServer()
     {
         const AccountData& a = account();
-        const GameResult r =
-            ReadGame(sharedWebClient(), accountAddress(), a.User.Nick, a.User.Pw, a.AccountGameKey);
+        const GameResult r = ReadGame(sharedWebClient(), accountAddress(program.AccountAddress), a.User.Nick,
+                                      a.User.Pw, a.AccountGameKey);
         EXPECT_TRUE(r.ok);
         return r.game;
     }
     // A whole rated match as the game plays it: booked, then settled with its score.
     void playMatch(int matchScore, int cycleScore)
     {
-        ASSERT_TRUE(BeginRatedGame(state, steps));
-        PostGameResult(state, matchScore, cycleScore, steps);
+        ASSERT_TRUE(BeginRatedGame(program, state, steps));
+        PostGameResult(program, state, matchScore, cycleScore, steps);
         ASSERT_FALSE(rated().RatedGameOn);
     }
-    int balance() { return ReadBalance(sharedWebClient(), accountAddress(), account().User.Nick).value; }
+    int balance()
+    {
+        return ReadBalance(sharedWebClient(), accountAddress(program.AccountAddress), account().User.Nick)
+            .value;
+    }
 
     servertest::ServerProcess server;
     std::uint8_t state = 1;
@@ -80,7 +86,7 @@ TEST_F(RatedPlay, AnAbandonedMatchStaysChargedAndTheNextOneIsSettled)
     ASSERT_EQ(start.Score, 1600);
 
     // Booked, then abandoned: the charge stays on the service.
-    ASSERT_TRUE(BeginRatedGame(state, steps));
+    ASSERT_TRUE(BeginRatedGame(program, state, steps));
     EXPECT_EQ(state, 3);
     EXPECT_TRUE(rated().RatedBooked);
     EXPECT_TRUE(rated().RatedGameOn);
@@ -94,11 +100,11 @@ TEST_F(RatedPlay, AnAbandonedMatchStaysChargedAndTheNextOneIsSettled)
     state = 2; // the player quit the match
 
     // Booked again from the charged record, then settled with 600 in a cycle now at 0 deals.
-    ASSERT_TRUE(BeginRatedGame(state, steps));
+    ASSERT_TRUE(BeginRatedGame(program, state, steps));
     charged = onServer();
     EXPECT_EQ(charged.Kon, 48);
     EXPECT_EQ(account().Game.KonL, 0) << "the cycle was set back by the abandoned booking";
-    PostGameResult(state, 600, 600, steps);
+    PostGameResult(program, state, 600, 600, steps);
     const TQorGame settled = onServer();
     EXPECT_EQ(settled.Kon, 48);
     // The old total 1600, minus 8000 for the abandoned match, plus 600.
@@ -109,7 +115,7 @@ TEST_F(RatedPlay, AnAbandonedMatchStaysChargedAndTheNextOneIsSettled)
     EXPECT_FALSE(rated().RatedBooked);
     EXPECT_FALSE(rated().RatedGameOn);
     EXPECT_FALSE(rated().CycleSettled);
-    EXPECT_FALSE(FinishRatedCycle(steps)) << "no cycle ended";
+    EXPECT_FALSE(FinishRatedCycle(program, steps)) << "no cycle ended";
     EXPECT_TRUE(log.empty());
 }
 
@@ -124,16 +130,16 @@ TEST_F(RatedPlay, TheEndOfARatedCycleIsSubmittedAndItsPlacePaidOnce)
         ASSERT_FALSE(rated().CycleSettled);
     }
     const int before = balance();
-    ASSERT_TRUE(BeginRatedGame(state, steps));
-    PostGameResult(state, Most, 5 * Most, steps);
+    ASSERT_TRUE(BeginRatedGame(program, state, steps));
+    PostGameResult(program, state, Most, 5 * Most, steps);
     const TQorGame settled = onServer();
     EXPECT_EQ(settled.Sessions, 1);
     EXPECT_EQ(settled.KonL, 0);
     EXPECT_EQ(settled.Best, 5 * Most);
     ASSERT_TRUE(rated().CycleSettled);
 
-    ASSERT_TRUE(FinishRatedCycle(steps));
-    const SharedState& s = shared();
+    ASSERT_TRUE(FinishRatedCycle(program, steps));
+    const SharedState& s = program;
     EXPECT_EQ(s.WorldPlace, 1);
     EXPECT_EQ(s.WorldScore, 5 * Most);
     EXPECT_EQ(s.CyclePrize, 25);
@@ -151,8 +157,8 @@ TEST_F(RatedPlay, TheEndOfARatedCycleIsSubmittedAndItsPlacePaidOnce)
 
     // The same place claimed again is not paid, nor is a bigger prize.
     const TQorUser& u = account().User;
-    EXPECT_FALSE(ClaimCyclePrize(u.Nick, u.Pw, RatedTable, 1, 25));
-    EXPECT_FALSE(FinishRatedCycle(steps)) << "only once per settled cycle";
+    EXPECT_FALSE(ClaimCyclePrize(accountAddress(program.AccountAddress), u.Nick, u.Pw, RatedTable, 1, 25));
+    EXPECT_FALSE(FinishRatedCycle(program, steps)) << "only once per settled cycle";
     EXPECT_EQ(balance(), before + 25);
     EXPECT_TRUE(log.empty());
 }
@@ -166,7 +172,7 @@ TEST_F(RatedPlay, WithTheServerStoppedNothingIsBookedAndNothingChanges)
     const TQorUser user = account().User;
     server.kill();
 
-    EXPECT_FALSE(BeginRatedGame(state, steps));
+    EXPECT_FALSE(BeginRatedGame(program, state, steps));
     EXPECT_EQ(state, 1);
     EXPECT_EQ(log, (std::vector<QString>{"notice " + RatedWords::CouldNotConnect[0], "lamp 1"}));
     EXPECT_EQ(account().Game.Kon, 16);
@@ -175,7 +181,7 @@ TEST_F(RatedPlay, WithTheServerStoppedNothingIsBookedAndNothingChanges)
     // A settlement that cannot reach the service asks once and keeps the record.
     log.clear();
     rated().RatedGameOn = true;
-    PostGameResult(3, 500, 500, steps);
+    PostGameResult(program, 3, 500, 500, steps);
     EXPECT_EQ(log,
               (std::vector<QString>{"ask " + RatedWords::CouldNotConnect[0] + "\n" + UWords::Repeat[0]}));
     EXPECT_EQ(account().Game.Kon, 16);
@@ -185,18 +191,18 @@ TEST_F(RatedPlay, WithTheServerStoppedNothingIsBookedAndNothingChanges)
     log.clear();
     rated().CycleSettled = true;
     rated().SettledCycleScore = 700;
-    shared().WorldPlace = 0;
-    shared().CyclePrize = 0;
-    EXPECT_FALSE(FinishRatedCycle(steps));
+    program.WorldPlace = 0;
+    program.CyclePrize = 0;
+    EXPECT_FALSE(FinishRatedCycle(program, steps));
     EXPECT_EQ(log, (std::vector<QString>{"ask " + UWords::UnableToWriteResult[0] + " " + UWords::Repeat[0]}));
-    EXPECT_EQ(shared().WorldPlace, 0);
-    EXPECT_EQ(shared().CyclePrize, 0);
+    EXPECT_EQ(program.WorldPlace, 0);
+    EXPECT_EQ(program.CyclePrize, 0);
     EXPECT_EQ(account().User.R04, user.R04);
 
     // The statistics sends fail quietly.
-    EXPECT_FALSE(StatSendStarts(sharedWebClient(), shared().StatisticsUrl, StatGameCode, true));
-    EXPECT_FALSE(StatSendCounters(sharedWebClient(), shared().StatisticsUrl, StatGameCode, LongInt12{}));
-    const StatReadResult read = StatRead(sharedWebClient(), shared().StatisticsUrl, StatGameCode);
+    EXPECT_FALSE(StatSendStarts(sharedWebClient(), program.StatisticsUrl, StatGameCode, true));
+    EXPECT_FALSE(StatSendCounters(sharedWebClient(), program.StatisticsUrl, StatGameCode, LongInt12{}));
+    const StatReadResult read = StatRead(sharedWebClient(), program.StatisticsUrl, StatGameCode);
     EXPECT_FALSE(read.ok);
     EXPECT_EQ(read.stat.GID, StatGameCode);
 }
@@ -204,7 +210,7 @@ TEST_F(RatedPlay, WithTheServerStoppedNothingIsBookedAndNothingChanges)
 TEST_F(RatedPlay, TheStatisticsSendsAreSummed)
 {
     WebClient& c = sharedWebClient();
-    const QString at = shared().StatisticsUrl;
+    const QString at = program.StatisticsUrl;
     const StatReadResult before = StatRead(c, at, StatGameCode);
     ASSERT_TRUE(before.ok);
     EXPECT_TRUE(StatSendStarts(c, at, StatGameCode, true));

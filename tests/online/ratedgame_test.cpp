@@ -89,9 +89,9 @@ class RatedStandIn : public RatedStepsTest
     void SetUp() override
     {
         RatedStepsTest::SetUp();
-        shared().AccountAddress = QString::fromLatin1(
+        program.AccountAddress = QString::fromLatin1(
             EncodeText(server.url("/account").toLatin1(), serviceSettings().ServiceAddressKey));
-        shared().Language = 0;
+        program.Language = 0;
         account().User.Nick = QStringLiteral("Ann");
         account().User.Pw = QStringLiteral("pw");
         account().Game.Kon = 16;
@@ -123,7 +123,7 @@ TEST_F(RatedStandIn, AReplyWithoutTheRecordBooksNothing)
 {
     answer("ok", "ok");
     std::uint8_t state = 2;
-    EXPECT_FALSE(BeginRatedGame(state, steps));
+    EXPECT_FALSE(BeginRatedGame(program, state, steps));
     EXPECT_EQ(saves(), 0) << "the real record is never overwritten with reset values";
     EXPECT_FALSE(rated().GameRecordOk);
     EXPECT_FALSE(rated().RatedBooked);
@@ -137,7 +137,7 @@ TEST_F(RatedStandIn, ARefusedChargeIsTakenBackTwiceAndSignsOut)
 {
     answer("$16 0 -499.8 0 0 0 0 #$", "no");
     std::uint8_t state = 2;
-    EXPECT_FALSE(BeginRatedGame(state, steps));
+    EXPECT_FALSE(BeginRatedGame(program, state, steps));
     EXPECT_EQ(saves(), 3);
     const auto requests = server.requests();
     EXPECT_TRUE(requests[1].body.contains("crdbr4kon=32&")) << "the charge";
@@ -155,7 +155,7 @@ TEST_F(RatedStandIn, ClosingTheDialogWithoutRatedPlayChangesNothing)
 {
     steps.OpenAccountDialog = [](std::uint8_t&) {};
     std::uint8_t state = 2;
-    EXPECT_FALSE(BeginRatedGame(state, steps));
+    EXPECT_FALSE(BeginRatedGame(program, state, steps));
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(server.requests().empty());
     EXPECT_EQ(state, 2);
@@ -171,7 +171,7 @@ TEST_F(RatedStandIn, AFailedSettlementAsksToRepeatAndKeepsTheRecord)
         EXPECT_EQ(q, RatedWords::CouldNotConnect[0] + "\n" + UWords::Repeat[0]);
         return ++asked < 2; // Yes once, then No
     };
-    PostGameResult(3, 300, 900, steps);
+    PostGameResult(program, 3, 300, 900, steps);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(saves(), 2);
     EXPECT_EQ(account().Game.KonL, 48);

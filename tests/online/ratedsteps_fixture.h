@@ -1,7 +1,7 @@
 #pragma once
 // What the rated play tests share: a player who chooses rated play in the account dialog and
 // answers No to every question, each sound, wait, notice, question and lamp written to the log;
-// and fresh account and rated states, with the shared state put back after each test.
+// fresh account and rated states, and a fresh program state handed to the routines.
 #include <QString>
 #include <gtest/gtest.h>
 #include <vector>
@@ -15,7 +15,6 @@ class RatedStepsTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        m_saved = shared();
         online::account() = online::AccountData{};
         online::rated() = online::RatedState{};
         steps.OpenAccountDialog = [](std::uint8_t& state) { state = 3; };
@@ -32,12 +31,10 @@ class RatedStepsTest : public ::testing::Test
     {
         online::account() = online::AccountData{};
         online::rated() = online::RatedState{};
-        shared() = m_saved;
     }
 
     online::RatedSteps steps;
     std::vector<QString> log;
-
-  private:
-    SharedState m_saved;
+    // The program's state the routines are handed.
+    SharedState program;
 };

@@ -124,13 +124,13 @@ TEST_F(ClubFile, AHandMadeFileIsAccepted)
 {
     writeClub(handMadeClub());
     EXPECT_TRUE(clubFileShapeOk(clb()));
-    EXPECT_TRUE(CheckClubFile(clb(), true, nullptr));
-    EXPECT_EQ(shared().DistributionLabel, QByteArray("XYZ"));
-    EXPECT_FALSE(shared().ClubFileLocked);
-    EXPECT_FALSE(distributionLabelReserved());
+    EXPECT_TRUE(CheckClubFile(state, clb(), true, nullptr));
+    EXPECT_EQ(state.DistributionLabel, QByteArray("XYZ"));
+    EXPECT_FALSE(state.ClubFileLocked);
+    EXPECT_FALSE(distributionLabelReserved(state.DistributionLabel));
     EXPECT_TRUE(notices.isEmpty());
     recordsState().ReservedDistributionLabel = "XYZ";
-    EXPECT_TRUE(distributionLabelReserved());
+    EXPECT_TRUE(distributionLabelReserved(state.DistributionLabel));
 }
 
 TEST_F(ClubFile, OneChangedByteOfLines1To16MakesItIncorrect)
@@ -163,8 +163,8 @@ TEST_F(ClubFile, AMissingFileEndsTheStartWithItsMessage)
 {
     QWidget window;
     window.show();
-    EXPECT_FALSE(CheckClubFile(clb(), true, &window));
-    EXPECT_TRUE(shared().ClubFileMissing);
+    EXPECT_FALSE(CheckClubFile(state, clb(), true, &window));
+    EXPECT_TRUE(state.ClubFileMissing);
     EXPECT_FALSE(window.isVisible());
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0], "Can`t find the file \"" + clb() + "\"!");
@@ -177,8 +177,8 @@ TEST_F(ClubFile, AnIncorrectFileEndsTheStartWithItsMessage)
     writeClub(lines);
     QWidget window;
     window.show();
-    EXPECT_FALSE(CheckClubFile(clb(), true, &window));
-    EXPECT_TRUE(shared().ClubFileIncorrect);
+    EXPECT_FALSE(CheckClubFile(state, clb(), true, &window));
+    EXPECT_TRUE(state.ClubFileIncorrect);
     EXPECT_FALSE(window.isVisible());
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0], "The incorrect file \"" + clb() + "\"!");
@@ -186,8 +186,8 @@ TEST_F(ClubFile, AnIncorrectFileEndsTheStartWithItsMessage)
     // A failed shape check of the title screen makes even a correct file incorrect.
     resetState();
     writeClub(handMadeClub());
-    shared().ClubFileDamaged = true;
-    EXPECT_FALSE(CheckClubFile(clb(), true, nullptr));
+    state.ClubFileDamaged = true;
+    EXPECT_FALSE(CheckClubFile(state, clb(), true, nullptr));
 }
 
 TEST_F(ClubFile, AnEighteenthLine)
@@ -197,21 +197,21 @@ TEST_F(ClubFile, AnEighteenthLine)
     writeClub(lines, "Bridge.clb");
     writeClub(lines, "Bridge.net");
     EXPECT_FALSE(clubFileShapeOk(clb()));
-    EXPECT_TRUE(CheckClubFile(path("Bridge.net"), true, nullptr));
+    EXPECT_TRUE(CheckClubFile(state, path("Bridge.net"), true, nullptr));
 }
 
 TEST_F(ClubFile, AWriteProtectedFileIsPlayedOnButNeverWritten)
 {
     writeClub(handMadeClub());
     QFile::setPermissions(clb(), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
-    EXPECT_TRUE(CheckClubFile(clb(), true, nullptr));
-    EXPECT_TRUE(shared().ClubFileLocked);
+    EXPECT_TRUE(CheckClubFile(state, clb(), true, nullptr));
+    EXPECT_TRUE(state.ClubFileLocked);
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0], "The file \"" + clb() +
                               "\" has incorrect attributes!\nThe work of the program will be incorrect!");
     const QByteArray before = readFile("Bridge.clb");
-    EXPECT_FALSE(DeleteClubMember(clb(), 1));
-    EXPECT_FALSE(replaceClubMember(clb(), 1, "Anna", buildMemberLine("Anna", 3.0, 64, 0, CodedAbc)));
+    EXPECT_FALSE(DeleteClubMember(state, clb(), 1));
+    EXPECT_FALSE(replaceClubMember(state, clb(), 1, "Anna", buildMemberLine("Anna", 3.0, 64, 0, CodedAbc)));
     EXPECT_EQ(readFile("Bridge.clb"), before);
     QFile::setPermissions(clb(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
@@ -232,7 +232,7 @@ TEST_F(ClubFile, DeleteMember)
     };
     for (const Case& c : cases) {
         writeClub(start);
-        ASSERT_TRUE(DeleteClubMember(clb(), c.slot)) << c.slot;
+        ASSERT_TRUE(DeleteClubMember(state, clb(), c.slot)) << c.slot;
         const ClubLines after = readClub();
         for (int k = 0; k < 5; ++k) {
             const int from = c.members[static_cast<std::size_t>(k)];
@@ -244,7 +244,7 @@ TEST_F(ClubFile, DeleteMember)
     writeClub(start);
     const QByteArray before = readFile("Bridge.clb");
     for (int slot : {0, 6, 7, 8})
-        EXPECT_FALSE(DeleteClubMember(clb(), slot));
+        EXPECT_FALSE(DeleteClubMember(state, clb(), slot));
     EXPECT_EQ(readFile("Bridge.clb"), before);
 }
 
@@ -255,20 +255,20 @@ TEST_F(ClubFile, ANewPlayerTakesThePlaceOfTheLowestOfFive)
     lines[4] = member("Egor", "-2,000000", "16", "-90");
     writeClub(lines);
     // Rated between Boris and Dima: Egor drops out.
-    ASSERT_TRUE(AddClubResult(buildMemberLine("Fedor", 0.5, 16, 25, "               "), clb()));
+    ASSERT_TRUE(AddClubResult(state, buildMemberLine("Fedor", 0.5, 16, 25, "               "), clb()));
     const QByteArray file = readFile("Bridge.clb");
     EXPECT_EQ(lineOf(file, 3), member("Fedor", "0,500000", "16", "25"));
     EXPECT_EQ(lineOf(file, 4), member("Vera", "-1,250000", "32", "0"));
     EXPECT_EQ(lineOf(file, 5), lines[3]);
     // Lowest of all: it goes in at place 5 again.
-    ASSERT_TRUE(AddClubResult(buildMemberLine("Gleb", -5.0, 16, 0, "               "), clb()));
+    ASSERT_TRUE(AddClubResult(state, buildMemberLine("Gleb", -5.0, 16, 0, "               "), clb()));
     EXPECT_TRUE(lineOf(readFile("Bridge.clb"), 5).startsWith("Gleb "));
 }
 
 TEST_F(ClubFile, AnEqualRatingGoesAboveTheOlderLine)
 {
     writeClub(handMadeClub());
-    ASSERT_TRUE(AddClubResult(buildMemberLine("Zoya", 0.75, 8, 0, "               "), clb()));
+    ASSERT_TRUE(AddClubResult(state, buildMemberLine("Zoya", 0.75, 8, 0, "               "), clb()));
     const QByteArray file = readFile("Bridge.clb");
     EXPECT_TRUE(lineOf(file, 2).startsWith("Zoya "));
     EXPECT_TRUE(lineOf(file, 3).startsWith("Boris "));
@@ -285,11 +285,11 @@ TEST_F(ClubFile, CycleEndEntersTheList)
     for (const Case& c : {Case{700, 3}, Case{1000, 1}, Case{-50, 10}, Case{-51, 0}}) {
         resetState();
         writeClub(handMadeClub());
-        shared().CycleComplete = true;
-        ASSERT_TRUE(
-            replaceClubMember(clb(), 2, "Boris", buildMemberLine("Boris", 0.9, 80, c.score, CodedAbc)));
-        EXPECT_EQ(shared().EndPlace, c.place) << c.score;
-        EXPECT_EQ(shared().EndScore, c.score);
+        state.CycleComplete = true;
+        ASSERT_TRUE(replaceClubMember(state, clb(), 2, "Boris",
+                                      buildMemberLine("Boris", 0.9, 80, c.score, CodedAbc)));
+        EXPECT_EQ(state.EndPlace, c.place) << c.score;
+        EXPECT_EQ(state.EndScore, c.score);
         const QByteArray file = readFile("Bridge.clb");
         const ClubLines start = handMadeClub();
         if (c.place) {
@@ -312,9 +312,9 @@ TEST_F(ClubFile, AListScoreThatIsNoNumberLeavesTheFile)
     lines[16] = QByteArray("1#####XYZ#") + sumsByHand(lines);
     writeClub(lines);
     const QByteArray before = readFile("Bridge.clb");
-    shared().CycleComplete = true;
-    EXPECT_FALSE(AddClubResult(buildMemberLine("Anna", 3.0, 80, 999, CodedAbc), clb()));
-    EXPECT_FALSE(replaceClubMember(clb(), 1, "Anna", buildMemberLine("Anna", 3.0, 80, 999, CodedAbc)));
+    state.CycleComplete = true;
+    EXPECT_FALSE(AddClubResult(state, buildMemberLine("Anna", 3.0, 80, 999, CodedAbc), clb()));
+    EXPECT_FALSE(replaceClubMember(state, clb(), 1, "Anna", buildMemberLine("Anna", 3.0, 80, 999, CodedAbc)));
     EXPECT_EQ(readFile("Bridge.clb"), before);
 }
 
@@ -323,8 +323,9 @@ TEST_F(ClubFile, ReplaceFindsTheMemberByName)
 {
     writeClub(handMadeClub());
     // Vera was in slot 3 at the start of her match; a tie since put Zoya above her.
-    ASSERT_TRUE(AddClubResult(buildMemberLine("Zoya", 0.75, 8, 0, "               "), clb()));
-    ASSERT_TRUE(replaceClubMember(clb(), 3, "Vera", buildMemberLine("Vera", 5.0, 48, 10, "               ")));
+    ASSERT_TRUE(AddClubResult(state, buildMemberLine("Zoya", 0.75, 8, 0, "               "), clb()));
+    ASSERT_TRUE(
+        replaceClubMember(state, clb(), 3, "Vera", buildMemberLine("Vera", 5.0, 48, 10, "               ")));
     const QByteArray file = readFile("Bridge.clb");
     EXPECT_TRUE(lineOf(file, 1).startsWith("Vera "));
     EXPECT_TRUE(lineOf(file, 2).startsWith("Anna "));
@@ -334,8 +335,8 @@ TEST_F(ClubFile, ReplaceFindsTheMemberByName)
     EXPECT_EQ(file.count("Vera                "), 3); // the line and her two list entries
 
     // A name that is no longer there removes nobody.
-    ASSERT_TRUE(
-        replaceClubMember(clb(), 2, "Nobody", buildMemberLine("Nobody", -9.0, 16, 0, "               ")));
+    ASSERT_TRUE(replaceClubMember(state, clb(), 2, "Nobody",
+                                  buildMemberLine("Nobody", -9.0, 16, 0, "               ")));
     const QByteArray after = readFile("Bridge.clb");
     for (const char* name : {"Vera ", "Anna ", "Zoya ", "Boris ", "Nobody "})
         EXPECT_TRUE(after.contains(name)) << name;
@@ -346,7 +347,7 @@ TEST_F(ClubFile, RoundTripIsByteExact)
     const ClubLines start = handMadeClub();
     writeClub(start);
     // A member line read back and written again changes nothing.
-    ASSERT_TRUE(replaceClubMember(clb(), 1, "Anna", start[0]));
+    ASSERT_TRUE(replaceClubMember(state, clb(), 1, "Anna", start[0]));
     EXPECT_EQ(readFile("Bridge.clb"), joinLines(start));
 }
 
@@ -360,8 +361,8 @@ TEST_F(ClubFile, MemberLinesNeverOutgrowTheirFields)
     // A line of another length is never written.
     writeClub(handMadeClub());
     const QByteArray before = readFile("Bridge.clb");
-    EXPECT_FALSE(AddClubResult(QByteArray(60, 'x'), clb()));
-    EXPECT_FALSE(replaceClubMember(clb(), 1, "Anna", QByteArray(58, 'x')));
+    EXPECT_FALSE(AddClubResult(state, QByteArray(60, 'x'), clb()));
+    EXPECT_FALSE(replaceClubMember(state, clb(), 1, "Anna", QByteArray(58, 'x')));
     EXPECT_EQ(readFile("Bridge.clb"), before);
 }
 
@@ -391,11 +392,11 @@ TEST_F(ClubFile, DamagedFilesAreReportedNeverACrash)
         resetState();
         writeFile("Bridge.clb", c.bytes);
         const bool shaped = clubFileShapeOk(clb());
-        EXPECT_EQ(CheckClubFile(clb(), true, nullptr), c.checkPasses);
+        EXPECT_EQ(CheckClubFile(state, clb(), true, nullptr), c.checkPasses);
         for (int slot = 1; slot <= 5; ++slot)
             ReadClubPassword(slot, clb());
-        DeleteClubMember(clb(), 2);
-        AddClubResult(buildMemberLine("Anna", 1.0, 1, 1, CodedAbc), clb());
+        DeleteClubMember(state, clb(), 2);
+        AddClubResult(state, buildMemberLine("Anna", 1.0, 1, 1, CodedAbc), clb());
         if (!shaped) {
             EXPECT_EQ(readFile("Bridge.clb"), c.bytes);
         }
@@ -478,7 +479,7 @@ TEST_F(ClubFile, PasswordDigestsAndTheOlderCodedForm)
     writeClub(handMadeClub());
     const QByteArray typed = "abc";
     ASSERT_TRUE(clubPasswordMatches(typed, ReadClubPassword(1, clb())));
-    ASSERT_TRUE(replaceClubMember(clb(), 1, "Anna",
+    ASSERT_TRUE(replaceClubMember(state, clb(), 1, "Anna",
                                   buildMemberLine("Anna", 2.6, 64, 130, EncodeClubPassword(typed))));
     const QByteArray stored = ReadClubPassword(1, clb());
     EXPECT_EQ(stored[0], '*');
@@ -493,7 +494,7 @@ TEST_F(ClubFile, FirstRunSeedsTheProgramFolderWithFreshFiles)
     for (const char* name : {"Bridge.clb", "Bridge.net"}) {
         const QString file = home + name;
         EXPECT_TRUE(clubFileShapeOk(file)) << name;
-        EXPECT_TRUE(CheckClubFile(file, true, nullptr)) << name;
+        EXPECT_TRUE(CheckClubFile(state, file, true, nullptr)) << name;
     }
     EXPECT_TRUE(notices.isEmpty());
 }

@@ -58,26 +58,25 @@ QStringList entriesOf(const QString& folder)
 }
 
 // A club without members: five free slots, ten list entries, the game's mark.
-ClubLines emptyClub()
+ClubLines emptyClub(int gameId)
 {
     ClubLines lines(MemberSlots, EmptyMemberLine());
     for (int i = 1; i <= 10; ++i)
         lines << ("Robot " + QByteArray::number(i)).leftJustified(20, ' ') +
                      QByteArray::number(1100 - 100 * i).rightJustified(6, ' ');
-    lines << (QByteArray(1, static_cast<char>(shared().GameId + 100)) + '}')
-                 .leftJustified(ClubMarkLineLength, '#');
+    lines << (QByteArray(1, static_cast<char>(gameId + 100)) + '}').leftJustified(ClubMarkLineLength, '#');
     lines << "0#####STD#";
     ClubChecksum(lines);
     return lines;
 }
 
-// The check runs on copies of the program-wide state, so the writers' state stays as it was.
-template <class Check> bool checkedOnCopies(Check check)
+// The check runs on copies of the state, so the writers' state stays as it was.
+template <class Check> bool checkedOnCopies(SharedState& state, Check check)
 {
-    const SharedState keptShared = shared();
+    const SharedState keptShared = state;
     const RecordsState keptRecords = recordsState();
     const bool ok = check();
-    shared() = keptShared;
+    state = keptShared;
     recordsState() = keptRecords;
     return ok;
 }
@@ -102,21 +101,21 @@ class CrashSafeWrites : public RecordsTest
     void SetUp() override
     {
         RecordsTest::SetUp();
-        shared().ProgramDir = path("home/");
-        ASSERT_TRUE(QDir().mkpath(shared().ProgramDir));
-        ASSERT_TRUE(records::writeTextLines(recordPath("Bridge.clb"), emptyClub()));
-        ASSERT_TRUE(AppendHistory(1, HistoryRow, 0, HistoryTime)); // the one-row version
+        state.ProgramDir = path("home/");
+        ASSERT_TRUE(QDir().mkpath(state.ProgramDir));
+        ASSERT_TRUE(records::writeTextLines(recordPath("Bridge.clb"), emptyClub(state.GameId)));
+        ASSERT_TRUE(AppendHistory(state, 1, HistoryRow, 0, HistoryTime)); // the one-row version
         // The settings as a complete file gives them, so that every version passes the reader.
-        applySettingsDefaults(shared());
-        shared().WorldTopTenAddress = QString::fromLatin1(serviceSettings().DefaultWorldTopTenAddress);
-        shared().StatisticsAddress = QString::fromLatin1(serviceSettings().DefaultStatisticsAddress);
-        shared().Nick = QStringLiteral("Anna");
-        shared().Country = QStringLiteral("1-007");
-        shared().City = QStringLiteral("Lyon");
-        shared().Sex = QStringLiteral("W");
+        applySettingsDefaults(state);
+        state.WorldTopTenAddress = QString::fromLatin1(serviceSettings().DefaultWorldTopTenAddress);
+        state.StatisticsAddress = QString::fromLatin1(serviceSettings().DefaultStatisticsAddress);
+        state.Nick = QStringLiteral("Anna");
+        state.Country = QStringLiteral("1-007");
+        state.City = QStringLiteral("Lyon");
+        state.Sex = QStringLiteral("W");
     }
 
-    QString recordPath(const QString& name) const { return shared().ProgramDir + name; }
+    QString recordPath(const QString& name) const { return state.ProgramDir + name; }
 
     std::vector<Record> records()
     {
@@ -132,39 +131,42 @@ class CrashSafeWrites : public RecordsTest
         const QByteArray oneRow = readWhole(history);
 
         return {
-            {"Bridge.clb", [=](int v) { return replaceClubMember(club, 1, "Tester", member[v]); },
-             [=](int) { return checkedOnCopies([&] { return CheckClubFile(club, false, nullptr); }); }},
+            {"Bridge.clb",
+             [=, this](int v) { return replaceClubMember(state, club, 1, "Tester", member[v]); },
+             [=, this](int) {
+                 return checkedOnCopies(state, [&] { return CheckClubFile(state, club, false, nullptr); });
+             }},
             {"History/" + QFileInfo(history).fileName(),
-             [=](int v) {
-                 return v ? AppendHistory(1, HistoryRow, 0, HistoryTime)
+             [=, this](int v) {
+                 return v ? AppendHistory(state, 1, HistoryRow, 0, HistoryTime)
                           : records::replaceFile(history, oneRow);
              },
-             [=](int v) {
+             [=, this](int v) {
                  int rows = 0;
                  QString date;
                  return CheckHistoryFile(1, rows, date) && rows == v + 1;
              }},
             {"Bridge.ini",
-             [=](int v) {
-                 shared().DeckIndex = deck[v];
-                 return SaveOptions(shared());
+             [=, this](int v) {
+                 state.DeckIndex = deck[v];
+                 return SaveOptions(state);
              },
-             [=](int v) {
-                 return checkedOnCopies([&] {
+             [=, this](int v) {
+                 return checkedOnCopies(state, [&] {
                      const auto lines = records::readTextLines(settings);
                      Settings s;
                      if (!lines || !parseSettingsLines(*lines, s)) return false;
-                     LoadOptions(shared());
-                     return shared().DeckIndex == deck[v];
+                     LoadOptions(state);
+                     return state.DeckIndex == deck[v];
                  });
              }},
             {"Bridge.sta",
-             [=](int v) {
+             [=, this](int v) {
                  records::StatCounters counters{};
                  counters[1] = 10 + v;
                  return records::writeStatFile(stat, counters);
              },
-             [=](int v) {
+             [=, this](int v) {
                  const records::StatFileContent content = records::readStatFile(stat);
                  return content.state == records::StatFileState::Valid && content.counters[1] == 10 + v;
              }},
@@ -196,7 +198,7 @@ TEST_F(CrashSafeWrites, EveryKillLeavesEachFileWholeAndNoStrayCopy)
     }
     const auto round = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - measureStart) / 4;
     const int window = std::max(100, static_cast<int>(2 * round.count()));
-    const QStringList topEntries = entriesOf(shared().ProgramDir);
+    const QStringList topEntries = entriesOf(state.ProgramDir);
     const QStringList historyEntries = entriesOf(recordsState().HistoryFolder);
     ASSERT_EQ(topEntries, (QStringList{"Bridge.clb", "Bridge.ini", "Bridge.sta", "History"}));
 
@@ -233,8 +235,8 @@ TEST_F(CrashSafeWrites, EveryKillLeavesEachFileWholeAndNoStrayCopy)
             ++r.seen[v == r.current ? 0 : 1];
             r.current = v;
         }
-        strayCopies += removeStaleSaveTemporaries(names);
-        ASSERT_EQ(entriesOf(shared().ProgramDir), topEntries) << "after kill " << kills;
+        strayCopies += removeStaleSaveTemporaries(state, names);
+        ASSERT_EQ(entriesOf(state.ProgramDir), topEntries) << "after kill " << kills;
         ASSERT_EQ(entriesOf(recordsState().HistoryFolder), historyEntries) << "after kill " << kills;
     }
 

@@ -69,7 +69,7 @@ class History : public RecordsTest
     void SetUp() override
     {
         RecordsTest::SetUp();
-        SetHistoryPaths(0);
+        SetHistoryPaths(state, 0);
     }
     QString file(int n) const
     {
@@ -124,7 +124,7 @@ TEST_F(History, FieldsNeverOutgrowTheRow)
 
 TEST_F(History, FirstMatchEverCreatesTheFolderAndFileOne)
 {
-    ASSERT_TRUE(AppendHistory(1, one, 0, when));
+    ASSERT_TRUE(AppendHistory(state, 1, one, 0, when));
     const QByteArray first = row("09:05", "31.12.2026", "Anna", "16", "1230", "1,50", 'L');
     EXPECT_EQ(readFile(file(1)), handMadeFile({first}));
     int rows = 0;
@@ -133,7 +133,7 @@ TEST_F(History, FirstMatchEverCreatesTheFolderAndFileOne)
     EXPECT_EQ(rows, 1);
     EXPECT_EQ(date, QDate::currentDate().toString("dd.MM.yyyy"));
     // The next match adds its row to the same file.
-    ASSERT_TRUE(AppendHistory(1, one, 0, when));
+    ASSERT_TRUE(AppendHistory(state, 1, one, 0, when));
     EXPECT_EQ(readFile(file(1)), handMadeFile({first, first}));
 }
 
@@ -145,7 +145,7 @@ TEST_F(History, AHandMadeFileIsAcceptedAndKept)
     ASSERT_TRUE(CheckHistoryFile(1, rows, date));
     EXPECT_EQ(rows, 2);
     std::array<HisStr, 4> two{HisStr{"Boris", 8, 10, 0.0, 2}, HisStr{"Vera", 8, -10, -99.99, 3}};
-    ASSERT_TRUE(AppendHistory(2, two, 0, when));
+    ASSERT_TRUE(AppendHistory(state, 2, two, 0, when));
     EXPECT_EQ(
         readFile(file(1)),
         handMadeFile({TwoRows[0], TwoRows[1], row("09:05", "31.12.2026", "Boris", "8", "10", "0,00", 'T'),
@@ -161,7 +161,7 @@ TEST_F(History, AKeptRowWithEditedChecksumColumnsIsWrittenBackWithItsOwn)
     int rows = 0;
     QString date;
     ASSERT_TRUE(CheckHistoryFile(1, rows, date));
-    ASSERT_TRUE(AppendHistory(1, one, 0, when));
+    ASSERT_TRUE(AppendHistory(state, 1, one, 0, when));
     const QByteArray added = row("09:05", "31.12.2026", "Anna", "16", "1230", "1,50", 'L');
     EXPECT_EQ(readFile(file(1)), handMadeFile({TwoRows[0], TwoRows[1], added}));
     EXPECT_TRUE(CheckHistoryFile(1, rows, date));
@@ -175,7 +175,7 @@ TEST_F(History, AFullFileGetsNoMoreRows)
         rows << TwoRows[i % 2];
     const QByteArray full = handMadeFile(rows);
     writeFile(file(1), full);
-    ASSERT_TRUE(AppendHistory(1, one, 0, when));
+    ASSERT_TRUE(AppendHistory(state, 1, one, 0, when));
     EXPECT_EQ(readFile(file(1)), full);
     EXPECT_EQ(readFile(file(2)), handMadeFile({historyRow(one[0], when)}));
 }
@@ -200,13 +200,13 @@ TEST_F(History, DamagedFilesAreSetAsideAndKept)
         int rows = -1;
         QString date;
         EXPECT_FALSE(CheckHistoryFile(1, rows, date));
-        ASSERT_TRUE(AppendHistory(1, one, 0, when));
+        ASSERT_TRUE(AppendHistory(state, 1, one, 0, when));
         EXPECT_EQ(readFile(file(1) + ".bad"), bytes);
         EXPECT_EQ(readFile(file(1)), handMadeFile({historyRow(one[0], when)}));
     }
     // A second damaged file under the same number does not replace the first one set aside.
     writeFile(file(1), "garbage");
-    ASSERT_TRUE(AppendHistory(1, one, 0, when));
+    ASSERT_TRUE(AppendHistory(state, 1, one, 0, when));
     EXPECT_EQ(readFile(file(1) + ".bad2"), QByteArray("garbage"));
 }
 
@@ -218,9 +218,9 @@ TEST_F(History, ListingMarksDamagedFilesAndPassesOverGaps)
     writeFile(file(4), handMadeFile({TwoRows[0]}));
     writeFile("History/Bridge_I0005.hst.bad", handMadeFile(TwoRows));
     writeFile("History/Bridge_N0006.hst", handMadeFile(TwoRows));
-    shared().Language = 1;
-    const QList<HistoryFileEntry> list = ListHistoryFiles(0);
-    shared().Language = 0;
+    state.Language = 1;
+    const QList<HistoryFileEntry> list = ListHistoryFiles(state, 0);
+    state.Language = 0;
     ASSERT_EQ(list.size(), 3);
     EXPECT_EQ(list[0].number, 1);
     EXPECT_EQ(list[0].rows, 2);
@@ -232,9 +232,9 @@ TEST_F(History, ListingMarksDamagedFilesAndPassesOverGaps)
     EXPECT_EQ(list[2].number, 4);
     EXPECT_EQ(list[2].rows, 1);
     EXPECT_EQ(list[2].label, "File I0004 " + QDate::currentDate().toString("dd.MM.yyyy"));
-    EXPECT_TRUE(ListHistoryFiles(1).size() == 1);
+    EXPECT_TRUE(ListHistoryFiles(state, 1).size() == 1);
     // The damaged file is never read into rows, and listing it leaves it as it was.
-    SetHistoryPaths(0);
+    SetHistoryPaths(state, 0);
     EXPECT_FALSE(ReadHistoryRows(2).has_value());
     EXPECT_EQ(readFile(file(2)), damaged);
     ASSERT_TRUE(ReadHistoryRows(1).has_value());
@@ -246,7 +246,7 @@ TEST_F(History, RoundTripIsByteExact)
 {
     std::array<HisStr, 4> four{HisStr{"Anna", 16, 1, 0.1, 0}, HisStr{"B", 1, 2, 2.0, 1},
                                HisStr{"C", 3, 4, 5.0, 2}, HisStr{"D", 7, 8, 9.0, 3}};
-    ASSERT_TRUE(AppendHistory(4, four, 0, when));
+    ASSERT_TRUE(AppendHistory(state, 4, four, 0, when));
     const QByteArray written = readFile(file(1));
     // Read: the rows; written again from them: the same bytes.
     QList<QByteArray> lines = written.split('\n');
@@ -262,7 +262,7 @@ TEST_F(History, RoundTripIsByteExact)
 TEST_F(History, AFailedWriteSaysSo)
 {
     writeFile("History", "a file where the folder should be");
-    EXPECT_FALSE(AppendHistory(1, one, 0, when));
+    EXPECT_FALSE(AppendHistory(state, 1, one, 0, when));
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0], QString("Cann`t save history!"));
 }

@@ -30,7 +30,7 @@ struct SocketCalls
     int closes = 0;
 };
 
-class LoginDialog : public RecordsTest
+class LoginDialog : public RecordsWindowTest
 {
   protected:
     void SetUp() override

@@ -19,7 +19,7 @@
 
 namespace {
 
-class LoginLook : public RecordsTest
+class LoginLook : public RecordsWindowTest
 {
   protected:
     void SetUp() override

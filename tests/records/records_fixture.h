@@ -1,5 +1,6 @@
 #pragma once
-// A fresh program folder, fresh program-wide state and a record of the shown notices per test.
+// A fresh program folder, a fresh state handed to the routines under test and a record of the
+// shown notices per test; RecordsWindowTest also gives the windows fresh program-wide state.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -34,17 +35,16 @@ class RecordsTest : public ::testing::Test
     void TearDown() override
     {
         sharedServices() = SharedServices{};
-        shared() = SharedState{};
         recordsState() = RecordsState{};
         serviceSettings() = m_services;
     }
 
-    // Fresh program-wide state in the test's program folder.
-    void resetState()
+    // A fresh state in the test's program folder.
+    virtual void resetState()
     {
-        shared() = SharedState{};
+        state = SharedState{};
         recordsState() = RecordsState{};
-        shared().ProgramDir = m_dir.path() + QLatin1Char('/');
+        state.ProgramDir = m_dir.path() + QLatin1Char('/');
     }
     QString path(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
     void writeFile(const QString& name, const QByteArray& bytes) const
@@ -68,8 +68,26 @@ class RecordsTest : public ::testing::Test
     }
 
     QStringList notices;
+    SharedState state;
 
   private:
     QTemporaryDir m_dir;
     ServiceSettings m_services;
+};
+
+// The windows read the program-wide state: it starts fresh in the test's program folder.
+class RecordsWindowTest : public RecordsTest
+{
+  protected:
+    void TearDown() override
+    {
+        RecordsTest::TearDown();
+        shared() = SharedState{};
+    }
+    void resetState() override
+    {
+        RecordsTest::resetState();
+        shared() = SharedState{};
+        shared().ProgramDir = state.ProgramDir;
+    }
 };

@@ -386,8 +386,8 @@ TEST_F(SettingsFile, NumbersOutOfRangeFallBackToTheirDefaults)
 
 TEST_F(SettingsFile, NoFileGivesTheDefaultsAndNoRemoteRead)
 {
-    EXPECT_FALSE(LoadOptions(shared()));
-    const SharedState& s = shared();
+    EXPECT_FALSE(LoadOptions(state));
+    const SharedState& s = state;
     EXPECT_EQ(s.LastLoginName, QString("Mr.X"));
     EXPECT_EQ(s.AccountAddress, QString(serviceSettings().DefaultAccountAddress));
     EXPECT_FALSE(s.WorldTopTenOpen);
@@ -399,7 +399,7 @@ TEST_F(SettingsFile, NoFileGivesTheDefaultsAndNoRemoteRead)
 TEST_F(SettingsFile, TheLoadersDefaultsAreThoseOfAFreshState)
 {
     writeSettings(handMadeLines()); // every value differs from its default
-    SharedState& s = shared();
+    SharedState& s = state;
     ASSERT_TRUE(LoadOptions(s));
     applyRemoteConfiguration(std::nullopt, s);
     ASSERT_TRUE(s.WorldTopTenOpen);
@@ -425,30 +425,30 @@ TEST_F(SettingsFile, SaveIsRefusedWhileAClubFileFailedItsCheck)
 {
     for (bool SharedState::*failed :
          {&SharedState::ClubFileDamaged, &SharedState::ClubFileMissing, &SharedState::ClubFileIncorrect}) {
-        shared().*failed = true;
-        EXPECT_FALSE(SaveOptions(shared()));
+        state.*failed = true;
+        EXPECT_FALSE(SaveOptions(state));
         EXPECT_FALSE(QFileInfo::exists(path("Bridge.ini")));
-        shared().*failed = false;
+        state.*failed = false;
     }
     EXPECT_TRUE(notices.isEmpty());
 }
 
 TEST_F(SettingsFile, AFailedWriteSaysSoAndKeepsTheOldFile)
 {
-    shared().ProgramDir = path("missing/folder/");
-    EXPECT_FALSE(SaveOptions(shared()));
+    state.ProgramDir = path("missing/folder/");
+    EXPECT_FALSE(SaveOptions(state));
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0], QString("Can`t save options!"));
-    shared().Language = 1;
-    SaveOptions(shared());
+    state.Language = 1;
+    SaveOptions(state);
     EXPECT_EQ(notices[1], QString::fromUtf8("Не удаётся сохранить настройки!"));
 }
 
 TEST_F(SettingsFile, SaveRemovesTheTuneFile)
 {
     writeFile("temp43_25.mid", "MThd");
-    shared().TuneTempFile = path("temp43_25.mid");
-    EXPECT_TRUE(SaveOptions(shared()));
+    state.TuneTempFile = path("temp43_25.mid");
+    EXPECT_TRUE(SaveOptions(state));
     EXPECT_FALSE(QFileInfo::exists(path("temp43_25.mid")));
 }
 
@@ -457,8 +457,8 @@ TEST_F(SettingsFile, SaveRemovesTheTuneFile)
 // start reads the whole file.
 TEST_F(SettingsFile, AFirstStartWithoutAFileGivesTheOnlineDefaults)
 {
-    EXPECT_FALSE(LoadOptions(shared()));
-    const SharedState& s = shared();
+    EXPECT_FALSE(LoadOptions(state));
+    const SharedState& s = state;
     EXPECT_EQ(s.Nick, QString("Incognito"));
     EXPECT_EQ(s.Country, QString("1-001"));
     EXPECT_EQ(s.City, QString("Moscow"));
@@ -466,12 +466,12 @@ TEST_F(SettingsFile, AFirstStartWithoutAFileGivesTheOnlineDefaults)
     EXPECT_EQ(s.WorldTopTenAddress, QString(serviceSettings().DefaultWorldTopTenAddress));
     EXPECT_EQ(s.StatisticsAddress, QString(serviceSettings().DefaultStatisticsAddress));
     EXPECT_FALSE(s.StatisticsUrl.isEmpty());
-    ASSERT_TRUE(SaveOptions(shared()));
+    ASSERT_TRUE(SaveOptions(state));
     const QList<QByteArray> first = *records::readTextLines(path("Bridge.ini"));
     ASSERT_EQ(first.size(), 35);
     for (int line = 26; line <= 31; ++line)
         EXPECT_FALSE(first[line - 1].isEmpty()) << "line " << line;
-    EXPECT_TRUE(LoadOptions(shared()));
+    EXPECT_TRUE(LoadOptions(state));
     EXPECT_EQ(s.Nick, QString("Incognito"));
 }
 
@@ -479,10 +479,10 @@ TEST_F(SettingsFile, AFirstStartWithoutAFileGivesTheOnlineDefaults)
 class SettingsRemote : public SettingsFile
 {
   protected:
-    static void loadWithPage()
+    void loadWithPage()
     {
         PendingConfigPage page;
-        if (LoadOptions(shared())) applyRemoteConfiguration(page.page(), shared());
+        if (LoadOptions(state)) applyRemoteConfiguration(page.page(), state);
     }
     QByteArray scrambledService(const QByteArray& url)
     {
@@ -506,7 +506,7 @@ TEST_F(SettingsRemote, APageReplacesThePathsInUse)
     usePage(server);
     writeSettings(handMadeLines());
     loadWithPage();
-    const SharedState& s = shared();
+    const SharedState& s = state;
     EXPECT_TRUE(s.WorldTopTenOpen);
     EXPECT_TRUE(s.ChatOpen);
     EXPECT_EQ(s.WorldTopTenAddress, QString(top));
@@ -526,7 +526,7 @@ TEST_F(SettingsRemote, PauseMarkersAndAddressesThatAreNoWebAddresses)
     usePage(server);
     writeSettings(handMadeLines());
     loadWithPage();
-    const SharedState& s = shared();
+    const SharedState& s = state;
     EXPECT_FALSE(s.WorldTopTenOpen);
     EXPECT_FALSE(s.ChatOpen);
     EXPECT_EQ(s.WorldTopTenAddress, QString("QUJDREVGRw"));
@@ -543,7 +543,7 @@ TEST_F(SettingsRemote, AFailingPageKeepsThePathsInUse)
         usePage(server);
         writeSettings(handMadeLines());
         loadWithPage();
-        const SharedState& s = shared();
+        const SharedState& s = state;
         EXPECT_TRUE(s.WorldTopTenOpen);
         EXPECT_TRUE(s.ChatOpen);
         EXPECT_EQ(s.WorldTopTenAddress, QString("QUJDREVGRw"));
@@ -569,7 +569,7 @@ TEST_F(SettingsRemote, AnHttpsClubNeverTakesAPlainHttpAddress)
     lines[25] = scrambledService("http://stored.example/top/");
     writeSettings(lines);
     loadWithPage();
-    const SharedState& s = shared();
+    const SharedState& s = state;
     EXPECT_EQ(s.WorldTopTenAddress, QString(serviceSettings().DefaultWorldTopTenAddress))
         << "the stored plain address is left";
     EXPECT_EQ(s.StatisticsAddress, QString("SElKS0xN"));
@@ -591,8 +591,8 @@ TEST_F(SettingsRemote, AnIncompleteFileTakesNoPathsFromThePage)
     lines[25] = "";
     writeSettings(lines);
     loadWithPage();
-    EXPECT_TRUE(shared().AccountAddress.isEmpty());
-    EXPECT_EQ(shared().WorldTopTenAddress, QString(serviceSettings().DefaultWorldTopTenAddress));
+    EXPECT_TRUE(state.AccountAddress.isEmpty());
+    EXPECT_EQ(state.WorldTopTenAddress, QString(serviceSettings().DefaultWorldTopTenAddress));
 }
 
 } // namespace

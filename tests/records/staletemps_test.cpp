@@ -51,7 +51,7 @@ TEST_F(StaleTemporaries, OnlyTheSaveCopiesOfRecordFilesAreRemoved)
     }
     QDir().mkpath(path("Bridge.net.AbCdEf")); // a folder, whatever its name
 
-    EXPECT_EQ(removeStaleSaveTemporaries(RecordNames), expected);
+    EXPECT_EQ(removeStaleSaveTemporaries(state, RecordNames), expected);
     for (const NameCase& c : Cases)
         EXPECT_EQ(QFileInfo::exists(path(c.path)), !c.removed) << c.path;
     EXPECT_TRUE(QFileInfo(path("Bridge.net.AbCdEf")).isDir());
@@ -59,18 +59,18 @@ TEST_F(StaleTemporaries, OnlyTheSaveCopiesOfRecordFilesAreRemoved)
 
 TEST_F(StaleTemporaries, TheNamesFollowTheClubFileName)
 {
-    shared().ClubFileName = "Club.clb";
+    state.ClubFileName = "Club.clb";
     writeFile("History/Club_I0001.hst.eBeuKM", "x");
     writeFile("History/Bridge_I0001.hst.eBeuKM", "x");
-    EXPECT_EQ(removeStaleSaveTemporaries({"Club.clb"}), 1);
+    EXPECT_EQ(removeStaleSaveTemporaries(state, {"Club.clb"}), 1);
     EXPECT_FALSE(QFileInfo::exists(path("History/Club_I0001.hst.eBeuKM")));
     EXPECT_TRUE(QFileInfo::exists(path("History/Bridge_I0001.hst.eBeuKM")));
 }
 
 TEST_F(StaleTemporaries, MissingFoldersRemoveNothing)
 {
-    shared().ProgramDir = path("absent/");
-    EXPECT_EQ(removeStaleSaveTemporaries(RecordNames), 0);
+    state.ProgramDir = path("absent/");
+    EXPECT_EQ(removeStaleSaveTemporaries(state, RecordNames), 0);
     EXPECT_EQ(removeStaleSaveTemporaries(QList<ReplacedFiles>{{path("absent"), exactNames({"a.ini"})}}), 0);
 }
 

@@ -56,7 +56,7 @@ int countColour(const QImage& image, const QRect& band, QColor colour)
     return n;
 }
 
-class RecordsWindows : public RecordsTest
+class RecordsWindows : public RecordsWindowTest
 {
   protected:
     void SetUp() override
@@ -141,7 +141,7 @@ TEST_F(RecordsWindows, TopTenOkAndEscapeClose)
 
 TEST_F(RecordsWindows, HistoryListsFilesAndShowsOneAsAGrid)
 {
-    SetHistoryPaths(0);
+    SetHistoryPaths(shared(), 0);
     writeFile("History/Bridge_I0001.hst", historyFile({{"Anna", 16, 120, 1.5, 0},
                                                        {"Anna/Boris/Carl/Dora", 16, -40, 0.25, 3},
                                                        {"Anna", 8, 7, 2, 1}}));
@@ -197,7 +197,7 @@ TEST_F(RecordsWindows, HistoryListsFilesAndShowsOneAsAGrid)
 
 TEST_F(RecordsWindows, HistoryKeepsTheChosenFileAndRowForTheRun)
 {
-    SetHistoryPaths(0);
+    SetHistoryPaths(shared(), 0);
     writeFile("History/Bridge_I0001.hst",
               historyFile({{"A", 16, 1, 1, 0}, {"B", 16, 2, 1, 0}, {"C", 16, 3, 1, 0}}));
     writeFile("History/Bridge_I0002.hst", historyFile({{"D", 16, 4, 1, 0}}));

@@ -61,7 +61,7 @@ bool writeRecordsShots(const QString& folder)
     s.ProgramDir = home.path() + QStringLiteral("/");
     bool ok = writeFile(s.ProgramDir + s.ClubFileName, clubFile(false)) &&
               writeFile(s.ProgramDir + s.NetClubFileName, clubFile(true));
-    SetHistoryPaths(0);
+    SetHistoryPaths(s, 0);
     ok = writeFile(
              historyFilePath(1),
              historyFile({{platform::toCp1251(QStringLiteral("Анна")), 16, 1340, 1.68, 0},

@@ -60,9 +60,9 @@ void signIn(app::GameFlow& flow)
     u.City = QStringLiteral("Tromso");
     u.Country2 = QStringLiteral("1-035");
     u.Sex = QLatin1Char('W');
-    online::UserCreate(online::sharedWebClient(), online::accountAddress(), u);
-    const online::LoginResult login =
-        online::UserLogin(online::sharedWebClient(), online::accountAddress(), u.Nick, u.Pw);
+    online::UserCreate(online::sharedWebClient(), online::accountAddress(shared().AccountAddress), u);
+    const online::LoginResult login = online::UserLogin(
+        online::sharedWebClient(), online::accountAddress(shared().AccountAddress), u.Nick, u.Pw);
     if (!login.ok) return;
     online::account().User = login.user;
     flow.AccountState = app::SignedIn;

@@ -276,7 +276,8 @@ void TFAcc1::FormCreate()
 
 void TFAcc1::readTop10()
 {
-    const Top10Result r = ReadRatingTop10(sharedWebClient(), accountAddress(), account().AccountGameKey);
+    const Top10Result r =
+        ReadRatingTop10(sharedWebClient(), accountAddress(shared().AccountAddress), account().AccountGameKey);
     accountDialogState().Top10Ok = r.ok;
     if (r.ok) account().RatingTop10 = r.rows;
 }
@@ -284,13 +285,13 @@ void TFAcc1::readTop10()
 void TFAcc1::readGame()
 {
     AccountData& a = account();
-    const GameResult g =
-        ReadGame(sharedWebClient(), accountAddress(), a.User.Nick, a.User.Pw, a.AccountGameKey, a.Game);
+    const GameResult g = ReadGame(sharedWebClient(), accountAddress(shared().AccountAddress), a.User.Nick,
+                                  a.User.Pw, a.AccountGameKey, a.Game);
     bool ok = g.ok;
     if (ok) {
         a.Game = g.game;
-        const NumberResult place =
-            ReadRatingPlace(sharedWebClient(), accountAddress(), a.AccountGameKey, a.Game.Rating);
+        const NumberResult place = ReadRatingPlace(sharedWebClient(), accountAddress(shared().AccountAddress),
+                                                   a.AccountGameKey, a.Game.Rating);
         ok = place.ok;
         if (ok) a.Game.Place = place.value;
     }
@@ -299,7 +300,7 @@ void TFAcc1::readGame()
 
 void TFAcc1::readMemberCount()
 {
-    const NumberResult r = ReadMemberCount(sharedWebClient(), accountAddress());
+    const NumberResult r = ReadMemberCount(sharedWebClient(), accountAddress(shared().AccountAddress));
     accountDialogState().MemberCountOk = r.ok;
     if (r.ok) account().MemberCount = r.value;
 }
@@ -308,7 +309,8 @@ void TFAcc1::readOwnProfile()
 {
     AccountData& a = account();
     accountDialogState().OwnPhotoOk = LoadAvatar(a.User.Nick, 1);
-    if (const auto info = ReadProfile(sharedWebClient(), accountAddress(), a.User.Nick, a.User.Info))
+    if (const auto info =
+            ReadProfile(sharedWebClient(), accountAddress(shared().AccountAddress), a.User.Nick, a.User.Info))
         a.User.Info = *info;
 }
 
@@ -316,7 +318,8 @@ void TFAcc1::readPresident()
 {
     AccountData& a = account();
     const QString nick = a.RatingTop10[0].Nick;
-    if (const auto info = ReadProfile(sharedWebClient(), accountAddress(), nick, a.PresidentInfo))
+    if (const auto info =
+            ReadProfile(sharedWebClient(), accountAddress(shared().AccountAddress), nick, a.PresidentInfo))
         a.PresidentInfo = *info;
     accountDialogState().PresidentPhotoOk = !nick.isEmpty() && LoadAvatar(nick, 2);
 }
@@ -651,7 +654,7 @@ void TFAcc1::createAccount()
     a.User.R01 = a.User.R02 = a.User.R03 = QStringLiteral("xxx");
     a.User.R04 = a.User.R05 = a.User.R06 = 0;
     // 2-3.
-    const CreateResult r = UserCreate(sharedWebClient(), accountAddress(), a.User);
+    const CreateResult r = UserCreate(sharedWebClient(), accountAddress(shared().AccountAddress), a.User);
     notice(r == CreateResult::Created     ? AccountWords::AccountCreated[l]
            : r == CreateResult::NickTaken ? AccountWords::NickTaken[l]
                                           : AccountWords::CouldNotCreateAccount[l]);
@@ -663,11 +666,13 @@ void TFAcc1::createAccount()
     m_state = CheckBox2->isChecked() ? RatedGame : SignedIn;
     // 4. The login's record; the typed fields stay when it fails.
     readMemberCount();
-    const LoginResult login = UserLogin(sharedWebClient(), accountAddress(), a.User.Nick, a.User.Pw, a.User);
+    const LoginResult login =
+        UserLogin(sharedWebClient(), accountAddress(shared().AccountAddress), a.User.Nick, a.User.Pw, a.User);
     if (login.ok) a.User = login.user;
     readGame();
     accountDialogState().OwnPhotoOk = false;
-    if (const auto info = ReadProfile(sharedWebClient(), accountAddress(), a.User.Nick, a.User.Info))
+    if (const auto info =
+            ReadProfile(sharedWebClient(), accountAddress(shared().AccountAddress), a.User.Nick, a.User.Info))
         a.User.Info = *info;
     // 5.
     DrawStateIcon();
@@ -702,7 +707,8 @@ void TFAcc1::signOut()
 void TFAcc1::signIn()
 {
     AccountData& a = account();
-    const LoginResult login = UserLogin(sharedWebClient(), accountAddress(), a.User.Nick, a.User.Pw, a.User);
+    const LoginResult login =
+        UserLogin(sharedWebClient(), accountAddress(shared().AccountAddress), a.User.Nick, a.User.Pw, a.User);
     if (!login.ok) {
         notice(sharedWebClient().lastCertificateRejected() ? AccountWords::CertificateNotTrusted[lang()]
                                                            : AccountWords::LoginFailed[lang()]);
@@ -865,7 +871,8 @@ void TFAcc1::ButtonRef4Click()
 {
     touch(ButtonRef4);
     if (signedIn()) {
-        const NumberResult r = ReadBalance(sharedWebClient(), accountAddress(), account().User.Nick);
+        const NumberResult r =
+            ReadBalance(sharedWebClient(), accountAddress(shared().AccountAddress), account().User.Nick);
         if (r.ok) account().User.R04 = r.value;
     }
     TabSheet4Show();
@@ -920,15 +927,17 @@ void TFAcc1::transfer()
                              AccountWords::QorsWord[l] + QLatin1Char('?');
     if (!uiServices().Confirm(this, question)) return;
     // 4.
-    const NumberResult balance = ReadBalance(sharedWebClient(), accountAddress(), a.User.Nick);
+    const NumberResult balance =
+        ReadBalance(sharedWebClient(), accountAddress(shared().AccountAddress), a.User.Nick);
     if (!balance.ok) return notice(AccountWords::NoConnectBang[l]);
     a.User.R04 = balance.value;
     if (a.User.R04 < d.TransferAmount) return notice(AccountWords::NotEnoughQors[l]);
     // 5-6.
-    if (!ChangeBalance(sharedWebClient(), accountAddress(), d.TransferTarget, d.TransferAmount, a.User.Nick,
-                       a.User.Pw))
+    if (!ChangeBalance(sharedWebClient(), accountAddress(shared().AccountAddress), d.TransferTarget,
+                       d.TransferAmount, a.User.Nick, a.User.Pw))
         return notice(AccountWords::NoMemberWithNick[l]);
-    const NumberResult after = ReadBalance(sharedWebClient(), accountAddress(), a.User.Nick);
+    const NumberResult after =
+        ReadBalance(sharedWebClient(), accountAddress(shared().AccountAddress), a.User.Nick);
     if (after.ok) a.User.R04 = after.value;
     notice(AccountWords::TransferSuccessful[l]);
 }

@@ -316,9 +316,11 @@ void TFAcc2::ButtonOkIClick()
     TInfo14 info;
     for (std::size_t i = 0; i < 14; ++i)
         info.*ProfileFields[i].member = cleanProfileField(Edits[i]->text());
-    if (!SaveProfile(sharedWebClient(), accountAddress(), u.Nick, u.Pw, info)) return;
+    if (!SaveProfile(sharedWebClient(), accountAddress(shared().AccountAddress), u.Nick, u.Pw, info)) return;
     ButtonOkI->setEnabled(false);
-    if (const auto read = ReadProfile(sharedWebClient(), accountAddress(), u.Nick, u.Info)) u.Info = *read;
+    if (const auto read =
+            ReadProfile(sharedWebClient(), accountAddress(shared().AccountAddress), u.Nick, u.Info))
+        u.Info = *read;
 }
 
 void TFAcc2::ButtonCancelClick()

@@ -337,7 +337,8 @@ void TFormServerRead::readCategory(int category)
     m_shown.title = categoryTitle(category);
     switch (category) {
     case AccountRatingCategory: {
-        const Top10Result r = ReadRatingTop10(client, accountAddress(), account().AccountGameKey);
+        const Top10Result r =
+            ReadRatingTop10(client, accountAddress(shared().AccountAddress), account().AccountGameKey);
         account().RatingTop10 = r.rows;
         m_shown.topNoConnect = !r.ok;
         if (r.ok) m_shown.top = ratingLines(r.rows);

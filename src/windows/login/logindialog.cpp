@@ -381,7 +381,7 @@ bool TFormPassword::acceptPlayer()
     const QByteArray padded = platform::toCp1251(Edit2->text()).leftJustified(5, ' ');
     if (slot >= 1 && slot <= 5) {
         // A member: the password against the member line's field.
-        const QByteArray field = ReadClubPassword(slot, clubFilePath());
+        const QByteArray field = ReadClubPassword(slot, clubFilePath(s));
         if (!clubPasswordMatches(padded, field)) return fail(Qor_1_WordsAll::IncorrectPassword[lang], Edit2);
         r.StoredPassword = padded;
         s.PlayerPasswordField = EncodeClubPassword(padded);

@@ -143,7 +143,7 @@ void TFormOptions::DownloadAddon(int code)
     // A big pack takes longer than a web request: the longest total time allowed.
     platform::HttpClient client({serviceSettings().Timeouts.connectMs, platform::HttpTimeouts::MaxMs});
     client.setUserAgent(serviceSettings().UserAgent);
-    const bool done = addons::DownloadAddonFile(code, client) == addons::DownloadResult::Done;
+    const bool done = addons::DownloadAddonFile(code, s.ProgramDir, client) == addons::DownloadResult::Done;
     app::services().sound.PlaySound(done ? QStringLiteral("WToMenK") : QStringLiteral("WWrongs"));
     QApplication::restoreOverrideCursor();
     RefreshAddonButtons();

@@ -608,7 +608,7 @@ void TFormOptions::CheckBoxNetClick(bool on)
     SharedState& s = shared();
     s.NetworkMode = on;
     DrawEliteBanner(m_main.menuControls(), on);
-    ShowRecords(m_main.menuControls(), s.ClubListMode, clubFilePath(on));
+    ShowRecords(m_main.menuControls(), s.ClubListMode, clubFilePath(s, on));
 }
 
 void TFormOptions::ComboBoxWSizeChange(int index)

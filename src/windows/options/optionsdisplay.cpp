@@ -262,7 +262,7 @@ bool TFormOptions::probeGraphicsPack()
     DropPictureLook();
     for (QComboBox* box : {ComboBoxD1, ComboBoxD2, ComboBoxD3})
         select(box, 0);
-    noticeMissingFile(QLatin1String(cards::GraphicsLibrary));
+    noticeMissingFile(shared().Language, QLatin1String(cards::GraphicsLibrary));
     return false;
 }
 

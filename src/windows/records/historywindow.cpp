@@ -170,7 +170,7 @@ void TFHistory::FormShow()
         QFont list(s.FontSlot[FontFixed]);
         list.setPixelSize(std::max(13, ScaleFontSize(13, QStringLiteral("fixed"))));
         ListBox1->setFont(list);
-        SetHistoryPaths(0);
+        SetHistoryPaths(shared(), 0);
         ListHistoryFiles();
         ShowHistoryFile();
         if (RxGIFAnimator1->loadGif(QStringLiteral("GHistory")))
@@ -248,7 +248,7 @@ void TFHistory::ListHistoryFiles()
     HistoryWindowState& state = historyWindow();
     const QSignalBlocker block(ListBox1);
     ListBox1->clear();
-    m_files = ::ListHistoryFiles(0);
+    m_files = ::ListHistoryFiles(shared(), 0);
     const bool pictures = PictureLook();
     for (const HistoryFileEntry& e : m_files) {
         auto* item = new QListWidgetItem(e.label, ListBox1);

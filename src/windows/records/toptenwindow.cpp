@@ -130,7 +130,7 @@ void TFormTopTen::DrawTopTen()
     p.drawText(QRect(250, 120, 150, line), Qt::AlignHCenter | Qt::AlignTop, UWords::ScoreHead[l]);
     // 4. The places, names and scores as they stand; a long name stops short of its score.
     p.setFont(font);
-    const QList<TopTenPlace> places = ReadTopTen(clubFilePath());
+    const QList<TopTenPlace> places = ReadTopTen(clubFilePath(shared()));
     const QFontMetrics metrics(font);
     for (int place = 1; place <= Places; ++place) {
         const int y = 150 + 33 * place;

@@ -199,7 +199,7 @@ void TFStat::showPlainLook()
     int style = std::clamp<int>(shared().PlainCaptionStyle, 1, 3);
     // Without its picture the first caption style gives way to the second, for the whole program.
     if (style == 1 && GraphicsPng(QStringLiteral("WorldStats")).isNull()) {
-        noticeMissingFile(QLatin1String(cards::GraphicsLibrary));
+        noticeMissingFile(language, QLatin1String(cards::GraphicsLibrary));
         DropPictureLook();
         style = 2;
     }
