@@ -120,7 +120,7 @@ int main(int argc, char** argv)
         u.City = QStringLiteral("Tromso");
         u.Country2 = QStringLiteral("1-035");
         u.Sex = QLatin1Char('M');
-        online::UserCreate(client, online::accountAddress(), u);
+        online::UserCreate(client, online::accountAddress(shared().AccountAddress), u);
         online::TQorClient c;
         c.Nick = u.Nick;
         online::ClientOn(client, online::lobbyAddress(), 43, 4, online::SeatCan::Take, seat, c, table, u.Pw);
