@@ -58,7 +58,10 @@ QString programFolder()
 
 void resetState()
 {
-    shared() = SharedState{};
+    // Copied from one made once: a fresh one each time would build and tear down every entry of
+    // the play list as well (3 x 1001).
+    static const SharedState fresh;
+    shared() = fresh;
     recordsState() = RecordsState{};
     shared().ProgramDir = programFolder();
 }
