@@ -1,6 +1,7 @@
 #include "records/history.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -223,8 +224,10 @@ QList<HistoryFileEntry> ListHistoryFiles(int selector)
     const RecordsState& r = recordsState();
     const QString stemName = QFileInfo(r.HistoryStem).fileName();
     QList<int> numbers;
-    for (const QString& name : QDir(r.HistoryFolder).entryList(QDir::Files, QDir::Unsorted)) {
-        const int n = fileNumber(name, stemName);
+    // No name filter: a listing's filter is a pattern compiled for every listing.
+    for (QDirIterator files(r.HistoryFolder, QDir::Files); files.hasNext();) {
+        files.next();
+        const int n = fileNumber(files.fileName(), stemName);
         if (n >= 1 && n <= HistoryFileLimit) numbers << n;
     }
     std::sort(numbers.begin(), numbers.end());
