@@ -1,21 +1,25 @@
 // A history file as the listing, the window, the check and the end of a match read it. The end of a match
 // either appends to the file or sets it aside; either way the file it writes is valid.
-#include <QDir>
+//
+// The history reads the program folder, the club file's name, the language and the game's mark
+// and changes none of them: the state set up once serves every input. Each input leaves only the
+// files it made, which it removes again, so that the next one finds its own file alone.
+#include <QFile>
 #include <QFileInfo>
 
 #include "records/history.h"
-#include "records/recordsstate.h"
 #include "state/state.h"
 #include "support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzz::resetState();
     const SharedState& s = shared();
-    SetHistoryPaths(s, 0);
-    QDir(recordsState().HistoryFolder).removeRecursively(); // files set aside by the last input
-    fuzz::writeFile(QStringLiteral("History/") + QFileInfo(historyFilePath(1)).fileName(),
-                    fuzz::bytes(data, size));
+    // Set once: the listing and the end of a match set the same paths (selector 0) again.
+    static const QString inputName = [&s] {
+        SetHistoryPaths(s, 0);
+        return QStringLiteral("History/") + QFileInfo(historyFilePath(1)).fileName();
+    }();
+    fuzz::writeFile(inputName, fuzz::bytes(data, size));
 
     int rows = 0;
     QString date;
@@ -34,5 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int newRows = 0;
     fuzz::require(CheckHistoryFile(full ? 2 : 1, newRows, date), "the written file is valid");
     fuzz::require(newRows == (valid && !full ? rows + 1 : 1), "the written file holds the new row");
+
+    if (!valid)
+        fuzz::require(QFile::remove(historyFilePath(1) + QStringLiteral(".bad")),
+                      "a damaged file is kept aside");
+    if (full) QFile::remove(historyFilePath(2));
     return 0;
 }

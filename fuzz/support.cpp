@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/safefile.h"
 #include "records/recordsstate.h"
@@ -56,7 +58,10 @@ QString programFolder()
 
 void resetState()
 {
-    shared() = SharedState{};
+    // Copied from one made once: a fresh one each time would build and tear down every entry of
+    // the play list as well (3 x 1001).
+    static const SharedState fresh;
+    shared() = fresh;
     recordsState() = RecordsState{};
     shared().ProgramDir = programFolder();
 }
@@ -69,10 +74,18 @@ QByteArray bytes(const std::uint8_t* data, std::size_t size)
 QString writeFile(const QString& name, const QByteArray& content)
 {
     const QString path = programFolder() + name;
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size(),
-            "writing the input file");
+    const QByteArray local = QFile::encodeName(path);
+    const auto open = [&local] {
+        return ::open(local.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    };
+    // The folders are there from the second input on: making sure of them first would cost a
+    // call per folder of the path, every input.
+    int fd = open();
+    if (fd < 0 && QDir().mkpath(QFileInfo(path).path())) fd = open();
+    require(fd >= 0, "opening the input file");
+    const bool written =
+        ::write(fd, content.constData(), static_cast<std::size_t>(content.size())) == content.size();
+    require(::close(fd) == 0 && written, "writing the input file");
     return path;
 }
 

@@ -25,9 +25,9 @@ constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz
 
 QString randomLetters()
 {
-    QString text;
-    for (int i = 0; i < 6; ++i)
-        text += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))]);
+    QString text(6, Qt::Uninitialized);
+    for (QChar& letter : text)
+        letter = QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))]);
     return text;
 }
 

@@ -8,17 +8,24 @@ namespace records {
 
 QList<QByteArray> splitTextLines(const QByteArray& data)
 {
-    QList<QByteArray> lines = data.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast(); // after the last line end
-    for (QByteArray& line : lines)
-        if (line.endsWith('\r')) line.chop(1);
+    // The list sized once: grown line by line it would be copied again and again.
+    QList<QByteArray> lines;
+    lines.reserve(data.count('\n') + 1);
+    for (qsizetype from = 0; from < data.size();) { // nothing after the last line end
+        qsizetype end = data.indexOf('\n', from);
+        if (end < 0) end = data.size();
+        const qsizetype length = end - from;
+        lines << data.mid(from, length > 0 && data[end - 1] == '\r' ? length - 1 : length);
+        from = end + 1;
+    }
     return lines;
 }
 
 std::optional<QList<QByteArray>> readTextLines(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    // Read whole at once: a read buffer of its own would only be one more copy.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
     const qint64 size = file.size();
     if (size > MaxRecordFileBytes) return std::nullopt;
     // Room for what the file holds; only a file that grows while read (or a device that has no

@@ -1,9 +1,9 @@
 #include "records/history.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "platform/parse.h"
@@ -88,6 +88,21 @@ bool setAside(const QString& path)
     for (int i = 2; QFileInfo::exists(target); ++i)
         target = path + QStringLiteral(".bad%1").arg(i);
     return QFile::rename(path, target);
+}
+
+// N of a name "<stem>NNNN.hst" (four ASCII digits), else 0.
+int fileNumber(const QString& name, const QString& stemName)
+{
+    const QLatin1String extension(".hst");
+    if (name.size() != stemName.size() + 4 + extension.size() || !name.startsWith(stemName) ||
+        !name.endsWith(extension))
+        return 0;
+    int n = 0;
+    for (const QChar c : QStringView(name).sliced(stemName.size(), 4)) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return 0;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    return n;
 }
 
 QString fileDate(const QString& path)
@@ -207,12 +222,11 @@ QList<HistoryFileEntry> ListHistoryFiles(const SharedState& s, int selector)
     SetHistoryPaths(s, selector);
     const RecordsState& r = recordsState();
     const QString stemName = QFileInfo(r.HistoryStem).fileName();
-    const QRegularExpression pattern(QLatin1Char('^') + QRegularExpression::escape(stemName) +
-                                     QStringLiteral("(\\d{4})\\.hst$"));
     QList<int> numbers;
-    for (const QString& name : QDir(r.HistoryFolder).entryList(QDir::Files)) {
-        const QRegularExpressionMatch m = pattern.match(name);
-        const int n = m.hasMatch() ? m.captured(1).toInt() : 0;
+    // No name filter: a listing's filter is a pattern compiled for every listing.
+    for (QDirIterator files(r.HistoryFolder, QDir::Files); files.hasNext();) {
+        files.next();
+        const int n = fileNumber(files.fileName(), stemName);
         if (n >= 1 && n <= HistoryFileLimit) numbers << n;
     }
     std::sort(numbers.begin(), numbers.end());

@@ -26,6 +26,30 @@ TEST_F(TextFile, FilesUpToTheCapAreReadWhole)
     }
 }
 
+TEST_F(TextFile, LinesLoseTheirLineEndsOnly)
+{
+    struct Case
+    {
+        QByteArray content;
+        QList<QByteArray> lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"\n\n", {"", ""}},
+        {"\r", {""}},
+        {"a\r\r\n", {"a\r"}},
+        {"a\rb\r\n", {"a\rb"}},
+    };
+    for (const Case& c : cases) {
+        writeFile("f.txt", c.content);
+        EXPECT_EQ(records::readTextLines(path("f.txt")), c.lines) << c.content.toStdString();
+    }
+}
+
 TEST_F(TextFile, ADeviceWithoutEndStopsAtTheCap)
 {
     EXPECT_FALSE(records::readTextLines("/dev/zero").has_value());
