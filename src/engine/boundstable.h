@@ -100,8 +100,8 @@ class BoundsTable
 
     static bool alike(const Entry& e, const Key& key)
     {
-        return ((key.owners[0] & e.mask[0]) == e.owners[0]) & ((key.owners[1] & e.mask[1]) == e.owners[1]) &
-               (e.lengths == key.lengths) & (e.leader == key.leader);
+        return (key.owners[0] & e.mask[0]) == e.owners[0] && (key.owners[1] & e.mask[1]) == e.owners[1] &&
+               e.lengths == key.lengths && e.leader == key.leader;
     }
 
     std::unique_ptr<Entry[]> m_entries;

@@ -118,6 +118,26 @@ TEST_F(LoginLook, TheCaptionFollowsTheHeaderStyle)
     }
 }
 
+// The band's pictures leave clear corners; there the dialog beneath shows, as it does with the
+// band hidden, never what the screen held before.
+TEST_F(LoginLook, TheClearCornersOfTheCaptionShowTheDialogBeneath)
+{
+    for (const int style : {2, 3}) {
+        SCOPED_TRACE(style);
+        shared().PlainCaptionStyle = static_cast<std::uint8_t>(style);
+        TFormPassword dialog(nullptr);
+        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog.show();
+        const LoginCaption& caption = *dialog.Caption;
+        const QPoint corner = caption.Image0->geometry().topLeft();
+        ASSERT_EQ(caption.Image0->canvas().pixelColor(0, 0).alpha(), 0);
+        const QColor shown = formPixel(dialog, corner);
+        caption.Image0->hide();
+        EXPECT_EQ(shown, formPixel(dialog, corner));
+        dialog.close();
+    }
+}
+
 TEST_F(LoginLook, TheAnimationsRunOnlyWhileGifAnimationIsOn)
 {
     for (const bool on : {true, false}) {

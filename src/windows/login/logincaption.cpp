@@ -40,6 +40,8 @@ LoginCaption::LoginCaption(QWidget* form)
 {
     Image0 = new PictureBox(form);
     Image0->setObjectName(QStringLiteral("Image0"));
+    // The band's pictures leave clear corners: the dialog is painted beneath them.
+    Image0->setAttribute(Qt::WA_OpaquePaintEvent, false);
     Panel1 = NewRedRule(form, QStringLiteral("Panel1"));
     RxGIFAn1 = new QLabel(form);
     RxGIFAn1->setObjectName(QStringLiteral("RxGIFAn1"));
