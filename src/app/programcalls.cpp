@@ -101,7 +101,7 @@ void ProgramCalls::ShowTournamentLobby(QWidget* parent)
 
 void ProgramCalls::LoadSeatPlayers()
 {
-    app::LoadSeatPlayers(m_form.session().flow(), 4, tourTable(m_form).table());
+    app::LoadSeatPlayers(m_form.session().flow(), clubSeatPlayerSources(), 4, tourTable(m_form).table());
 }
 
 void ProgramCalls::SayCard(const QByteArray& cardCode)

@@ -51,20 +51,18 @@ QString SeatPictureFolder(const QString& programDir)
     return programDir + QStringLiteral("History/");
 }
 
-SeatPlayerSources& seatPlayerSources()
+SeatPlayerSources clubSeatPlayerSources()
 {
-    static SeatPlayerSources sources{
-        [](int seat, int table) -> std::optional<online::TQorClient> {
-            const online::SeatClientResult r = online::ReadSeatClient(
-                online::sharedWebClient(), online::lobbyAddress(), shared().GameId, seat, table);
-            return r.ok ? std::optional<online::TQorClient>(r.client) : std::nullopt;
-        },
-        [](const QString& nick, int slot) -> std::optional<QImage> {
-            if (!online::LoadAvatar(nick, slot)) return std::nullopt;
-            const QImage* photo = online::account().Photos.slot(slot);
-            return photo && !photo->isNull() ? std::optional<QImage>(*photo) : std::nullopt;
-        }};
-    return sources;
+    return {[](int seat, int table) -> std::optional<online::TQorClient> {
+                const online::SeatClientResult r = online::ReadSeatClient(
+                    online::sharedWebClient(), online::lobbyAddress(), shared().GameId, seat, table);
+                return r.ok ? std::optional<online::TQorClient>(r.client) : std::nullopt;
+            },
+            [](const QString& nick, int slot) -> std::optional<QImage> {
+                if (!online::LoadAvatar(nick, slot)) return std::nullopt;
+                const QImage* photo = online::account().Photos.slot(slot);
+                return photo && !photo->isNull() ? std::optional<QImage>(*photo) : std::nullopt;
+            }};
 }
 
 std::array<online::TQorClient, 5>& SeatPlayers()
@@ -73,7 +71,7 @@ std::array<online::TQorClient, 5>& SeatPlayers()
     return players;
 }
 
-void LoadSeatPlayers(const GameFlow& flow, int players, int table)
+void LoadSeatPlayers(const GameFlow& flow, const SeatPlayerSources& sources, int players, int table)
 {
     SharedState& s = shared();
     const int own = flow.TourSeat;
@@ -82,8 +80,7 @@ void LoadSeatPlayers(const GameFlow& flow, int players, int table)
     // (an empty nick, sex 'M').
     std::array<bool, 5> read{};
     for (int p = 1; p <= players; ++p) {
-        const std::optional<online::TQorClient> r =
-            seatPlayerSources().readSeat(SeatAtPosition(own, p), table);
+        const std::optional<online::TQorClient> r = sources.readSeat(SeatAtPosition(own, p), table);
         online::TQorClient cleared;
         cleared.Nick.clear();
         SeatPlayers()[std::size_t(p)] = r.value_or(cleared);
@@ -98,7 +95,7 @@ void LoadSeatPlayers(const GameFlow& flow, int players, int table)
     for (int p = 1; p <= players; ++p) {
         const online::TQorClient& c = SeatPlayers()[std::size_t(p)];
         std::optional<QImage> picture;
-        if (read[std::size_t(p)]) picture = seatPlayerSources().photo(c.Nick, 10 + p);
+        if (read[std::size_t(p)]) picture = sources.photo(c.Nick, 10 + p);
         if (!picture)
             picture = platform::ResourcePack::own().readImage(
                 platform::ResourceKind::Png,

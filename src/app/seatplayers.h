@@ -33,14 +33,15 @@ struct SeatPlayerSources
     // A nick's photo into photo slot 11..14; empty when there is none.
     std::function<std::optional<QImage>(const QString& nick, int slot)> photo;
 };
-SeatPlayerSources& seatPlayerSources();
+// The club's own: the lobby's seat record and the account service's photo.
+SeatPlayerSources clubSeatPlayerSources();
 
 // The records by screen position 1..4 (slot 0 unused).
 std::array<online::TQorClient, 5>& SeatPlayers();
 
-// The start of a tournament deal: the four records, SeatNames and the four pictures, around the
-// flow's own seat.
-void LoadSeatPlayers(const GameFlow& flow, int players, int table);
+// The start of a tournament deal: the four records from the sources, SeatNames and the four
+// pictures, around the flow's own seat.
+void LoadSeatPlayers(const GameFlow& flow, const SeatPlayerSources& sources, int players, int table);
 // The picture balloon of a name plate during a tournament game (nothing outside one, or when
 // the player's picture is missing).
 void ShowAvatarBalloon(const GameFlow& flow, const QString& nick, int arrowPosition, QWidget* control);

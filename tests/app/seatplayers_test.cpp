@@ -74,22 +74,21 @@ TEST(SeatPlayers, ADealSavesEachPlayersPictureAndTheTableNames)
     std::vector<std::pair<int, int>> asked;
     QImage photo(200, 250, QImage::Format_RGB32);
     photo.fill(QColor(10, 120, 200));
-    app::SeatPlayerSources saved = app::seatPlayerSources();
-    app::seatPlayerSources().readSeat = [&](int seat, int table) -> std::optional<online::TQorClient> {
+    app::SeatPlayerSources sources;
+    sources.readSeat = [&](int seat, int table) -> std::optional<online::TQorClient> {
         asked.emplace_back(seat, table);
         if (seat == 2) return client(QStringLiteral("../Zed"), QStringLiteral("M"));
         if (seat == 1) return client(QStringLiteral("Lena"), QStringLiteral("F"));
         if (seat == 3) return client(QStringLiteral("Me"), QStringLiteral("M"));
         return std::nullopt; // seat 4's request fails
     };
-    app::seatPlayerSources().photo = [&](const QString& nick, int slot) -> std::optional<QImage> {
+    sources.photo = [&](const QString& nick, int slot) -> std::optional<QImage> {
         EXPECT_GE(slot, 11);
         EXPECT_LE(slot, 14);
         if (nick == QLatin1String("../Zed")) return photo;
         return std::nullopt;
     };
-    app::LoadSeatPlayers(flow, 4, 7);
-    app::seatPlayerSources() = saved;
+    app::LoadSeatPlayers(flow, sources, 4, 7);
 
     // Own seat 3: positions 1..4 are seats 2, 4, 1, 3, asked in that order.
     EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{2, 7}, {4, 7}, {1, 7}, {3, 7}}));

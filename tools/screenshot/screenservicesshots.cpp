@@ -18,6 +18,7 @@
 #include "app/installservices.h"
 #include "app/mainwindow.h"
 #include "app/newdeal.h"
+#include "app/programcalls.h"
 #include "app/screencalls.h"
 #include "app/seatplayers.h"
 #include "app/windowsize.h"
@@ -45,6 +46,30 @@ namespace {
 
 QString g_folder;
 LocalServer* g_server = nullptr;
+
+// The program's calls, but the seat players of a tournament deal come from a stand-in lobby with
+// no photos.
+class StandInSeatsCalls : public app::ProgramCalls
+{
+  public:
+    explicit StandInSeatsCalls(TForm1& form) : ProgramCalls(form), m_shownForm(form) {}
+    void LoadSeatPlayers() override
+    {
+        app::SeatPlayerSources sources;
+        sources.readSeat = [](int seat, int) -> std::optional<online::TQorClient> {
+            static const char* nicks[] = {"", "Tester", "Мария", "Oskar", "Li_Wei"};
+            online::TQorClient c;
+            c.Nick = QString::fromUtf8(nicks[seat]);
+            c.Sex = seat == 2 ? QStringLiteral("F") : QStringLiteral("M");
+            return c;
+        };
+        sources.photo = [](const QString&, int) { return std::optional<QImage>{}; };
+        app::LoadSeatPlayers(m_shownForm.session().flow(), sources, 4, 1);
+    }
+
+  private:
+    TForm1& m_shownForm;
+};
 
 // The club's services on the local server, and its member signed in.
 void signIn(app::GameFlow& flow)
@@ -134,14 +159,7 @@ bool shots(int sizeMode, int language, int look)
     form.session().flow().TourSeat = 1;
     recordsState().PlayerSlot = 8;
     shared().PlayerName = QByteArray("Tester").leftJustified(20, ' ');
-    app::seatPlayerSources().readSeat = [](int seat, int) -> std::optional<online::TQorClient> {
-        static const char* nicks[] = {"", "Tester", "Мария", "Oskar", "Li_Wei"};
-        online::TQorClient c;
-        c.Nick = QString::fromUtf8(nicks[seat]);
-        c.Sex = seat == 2 ? QStringLiteral("F") : QStringLiteral("M");
-        return c;
-    };
-    app::seatPlayerSources().photo = [](const QString&, int) { return std::optional<QImage>{}; };
+    form.setCalls(std::make_unique<StandInSeatsCalls>(form));
     engine::DealState& d = form.session().deal();
     engine::ShuffleDeck(d, form.random());
     engine::DealHands(d);
