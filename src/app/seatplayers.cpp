@@ -65,14 +65,10 @@ SeatPlayerSources clubSeatPlayerSources()
             }};
 }
 
-std::array<online::TQorClient, 5>& SeatPlayers()
+SeatPlayerRecords LoadSeatPlayers(const GameFlow& flow, const SeatPlayerSources& sources, int players,
+                                  int table)
 {
-    static std::array<online::TQorClient, 5> players;
-    return players;
-}
-
-void LoadSeatPlayers(const GameFlow& flow, const SeatPlayerSources& sources, int players, int table)
-{
+    SeatPlayerRecords seated;
     SharedState& s = shared();
     const int own = flow.TourSeat;
     players = std::clamp(players, 1, 4);
@@ -83,17 +79,17 @@ void LoadSeatPlayers(const GameFlow& flow, const SeatPlayerSources& sources, int
         const std::optional<online::TQorClient> r = sources.readSeat(SeatAtPosition(own, p), table);
         online::TQorClient cleared;
         cleared.Nick.clear();
-        SeatPlayers()[std::size_t(p)] = r.value_or(cleared);
+        seated[std::size_t(p)] = r.value_or(cleared);
         read[std::size_t(p)] = r.has_value();
     }
     // 2. The table names.
     for (int p = 1; p <= 3; ++p)
-        s.SeatNames[std::size_t(p - 1)] = SeatPlayers()[std::size_t(p)].Nick;
+        s.SeatNames[std::size_t(p - 1)] = seated[std::size_t(p)].Nick;
     s.SeatNames[3] = platform::fromCp1251(s.PlayerName).trimmed();
     // 3-5. The pictures: the photo, else the placeholder of the player's sex.
     QDir().mkpath(SeatPictureFolder(s.ProgramDir));
     for (int p = 1; p <= players; ++p) {
-        const online::TQorClient& c = SeatPlayers()[std::size_t(p)];
+        const online::TQorClient& c = seated[std::size_t(p)];
         std::optional<QImage> picture;
         if (read[std::size_t(p)]) picture = sources.photo(c.Nick, 10 + p);
         if (!picture)
@@ -102,6 +98,7 @@ void LoadSeatPlayers(const GameFlow& flow, const SeatPlayerSources& sources, int
                 c.Sex == QLatin1String("M") ? QStringLiteral("GAcNoM") : QStringLiteral("GAcNoF"));
         if (picture && !picture->isNull()) savePicture(*picture, SeatPictureFile(s.ProgramDir, c.Nick));
     }
+    return seated;
 }
 
 void ShowAvatarBalloon(const GameFlow& flow, const QString& nick, int arrowPosition, QWidget* control)

@@ -37,11 +37,12 @@ struct SeatPlayerSources
 SeatPlayerSources clubSeatPlayerSources();
 
 // The records by screen position 1..4 (slot 0 unused).
-std::array<online::TQorClient, 5>& SeatPlayers();
+using SeatPlayerRecords = std::array<online::TQorClient, 5>;
 
 // The start of a tournament deal: the four records from the sources, SeatNames and the four
-// pictures, around the flow's own seat.
-void LoadSeatPlayers(const GameFlow& flow, const SeatPlayerSources& sources, int players, int table);
+// pictures, around the flow's own seat; the records it read.
+SeatPlayerRecords LoadSeatPlayers(const GameFlow& flow, const SeatPlayerSources& sources, int players,
+                                  int table);
 // The picture balloon of a name plate during a tournament game (nothing outside one, or when
 // the player's picture is missing).
 void ShowAvatarBalloon(const GameFlow& flow, const QString& nick, int arrowPosition, QWidget* control);

@@ -88,7 +88,7 @@ TEST(SeatPlayers, ADealSavesEachPlayersPictureAndTheTableNames)
         if (nick == QLatin1String("../Zed")) return photo;
         return std::nullopt;
     };
-    app::LoadSeatPlayers(flow, sources, 4, 7);
+    const app::SeatPlayerRecords seated = app::LoadSeatPlayers(flow, sources, 4, 7);
 
     // Own seat 3: positions 1..4 are seats 2, 4, 1, 3, asked in that order.
     EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{2, 7}, {4, 7}, {1, 7}, {3, 7}}));
@@ -96,7 +96,7 @@ TEST(SeatPlayers, ADealSavesEachPlayersPictureAndTheTableNames)
     EXPECT_EQ(shared().SeatNames[1], QString()) << "the failed seat stays cleared";
     EXPECT_EQ(shared().SeatNames[2], QStringLiteral("Lena"));
     EXPECT_EQ(shared().SeatNames[3], QStringLiteral("Me"));
-    EXPECT_EQ(app::SeatPlayers()[2].Sex, QStringLiteral("M"));
+    EXPECT_EQ(seated[2].Sex, QStringLiteral("M"));
 
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("History")})
