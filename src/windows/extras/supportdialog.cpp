@@ -307,11 +307,7 @@ void TFormThank::paintEvent(QPaintEvent*)
 void TFormThank::Timer48Timer()
 {
     if (!PictureLook() || m_icons.isNull() || m_surface.isNull()) return;
-    m_iconFrame = m_iconFrame % IconFrames + 1;
-    QPainter p(&m_surface);
-    p.drawImage(IconAt, m_background, QRect(IconAt, QSize(48, 48)));
-    p.drawImage(IconAt, StripFrame(m_icons, m_iconFrame, 48));
-    p.end();
+    StepIconFrame(m_surface, IconAt, m_icons, m_background, IconFrames, m_iconFrame);
     update(QRect(IconAt, QSize(48, 48)));
 }
 

@@ -510,11 +510,7 @@ void TFTour4::Timer48Timer()
     if (!PictureLook() || m_surface.isNull() || m_icons.isNull()) return;
     const int frames = std::max(1, std::min(IconFrames, m_icons.width() / 48));
     static int frame = 0;
-    frame = frame % frames + 1;
-    QPainter p(&m_surface);
-    p.drawImage(IconAt, m_background, QRect(IconAt, QSize(48, 48)));
-    p.drawImage(IconAt, StripFrame(m_icons, frame, 48));
-    p.end();
+    StepIconFrame(m_surface, IconAt, m_icons, m_background, frames, frame);
     update(QRect(IconAt, QSize(48, 48)));
 }
 
