@@ -118,7 +118,7 @@ void OpenBiddingBox(TForm1& form)
     session.deal().DealStage = 2;
     t.Button7->setEnabled(false);
     t.Button7->setText(QStringLiteral("Ok"));
-    auto* box = new TFormTorg(session.deal(), &form);
+    auto* box = new TFormTorg(shared(), session.deal(), &form);
     box->setSeating(session.seating());
     QObject::connect(box, &TFormTorg::callMade, [&form](CallCode call) { SendCall(form, call); });
     QObject::connect(box, &TFormTorg::auctionClosed, [&form, &session] {

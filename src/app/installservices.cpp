@@ -121,7 +121,7 @@ void InstallServices(TForm1& form)
     InstallLanLogin(form, form.lanHost(), form.lanGuest());
     InstallDealStatistics();
     // The card flight speed, from the menu and the options.
-    services().dialogs.OpenSpeed = ShowSpeedDialog;
+    services().dialogs.OpenSpeed = [](QWidget* parent) { ShowSpeedDialog(parent, shared()); };
     // The World Top Ten at the tournament's category, for the lobby's rankings.
     services().net.ShowTournamentWorldTopTen = [](QWidget* parent) {
         online::ui::ShowServerReadOn(parent, online::ui::TournamentCategory);

@@ -78,7 +78,7 @@ void QuitClick(TForm1& form)
     openSound();
     if (!GameOn(form.session().flow())) return;
     const int lang = shared().Language;
-    if (!AskLeave(&form, UWords::LeaveToMainMenu[lang] + QLatin1Char('\n') + UWords::DataWillBeLost[lang]))
+    if (!AskLeave(&form, lang, UWords::LeaveToMainMenu[lang] + QLatin1Char('\n') + UWords::DataWillBeLost[lang]))
         return;
     engine::DealState& d = form.session().deal();
     const bool auction = callingPosition(d.GamePhase) != engine::Position::None;
@@ -108,7 +108,7 @@ bool FormCloseQuery(TForm1& form)
     const int lang = shared().Language;
     if (game) {
         openSound();
-        if (!AskLeave(&form, UWords::LeaveGame[lang] + QLatin1Char(' ') + UWords::DataWillBeLost[lang]))
+        if (!AskLeave(&form, lang, UWords::LeaveGame[lang] + QLatin1Char(' ') + UWords::DataWillBeLost[lang]))
             return false;
     }
     StopWindowTimers(form);

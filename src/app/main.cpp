@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "app/testcontrol.h"
 #include "platform/http.h"
+#include "state/state.h"
 #include "windows/login/waitwindow.h"
 
 int main(int argc, char** argv)
@@ -24,7 +25,7 @@ int main(int argc, char** argv)
         // Every event loop ends with the main window, a dialog's too, without asking the other
         // windows again.
         QObject::connect(&form, &TForm1::closed, &app, [] { QCoreApplication::exit(0); });
-        CreateFormWait();
+        CreateFormWait(shared());
         form.show();
         result = QApplication::exec();
         // Requests still waiting on a server end now: the workers the window waits for as it

@@ -27,7 +27,7 @@ bool login(TForm1& form, int slot)
     r.LoginOk = false;
     r.PlayerSlot = static_cast<std::uint8_t>(slot);
     app::services().sound.PlaySound(QStringLiteral("WOpenFo"));
-    ShowLoginDialog(&form);
+    ShowLoginDialog(&form, shared());
     return r.LoginOk;
 }
 

@@ -96,7 +96,7 @@ void ProgramCalls::CloseSockets()
 
 void ProgramCalls::ShowTournamentLobby(QWidget* parent)
 {
-    app::ShowTournamentLobby(parent);
+    app::ShowTournamentLobby(parent, shared());
 }
 
 void ProgramCalls::LoadSeatPlayers()
@@ -133,7 +133,7 @@ void ProgramCalls::ShutdownAudio()
 
 void ProgramCalls::ShowEndGame()
 {
-    ::ShowEndGame(&m_form, m_form.session().flow());
+    ::ShowEndGame(&m_form, shared(), m_form.session().flow());
 }
 
 void ProgramCalls::ApplyWindowSize()
@@ -168,12 +168,12 @@ void ProgramCalls::ShowThank(QWidget* parent)
 
 void ProgramCalls::OpenHistory(QWidget* parent)
 {
-    ShowHistory(parent);
+    ShowHistory(parent, shared());
 }
 
 void ProgramCalls::OpenLocalTopTen(QWidget* parent)
 {
-    ShowTopTen(parent);
+    ShowTopTen(parent, shared());
 }
 
 void ProgramCalls::OpenServerRead(QWidget* parent, std::uint8_t mode)
@@ -183,12 +183,12 @@ void ProgramCalls::OpenServerRead(QWidget* parent, std::uint8_t mode)
 
 void ProgramCalls::OpenWorldStatistics(QWidget* parent)
 {
-    ShowGlobalStatistics(parent);
+    ShowGlobalStatistics(parent, shared());
 }
 
 void ProgramCalls::OpenLocalStatistics(QWidget* parent)
 {
-    ShowStatistics(parent);
+    ShowStatistics(parent, shared());
 }
 
 void ProgramCalls::OpenChatWindow(QWidget* parent)
@@ -198,7 +198,7 @@ void ProgramCalls::OpenChatWindow(QWidget* parent)
 
 void ProgramCalls::OpenTourLobby(QWidget* parent)
 {
-    app::ShowTournamentLobby(parent);
+    app::ShowTournamentLobby(parent, shared());
 }
 
 // The own standing as the lobby read it when the seat was taken: the score before the match.
@@ -210,12 +210,12 @@ std::pair<int, int> ProgramCalls::OwnTourScoreRating()
 
 void ProgramCalls::OpenGeneralScore(QWidget* parent)
 {
-    ShowGeneralScore(parent, m_form.session().flow());
+    ShowGeneralScore(parent, shared(), m_form.session().flow());
 }
 
 void ProgramCalls::OpenZoneMap(QWidget* parent)
 {
-    ShowZoneMap(parent, m_form.session().deal());
+    ShowZoneMap(parent, shared(), m_form.session().deal());
 }
 
 void ProgramCalls::ChangeNameAndPassword()

@@ -95,7 +95,7 @@ TEST_F(GameDialogWindows, TheTrackBarIsTheFlightSpeedAtOnceAndTheCloseBoxKeepsIt
         shared().FlightSpeed = 4;
         std::vector<int> times;
         for (int speed = 1; speed <= 6; ++speed) {
-            TFormSpeed dialog;
+            TFormSpeed dialog(shared());
             dialog.show();
             ASSERT_EQ(dialog.TrackBar1->value(), shared().FlightSpeed) << "the track bar shows the speed";
             // Walk the bar to the speed with the keys, as a player would.
@@ -118,7 +118,7 @@ TEST_F(GameDialogWindows, TheTrackBarIsTheFlightSpeedAtOnceAndTheCloseBoxKeepsIt
 TEST_F(GameDialogWindows, ThePreviewTurnsAtThePaceOfTheChosenSpeed)
 {
     shared().SkinnedDialogs = true;
-    TFormSpeed dialog;
+    TFormSpeed dialog(shared());
     dialog.show();
     ASSERT_TRUE(shared().SkinnedDialogs) << "the picture pack is there";
     const int expected[6] = {110, 95, 80, 65, 40, 25};
@@ -147,7 +147,7 @@ TEST_F(GameDialogWindows, TheSpeedDialogsPlainLayoutFollowsTheHeaderStyle)
     } cases[] = {{1, {310, 260}, 120, 205}, {2, {310, 275}, 135, 220}, {3, {310, 295}, 155, 240}};
     for (const auto& c : cases) {
         shared().PlainCaptionStyle = static_cast<std::uint8_t>(c.style);
-        TFormSpeed dialog;
+        TFormSpeed dialog(shared());
         dialog.show();
         EXPECT_EQ(dialog.size(), c.client) << c.style;
         EXPECT_EQ(dialog.TrackBar1->y(), c.trackTop);
@@ -263,7 +263,7 @@ TEST_F(GameDialogWindows, TheEndWindowWritesTheRowsOfThePlace)
             shared().WorldScore = 900;
             shared().CyclePrize = c.prize;
             sounds.clear();
-            TFormEndGame window(flow);
+            TFormEndGame window(shared(), flow);
             window.show();
             EXPECT_EQ(window.rows(), c.rows) << c.state << '/' << c.clubPlace << '/' << c.worldPlace;
             const int place = c.state == 3 ? c.worldPlace : c.clubPlace;
@@ -289,7 +289,7 @@ TEST_F(GameDialogWindows, TheLargeAnimationRunsLoopsOrStands)
     shared().GifAnimationOn = false;
     for (const auto& [place, frame] : {std::pair(1, 25), std::pair(2, 24), std::pair(0, 3)}) {
         shared().EndPlace = place;
-        TFormEndGame window(flow);
+        TFormEndGame window(shared(), flow);
         window.show();
         EXPECT_FALSE(window.animationRunning()) << place;
         EXPECT_EQ(window.animationFrame(), frame) << place;
@@ -298,14 +298,14 @@ TEST_F(GameDialogWindows, TheLargeAnimationRunsLoopsOrStands)
     shared().GifAnimationOn = true;
     shared().EndPlace = 1;
     {
-        TFormEndGame window(flow);
+        TFormEndGame window(shared(), flow);
         window.show();
         EXPECT_TRUE(window.animationRunning());
         EXPECT_TRUE(QTest::qWaitFor([&] { return !window.animationRunning(); }, 10000));
         EXPECT_EQ(window.animationFrame(), 25);
     }
     shared().EndPlace = 0;
-    TFormEndGame window(flow);
+    TFormEndGame window(shared(), flow);
     window.show();
     QTest::qWait(1500); // longer than one round of its twelve frames
     EXPECT_TRUE(window.animationRunning());
@@ -325,7 +325,7 @@ TEST_F(GameDialogWindows, TheEndWindowsPlainLayoutFollowsTheHeaderStyle)
         {1, {560, 690}, 75, 655, 480}, {2, {560, 705}, 90, 670, 495}, {3, {560, 760}, 145, 725, 550}};
     for (const auto& c : cases) {
         shared().PlainCaptionStyle = static_cast<std::uint8_t>(c.style);
-        TFormEndGame window(flow);
+        TFormEndGame window(shared(), flow);
         window.show();
         EXPECT_EQ(window.size(), c.client) << c.style;
         EXPECT_EQ(window.Image1->geometry(), QRect(5, c.image1Top, 450, 570));
@@ -339,7 +339,7 @@ TEST_F(GameDialogWindows, TheEndWindowsPlainLayoutFollowsTheHeaderStyle)
 // The scroll under the rows stands whole: as far from the right edge as from the left.
 TEST_F(GameDialogWindows, TheEndWindowsScrollStandsWholeInItsArea)
 {
-    TFormEndGame window(flow);
+    TFormEndGame window(shared(), flow);
     window.show();
     const QImage& area = window.Image1->canvas();
     const QColor face = window.palette().color(QPalette::Button);
@@ -369,12 +369,12 @@ TEST_F(GameDialogWindows, TheEmblemsStandWholeInEitherLook)
     };
     for (const bool pictures : {true, false}) {
         shared().SkinnedDialogs = pictures;
-        TFormEndGame end(flow);
+        TFormEndGame end(shared(), flow);
         end.show();
         ASSERT_EQ(shared().SkinnedDialogs, pictures) << "the picture pack is there";
         expectWhole(end, end.RxGIFAn2, pictures);
         shared().Count = FormatRatingRow({161, 0, 80, 0.42, 350, 1200, 160, 1, 0});
-        TFormCount count(flow);
+        TFormCount count(shared(), flow);
         count.show();
         expectWhole(count, count.RxGIFAn2, pictures);
         expectWhole(count, count.RxGIFAn3, pictures);
@@ -386,9 +386,9 @@ TEST_F(GameDialogWindows, WithoutThePicturePackTheWindowsGoPlainInStyleTwo)
     qputenv("BRIDGE_DATA_DIR", QByteArray("/nonexistent/data/"));
     qputenv("BRIDGE_HOME", QByteArray("/nonexistent/home/bridge/"));
     const std::function<std::unique_ptr<QDialog>()> makers[] = {
-        [] { return std::make_unique<TFormSpeed>(); },
-        [this] { return std::make_unique<TFormEndGame>(flow); },
-        [this] { return std::make_unique<TFormCount>(flow); }};
+        [] { return std::make_unique<TFormSpeed>(shared()); },
+        [this] { return std::make_unique<TFormEndGame>(shared(), flow); },
+        [this] { return std::make_unique<TFormCount>(shared(), flow); }};
     for (const auto& make : makers) {
         shared().SkinnedDialogs = true;
         shared().PlainCaptionStyle = 3;
@@ -450,7 +450,7 @@ TEST_F(GameDialogWindows, TheGeneralScoreShowsTheSevenFigures)
             shared().SkinnedDialogs = pictures;
             flow.AccountState = static_cast<std::uint8_t>(c.figures.accountState);
             shared().Count = FormatRatingRow(c.figures);
-            TFormCount dialog(flow);
+            TFormCount dialog(shared(), flow);
             dialog.show();
             QStringList shown;
             for (QLabel* value : dialog.Values)
@@ -470,7 +470,7 @@ TEST_F(GameDialogWindows, TheGeneralScoreShowsTheSevenFigures)
     // A tournament game: the cycle deal reads "-" and only the left emblem shows.
     flow.TourGame = 1;
     shared().Count = TCount{"32", "-", "100", "50", "150", "1540", "?"};
-    TFormCount dialog(flow);
+    TFormCount dialog(shared(), flow);
     dialog.show();
     EXPECT_EQ(dialog.Values[1]->text(), QStringLiteral("-"));
     EXPECT_TRUE(dialog.RxGIFAn2->isVisible());
@@ -493,7 +493,7 @@ TEST_F(GameDialogWindows, TheZoneMapShowsTheVulnerabilityOfEveryBoardAndMarksThe
     for (const auto& [counter, board] : {std::pair(1, 1), std::pair(7, 7), std::pair(16, 16),
                                          std::pair(32, 16), std::pair(33, 1), std::pair(79, 15)}) {
         deal.DealCounter = counter;
-        TFormConv map(deal);
+        TFormConv map(shared(), deal);
         map.show();
         const QImage& shown = map.Image1->canvas();
         for (int b = 1; b <= 16; ++b) {
@@ -519,10 +519,10 @@ TEST_F(GameDialogWindows, TheZoneMapShowsTheVulnerabilityOfEveryBoardAndMarksThe
 TEST_F(GameDialogWindows, EscapeOkAndTheCloseBoxCloseEveryDialog)
 {
     const std::pair<const char*, std::function<void(QWidget*)>> openers[] = {
-        {"speed", ShowSpeedDialog},
-        {"end", [this](QWidget* parent) { ShowEndGame(parent, flow); }},
-        {"count", [this](QWidget* parent) { ShowGeneralScore(parent, flow); }},
-        {"zone", [this](QWidget* parent) { ShowZoneMap(parent, deal); }}};
+        {"speed", [](QWidget* parent) { ShowSpeedDialog(parent, shared()); }},
+        {"end", [this](QWidget* parent) { ShowEndGame(parent, shared(), flow); }},
+        {"count", [this](QWidget* parent) { ShowGeneralScore(parent, shared(), flow); }},
+        {"zone", [this](QWidget* parent) { ShowZoneMap(parent, shared(), deal); }}};
     QWidget main;
     main.resize(760, 500);
     main.show();

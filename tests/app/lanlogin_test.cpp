@@ -34,9 +34,9 @@ class LanLogin : public ::testing::Test
         recordsState() = RecordsState{};
         shared().NetworkMode = true;
         recordsState().PlayerSlot = 6;
-        CreateFormWait();
+        CreateFormWait(shared());
         app::InstallLanLogin(m_context, m_host, m_guest);
-        dialog = new TFormPassword(nullptr);
+        dialog = new TFormPassword(shared(), nullptr);
         dialog->setAttribute(Qt::WA_DeleteOnClose, false);
         dialog->show();
         dialog->Edit1->setText(QStringLiteral("Ann"));

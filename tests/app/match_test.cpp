@@ -741,7 +741,7 @@ TEST_F(MatchTest, TheCycleWindowAndTheGeneralScoreShowTheFiguresOfTheSeededMatch
             figures << value->text();
         score->Button1->click();
     });
-    ShowGeneralScore(&form, form.session().flow());
+    ShowGeneralScore(&form, shared(), form.session().flow());
     ASSERT_EQ(figures.size(), 7);
     EXPECT_EQ(figures.mid(0, 5), (QStringList{"80", "80", "90000", QString::number(d.MatchBalance),
                                               QString::number(d.CycleScore)}));

@@ -190,7 +190,7 @@ class TourLobbyTest : public ::testing::Test
         online::account().User.Pw = servertest::MemberPassword;
         online::account().User.City = QStringLiteral("Bergen");
         ASSERT_EQ(servertest::createMember(server, online::account().User.Nick), "ok");
-        lobby = std::make_unique<TFTour4>(tourTable(*form), form.get());
+        lobby = std::make_unique<TFTour4>(shared(), tourTable(*form), form.get());
         lobby->show();
     }
     void TearDown() override
@@ -406,7 +406,7 @@ TEST_F(TourLobbyTest, TheTopTenKeepsTheChosenRanking)
 {
     tourTopKind() = 0;
     {
-        TFormTourTop10 top(lobby.get());
+        TFormTourTop10 top(shared(), lobby.get());
         top.show();
         EXPECT_EQ(top.windowTitle(), QStringLiteral("Tournament Top Ten"));
         EXPECT_TRUE(top.RGItems->button(0)->isChecked());
@@ -417,7 +417,7 @@ TEST_F(TourLobbyTest, TheTopTenKeepsTheChosenRanking)
         EXPECT_EQ(tourTopKind(), 1);
         EXPECT_NE(top.Image2->canvas(), before) << "redrawn: no connection now";
     }
-    TFormTourTop10 again(lobby.get());
+    TFormTourTop10 again(shared(), lobby.get());
     again.show();
     EXPECT_TRUE(again.RGItems->button(1)->isChecked());
     tourTopKind() = 0;

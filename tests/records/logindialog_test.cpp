@@ -40,7 +40,7 @@ class LoginDialog : public RecordsWindowTest
         shared().LanPort = QStringLiteral("25666");
         shared().LanAddress = QStringLiteral("192.168.0.7");
         recordsState().PlayerSlot = 6;
-        CreateFormWait();
+        CreateFormWait(shared());
         records::Services& hooks = records::services();
         hooks.LanListen = [this](quint16 port, const QString& name) {
             calls.listens << port;
@@ -52,7 +52,7 @@ class LoginDialog : public RecordsWindowTest
             calls.names << name;
         };
         hooks.LanClose = [this] { ++calls.closes; };
-        dialog = new TFormPassword(nullptr);
+        dialog = new TFormPassword(shared(), nullptr);
         dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     }
     void TearDown() override
@@ -372,7 +372,7 @@ TEST(WaitWindow, GuestCountsShowTheJoinedLinesAndTheButtons)
         {1, true, true, false, false, true},
         {2, true, true, true, true, false},
     };
-    TFormWait wait;
+    TFormWait wait(shared());
     wait.PrepareHost();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.guests);
@@ -389,7 +389,7 @@ TEST(WaitWindow, EscapeLeavesOnlyWhenCancelMay)
 {
     int closes = 0;
     records::services().LanClose = [&closes] { ++closes; };
-    TFormWait wait;
+    TFormWait wait(shared());
     wait.PrepareHost();
     wait.show();
     wait.ShowGuestCount(0);

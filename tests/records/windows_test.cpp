@@ -70,7 +70,7 @@ class RecordsWindows : public RecordsWindowTest
     QImage topTen(bool network)
     {
         shared().NetworkMode = network;
-        TFormTopTen window;
+        TFormTopTen window(shared());
         window.setAttribute(Qt::WA_DeleteOnClose, false);
         window.show();
         return window.Image1->canvas().copy();
@@ -79,7 +79,7 @@ class RecordsWindows : public RecordsWindowTest
     std::unique_ptr<TFHistory> openHistory()
     {
         historyWindow().FirstShow = true;
-        auto window = std::make_unique<TFHistory>();
+        auto window = std::make_unique<TFHistory>(shared());
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->show();
         return window;
@@ -127,7 +127,7 @@ TEST_F(RecordsWindows, TopTenOkAndEscapeClose)
 {
     writeFile("Bridge.clb", clubFile("A"));
     for (const bool escape : {false, true}) {
-        auto* window = new TFormTopTen;
+        auto* window = new TFormTopTen(shared());
         QPointer<TFormTopTen> alive(window);
         window->show();
         if (escape)

@@ -28,7 +28,7 @@ struct BoxFixture : TableFixture
         DealState& d = deal;
         d.DealCounter = 4; // West deals
         ResetForDeal(d);
-        box = new TFormTorg(deal, window.get());
+        box = new TFormTorg(shared(), deal, window.get());
         box->show();
     }
     ~BoxFixture()

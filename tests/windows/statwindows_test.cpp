@@ -154,7 +154,7 @@ TEST_F(StatWindows, LocalThenGlobalDealStatistics)
     ASSERT_TRUE(online::StatSend(other, server.url("/dealstat"), gid, dealOf(4, 420)));
     ASSERT_TRUE(online::StatSend(other, server.url("/dealstat"), gid, dealOf(8, 50)));
 
-    TFormStat form;
+    TFormStat form(shared());
     form.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Statistics"));
@@ -171,7 +171,7 @@ TEST_F(StatWindows, LocalThenGlobalDealStatistics)
 
     // The view is kept for the next opening within the run.
     form.close();
-    TFormStat again;
+    TFormStat again(shared());
     again.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(again.SG->cell(1, 3), QStringLiteral("420"));
@@ -187,7 +187,7 @@ TEST_F(StatWindows, DealStatisticsWithTheServerStopped)
     shared().Language = 1;
     QElapsedTimer clock;
     clock.start();
-    TFormStat form;
+    TFormStat form(shared());
     form.show();
     QCoreApplication::processEvents();
     EXPECT_LT(clock.elapsed(), 3000 + 2000);
@@ -210,21 +210,21 @@ TEST_F(StatWindows, TheOpenRoutineShowsTheWindowModallyAndEscapeCloses)
         seen = true;
         QTest::keyClick(form, Qt::Key_Escape);
     });
-    ShowStatistics(nullptr);
+    ShowStatistics(nullptr, shared());
     EXPECT_TRUE(seen);
     QTimer::singleShot(0, [&] {
         auto* form = dynamic_cast<TFStat*>(QApplication::activeModalWidget());
         ASSERT_NE(form, nullptr);
         QTest::keyClick(form, Qt::Key_Escape);
     });
-    ShowGlobalStatistics(nullptr);
+    ShowGlobalStatistics(nullptr, shared());
 }
 
 TEST_F(StatWindows, WorldStatisticsAndALikeUnderANewNick)
 {
     online::WebClient other;
     ASSERT_TRUE(online::StatSendLike(other, server.url("/stat"), gid, 1, QStringLiteral("<b>bold</b>")));
-    TFStat form;
+    TFStat form(shared());
     form.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(form.SG->cell(0, 0), QStringLiteral("Number of starts:"));
@@ -251,7 +251,7 @@ TEST_F(StatWindows, WorldStatisticsAndALikeUnderANewNick)
     EXPECT_EQ(read.stat.Stat4, QString::fromUtf8("Ёжик"));
 
     // Liked: the button stays disabled at the next opening.
-    TFStat again;
+    TFStat again(shared());
     again.show();
     QCoreApplication::processEvents();
     EXPECT_FALSE(again.Button2->isEnabled());
@@ -259,7 +259,7 @@ TEST_F(StatWindows, WorldStatisticsAndALikeUnderANewNick)
 
 TEST_F(StatWindows, CancelledNickSendsNothingAndAKnownNickIsNotAsked)
 {
-    TFStat form;
+    TFStat form(shared());
     form.show();
     QCoreApplication::processEvents();
     answerNickBoxes({QString()});
@@ -283,7 +283,7 @@ TEST_F(StatWindows, WorldStatisticsInThePictureLookAndWithTheServerStopped)
     shared().SkinnedDialogs = true;
     shared().Nick = QStringLiteral("Lucie");
     server.kill();
-    TFStat form;
+    TFStat form(shared());
     form.show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(shared().SkinnedDialogs) << "the graphics pack of the build is found";
@@ -313,7 +313,7 @@ TEST_F(StatWindows, WithoutThePicturesThePlainLookTakesOver)
     };
     shared().SkinnedDialogs = true;
     shared().PlainCaptionStyle = 1;
-    TFStat form;
+    TFStat form(shared());
     form.show();
     QCoreApplication::processEvents();
     EXPECT_FALSE(shared().SkinnedDialogs);
@@ -325,7 +325,7 @@ TEST_F(StatWindows, WithoutThePicturesThePlainLookTakesOver)
     EXPECT_EQ(form.shownValue(0), QStringLiteral("0"));
     sharedServices() = SharedServices{};
 
-    TFormStat local;
+    TFormStat local(shared());
     local.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(local.SG->cell(1, 9), QStringLiteral("0"));

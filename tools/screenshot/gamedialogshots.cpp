@@ -57,7 +57,7 @@ bool writeLook(TForm1& main, const QString& folder, const QString& tag, bool all
     };
     app::GameFlow& flow = main.session().flow();
     {
-        TFormSpeed speed(&main);
+        TFormSpeed speed(shared(), &main);
         shot(speed, QStringLiteral("speed"));
     }
     for (const EndCase& c : EndCases) {
@@ -68,19 +68,19 @@ bool writeLook(TForm1& main, const QString& folder, const QString& tag, bool all
         s.WorldPlace = c.worldPlace;
         s.WorldScore = 2150;
         s.CyclePrize = c.prize;
-        TFormEndGame end(flow, &main);
+        TFormEndGame end(shared(), flow, &main);
         shot(end, QStringLiteral("endgame-") + QLatin1String(c.name));
         if (!all) break;
     }
     flow.AccountState = app::SignedOut;
     shared().Count = FormatRatingRow({161, 0, 80, 0.42, 350, 1200, 160, 1, 0});
     {
-        TFormCount count(flow, &main);
+        TFormCount count(shared(), flow, &main);
         shot(count, QStringLiteral("count"));
     }
     engine::DealState& deal = main.session().deal();
     deal.DealCounter = 23;
-    TFormConv zone(deal, &main);
+    TFormConv zone(shared(), deal, &main);
     shot(zone, QStringLiteral("zonemap"));
     return ok;
 }

@@ -91,7 +91,7 @@ bool writeRecordsShots(const QString& folder)
             for (const bool network : {false, true}) {
                 if (!look.pictures && look.style != 2) break;
                 s.NetworkMode = network;
-                TFormTopTen topTen;
+                TFormTopTen topTen(shared());
                 topTen.setAttribute(Qt::WA_DeleteOnClose, false);
                 topTen.show();
                 ok = saveShot(topTen, QDir(folder).filePath(QStringLiteral("topten-%1-%2-%3.png")
@@ -102,7 +102,7 @@ bool writeRecordsShots(const QString& folder)
             }
             historyWindow() = HistoryWindowState{};
             historyWindow().FirstShow = true;
-            TFHistory history;
+            TFHistory history(shared());
             history.setAttribute(Qt::WA_DeleteOnClose, false);
             history.show();
             history.ListBox1->setCurrentRow(0);

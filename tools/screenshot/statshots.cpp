@@ -59,12 +59,12 @@ bool writeStatShots(const QString& folder)
                     // The window has one plain look; its caption styles are the world window's.
                     if (look > 1) break;
                     StatGlobalView = static_cast<std::uint8_t>(view);
-                    TFormStat local;
+                    TFormStat local(shared());
                     const QString name =
                         view == 0 ? QStringLiteral("statlocal-") : QStringLiteral("statglobal-");
                     ok = save(local, out.filePath(name + tag + QStringLiteral(".png"))) && ok;
                 }
-                TFStat world;
+                TFStat world(shared());
                 ok = save(world, out.filePath(QStringLiteral("statworld-") + tag + QStringLiteral(".png"))) &&
                      ok;
             }

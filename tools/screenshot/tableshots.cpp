@@ -101,20 +101,20 @@ bool writeDialogs(const ShotSize& size, const QString& folder, bool pictures)
     s.LastLoginName = lang == 1 ? QStringLiteral("Петя") : QStringLiteral("Ann");
     s.LanAddress = QStringLiteral("192.168.0.10");
     recordsState().PlayerSlot = 6;
-    CreateFormWait();
+    CreateFormWait(shared());
     const QString look = pictures ? QStringLiteral("-pictures") : QString();
     const auto file = [&](const char* stem) { return picturePath(folder, QLatin1String(stem) + look, size); };
     bool ok = true;
     {
         s.NetworkMode = false;
-        TFormPassword single(nullptr);
+        TFormPassword single(shared(), nullptr);
         single.setAttribute(Qt::WA_DeleteOnClose, false);
         single.show();
         ok = saveShot(single, file("login-single")) && ok;
     }
     s.NetworkMode = true;
     {
-        TFormPassword host(nullptr);
+        TFormPassword host(shared(), nullptr);
         host.setAttribute(Qt::WA_DeleteOnClose, false);
         host.show();
         host.Label4->setText(Qor_1_WordsAll::PortInUse[lang]);
@@ -193,7 +193,7 @@ bool writeScene(const ShotSize& size, const QString& folder, std::uint64_t seed)
 
     // The Russian pictures show the skinned bidding box, the English ones the plain one.
     s.SkinnedDialogs = russian;
-    auto* box = new TFormTorg(d, &window);
+    auto* box = new TFormTorg(shared(), d, &window);
     box->show();
     const bool turnOk =
         runAuction(d, *box,

@@ -73,19 +73,19 @@ bool writeTourShots(const QString& folder)
                                         .arg(width);
                 serviceSettings().LobbyUrl = onLine;
                 {
-                    TFTour4 lobby(tourTable(form));
+                    TFTour4 lobby(shared(), tourTable(form));
                     lobby.show();
                     // The own seat: the third seat of table 3.
                     lobby.TakeOrLeaveSeat(3, 3);
                     ok = save(lobby, folder, QStringLiteral("lobby-on-") + tag) && ok;
                     lobby.TakeOrLeaveSeat(3, 3);
-                    TFormTourTop10 top(&lobby);
+                    TFormTourTop10 top(shared(), &lobby);
                     top.show();
                     ok = save(top, folder, QStringLiteral("tourtop10-") + tag) && ok;
                 }
                 serviceSettings().LobbyUrl = QStringLiteral("http://127.0.0.1:9/lobby");
                 {
-                    TFTour4 lobby(tourTable(form));
+                    TFTour4 lobby(shared(), tourTable(form));
                     lobby.show();
                     ok = save(lobby, folder, QStringLiteral("lobby-off-") + tag) && ok;
                 }

@@ -69,9 +69,10 @@ QRect bidPlace(int code)
 
 } // namespace
 
-TFormTorg::TFormTorg(DealState& deal, QWidget* mainWindow)
+TFormTorg::TFormTorg(const SharedState& state, DealState& deal, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                               Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_state(state),
       m_deal(deal)
 {
     setObjectName(QStringLiteral("FormTorg"));
@@ -152,7 +153,7 @@ void TFormTorg::buildSkinnedSet()
 
 void TFormTorg::applyCaptions(ButtonSet& set)
 {
-    const int language = shared().Language;
+    const int language = m_state.Language;
     for (int code = 1; code <= BidCount; ++code) {
         QAbstractButton* b = set.bid[static_cast<std::size_t>(code)];
         const CallCode call = static_cast<CallCode>(code);
@@ -188,14 +189,14 @@ void TFormTorg::showEvent(QShowEvent* event)
 
 void TFormTorg::FormShow()
 {
-    setWindowTitle(UWords::Trade[shared().Language]);
+    setWindowTitle(UWords::Trade[m_state.Language]);
     BoxShown = true;
     applyCaptions(m_plain);
     applyCaptions(m_skinned);
     m_deal.DoubleMode = 0;
     ShowAuctionRefreshed(observer(), m_deal, TorgRefresh(m_deal));
 
-    const bool skinned = shared().SkinnedDialogs;
+    const bool skinned = m_state.SkinnedDialogs;
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, skinned ? QColor(Qt::black) : palette.color(QPalette::Button));
     setPalette(palette);
@@ -214,7 +215,7 @@ void TFormTorg::UpdateBiddingBox(CallCode maxBid)
 {
     const DealState& d = m_deal;
     const bool ourTurn = LocalCallsNow(m_seating, d);
-    const int language = shared().Language;
+    const int language = m_state.Language;
     for (ButtonSet* set : {&m_plain, &m_skinned}) {
         for (int code = 1; code <= BidCount; ++code)
             set->bid[static_cast<std::size_t>(code)]->setEnabled(ourTurn && toInt(maxBid) < code);
@@ -227,7 +228,7 @@ void TFormTorg::UpdateBiddingBox(CallCode maxBid)
 
 void TFormTorg::DrawAuctionGrid()
 {
-    ::DrawAuctionGrid(Image1->canvas(), m_deal, AuctionBoxColour(shared().SkinnedDialogs), shared().Language);
+    ::DrawAuctionGrid(Image1->canvas(), m_deal, AuctionBoxColour(m_state.SkinnedDialogs), m_state.Language);
     Image1->refresh();
 }
 

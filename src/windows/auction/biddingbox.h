@@ -12,6 +12,7 @@
 namespace engine {
 struct DealState;
 }
+struct SharedState;
 class PictureBox;
 class QAbstractButton;
 class QFrame;
@@ -22,7 +23,7 @@ class TFormTorg : public QWidget, public AuctionDisplay
     Q_OBJECT
   public:
     // The box calls into the auction of the deal it is given.
-    TFormTorg(engine::DealState& deal, QWidget* mainWindow);
+    TFormTorg(const SharedState& state, engine::DealState& deal, QWidget* mainWindow);
     ~TFormTorg() override;
 
     // The local player's call: into the auction, then the refresh that announces it.
@@ -71,6 +72,7 @@ class TFormTorg : public QWidget, public AuctionDisplay
     ButtonSet m_plain, m_skinned;
     QFrame* Panel1 = nullptr;
     PictureBox* Image1 = nullptr;
+    const SharedState& m_state;
     engine::DealState& m_deal;
     engine::TableSeating m_seating;
 };

@@ -26,17 +26,17 @@ QMovie* LoadGif(QLabel* label, const QString& name, const QString& library)
     return movie;
 }
 
-bool RunGif(QMovie* movie)
+bool RunGif(QMovie* movie, bool animationOn)
 {
     if (!movie->isValid()) return false;
-    if (shared().GifAnimationOn)
+    if (animationOn)
         movie->start();
     else
         movie->jumpToFrame(0);
     return true;
 }
 
-LoginCaption::LoginCaption(QWidget* form)
+LoginCaption::LoginCaption(const SharedState& state, QWidget* form) : m_state(state)
 {
     Image0 = new PictureBox(form);
     Image0->setObjectName(QStringLiteral("Image0"));
@@ -53,13 +53,13 @@ LoginCaption::LoginCaption(QWidget* form)
 
 int LoginCaption::show()
 {
-    const int style = std::clamp<int>(shared().PlainCaptionStyle, 1, 3);
+    const int style = std::clamp<int>(m_state.PlainCaptionStyle, 1, 3);
     const int height = style == 3 ? 90 : 64;
     const QRect band(Left, Top, Width, height);
     Image0->place(band);
     Image0->canvas().fill(Qt::transparent);
     RxGIFAn2->setGeometry(band);
-    const bool animated = style == 1 && RunGif(m_caption);
+    const bool animated = style == 1 && RunGif(m_caption, m_state.GifAnimationOn);
     RxGIFAn2->setVisible(animated);
     Image0->setVisible(!animated);
     if (style == 2) {
@@ -74,7 +74,7 @@ int LoginCaption::show()
     }
     Image0->refresh();
     RxGIFAn1->setGeometry(12, Top + (height - KeySize) / 2, KeySize, KeySize);
-    RunGif(m_key);
+    RunGif(m_key, m_state.GifAnimationOn);
     Panel1->setGeometry(10, Top + height + 4, 420, 4);
     return Panel1->geometry().bottom() + 1;
 }

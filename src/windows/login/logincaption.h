@@ -4,6 +4,7 @@
 // under it and the turning key beside it. The animations run only while GIF animation is on.
 #include <QImage>
 
+struct SharedState;
 class PictureBox;
 class QFrame;
 class QLabel;
@@ -13,7 +14,7 @@ class QWidget;
 class LoginCaption
 {
   public:
-    explicit LoginCaption(QWidget* form);
+    explicit LoginCaption(const SharedState& state, QWidget* form);
 
     // Draws the band for the current header style; returns the height it takes from the top.
     int show();
@@ -25,6 +26,7 @@ class LoginCaption
     QLabel* RxGIFAn2 = nullptr; // the animated caption of style 1
 
   private:
+    const SharedState& m_state;
     QMovie* m_key = nullptr;
     QMovie* m_caption = nullptr;
 };
@@ -33,4 +35,4 @@ class LoginCaption
 // empty); invalid when the GIF is missing.
 QMovie* LoadGif(QLabel* label, const QString& name, const QString& library);
 // Runs it while GIF animation is on, else stands it on its first frame; false when it is missing.
-bool RunGif(QMovie* movie);
+bool RunGif(QMovie* movie, bool animationOn);

@@ -37,21 +37,6 @@ namespace {
 constexpr int SingleHeight = 295;
 constexpr int NetworkHeight = 494;
 
-QFont serifFont(int size)
-{
-    QFont f(shared().FontSlot[FontSerif]);
-    f.setPixelSize(ScaleFontSize(size, QStringLiteral("serif")));
-    return f;
-}
-
-QFont decorFont(int size)
-{
-    QFont f(shared().FontSlot[FontDecor]);
-    f.setPixelSize(ScaleFontSize(size, QStringLiteral("decor")));
-    f.setBold(true);
-    return f;
-}
-
 QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& at, int maxLength, bool password)
 {
     auto* e = new QLineEdit(parent);
@@ -62,22 +47,22 @@ QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& at, int maxL
     return e;
 }
 
-QLabel* makeLabel(QWidget* parent, const QRect& at, int fontSize)
+QLabel* makeLabel(QWidget* parent, const QRect& at, const QFont& font)
 {
     auto* l = new QLabel(parent);
-    l->setFont(serifFont(fontSize));
+    l->setFont(font);
     l->setGeometry(at);
     return l;
 }
 
-TQorCardsButton* makeButton(QWidget* parent, const char* name, const QRect& at, int fontSize)
+TQorCardsButton* makeButton(QWidget* parent, const char* name, const QRect& at, const QFont& font)
 {
     auto* b = new TQorCardsButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(at);
     b->setColorSB(DRed);
     b->setFontColour(Qt::yellow);
-    b->setFont(decorFont(fontSize));
+    b->setFont(font);
     // Enter belongs to the name and password boxes alone, never to a default button.
     b->setAutoDefault(false);
     return b;
@@ -98,32 +83,47 @@ QString listenFailureText(records::ListenFailure failure, int lang)
 
 } // namespace
 
-TFormPassword::TFormPassword(QWidget* parent) : QDialog(parent)
+QFont TFormPassword::serifFont(int size) const
+{
+    QFont f(m_state.FontSlot[FontSerif]);
+    f.setPixelSize(ScaleFontSize(size, QStringLiteral("serif")));
+    return f;
+}
+
+QFont TFormPassword::decorFont(int size) const
+{
+    QFont f(m_state.FontSlot[FontDecor]);
+    f.setPixelSize(ScaleFontSize(size, QStringLiteral("decor")));
+    f.setBold(true);
+    return f;
+}
+
+TFormPassword::TFormPassword(SharedState& state, QWidget* parent) : QDialog(parent), m_state(state)
 {
     setObjectName(QStringLiteral("FormPassword"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(440, SingleHeight);
-    CreateFormWait();
-    Label1 = makeLabel(this, QRect(20, 15, 400, 26), 18);
+    CreateFormWait(state);
+    Label1 = makeLabel(this, QRect(20, 15, 400, 26), serifFont(18));
     Edit1 = makeEdit(this, "Edit1", QRect(20, 42, 400, 28), 20, false);
-    Label2 = makeLabel(this, QRect(20, 80, 400, 26), 18);
+    Label2 = makeLabel(this, QRect(20, 80, 400, 26), serifFont(18));
     Edit2 = makeEdit(this, "Edit2", QRect(20, 107, 400, 28), 5, true);
-    Label3 = makeLabel(this, QRect(20, 145, 400, 26), 18);
+    Label3 = makeLabel(this, QRect(20, 145, 400, 26), serifFont(18));
     Edit3 = makeEdit(this, "Edit3", QRect(20, 172, 400, 28), 5, true);
     for (QLineEdit* e : {Edit1, Edit2, Edit3})
         e->setFont(serifFont(18));
-    Label4 = makeLabel(this, QRect(20, 270, 400, 22), 16);
+    Label4 = makeLabel(this, QRect(20, 270, 400, 22), serifFont(16));
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setStyleSheet(QStringLiteral("color:red"));
     Label4->hide();
-    Button1 = makeButton(this, "Button1", QRect(60, 225, 140, 34), 20);
-    Button2 = makeButton(this, "Button2", QRect(240, 225, 140, 34), 20);
+    Button1 = makeButton(this, "Button1", QRect(60, 225, 140, 34), decorFont(20));
+    Button2 = makeButton(this, "Button2", QRect(240, 225, 140, 34), decorFont(20));
     connect(Button1, &QPushButton::clicked, this, &TFormPassword::CheckLogin);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     for (QLineEdit* e : {Edit1, Edit2, Edit3})
         connect(e, &QLineEdit::returnPressed, this, &TFormPassword::CheckLogin);
     createNetworkControls();
-    Caption = std::make_unique<LoginCaption>(this);
+    Caption = std::make_unique<LoginCaption>(state, this);
     m_background = LoadFormBackground(QStringLiteral("GFormPw"));
 }
 
@@ -140,23 +140,23 @@ void TFormPassword::createNetworkControls()
         connect(RadioItems[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
                 &TFormPassword::RadioGroup1Click);
     }
-    Label5 = makeLabel(this, QRect(20, 266, 230, 26), 16);
+    Label5 = makeLabel(this, QRect(20, 266, 230, 26), serifFont(16));
     Edit4 = makeEdit(this, "Edit4", QRect(250, 266, 170, 26), 20, false);
     Edit4->setFont(serifFont(18));
     Edit4->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), Edit4));
     connect(Edit4, &QLineEdit::textChanged, this, &TFormPassword::Edit4Change);
-    Label6 = makeLabel(this, QRect(20, 294, 230, 26), 16);
+    Label6 = makeLabel(this, QRect(20, 294, 230, 26), serifFont(16));
     Edit5 = makeEdit(this, "Edit5", QRect(250, 294, 170, 26), 5, false);
     Edit5->setFont(serifFont(16));
     Edit5->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Edit5));
     connect(Edit5, &QLineEdit::textChanged, this, &TFormPassword::Edit5Change);
-    Label7 = makeLabel(this, QRect(20, 322, 230, 26), 16);
+    Label7 = makeLabel(this, QRect(20, 322, 230, 26), serifFont(16));
     SpinEdit1 = new QSpinBox(this);
     SpinEdit1->setGeometry(250, 322, 80, 26);
     SpinEdit1->setRange(1, 30);
     SpinEdit1->setFont(serifFont(16));
-    Button3 = makeButton(this, "Button3", QRect(20, 352, 400, 26), 16);
+    Button3 = makeButton(this, "Button3", QRect(20, 352, 400, 26), decorFont(16));
     connect(Button3, &QPushButton::clicked, this, &TFormPassword::Button3Click);
     for (int i = 0; i < 6; ++i) {
         QLineEdit* box =
@@ -166,7 +166,7 @@ void TFormPassword::createNetworkControls()
         box->setFont(serifFont(14));
         EditIP[static_cast<std::size_t>(i)] = box;
     }
-    Button4 = makeButton(this, "Button4", QRect(390, 454, 30, 34), 20);
+    Button4 = makeButton(this, "Button4", QRect(390, 454, 30, 34), decorFont(20));
     connect(Button4, &QPushButton::clicked, this, &TFormPassword::Button4Click);
 }
 
@@ -235,7 +235,7 @@ void TFormPassword::applyLook()
 void TFormPassword::FormShow()
 {
     const int slot = recordsState().PlayerSlot;
-    const SharedState& s = shared();
+    const SharedState& s = m_state;
     const int lang = s.Language;
     setWindowTitle(Qor_1_WordsAll::Welcome[lang]);
     applyLook();
@@ -288,8 +288,8 @@ void TFormPassword::showNetworkControls(bool network)
     setFixedSize(440, m_top + (network ? NetworkHeight : SingleHeight));
     if (!network) return;
     setRole(0);
-    Edit5->setText(shared().LanPort);
-    SpinEdit1->setValue(shared().DealsPerSession);
+    Edit5->setText(m_state.LanPort);
+    SpinEdit1->setValue(m_state.DealsPerSession);
     Label7->setEnabled(false);
     SpinEdit1->setEnabled(false);
     FormWait()->NetErrorFlag = false;
@@ -297,7 +297,7 @@ void TFormPassword::showNetworkControls(bool network)
 
 void TFormPassword::setRole(int item)
 {
-    SharedState& s = shared();
+    SharedState& s = m_state;
     const bool guest = item == 1;
     RadioItems[static_cast<std::size_t>(item)]->setChecked(true);
     s.NetRole = guest ? 2 : 1;
@@ -313,7 +313,7 @@ void TFormPassword::RadioGroup1Click()
 
 void TFormPassword::Edit4Change()
 {
-    SharedState& s = shared();
+    SharedState& s = m_state;
     if (!lanAddressCharacters(Edit4->text())) return Edit4->setText(s.LanAddress);
     if (s.NetRole == 2 && !Edit4->text().isEmpty()) s.LanAddress = Edit4->text();
     Label4->hide();
@@ -321,7 +321,7 @@ void TFormPassword::Edit4Change()
 
 void TFormPassword::Edit5Change()
 {
-    SharedState& s = shared();
+    SharedState& s = m_state;
     if (!lanPortCharacters(Edit5->text())) return Edit5->setText(s.LanPort);
     s.LanPort = Edit5->text();
 }
@@ -332,7 +332,7 @@ void TFormPassword::Edit5Change()
 void TFormPassword::Button3Click()
 {
     QString listing;
-    ListInterfaces(listing, shared().LocalAddresses);
+    ListInterfaces(listing, m_state.LocalAddresses);
     QList<std::pair<QString, QString>> found;
     // The loopback interface is listed once, with its hint.
     const auto add = [&found](const QString& address, const QString& hint) {
@@ -342,10 +342,10 @@ void TFormPassword::Button3Click()
         found.append({address, hint});
     };
     const QString loop = QStringLiteral("127.0.0.1");
-    for (const QString& a : shared().LocalAddresses)
+    for (const QString& a : m_state.LocalAddresses)
         if (a != loop) add(a, QString());
     add(GetExternalIP().section(QLatin1Char('\n'), 0, 0).trimmed(), serviceSettings().AddressEchoUrl);
-    add(loop, Qor_1_WordsAll::LoopAddress[shared().Language]);
+    add(loop, Qor_1_WordsAll::LoopAddress[m_state.Language]);
     for (qsizetype i = 0; i < found.size() && i < static_cast<qsizetype>(EditIP.size()); ++i) {
         QLineEdit* box = EditIP[static_cast<std::size_t>(i)];
         box->setText(found[i].first);
@@ -370,7 +370,7 @@ bool TFormPassword::fail(const QString& message, QLineEdit* focus)
 // Steps 1-5: the name and the password; false (with the message shown) when they fail.
 bool TFormPassword::acceptPlayer()
 {
-    SharedState& s = shared();
+    SharedState& s = m_state;
     RecordsState& r = recordsState();
     const int lang = s.Language;
     const int slot = r.PlayerSlot;
@@ -401,7 +401,7 @@ bool TFormPassword::acceptPlayer()
 // typed in place.
 bool TFormPassword::startNetwork()
 {
-    SharedState& s = shared();
+    SharedState& s = m_state;
     const int lang = s.Language;
     if (s.NetRole >= 3) s.NetRole = 2;
     const bool guest = s.NetRole == 2;
@@ -432,7 +432,7 @@ bool TFormPassword::startNetwork()
 void TFormPassword::CheckLogin()
 {
     if (!acceptPlayer()) return;
-    if (!shared().NetworkMode) {
+    if (!m_state.NetworkMode) {
         recordsState().LoginOk = true;
         accept();
         return;
@@ -440,8 +440,8 @@ void TFormPassword::CheckLogin()
     if (startNetwork()) accept();
 }
 
-void ShowLoginDialog(QWidget* parent)
+void ShowLoginDialog(QWidget* parent, SharedState& state)
 {
-    auto* dialog = new TFormPassword(parent);
+    auto* dialog = new TFormPassword(state, parent);
     dialog->exec();
 }

@@ -10,6 +10,7 @@
 
 #include "windows/login/logincaption.h"
 
+struct SharedState;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -20,7 +21,8 @@ class TQorCardsButton;
 class TFormPassword : public QDialog
 {
   public:
-    explicit TFormPassword(QWidget* parent);
+    // A login sets the player's fields of that state.
+    explicit TFormPassword(SharedState& state, QWidget* parent);
 
     // The Ok action (Button1 and Enter in the three edits).
     void CheckLogin();
@@ -58,10 +60,13 @@ class TFormPassword : public QDialog
     bool acceptPlayer();
     bool startNetwork();
     void setRole(int item);
+    QFont serifFont(int size) const;
+    QFont decorFont(int size) const;
 
+    SharedState& m_state;
     QImage m_background;
     int m_top = 0;
 };
 
 // Creates the dialog, shows it modally and frees it; LoginOk tells the result.
-void ShowLoginDialog(QWidget* parent);
+void ShowLoginDialog(QWidget* parent, SharedState& state);

@@ -27,9 +27,9 @@ TFormWait* FormWait()
     return g_formWait.get();
 }
 
-void CreateFormWait()
+void CreateFormWait(const SharedState& state)
 {
-    if (!g_formWait) g_formWait = std::make_unique<TFormWait>();
+    if (!g_formWait) g_formWait = std::make_unique<TFormWait>(state);
 }
 
 void DestroyFormWait()
@@ -37,7 +37,7 @@ void DestroyFormWait()
     g_formWait.reset();
 }
 
-TFormWait::TFormWait(QWidget* parent) : QDialog(parent)
+TFormWait::TFormWait(const SharedState& state, QWidget* parent) : QDialog(parent), m_state(state)
 {
     setObjectName(QStringLiteral("FormWait"));
     setFixedSize(540, 130);
@@ -110,8 +110,8 @@ void TFormWait::FormShow()
     }
     for (TQorCardsButton* b : {Button1, Button2})
         ApplyDialogButton(b, Qt::yellow);
-    if (isVisible()) RunGif(m_animation);
-    const int lang = shared().Language;
+    if (isVisible()) RunGif(m_animation, m_state.GifAnimationOn);
+    const int lang = m_state.Language;
     setWindowTitle(Qor_1_WordsAll::PleaseWaitDots[lang]);
     Label2->setText(Qor_1_WordsAll::SecondPlayerConnected[lang]);
     Label3->setText(Qor_1_WordsAll::ThirdPlayerConnected[lang]);
@@ -137,12 +137,12 @@ void TFormWait::prepare(const QString& status)
 
 void TFormWait::PrepareHost()
 {
-    prepare(Qor_1_WordsAll::ExpectationOfConnection[shared().Language]);
+    prepare(Qor_1_WordsAll::ExpectationOfConnection[m_state.Language]);
 }
 
 void TFormWait::PrepareGuest()
 {
-    prepare(Qor_1_WordsAll::ExpectationOfGame[shared().Language]);
+    prepare(Qor_1_WordsAll::ExpectationOfGame[m_state.Language]);
 }
 
 void TFormWait::ShowGuestCount(int guestCount)
@@ -186,5 +186,5 @@ void TFormWait::reject()
 
 void TFormWait::Timer1Timer()
 {
-    if (NetErrorFlag) Label1->setText(Qor_1_WordsAll::NoAccessibleGames[shared().Language]);
+    if (NetErrorFlag) Label1->setText(Qor_1_WordsAll::NoAccessibleGames[m_state.Language]);
 }

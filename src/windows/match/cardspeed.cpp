@@ -44,11 +44,6 @@ constexpr QPoint SkinnedLabel0(130, 70), SkinnedTrackBar(130, 120);
 constexpr int SkinnedDigitLeft = 135, SkinnedDigitTop = 160, SkinnedButtonTop = 235;
 constexpr QSize Label0Size(165, 40), TrackBarSize(150, 32);
 
-int lang()
-{
-    return shared().Language;
-}
-
 } // namespace
 
 int SpeedPreviewInterval(int flightSpeed)
@@ -57,7 +52,8 @@ int SpeedPreviewInterval(int flightSpeed)
     return intervals[std::clamp(flightSpeed, 1, 6) - 1];
 }
 
-TFormSpeed::TFormSpeed(QWidget* parent) : IconDialog(parent, IconAt, IconFrames, 100)
+TFormSpeed::TFormSpeed(SharedState& state, QWidget* parent)
+    : IconDialog(parent, IconAt, IconFrames, 100), m_state(state)
 {
     setObjectName(QStringLiteral("FormSpeed"));
     Label0 = new QLabel(this);
@@ -107,20 +103,20 @@ void TFormSpeed::FormShow()
     for (QWidget* w :
          {static_cast<QWidget*>(Image0), static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Image1)})
         w->setVisible(!pictures);
-    Label0->setText(GameDialogs::SelectFlightSpeed[lang()]);
+    Label0->setText(GameDialogs::SelectFlightSpeed[m_state.Language]);
     if (pictures)
         showSkinned();
     else
-        showPlain(std::clamp<int>(shared().PlainCaptionStyle, 1, 3));
+        showPlain(std::clamp<int>(m_state.PlainCaptionStyle, 1, 3));
     applyFonts();
     {
         const QSignalBlocker quiet(TrackBar1);
-        TrackBar1->setValue(std::clamp<int>(shared().FlightSpeed, 1, 6));
+        TrackBar1->setValue(std::clamp<int>(m_state.FlightSpeed, 1, 6));
     }
     ScreenCursors& cursors = ScreenCursors::instance();
     cursors.put(this, CursorOf(CursorKind::Plain));
     cursors.put(TrackBar1, CursorOf(CursorKind::Clickable));
-    setWindowTitle(GameDialogs::ChoiceOfSpeed[lang()]);
+    setWindowTitle(GameDialogs::ChoiceOfSpeed[m_state.Language]);
     m_surface = QImage(size(), QImage::Format_RGB32);
     m_surface.fill(palette().color(QPalette::Window));
     if (pictures) {
@@ -148,7 +144,7 @@ void TFormSpeed::showPlain(int style)
     PlainCaption caption;
     caption.picture = QStringLiteral("Speed");
     caption.ribbon2 = QStringLiteral("GCap300");
-    caption.text2 = UWords::Speed[lang()];
+    caption.text2 = UWords::Speed[m_state.Language];
     caption.ribbon3 = QStringLiteral("GLenta280x090");
     caption.ribbon3At = QPoint(10, 0);
     caption.title3 = QStringLiteral("GFormSpeed");
@@ -189,24 +185,24 @@ void TFormSpeed::applyFonts()
 
 void TFormSpeed::TrackBar1Change()
 {
-    shared().FlightSpeed = static_cast<std::uint8_t>(TrackBar1->value());
+    m_state.FlightSpeed = static_cast<std::uint8_t>(TrackBar1->value());
 }
 
 // The icon turns at the pace of the chosen speed.
 void TFormSpeed::Timer48Timer()
 {
-    Timer48->setInterval(SpeedPreviewInterval(shared().FlightSpeed));
+    Timer48->setInterval(SpeedPreviewInterval(m_state.FlightSpeed));
     IconDialog::Timer48Timer();
 }
 
 void TFormSpeed::Button1Click()
 {
-    if (shared().TouchEffectButtons) app::services().dialogs.TouchEffect(Button1);
+    if (m_state.TouchEffectButtons) app::services().dialogs.TouchEffect(Button1);
     close();
 }
 
-void ShowSpeedDialog(QWidget* parent)
+void ShowSpeedDialog(QWidget* parent, SharedState& state)
 {
-    TFormSpeed form(parent);
+    TFormSpeed form(state, parent);
     form.exec();
 }

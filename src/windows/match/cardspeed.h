@@ -6,6 +6,7 @@
 
 #include "look/icondialog.h"
 
+struct SharedState;
 class QLabel;
 class QSlider;
 class TQorCardsButton;
@@ -16,7 +17,8 @@ int SpeedPreviewInterval(int flightSpeed);
 class TFormSpeed : public app::IconDialog
 {
   public:
-    explicit TFormSpeed(QWidget* parent = nullptr);
+    // The track bar sets the flight speed of that state at once.
+    explicit TFormSpeed(SharedState& state, QWidget* parent = nullptr);
 
     QSlider* TrackBar1 = nullptr;
     std::array<QLabel*, 6> Labels{}; // Label1..Label6
@@ -37,8 +39,9 @@ class TFormSpeed : public app::IconDialog
     void showSkinned();
     void applyFonts();
 
+    SharedState& m_state;
     QImage m_title;
 };
 
 // Creates the dialog over the parent, shows it modally and frees it.
-void ShowSpeedDialog(QWidget* parent);
+void ShowSpeedDialog(QWidget* parent, SharedState& state);

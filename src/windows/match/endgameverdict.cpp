@@ -54,9 +54,8 @@ EndGameVerdict MakeEndGameVerdict(int place, int score, int accountState, bool n
     return v;
 }
 
-EndGameVerdict CurrentEndGameVerdict(const app::GameFlow& flow)
+EndGameVerdict CurrentEndGameVerdict(const SharedState& s, const app::GameFlow& flow)
 {
-    const SharedState& s = shared();
     const int state = flow.AccountState;
     const bool rated = state == app::RatedGame;
     // A rated cycle's place is the world place, which runs far past the club list's ten.

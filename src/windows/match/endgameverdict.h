@@ -3,6 +3,7 @@
 // animation and how it runs, the club emblem and the title of the club order.
 #include <QString>
 
+struct SharedState;
 struct WordRow;
 namespace app {
 struct GameFlow;
@@ -31,6 +32,6 @@ struct EndGameVerdict
 // cycle (accountState 3), where places above 10 go without a medal.
 EndGameVerdict MakeEndGameVerdict(int place, int score, int accountState, bool networkMode, int cyclePrize);
 
-// The verdict of the cycle that just ended, from the program-wide values and the account state of
-// the game flow.
-EndGameVerdict CurrentEndGameVerdict(const app::GameFlow& flow);
+// The verdict of the cycle that just ended, from the state's values and the account state of the
+// game flow.
+EndGameVerdict CurrentEndGameVerdict(const SharedState& state, const app::GameFlow& flow);

@@ -38,16 +38,6 @@ constexpr StylePlace StylePlaces[3] = {
     {{560, 760}, 120, 130, 145, 725, 550, 280},
 };
 
-int lang()
-{
-    return shared().Language;
-}
-
-QString word(const WordRow& row)
-{
-    return row[lang()];
-}
-
 // The five row heights l, m, o, r, t of the text area.
 struct RowHeights
 {
@@ -62,8 +52,8 @@ RowHeights rowHeights(bool pictures, bool prize)
 
 } // namespace
 
-TFormEndGame::TFormEndGame(const app::GameFlow& flow, QWidget* parent)
-    : IconDialog(parent, IconAt, IconFrames, 60), m_flow(flow)
+TFormEndGame::TFormEndGame(const SharedState& state, const app::GameFlow& flow, QWidget* parent)
+    : IconDialog(parent, IconAt, IconFrames, 60), m_state(state), m_flow(flow)
 {
     setObjectName(QStringLiteral("FormEndGame"));
     Image2 = addPicture("Image2");
@@ -87,6 +77,11 @@ TFormEndGame::TFormEndGame(const app::GameFlow& flow, QWidget* parent)
 
 TFormEndGame::~TFormEndGame() = default;
 
+QString TFormEndGame::word(const WordRow& row) const
+{
+    return row[m_state.Language];
+}
+
 void TFormEndGame::FormCreate()
 {
     m_background = LoadFormBackground(QStringLiteral("GFormEndG"));
@@ -106,8 +101,8 @@ void TFormEndGame::showEvent(QShowEvent* event)
 void TFormEndGame::FormShow()
 {
     const bool pictures = PictureLook();
-    m_verdict = CurrentEndGameVerdict(m_flow);
-    m_style = std::clamp<int>(shared().PlainCaptionStyle, 1, 3);
+    m_verdict = CurrentEndGameVerdict(m_state, m_flow);
+    m_style = std::clamp<int>(m_state.PlainCaptionStyle, 1, 3);
     PaintFormColour(this, pictures);
     Image0->setVisible(!pictures);
     Panel1->setVisible(!pictures);
@@ -132,7 +127,7 @@ void TFormEndGame::placePlain(int style)
     Image1->place(QRect(5, s.image1Top, 450, 570));
     Button1->setGeometry(5, s.buttonTop, 550, 30);
     RxGIFAn2->setGeometry(335, s.emblemTop, 60, 75);
-    if (!m_verdict.emblem.isEmpty()) m_emblem->play(m_verdict.emblem, QString(), shared().GifAnimationOn, 0);
+    if (!m_verdict.emblem.isEmpty()) m_emblem->play(m_verdict.emblem, QString(), m_state.GifAnimationOn, 0);
     PlainCaption caption;
     caption.picture = QStringLiteral("EndGame");
     caption.ribbon2 = QStringLiteral("GCap550");
@@ -149,7 +144,7 @@ void TFormEndGame::placePlain(int style)
 
 void TFormEndGame::FormActivate()
 {
-    const SharedState& s = shared();
+    const SharedState& s = m_state;
     const bool pictures = PictureLook();
     ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
     setWindowTitle(word(GameDialogs::CompletionOfGame));
@@ -293,14 +288,14 @@ int TFormEndGame::animationFrame() const
 
 void TFormEndGame::Button1Click()
 {
-    if (shared().TouchEffectButtons) app::services().dialogs.TouchEffect(Button1);
+    if (m_state.TouchEffectButtons) app::services().dialogs.TouchEffect(Button1);
     m_animation->clear();
     m_emblem->clear();
     close();
 }
 
-void ShowEndGame(QWidget* parent, const app::GameFlow& flow)
+void ShowEndGame(QWidget* parent, const SharedState& state, const app::GameFlow& flow)
 {
-    TFormEndGame form(flow, parent);
+    TFormEndGame form(state, flow, parent);
     form.exec();
 }

@@ -8,6 +8,8 @@
 #include "look/icondialog.h"
 #include "windows/match/endgameverdict.h"
 
+struct SharedState;
+struct WordRow;
 class PictureBox;
 class QLabel;
 class TQorCardsButton;
@@ -17,7 +19,7 @@ class TFormEndGame : public app::IconDialog
 {
   public:
     // The window shows the cycle of that game flow's account.
-    explicit TFormEndGame(const app::GameFlow& flow, QWidget* parent = nullptr);
+    explicit TFormEndGame(const SharedState& state, const app::GameFlow& flow, QWidget* parent = nullptr);
     ~TFormEndGame() override;
 
     QLabel *RxGIFAn1 = nullptr, *RxGIFAn2 = nullptr;
@@ -44,7 +46,9 @@ class TFormEndGame : public app::IconDialog
     void drawPrize(int rowT);
     void drawText(QImage& on, const QString& text, int pixels, const QColor& colour, int y, int x1, int x2,
                   bool bold);
+    QString word(const WordRow& row) const;
 
+    const SharedState& m_state;
     const app::GameFlow& m_flow;
     EndGameVerdict m_verdict;
     QStringList m_rows;
@@ -54,4 +58,4 @@ class TFormEndGame : public app::IconDialog
 };
 
 // Creates the window over the parent for the cycle that just ended, shows it modally and frees it.
-void ShowEndGame(QWidget* parent, const app::GameFlow& flow);
+void ShowEndGame(QWidget* parent, const SharedState& state, const app::GameFlow& flow);

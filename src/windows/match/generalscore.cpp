@@ -81,11 +81,6 @@ constexpr std::array<int, 7> SkinnedValueTops{155, 185, 215, 245, 275, 305, 335}
 constexpr int SkinnedHeight = 510, SkinnedButtonTop = 475;
 constexpr QRect SkinnedAccount(260, 20, 48, 48);
 
-int lang()
-{
-    return shared().Language;
-}
-
 const std::array<const WordRow*, 7> CaptionWords{&UWords::GeneralNumberOfGame, &UWords::RoundInCycle,
                                                  &GameDialogs::InitialScore,   &GameDialogs::CurrentScore,
                                                  &GameDialogs::TotalScore,     &GameDialogs::InitialRating,
@@ -112,8 +107,8 @@ QString lampName(int accountState)
 
 } // namespace
 
-TFormCount::TFormCount(const app::GameFlow& flow, QWidget* parent)
-    : IconDialog(parent, IconAt, IconFrames, 50), m_flow(flow)
+TFormCount::TFormCount(const SharedState& state, const app::GameFlow& flow, QWidget* parent)
+    : IconDialog(parent, IconAt, IconFrames, 50), m_state(state), m_flow(flow)
 {
     setObjectName(QStringLiteral("FormCount"));
     Image2 = addPicture("Image2");
@@ -197,16 +192,16 @@ void TFormCount::fitCaptions()
 
 void TFormCount::FormShow()
 {
-    const SharedState& s = shared();
+    const SharedState& s = m_state;
     const bool pictures = PictureLook();
     PaintFormColour(this, pictures);
     for (QWidget* w :
          {static_cast<QWidget*>(Image0), static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Image1)})
         w->setVisible(!pictures);
     Image2->setVisible(pictures);
-    Label1->setText(GameDialogs::InformationAboutGame[lang()]);
+    Label1->setText(GameDialogs::InformationAboutGame[m_state.Language]);
     for (int k = 0; k < 7; ++k)
-        Captions[static_cast<std::size_t>(k)]->setText((*CaptionWords[static_cast<std::size_t>(k)])[lang()]);
+        Captions[static_cast<std::size_t>(k)]->setText((*CaptionWords[static_cast<std::size_t>(k)])[m_state.Language]);
     const TCount& c = s.Count;
     const std::array<const QString*, 7> figures{&c.Count_KonAll, &c.Count_KonCur, &c.Count_ScoBeg,
                                                 &c.Count_ScoCur, &c.Count_ScoAll, &c.Count_ReiBeg,
@@ -221,7 +216,7 @@ void TFormCount::FormShow()
     fitCaptions();
     RxGIFAn1->show();
     ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
-    setWindowTitle(AccountWords::Player[lang()] + QStringLiteral(":  ") +
+    setWindowTitle(AccountWords::Player[m_state.Language] + QStringLiteral(":  ") +
                    platform::fromCp1251(s.PlayerName).trimmed());
     m_surface = QImage(size(), QImage::Format_RGB32);
     m_surface.fill(palette().color(QPalette::Window));
@@ -245,7 +240,7 @@ void TFormCount::showPlain(int style)
     Image1->place(QRect(5, s.image1Top, 315, 400));
     Image1->lower();
     RxGIFAn1->move(112, s.animationTop);
-    m_animation->play(QStringLiteral("GGenCount"), QString(), shared().GifAnimationOn, 14);
+    m_animation->play(QStringLiteral("GGenCount"), QString(), m_state.GifAnimationOn, 14);
     Button1->setGeometry(5, s.buttonTop, 315, 30);
 
     const QColor face = palette().color(QPalette::Button);
@@ -258,7 +253,7 @@ void TFormCount::showPlain(int style)
     PlainCaption caption;
     caption.picture = QStringLiteral("CountInfo");
     caption.ribbon2 = QStringLiteral("GCap300");
-    caption.text2 = GameDialogs::InfoCaption[lang()];
+    caption.text2 = GameDialogs::InfoCaption[m_state.Language];
     caption.ribbon3 = QStringLiteral("GLenta200x100");
     caption.ribbon3At = QPoint(50, 0);
     caption.title3 = QStringLiteral("GFormCountL");
@@ -297,7 +292,7 @@ void TFormCount::showSkinned()
         Values[static_cast<std::size_t>(k)]->move(200, SkinnedValueTops[static_cast<std::size_t>(k)]);
     }
     RxGIFAn1->move(115, 370);
-    m_animation->play(QStringLiteral("GGenCount"), QString(), shared().GifAnimationOn, 14);
+    m_animation->play(QStringLiteral("GGenCount"), QString(), m_state.GifAnimationOn, 14);
     Button1->setGeometry(5, SkinnedButtonTop, 315, 30);
     Image2->place(SkinnedAccount);
     {
@@ -313,7 +308,7 @@ void TFormCount::showSkinned()
 void TFormCount::playEmblems(bool pictures, int top)
 {
     const bool tour = m_flow.TourGame != 0;
-    const bool net = shared().NetworkMode;
+    const bool net = m_state.NetworkMode;
     const bool rated = m_flow.AccountState == app::RatedGame;
     const char* own[2] = {tour    ? "GClubE"
                           : net   ? "GClubG"
@@ -333,7 +328,7 @@ void TFormCount::playEmblems(bool pictures, int top)
     const QSize size = pictures ? QSize(70, 70) : QSize(60, 75);
     RxGIFAn2->setGeometry(QRect(QPoint(pictures ? 45 : 50, top), size));
     RxGIFAn3->setGeometry(QRect(QPoint(215, top), size));
-    const bool running = !pictures || shared().GifAnimationOn;
+    const bool running = !pictures || m_state.GifAnimationOn;
     const QString library = pictures ? QLatin1String(cards::GraphicsLibrary) : QString();
     const char* const* names = pictures ? skin : own;
     m_left->play(QLatin1String(names[0]), library, running, 0);
@@ -346,14 +341,14 @@ void TFormCount::playEmblems(bool pictures, int top)
 
 void TFormCount::Button1Click()
 {
-    if (shared().TouchEffectButtons) app::services().dialogs.TouchEffect(Button1);
+    if (m_state.TouchEffectButtons) app::services().dialogs.TouchEffect(Button1);
     m_animation->clear();
     RxGIFAn1->hide();
     close();
 }
 
-void ShowGeneralScore(QWidget* parent, const app::GameFlow& flow)
+void ShowGeneralScore(QWidget* parent, const SharedState& state, const app::GameFlow& flow)
 {
-    TFormCount form(flow, parent);
+    TFormCount form(state, flow, parent);
     form.exec();
 }

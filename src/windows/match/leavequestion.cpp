@@ -18,15 +18,14 @@ constexpr int ButtonHeight = 34;
 
 } // namespace
 
-TFormLeave::TFormLeave(QWidget* parent, const QString& question)
+TFormLeave::TFormLeave(QWidget* parent, int language, const QString& question)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       Image1(new QLabel(this)), Label1(new QLabel(this)), ButtonYes(new TQorCardsButton(this)),
       ButtonNo(new TQorCardsButton(this))
 {
     setObjectName(QStringLiteral("FormLeave"));
-    const int lang = shared().Language;
-    setWindowTitle(UWords::GameNames[lang]);
+    setWindowTitle(UWords::GameNames[language]);
     if (PictureLook()) m_background = LoadFormBackground(QStringLiteral("GFormPass"));
     const bool pictures = PictureLook() && !m_background.isNull();
     PaintFormColour(this, pictures);
@@ -54,8 +53,8 @@ TFormLeave::TFormLeave(QWidget* parent, const QString& question)
         button->setObjectName(name);
         ApplyDialogButton(button, plainText);
     }
-    ButtonYes->setText(AccountWords::Yes[lang]);
-    ButtonNo->setText(AccountWords::No[lang]);
+    ButtonYes->setText(AccountWords::Yes[language]);
+    ButtonNo->setText(AccountWords::No[language]);
     ButtonYes->setGeometry(ClientWidth / 2 - ButtonWidth - 10, buttonsTop, ButtonWidth, ButtonHeight);
     ButtonNo->setGeometry(ClientWidth / 2 + 10, buttonsTop, ButtonWidth, ButtonHeight);
     connect(ButtonYes, &QPushButton::clicked, this, &QDialog::accept);
@@ -71,8 +70,8 @@ void TFormLeave::paintEvent(QPaintEvent* event)
     QPainter(this).drawImage(0, 0, m_background);
 }
 
-bool AskLeave(QWidget* parent, const QString& question)
+bool AskLeave(QWidget* parent, int language, const QString& question)
 {
-    TFormLeave dialog(parent, question);
+    TFormLeave dialog(parent, language, question);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -11,7 +11,8 @@ class TFormLeave : public QDialog
 {
     Q_OBJECT
   public:
-    TFormLeave(QWidget* parent, const QString& question);
+    // The caption is the game's name in that language.
+    TFormLeave(QWidget* parent, int language, const QString& question);
 
     QLabel *Image1 = nullptr, *Label1 = nullptr;
     TQorCardsButton *ButtonYes = nullptr, *ButtonNo = nullptr;
@@ -24,4 +25,4 @@ class TFormLeave : public QDialog
 };
 
 // Asks modally over the parent; true for Yes.
-bool AskLeave(QWidget* parent, const QString& question);
+bool AskLeave(QWidget* parent, int language, const QString& question);

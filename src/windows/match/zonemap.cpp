@@ -20,10 +20,10 @@ QRect ZoneMarkRect(int board)
     return QRect(QPoint(44, 29 + 28 * board), QPoint(69, 54 + 28 * board));
 }
 
-TFormConv::TFormConv(const engine::DealState& deal, QWidget* parent)
+TFormConv::TFormConv(const SharedState& state, const engine::DealState& deal, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_deal(deal)
+      m_state(state), m_deal(deal)
 {
     setObjectName(QStringLiteral("FormConv"));
     setFixedSize(ClientWidth, ClientHeight);
@@ -50,7 +50,7 @@ void TFormConv::FormShow()
     const bool pictures = PictureLook();
     PaintFormColour(this, pictures);
     ApplyDialogButton(Button1, Qt::white);
-    setWindowTitle(UWords::ZoningMap[shared().Language]);
+    setWindowTitle(UWords::ZoningMap[m_state.Language]);
     QImage& map = Image1->canvas();
     map.fill(Qt::white);
     QPainter p(&map);
@@ -74,12 +74,12 @@ void TFormConv::paintEvent(QPaintEvent*)
 
 void TFormConv::Button1Click()
 {
-    if (shared().TouchEffectButtons) app::services().dialogs.TouchEffect(Button1);
+    if (m_state.TouchEffectButtons) app::services().dialogs.TouchEffect(Button1);
     close();
 }
 
-void ShowZoneMap(QWidget* parent, const engine::DealState& deal)
+void ShowZoneMap(QWidget* parent, const SharedState& state, const engine::DealState& deal)
 {
-    TFormConv form(deal, parent);
+    TFormConv form(state, deal, parent);
     form.exec();
 }

@@ -8,6 +8,7 @@
 namespace engine {
 struct DealState;
 }
+struct SharedState;
 class PictureBox;
 class TQorCardsButton;
 
@@ -21,7 +22,7 @@ class TFormConv : public QDialog
     static constexpr int ClientHeight = 580;
 
     // The mark is on the board of the deal it is given.
-    explicit TFormConv(const engine::DealState& deal, QWidget* parent = nullptr);
+    explicit TFormConv(const SharedState& state, const engine::DealState& deal, QWidget* parent = nullptr);
 
     PictureBox* Image1 = nullptr;
     TQorCardsButton* Button1 = nullptr;
@@ -35,9 +36,10 @@ class TFormConv : public QDialog
   private:
     void FormShow();
 
+    const SharedState& m_state;
     const engine::DealState& m_deal;
     QImage m_background;
 };
 
 // Creates the map over the parent for the deal, shows it modally and frees it.
-void ShowZoneMap(QWidget* parent, const engine::DealState& deal);
+void ShowZoneMap(QWidget* parent, const SharedState& state, const engine::DealState& deal);

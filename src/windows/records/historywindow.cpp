@@ -97,9 +97,10 @@ HistoryWindowState& historyWindow()
     return state;
 }
 
-TFHistory::TFHistory(QWidget* parent)
+TFHistory::TFHistory(const SharedState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_state(state)
 {
     setObjectName(QStringLiteral("FHistory"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -153,7 +154,7 @@ void TFHistory::showEvent(QShowEvent* event)
 
 void TFHistory::FormShow()
 {
-    const SharedState& s = shared();
+    const SharedState& s = m_state;
     applyLook();
     ApplyDialogButton(Button1, Qt::white);
     Button1->setFont(DialogFont(QStringLiteral("decor"), 24, true));
@@ -170,7 +171,7 @@ void TFHistory::FormShow()
         QFont list(s.FontSlot[FontFixed]);
         list.setPixelSize(std::max(13, ScaleFontSize(13, QStringLiteral("fixed"))));
         ListBox1->setFont(list);
-        SetHistoryPaths(shared(), 0);
+        SetHistoryPaths(m_state, 0);
         ListHistoryFiles();
         ShowHistoryFile();
         if (RxGIFAnimator1->loadGif(QStringLiteral("GHistory")))
@@ -182,7 +183,7 @@ void TFHistory::FormShow()
 void TFHistory::applyLook()
 {
     const bool pictures = PictureLook();
-    const int style = std::clamp<int>(shared().PlainCaptionStyle, 1, 3);
+    const int style = std::clamp<int>(m_state.PlainCaptionStyle, 1, 3);
     const Layout& l = Layouts[pictures ? 2 : style - 1];
     PaintFormColour(this, pictures);
     setFixedSize(ClientWidth, l.clientHeight);
@@ -225,7 +226,7 @@ void TFHistory::drawHeader(int style)
     } else if (style == 2) {
         const QImage cap = OwnPng(QStringLiteral("GCap610")).scaled(610, 64);
         p.drawImage((canvas.width() - 610) / 2, 0, cap);
-        const QString text = UWords::HistoryOfGames[shared().Language].toUpper();
+        const QString text = UWords::HistoryOfGames[m_state.Language].toUpper();
         QFont font = DialogFont(QStringLiteral("serif"), 34, true);
         font = FittedFont(font, font.pixelSize(), text, {580, 54}, false);
         p.setFont(font);
@@ -248,7 +249,7 @@ void TFHistory::ListHistoryFiles()
     HistoryWindowState& state = historyWindow();
     const QSignalBlocker block(ListBox1);
     ListBox1->clear();
-    m_files = ::ListHistoryFiles(shared(), 0);
+    m_files = ::ListHistoryFiles(m_state, 0);
     const bool pictures = PictureLook();
     for (const HistoryFileEntry& e : m_files) {
         auto* item = new QListWidgetItem(e.label, ListBox1);
@@ -258,7 +259,7 @@ void TFHistory::ListHistoryFiles()
     // last sound file.
     if (m_files.isEmpty()) {
         state.HistorySelectedFile = -1;
-        ListBox1->addItem(UWords::NoHistoryFiles[shared().Language]);
+        ListBox1->addItem(UWords::NoHistoryFiles[m_state.Language]);
         ListBox1->setEnabled(false);
     } else {
         ListBox1->setEnabled(true);
@@ -283,7 +284,7 @@ void TFHistory::ListHistoryFiles()
 
 void TFHistory::ShowHistoryFile()
 {
-    const int l = shared().Language;
+    const int l = m_state.Language;
     const int lastRow = historyWindow().HistoryLastRow;
     QStringList heads;
     for (const WordRow& head : UWords::HistoryHeaders)
@@ -383,7 +384,7 @@ void TFHistory::Timer48Timer()
 
 void TFHistory::Button1Click()
 {
-    if (shared().TouchEffectButtons) extras::services().TouchEffect(Button1);
+    if (m_state.TouchEffectButtons) extras::services().TouchEffect(Button1);
     reject();
 }
 
@@ -394,9 +395,9 @@ void TFHistory::reject()
     QDialog::reject();
 }
 
-void ShowHistory(QWidget* parent)
+void ShowHistory(QWidget* parent, const SharedState& state)
 {
     historyWindow().FirstShow = true;
-    auto* window = new TFHistory(parent);
+    auto* window = new TFHistory(state, parent);
     window->exec();
 }

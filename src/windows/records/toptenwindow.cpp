@@ -53,9 +53,10 @@ QList<TopTenPlace> ReadTopTen(const QString& clubFile)
     return places;
 }
 
-TFormTopTen::TFormTopTen(QWidget* parent)
+TFormTopTen::TFormTopTen(const SharedState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_state(state)
 {
     setObjectName(QStringLiteral("FormTopTen"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -89,24 +90,24 @@ void TFormTopTen::FormShow()
     setFont(DialogFont(QStringLiteral("serif"), 24, false));
     ApplyDialogButton(Button1, Qt::white);
     Button1->setFont(DialogFont(QStringLiteral("serif"), 24, true));
-    Button1->setText(Qor_1_WordsAll::Ok[shared().Language]);
+    Button1->setText(Qor_1_WordsAll::Ok[m_state.Language]);
 }
 
 void TFormTopTen::FormActivate()
 {
     ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
     DrawTopTen();
-    setWindowTitle(UWords::TopTen[shared().Language]);
+    setWindowTitle(UWords::TopTen[m_state.Language]);
     RxGIFAn1->loadGif(QStringLiteral("GTopTen"));
-    RxGIFAn2->loadGif(shared().NetworkMode ? QStringLiteral("GClubG") : QStringLiteral("GClubF"));
+    RxGIFAn2->loadGif(m_state.NetworkMode ? QStringLiteral("GClubG") : QStringLiteral("GClubF"));
     for (GifSign* gif : {RxGIFAn1, RxGIFAn2})
-        gif->setAnimated(shared().GifAnimationOn);
+        gif->setAnimated(m_state.GifAnimationOn);
     PlaceDialog(*this);
 }
 
 void TFormTopTen::DrawTopTen()
 {
-    const SharedState& s = shared();
+    const SharedState& s = m_state;
     const int l = s.Language;
     QImage& canvas = Image1->canvas();
     canvas.fill(palette().color(QPalette::Window));
@@ -130,7 +131,7 @@ void TFormTopTen::DrawTopTen()
     p.drawText(QRect(250, 120, 150, line), Qt::AlignHCenter | Qt::AlignTop, UWords::ScoreHead[l]);
     // 4. The places, names and scores as they stand; a long name stops short of its score.
     p.setFont(font);
-    const QList<TopTenPlace> places = ReadTopTen(clubFilePath(shared()));
+    const QList<TopTenPlace> places = ReadTopTen(clubFilePath(m_state));
     const QFontMetrics metrics(font);
     for (int place = 1; place <= Places; ++place) {
         const int y = 150 + 33 * place;
@@ -152,7 +153,7 @@ void TFormTopTen::DrawTopTen()
 
 void TFormTopTen::Button1Click()
 {
-    if (shared().TouchEffectButtons) extras::services().TouchEffect(Button1);
+    if (m_state.TouchEffectButtons) extras::services().TouchEffect(Button1);
     reject();
 }
 
@@ -163,8 +164,8 @@ void TFormTopTen::reject()
     QDialog::reject();
 }
 
-void ShowTopTen(QWidget* parent)
+void ShowTopTen(QWidget* parent, const SharedState& state)
 {
-    auto* window = new TFormTopTen(parent);
+    auto* window = new TFormTopTen(state, parent);
     window->exec();
 }

@@ -3,6 +3,7 @@
 // network play), drawn on a scroll with a trophy and the club's emblem below. Modal.
 #include <QDialog>
 
+struct SharedState;
 class GifSign;
 class PictureBox;
 class TQorCardsButton;
@@ -13,7 +14,7 @@ class TFormTopTen : public QDialog
     static constexpr int ClientWidth = 460;
     static constexpr int ClientHeight = 700;
 
-    explicit TFormTopTen(QWidget* parent = nullptr);
+    explicit TFormTopTen(const SharedState& state, QWidget* parent = nullptr);
 
     PictureBox* Image1 = nullptr;
     GifSign *RxGIFAn1 = nullptr, *RxGIFAn2 = nullptr;
@@ -30,6 +31,8 @@ class TFormTopTen : public QDialog
   private:
     void FormShow();
     void FormActivate();
+
+    const SharedState& m_state;
 };
 
 // One place of the list as the club file holds it (code page 1251, as it stands).
@@ -42,4 +45,4 @@ struct TopTenPlace
 QList<TopTenPlace> ReadTopTen(const QString& clubFile);
 
 // Creates the window over `parent`, shows it modally and frees it.
-void ShowTopTen(QWidget* parent);
+void ShowTopTen(QWidget* parent, const SharedState& state);

@@ -95,9 +95,10 @@ QStringList StatSummary(const std::array<int, 9>& f)
     return column;
 }
 
-TFormStat::TFormStat(QWidget* parent)
+TFormStat::TFormStat(const SharedState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_state(state)
 {
     setObjectName(QStringLiteral("FormStat"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -146,7 +147,7 @@ void TFormStat::showEvent(QShowEvent* event)
 
 void TFormStat::FormShow()
 {
-    const int language = shared().Language;
+    const int language = m_state.Language;
     const bool pictures = pictureLook();
     PaintFormColour(this, pictures);
     setWindowTitle(UWords::Statistics[language]);
@@ -169,7 +170,7 @@ void TFormStat::FormShow()
 
 void TFormStat::StatFill()
 {
-    const int language = shared().Language;
+    const int language = m_state.Language;
     std::array<int, 9> figures{};
     bool noConnect = false;
     if (StatGlobalView == 0) {
@@ -179,7 +180,7 @@ void TFormStat::StatFill()
     } else {
         const ScreenCursorScope busy(CursorKind::Busy);
         const online::DealStatResult r = online::StatGetGlobal(
-            online::sharedWebClient(), serviceSettings().DealStatisticsUrl, shared().GameCode);
+            online::sharedWebClient(), serviceSettings().DealStatisticsUrl, m_state.GameCode);
         noConnect = !r.ok;
         if (r.ok) std::copy_n(r.counters.begin(), figures.size(), figures.begin());
     }
@@ -199,7 +200,7 @@ void TFormStat::StatFill()
 
 void TFormStat::drawHeading()
 {
-    const int language = shared().Language;
+    const int language = m_state.Language;
     const bool pictures = pictureLook();
     QImage& canvas = Image1->canvas();
     QPainter p(&canvas);
@@ -232,19 +233,19 @@ void TFormStat::paintEvent(QPaintEvent*)
 
 void TFormStat::Button1Click()
 {
-    if (shared().TouchEffectButtons) online::ui::uiServices().TouchEffect(Button1);
+    if (m_state.TouchEffectButtons) online::ui::uiServices().TouchEffect(Button1);
     close();
 }
 
 void TFormStat::Button2Click()
 {
-    if (shared().TouchEffectButtons) online::ui::uiServices().TouchEffect(Button2);
+    if (m_state.TouchEffectButtons) online::ui::uiServices().TouchEffect(Button2);
     StatGlobalView = StatGlobalView == 0 ? 1 : 0;
     StatFill();
 }
 
-void ShowStatistics(QWidget* parent)
+void ShowStatistics(QWidget* parent, const SharedState& state)
 {
-    TFormStat form(parent);
+    TFormStat form(state, parent);
     form.exec();
 }

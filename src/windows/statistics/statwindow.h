@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+struct SharedState;
 class PictureBox;
 class QLabel;
 class StatGrid;
@@ -27,7 +28,7 @@ class TFormStat : public QDialog
     static constexpr int ClientHeight = 520;
     static constexpr int Rows = 14;
 
-    explicit TFormStat(QWidget* parent = nullptr);
+    explicit TFormStat(const SharedState& state, QWidget* parent = nullptr);
 
     PictureBox* Image1 = nullptr; // the heading
     StatGrid* SG = nullptr;
@@ -51,9 +52,10 @@ class TFormStat : public QDialog
     void drawSurface();
     bool pictureLook() const;
 
+    const SharedState& m_state;
     QImage m_background; // "GFormLStat"; the plain look when it is missing
     QImage m_surface;
 };
 
 // The main window's "Statistics" command: the window, modally.
-void ShowStatistics(QWidget* parent);
+void ShowStatistics(QWidget* parent, const SharedState& state);

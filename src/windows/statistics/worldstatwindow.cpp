@@ -109,9 +109,10 @@ void setTextColour(QWidget* w, const QColor& colour)
 
 } // namespace
 
-TFStat::TFStat(QWidget* parent)
+TFStat::TFStat(SharedState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_state(state)
 {
     setObjectName(QStringLiteral("FStat"));
     for (int k = 0; k < Figures; ++k) {
@@ -171,7 +172,7 @@ void TFStat::showEvent(QShowEvent* event)
 
 void TFStat::FormShow()
 {
-    const int language = shared().Language;
+    const int language = m_state.Language;
     setWindowTitle(UWords::Statistics[language]);
     if (PictureLook())
         showPictureLook();
@@ -187,7 +188,7 @@ void TFStat::FormShow()
     for (int k = 0; k < Figures; ++k)
         NameLabels[std::size_t(k)]->setText((*FigureNames[k])[language] + QLatin1Char(':'));
     readFigures();
-    Button2->setEnabled(!shared().GameLiked);
+    Button2->setEnabled(!m_state.GameLiked);
     drawSurface();
     Timer48->start();
     PlaceDialog(*this);
@@ -195,8 +196,8 @@ void TFStat::FormShow()
 
 void TFStat::showPlainLook()
 {
-    const int language = shared().Language;
-    int style = std::clamp<int>(shared().PlainCaptionStyle, 1, 3);
+    const int language = m_state.Language;
+    int style = std::clamp<int>(m_state.PlainCaptionStyle, 1, 3);
     // Without its picture the first caption style gives way to the second, for the whole program.
     if (style == 1 && GraphicsPng(QStringLiteral("WorldStats")).isNull()) {
         noticeMissingFile(language, QLatin1String(cards::GraphicsLibrary));
@@ -239,7 +240,7 @@ void TFStat::drawPlainCaption(int style)
         p.drawImage(0, 0, GraphicsPng(QStringLiteral("WorldStats")));
     } else if (style == 2) {
         p.drawImage(10, 0, OwnPng(QStringLiteral("GCap300")));
-        const QString title = StatWords::WorldStats[shared().Language];
+        const QString title = StatWords::WorldStats[m_state.Language];
         const QFont serif = DialogFont(QStringLiteral("serif"), 40, true);
         p.setFont(FittedFont(serif, serif.pixelSize(), title, QSize(280, 44), false));
         TextOutShadow(title, 10, 310, 10, p, Qt::yellow, 'c');
@@ -304,10 +305,10 @@ void TFStat::readFigures()
     StatReadResult r;
     {
         const ScreenCursorScope busy(CursorKind::Busy);
-        r = StatRead(sharedWebClient(), shared().StatisticsUrl, shared().GameCode);
+        r = StatRead(sharedWebClient(), m_state.StatisticsUrl, m_state.GameCode);
     }
     if (!r.ok) {
-        setShownValue(0, AccountWords::NoConnect[shared().Language]);
+        setShownValue(0, AccountWords::NoConnect[m_state.Language]);
     } else {
         const TQorStat& s = r.stat;
         const std::int32_t numbers[Figures] = {s.Stat1,    s.Stat2,    s.Stat3,    0,          s.StatX[0],
@@ -339,9 +340,9 @@ void TFStat::fitPictureNames()
 
 bool TFStat::askNick()
 {
-    if (shared().Nick != u"Incognito") return true;
-    const QString word = AccountWords::Nick[shared().Language];
-    QString text = shared().Nick;
+    if (m_state.Nick != u"Incognito") return true;
+    const QString word = AccountWords::Nick[m_state.Language];
+    QString text = m_state.Nick;
     for (;;) {
         QInputDialog box(this);
         box.setObjectName(QStringLiteral("NickBox"));
@@ -352,19 +353,19 @@ bool TFStat::askNick()
         text = box.textValue();
         if (CheckNickText(text, 1) != 1) break;
     }
-    shared().Nick = text.left(NickMaxLength);
+    m_state.Nick = text.left(NickMaxLength);
     return true;
 }
 
 void TFStat::Button2Click()
 {
-    if (shared().TouchEffectButtons) ui::uiServices().TouchEffect(Button2);
+    if (m_state.TouchEffectButtons) ui::uiServices().TouchEffect(Button2);
     if (!askNick()) return;
     bool liked = false;
     {
         const ScreenCursorScope busy(CursorKind::Busy);
-        liked = StatSendLike(sharedWebClient(), shared().StatisticsUrl, shared().GameCode, 1, shared().Nick,
-                             ownPasswordFor(shared().Nick));
+        liked = StatSendLike(sharedWebClient(), m_state.StatisticsUrl, m_state.GameCode, 1, m_state.Nick,
+                             ownPasswordFor(m_state.Nick));
     }
     if (!liked) return;
     Button2->setEnabled(false);
@@ -372,18 +373,18 @@ void TFStat::Button2Click()
     bool isNumber = false;
     const int likes = shownValue(LikesRow).toInt(&isNumber);
     if (isNumber) setShownValue(LikesRow, QString::number(likes + 1));
-    setShownValue(LastLikeRow, shared().Nick);
+    setShownValue(LastLikeRow, m_state.Nick);
     if (PictureLook())
         fitPictureNames();
     else
         SG->redraw();
-    shared().GameLiked = true;
-    SaveOptions(shared());
+    m_state.GameLiked = true;
+    SaveOptions(m_state);
 }
 
 void TFStat::Button1Click()
 {
-    if (shared().TouchEffectButtons) ui::uiServices().TouchEffect(Button1);
+    if (m_state.TouchEffectButtons) ui::uiServices().TouchEffect(Button1);
     close();
 }
 
@@ -415,8 +416,8 @@ void TFStat::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void ShowGlobalStatistics(QWidget* parent)
+void ShowGlobalStatistics(QWidget* parent, SharedState& state)
 {
-    TFStat form(parent);
+    TFStat form(state, parent);
     form.exec();
 }

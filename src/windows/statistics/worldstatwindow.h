@@ -8,6 +8,7 @@
 #include <QImage>
 #include <array>
 
+struct SharedState;
 class PictureBox;
 class QFrame;
 class QLabel;
@@ -22,7 +23,8 @@ class TFStat : public QDialog
     static constexpr int ClientHeight = 600;
     static constexpr int Figures = 10;
 
-    explicit TFStat(QWidget* parent = nullptr);
+    // The like and the nick asked for it go into that state and its options file.
+    explicit TFStat(SharedState& state, QWidget* parent = nullptr);
 
     // The picture look's names and values (Label11..Label91, Label01 and Label12..Label02).
     std::array<QLabel*, Figures> NameLabels{}, ValueLabels{};
@@ -59,9 +61,10 @@ class TFStat : public QDialog
     bool askNick();
     void drawSurface();
 
+    SharedState& m_state;
     QImage m_background, m_icons, m_surface;
     int m_iconFrame = 0;
 };
 
 // The window, modally (the main window's statistics command plays its sound first).
-void ShowGlobalStatistics(QWidget* parent);
+void ShowGlobalStatistics(QWidget* parent, SharedState& state);

@@ -88,10 +88,10 @@ TQorCardsButton* skinnedButton(QWidget* parent, const QString& name, const QRect
 
 } // namespace
 
-TFTour4::TFTour4(TourSeat& tour, QWidget* parent)
+TFTour4::TFTour4(const SharedState& state, TourSeat& tour, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_tour(tour)
+      m_state(state), m_tour(tour)
 {
     setObjectName(QStringLiteral("FTour4"));
     const auto picture = [this](const QString& name, const QRect& at) {
@@ -173,7 +173,7 @@ void TFTour4::FormCreate()
     m_background = LoadFormBackground(QStringLiteral("GFormTour"));
     m_icons = GraphicsPng(QStringLiteral("GIcon48Tour"));
     Timer48->start();
-    const int lang = shared().Language;
+    const int lang = m_state.Language;
     ButtonUp->setToolTip(Qor_1_WordsAll::NumberGames[lang] + u' ' + QStringLiteral("16"));
     for (int n = 0; n < Tables; ++n) {
         TableLabels[std::size_t(n)]->setToolTip(TourWords::NoOptions[lang]);
@@ -192,12 +192,12 @@ void TFTour4::showEvent(QShowEvent* event)
 
 void TFTour4::FormShow()
 {
-    const int lang = shared().Language;
+    const int lang = m_state.Language;
     ApplyLobbyFonts();
     if (PictureLook())
         layOutPictures();
     else
-        layOutPlain(std::clamp<int>(shared().PlainCaptionStyle, 1, 3));
+        layOutPlain(std::clamp<int>(m_state.PlainCaptionStyle, 1, 3));
     setWindowTitle(QStringLiteral("WORLD ONLINE TOURNAMENT"));
     ButtonUp->setText(AccountWords::Refresh[lang]);
     ButtonOk->setText(AccountWords::Close[lang]);
@@ -215,7 +215,7 @@ void TFTour4::FormShow()
     RefreshPlayerCard();
     Edit1->setVisible(isDeveloper());
     for (TQorCardsButton* b : findChildren<TQorCardsButton*>()) {
-        b->setNewStyle(shared().NewButtons);
+        b->setNewStyle(m_state.NewButtons);
         ScreenCursors::instance().put(b, CursorOf(CursorKind::Clickable));
         b->update();
     }
@@ -224,7 +224,7 @@ void TFTour4::FormShow()
 
 void TFTour4::ApplyLobbyFonts()
 {
-    const int lang = shared().Language;
+    const int lang = m_state.Language;
     setFont(serif(24, false));
     for (int n = 1; n <= Tables; ++n) {
         TQorCardsButton* label = TableLabels[std::size_t(n - 1)];
@@ -348,7 +348,7 @@ void TFTour4::fillOwnSeat()
     const online::TQorUser& user = online::account().User;
     online::TQorClient& own = tourLobby().OwnSeat;
     const online::TourRatingResult r =
-        online::ReadTourRating(online::sharedWebClient(), online::lobbyAddress(), shared().GameId, user.Nick);
+        online::ReadTourRating(online::sharedWebClient(), online::lobbyAddress(), m_state.GameId, user.Nick);
     own.Nick = user.Nick;
     own.Score = r.score;
     own.Kon = r.games;
@@ -362,7 +362,7 @@ void TFTour4::RefreshPlayerCard()
 {
     const online::TQorClient& own = tourLobby().OwnSeat;
     const online::PlaceResult place =
-        online::ReadPlace(online::sharedWebClient(), online::lobbyAddress(), shared().GameId, own.Score,
+        online::ReadPlace(online::sharedWebClient(), online::lobbyAddress(), m_state.GameId, own.Score,
                           online::RankingKind::Score);
     const std::array<QString, 6> values{own.Nick,
                                         QString::number(own.Score),
@@ -381,7 +381,7 @@ void TFTour4::RefreshPlayerCard()
 void TFTour4::drawCardPlain(const std::array<QString, 6>& values)
 {
     constexpr int ColumnWidth = 147, RowHeight = 48;
-    const std::array<QString, 6> labels = cardLabels(shared().Language);
+    const std::array<QString, 6> labels = cardLabels(m_state.Language);
     QImage& c = SG->canvas();
     c.fill(palette().color(QPalette::Base));
     QPainter p(&c);
@@ -407,7 +407,7 @@ void TFTour4::drawCardPlain(const std::array<QString, 6>& values)
 void TFTour4::drawCardPictures(const std::array<QString, 6>& values)
 {
     constexpr int Lines[6] = {7, 50, 93, 136, 179, 222};
-    const std::array<QString, 6> labels = cardLabels(shared().Language);
+    const std::array<QString, 6> labels = cardLabels(m_state.Language);
     Image1->place(QRect(600, 200, 320, 360));
     QImage& c = Image1->canvas();
     c.fill(Qt::black);
@@ -434,8 +434,8 @@ void TFTour4::RefreshTables()
     TourLobbyState& lobby = tourLobby();
     online::WebClient& client = online::sharedWebClient();
     const QString address = online::lobbyAddress();
-    const int gid = shared().GameId;
-    const int lang = shared().Language;
+    const int gid = m_state.GameId;
+    const int lang = m_state.Language;
     const online::TablesResult tables = online::ReadTables(client, address, gid);
     const online::ServerInfoResult info = online::ReadServerInfo(client, address, gid);
     lobby.TourServerStatus = info.status;
@@ -516,25 +516,25 @@ void TFTour4::Timer48Timer()
 
 void TFTour4::ButtonUpClick()
 {
-    if (shared().TouchEffectButtons) services().dialogs.TouchEffect(ButtonUp);
+    if (m_state.TouchEffectButtons) services().dialogs.TouchEffect(ButtonUp);
     RefreshPlayerCard();
     RefreshTables();
 }
 
 void TFTour4::ButtonOkClick()
 {
-    if (shared().TouchEffectButtons) services().dialogs.TouchEffect(ButtonOk);
+    if (m_state.TouchEffectButtons) services().dialogs.TouchEffect(ButtonOk);
     close();
 }
 
 void TFTour4::ButtonTopClick()
 {
-    if (shared().TouchEffectButtons) services().dialogs.TouchEffect(ButtonTop);
+    if (m_state.TouchEffectButtons) services().dialogs.TouchEffect(ButtonTop);
     const auto& worldTopTen = services().net.ShowTournamentWorldTopTen;
     if (PictureLook() && worldTopTen)
         worldTopTen(this);
     else
-        ShowTourTopTen(this);
+        ShowTourTopTen(this, m_state);
 }
 
 void TFTour4::closeEvent(QCloseEvent* event)
@@ -561,7 +561,7 @@ void TFTour4::reject()
 bool TFTour4::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::Enter) return QDialog::eventFilter(watched, event);
-    const int lang = shared().Language;
+    const int lang = m_state.Language;
     if (watched == Image3) {
         services().dialogs.ShowBalloon(Image3, QStringLiteral("Server"),
                                        tourLobby().TourServerStatus == u'Y' ? QStringLiteral("On")
@@ -579,12 +579,12 @@ bool TFTour4::isDeveloper() const
     return !developer.isEmpty() && tourLobby().OwnSeat.Nick == developer;
 }
 
-void ShowTournamentLobby(QWidget* parent)
+void ShowTournamentLobby(QWidget* parent, const SharedState& state)
 {
     QWidget* window = parent ? parent->window() : nullptr;
     TourSeat* tour = window ? window->findChild<TourSeat*>() : nullptr;
     if (!tour) return;
-    TFTour4 lobby(*tour, window);
+    TFTour4 lobby(state, *tour, window);
     lobby.exec();
 }
 

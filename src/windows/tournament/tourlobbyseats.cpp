@@ -36,8 +36,8 @@ void TFTour4::TakeOrLeaveSeat(int table, int seat)
     TourLobbyState& lobby = tourLobby();
     online::WebClient& client = online::sharedWebClient();
     const QString address = online::lobbyAddress();
-    const int gid = shared().GameId;
-    if (shared().TouchEffectButtons)
+    const int gid = m_state.GameId;
+    if (m_state.TouchEffectButtons)
         services().dialogs.TouchEffect(SeatButtons[std::size_t(table - 1)][std::size_t(seat - 1)]);
     if (lobby.LobbyTable == table && lobby.LobbySeat == seat && seat <= 3) {
         if (online::LeaveOwnSeat(client, address, gid, seat, table) != online::SeatReply::Done) {
@@ -69,7 +69,7 @@ void TFTour4::Timer2Timer()
     if (!m_tour.netError()) return;
     // Cleared before the notice, so that ticks while it is up do nothing.
     m_tour.clearNetError();
-    showNotice(TourWords::ServerConnectionError[shared().Language]);
+    showNotice(TourWords::ServerConnectionError[m_state.Language]);
     TourLobbyState& lobby = tourLobby();
     if (lobby.holdsSeat()) clearOwnSeat(QStringLiteral("M"));
     m_tour.release();
@@ -88,7 +88,7 @@ void TFTour4::releaseForServerOff()
 void TFTour4::clearOwnSeat(const QString& sex)
 {
     const TourLobbyState& lobby = tourLobby();
-    online::ClientOn(online::sharedWebClient(), online::lobbyAddress(), shared().GameId, FourSeats,
+    online::ClientOn(online::sharedWebClient(), online::lobbyAddress(), m_state.GameId, FourSeats,
                      online::SeatCan::Clear, lobby.LobbySeat, clearRecord(sex), lobby.LobbyTable);
 }
 

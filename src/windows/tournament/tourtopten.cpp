@@ -83,9 +83,10 @@ int& tourTopKind()
     return kind;
 }
 
-TFormTourTop10::TFormTourTop10(QWidget* parent)
+TFormTourTop10::TFormTourTop10(const SharedState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_state(state)
 {
     setObjectName(QStringLiteral("FormTourTop10"));
     const auto picture = [this](const QString& name, const QRect& at) {
@@ -137,8 +138,8 @@ void TFormTourTop10::showEvent(QShowEvent* event)
 
 void TFormTourTop10::FormShow()
 {
-    const int lang = shared().Language;
-    const int style = std::clamp<int>(shared().PlainCaptionStyle, 1, 3);
+    const int lang = m_state.Language;
+    const int style = std::clamp<int>(m_state.PlainCaptionStyle, 1, 3);
     const StylePlace& s = StylePlaces[style - 1];
     setWindowTitle(TourWords::TopTenCaption[lang]);
     PaintFormColour(this, false);
@@ -180,7 +181,7 @@ void TFormTourTop10::drawHeader(int style)
     QImage& header = Image0->canvas();
     header.fill(palette().color(QPalette::Button));
     QPainter p(&header);
-    const int lang = shared().Language;
+    const int lang = m_state.Language;
     switch (style) {
     case 1:
         p.drawImage(0, 0, GraphicsPng(QStringLiteral("OnlineTopTen")));
@@ -209,7 +210,7 @@ void TFormTourTop10::drawHeader(int style)
 void TFormTourTop10::ShowTopTen()
 {
     const int kind = tourTopKind();
-    const int lang = shared().Language;
+    const int lang = m_state.Language;
     QImage& c = Image2->canvas();
     c.fill(palette().color(QPalette::Button));
     QPainter p(&c);
@@ -227,7 +228,7 @@ void TFormTourTop10::ShowTopTen()
     p.setPen(Qt::red);
     online::WebClient& client = online::sharedWebClient();
     const online::RecordsResult top =
-        online::ReadTourTopTen(client, online::lobbyAddress(), shared().GameId, rankingOf(kind));
+        online::ReadTourTopTen(client, online::lobbyAddress(), m_state.GameId, rankingOf(kind));
     if (top.ok) {
         for (int row = 1; row <= 10; ++row) {
             const online::TQorRecord& r = top.rows[std::size_t(row - 1)];
@@ -248,7 +249,7 @@ void TFormTourTop10::ShowTopTen()
     }
     p.setPen(QColor(128, 0, 0));
     const online::PlaceResult place =
-        online::ReadPlace(client, online::lobbyAddress(), shared().GameId, ownValue(kind), rankingOf(kind));
+        online::ReadPlace(client, online::lobbyAddress(), m_state.GameId, ownValue(kind), rankingOf(kind));
     QImage medal, number;
     // Without the medal pictures a place in the ten is written out like any other.
     const bool medalled = place.ok && place.value >= 1 && place.value <= 10 &&
@@ -279,9 +280,9 @@ void TFormTourTop10::Button1Click()
     close();
 }
 
-void ShowTourTopTen(QWidget* parent)
+void ShowTourTopTen(QWidget* parent, const SharedState& state)
 {
-    TFormTourTop10 window(parent);
+    TFormTourTop10 window(state, parent);
     window.exec();
 }
 

@@ -4,6 +4,7 @@
 // is kept while the program runs.
 #include <QDialog>
 
+struct SharedState;
 class PictureBox;
 class QButtonGroup;
 class QFrame;
@@ -17,7 +18,7 @@ namespace app {
 class TFormTourTop10 : public QDialog
 {
   public:
-    explicit TFormTourTop10(QWidget* parent = nullptr);
+    explicit TFormTourTop10(const SharedState& state, QWidget* parent = nullptr);
 
     PictureBox *Image1 = nullptr, *Image0 = nullptr, *Image2 = nullptr;
     QFrame* Panel1 = nullptr;
@@ -36,11 +37,13 @@ class TFormTourTop10 : public QDialog
   private:
     void FormShow();
     void drawHeader(int style);
+
+    const SharedState& m_state;
 };
 
 // 0 score, 1 rating, 2 games: the ranking shown, kept between openings.
 int& tourTopKind();
 // Creates the window, shows it modally and frees it.
-void ShowTourTopTen(QWidget* parent);
+void ShowTourTopTen(QWidget* parent, const SharedState& state);
 
 } // namespace app
