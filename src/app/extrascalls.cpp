@@ -24,13 +24,13 @@ void showMissingRadio()
 void OpenAdverts(QWidget* mainWindow)
 {
     services().sound.PlaySound(QStringLiteral("WOpenFo"));
-    (new TFormAdv(mainWindow))->exec();
+    (new TFormAdv(shared(), mainWindow))->exec();
 }
 
 void OpenRadio(QWidget* mainWindow)
 {
     if (!shared().Radio.CanUse) return showMissingRadio();
-    (new TFormRadio(mainWindow))->exec();
+    (new TFormRadio(shared(), mainWindow))->exec();
 }
 
 void RadioMouseDown(QWidget* mainWindow, Qt::MouseButton button)

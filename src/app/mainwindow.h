@@ -118,6 +118,7 @@ class TForm1 : public QWidget, public OptionsHost
     BackgroundWork& background() { return *m_background; }
 
     // What the options dialog changes here (app/mainwindowoptions.cpp).
+    SharedState& state() override;
     QWidget& optionsParent() override { return *this; }
     MainScreenControls& menuControls() override { return menu; }
     void applyCursors(bool withOptions) override;

@@ -8,6 +8,11 @@
 #include "state/state.h"
 #include "view/tableview.h"
 
+SharedState& TForm1::state()
+{
+    return shared();
+}
+
 void TForm1::applyCursors(bool withOptions)
 {
     ApplyCursors(*this, withOptions);

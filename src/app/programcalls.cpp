@@ -158,12 +158,12 @@ void ProgramCalls::SaveGif()
 
 void ProgramCalls::ShowAbout(QWidget* parent)
 {
-    ShowFormAbout(parent);
+    ShowFormAbout(shared(), parent);
 }
 
 void ProgramCalls::ShowThank(QWidget* parent)
 {
-    ShowFormThank(parent);
+    ShowFormThank(shared(), parent);
 }
 
 void ProgramCalls::OpenHistory(QWidget* parent)

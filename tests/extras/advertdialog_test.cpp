@@ -73,7 +73,7 @@ class AdvertDialog : public RecordingLinks
 
     std::unique_ptr<TFormAdv> showDialog()
     {
-        auto form = std::make_unique<TFormAdv>();
+        auto form = std::make_unique<TFormAdv>(shared());
         form->setAttribute(Qt::WA_DeleteOnClose, false);
         form->show();
         return form;

@@ -136,7 +136,7 @@ TEST_F(Radio, WindowChoosesACountryAndAStation)
     extras::radioSettingsStore() = extras::RadioSettingsStore(folder());
     shared().RadioListFromServer = true;
     shared().Radio.Name = QStringLiteral("Avto");
-    TFormRadio form;
+    TFormRadio form(shared());
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     form.show();
     EXPECT_EQ(form.ComboBox1->count(), extras::RadioCountryCount);
@@ -224,7 +224,7 @@ TEST_F(Radio, TheCountryListShowsFlagsAndWholeNames)
     shared().RadioListFromServer = true;
     for (const double scale : {1.0, 2.0}) {
         shared().WindowScale = scale;
-        TFormRadio form;
+        TFormRadio form(shared());
         form.setAttribute(Qt::WA_DeleteOnClose, false);
         form.show();
         const struct

@@ -100,7 +100,7 @@ bool writeCalendarPages(const QString& folder, int language)
 // One window of the extras, shown and pictured.
 template <typename Form> bool writeForm(const QString& file)
 {
-    Form form;
+    Form form(shared());
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     form.show();
     return saveShot(form, file);
@@ -131,14 +131,14 @@ bool writeExtrasDialogs(const QString& folder, int language)
         };
         s.SkinnedDialogs = look.pictures;
         s.PlainCaptionStyle = look.style;
-        TFormThank thank;
+        TFormThank thank(s);
         save(thank, "support", [&thank] {
             for (int tick = 0; tick < 7; ++tick)
                 thank.Timer48Timer();
         });
         if (look.style == 1) continue; // the about box has one plain look
         s.SkinnedDialogs = look.pictures;
-        TFormAbout about;
+        TFormAbout about(s);
         save(about, "about", [] {});
     }
     return ok;

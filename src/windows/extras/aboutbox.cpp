@@ -43,9 +43,10 @@ void fitFont(QLabel* label, const QFont& font, int height)
 
 } // namespace
 
-TFormAbout::TFormAbout(QWidget* parent)
+TFormAbout::TFormAbout(const SharedState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_state(state)
 {
     setObjectName(QStringLiteral("FormAbout"));
     setFixedSize(ClientWidth, ClientHeight);
@@ -193,15 +194,15 @@ void TFormAbout::FormShow()
     LabelMail->setText(extrasSettings().MailAddress);
     m_frame = 1;
     stepAnimations();
-    if (shared().GifAnimationOn) m_animation->start();
+    if (m_state.GifAnimationOn) m_animation->start();
     drawPicture(Image3, OwnPng(QStringLiteral("Logo")));
-    drawPicture(ImageCap, OwnPng(QStringLiteral("Cap") + PictureLanguageCode[shared().Language]));
+    drawPicture(ImageCap, OwnPng(QStringLiteral("Cap") + PictureLanguageCode[m_state.Language]));
     PlaceDialog(*this);
 }
 
 void TFormAbout::FormActivate()
 {
-    const int language = shared().Language;
+    const int language = m_state.Language;
     drawPicture(Image1, OwnPng(QStringLiteral("GIcon48")));
     setWindowTitle(UWords::About[language]);
     Label2->setText(Version);
@@ -259,17 +260,17 @@ void TFormAbout::LabelSiteClick()
 void TFormAbout::LabelMailClick()
 {
     if (!platform::openMailLink(extrasSettings().MailAddress))
-        sharedServices().ShowNotice(UWords::AutoMethodFailed[shared().Language], {}, {});
+        sharedServices().ShowNotice(UWords::AutoMethodFailed[m_state.Language], {}, {});
 }
 
 void TFormAbout::Button1Click()
 {
-    if (shared().TouchEffectButtons) extras::services().TouchEffect(Button1);
+    if (m_state.TouchEffectButtons) extras::services().TouchEffect(Button1);
     close();
 }
 
-void ShowFormAbout(QWidget* parent)
+void ShowFormAbout(const SharedState& state, QWidget* parent)
 {
-    TFormAbout form(parent);
+    TFormAbout form(state, parent);
     form.exec();
 }

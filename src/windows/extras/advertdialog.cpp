@@ -41,9 +41,8 @@ constexpr std::array<AdvLayout, 4> Layouts{{
     {{10, 32}, 10, 90, {340, 32}, 104, 500, {115, 200, 285, 370}, 465},
 }};
 
-const AdvLayout& currentLayout()
+const AdvLayout& currentLayout(const SharedState& s)
 {
-    const SharedState& s = shared();
     if (s.SkinnedDialogs) return Layouts[3];
     return Layouts[static_cast<std::size_t>(std::clamp<int>(s.PlainCaptionStyle, 1, 3) - 1)];
 }
@@ -57,9 +56,9 @@ PictureBox* makePicture(QWidget* parent, const QString& name, const QRect& place
     return p;
 }
 
-QFont barFont()
+QFont barFont(const SharedState& s)
 {
-    QFont font(shared().FontSlot[FontDecor]);
+    QFont font(s.FontSlot[FontDecor]);
     font.setPixelSize(20);
     font.setBold(true);
     return font;
@@ -67,7 +66,7 @@ QFont barFont()
 
 } // namespace
 
-TFormAdv::TFormAdv(QWidget* parent) : QDialog(parent)
+TFormAdv::TFormAdv(const SharedState& state, QWidget* parent) : QDialog(parent), m_state(state)
 {
     setObjectName(QStringLiteral("FormAdv"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -124,20 +123,20 @@ void TFormAdv::showEvent(QShowEvent* event)
 
 void TFormAdv::FormShow()
 {
-    const bool pictureLook = shared().SkinnedDialogs;
+    const bool pictureLook = m_state.SkinnedDialogs;
     PaintFormColour(this, pictureLook);
     if (pictureLook)
         applyPictureLook();
     else
         applyPlainLook();
-    setWindowTitle(Qor_1_WordsAll::Advertising[shared().Language]);
+    setWindowTitle(Qor_1_WordsAll::Advertising[m_state.Language]);
     SetCursorKind(this, CursorKind::Plain);
     for (QWidget* w :
          std::initializer_list<QWidget*>{Button1, Image2, ImageAdv[0], ImageAdv[1], ImageAdv[2], ImageAdv[3]})
         SetCursorKind(w, CursorKind::Clickable);
     applyFonts();
     LoadAdverts();
-    Button1->setNewStyle(shared().NewButtons);
+    Button1->setNewStyle(m_state.NewButtons);
     DrawAdvButton(Image2, QStringLiteral("AdvButR"), false);
     PlaceDialog(*this);
     if (pictureLook) Timer48->start();
@@ -145,7 +144,7 @@ void TFormAdv::FormShow()
 
 void TFormAdv::applyPlainLook()
 {
-    const AdvLayout& l = currentLayout();
+    const AdvLayout& l = currentLayout(m_state);
     Button1->setColorSB(DRed);
     Button1->setFontColour(Qt::yellow);
     setFixedSize(400, l.clientHeight);
@@ -164,7 +163,7 @@ void TFormAdv::applyPlainLook()
 
 void TFormAdv::applyPictureLook()
 {
-    const AdvLayout& l = currentLayout();
+    const AdvLayout& l = currentLayout(m_state);
     setFixedSize(400, l.clientHeight);
     Image2->place({l.refresh, QSize(51, 51)});
     Button1->setColorSB(DCards);
@@ -175,11 +174,11 @@ void TFormAdv::applyPictureLook()
 
 void TFormAdv::applyFonts()
 {
-    QFont font(shared().FontSlot[FontDecor]);
+    QFont font(m_state.FontSlot[FontDecor]);
     font.setPixelSize(ScaleFontSize(20, QStringLiteral("decor")));
     font.setBold(true);
     Button1->setFont(font);
-    Button1->setText(Qor_1_WordsAll::Ok[shared().Language]);
+    Button1->setText(Qor_1_WordsAll::Ok[m_state.Language]);
 }
 
 // The plain look's caption, by header style.
@@ -188,17 +187,17 @@ void TFormAdv::drawCaption()
     QImage& canvas = Image0->canvas();
     QPainter p(&canvas);
     PaintAdvBackground(p, Image0->geometry());
-    switch (std::clamp<int>(shared().PlainCaptionStyle, 1, 3)) {
+    switch (std::clamp<int>(m_state.PlainCaptionStyle, 1, 3)) {
     case 1:
         p.drawImage(0, 0, GraphicsPng(QStringLiteral("OurGames") + PictureLanguage()));
         break;
     case 2: {
         p.drawImage(QRect(0, 0, 280, 64), OwnPng(QStringLiteral("GCap280")));
-        QFont font(shared().FontSlot[FontSerif]);
+        QFont font(m_state.FontSlot[FontSerif]);
         font.setPixelSize(ScaleFontSize(40, QStringLiteral("serif")));
         font.setBold(true);
         // A longer word than the English one is set smaller, so that it stays on the ribbon.
-        const QString caption = Qor_1_WordsAll::OurGames[shared().Language].toUpper();
+        const QString caption = Qor_1_WordsAll::OurGames[m_state.Language].toUpper();
         while (font.pixelSize() > 12 && QFontMetrics(font).horizontalAdvance(caption) > 260)
             font.setPixelSize(font.pixelSize() - 2);
         p.setFont(font);
@@ -215,7 +214,7 @@ void TFormAdv::drawCaption()
 
 void TFormAdv::PaintAdvBackground(QPainter& canvas, const QRect& place) const
 {
-    if (shared().SkinnedDialogs && !m_background.isNull())
+    if (m_state.SkinnedDialogs && !m_background.isNull())
         canvas.drawImage(-place.left(), -place.top(), m_background);
     else
         canvas.fillRect(-1, -1, place.width() + 2, place.height() + 2, palette().color(QPalette::Button));
@@ -240,7 +239,7 @@ void TFormAdv::drawBar(int bar, BarState state)
                 OwnPng(state == BarState::Normal ? QStringLiteral("AdvBar1") : QStringLiteral("AdvBar2")));
     const QImage& picture = AdvertPictures[static_cast<std::size_t>(bar)];
     if (!picture.isNull()) p.drawImage(20 + shift, 16 + shift, picture);
-    p.setFont(barFont());
+    p.setFont(barFont(m_state));
     p.setPen(Qt::red);
     TextOutCenter(AdvertNames[static_cast<std::size_t>(bar)], 60 + shift, 390 + shift, 31 + shift, p);
     p.end();
@@ -266,7 +265,7 @@ void TFormAdv::LoadAdverts()
 void TFormAdv::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
-    if (!shared().SkinnedDialogs || m_background.isNull()) return;
+    if (!m_state.SkinnedDialogs || m_background.isNull()) return;
     QPainter p(this);
     p.drawImage(0, 0, m_background);
     p.drawImage(0, 0, m_caption);
@@ -283,19 +282,19 @@ void TFormAdv::mouseMoveEvent(QMouseEvent* event)
 
 void TFormAdv::ImageAdvClick(int bar)
 {
-    if (shared().TouchEffectButtons) extras::services().TouchEffect(ImageAdv[static_cast<std::size_t>(bar)]);
+    if (m_state.TouchEffectButtons) extras::services().TouchEffect(ImageAdv[static_cast<std::size_t>(bar)]);
     if (AdvertsLoaded) platform::openWebLink(AdvertLinks[static_cast<std::size_t>(bar)]);
 }
 
 void TFormAdv::Image2Click()
 {
-    if (shared().TouchEffectButtons) extras::services().TouchEffect(Image2);
+    if (m_state.TouchEffectButtons) extras::services().TouchEffect(Image2);
     LoadAdverts();
 }
 
 void TFormAdv::Button1Click()
 {
-    if (shared().TouchEffectButtons) extras::services().TouchEffect(Button1);
+    if (m_state.TouchEffectButtons) extras::services().TouchEffect(Button1);
     close();
 }
 

@@ -48,9 +48,9 @@ void fitPopup(QComboBox* list)
     list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 24);
 }
 
-QFont scaledFont(int size, bool bold)
+QFont scaledFont(const SharedState& s, int size, bool bold)
 {
-    QFont font(shared().FontSlot[FontSerif]);
+    QFont font(s.FontSlot[FontSerif]);
     font.setPixelSize(ScaleFontSize(size, QStringLiteral("serif")));
     font.setBold(bold);
     return font;
@@ -58,7 +58,7 @@ QFont scaledFont(int size, bool bold)
 
 } // namespace
 
-TFormRadio::TFormRadio(QWidget* parent) : QDialog(parent)
+TFormRadio::TFormRadio(SharedState& state, QWidget* parent) : QDialog(parent), m_state(state)
 {
     setObjectName(QStringLiteral("FormRadio"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -120,7 +120,7 @@ void TFormRadio::showEvent(QShowEvent* event)
 void TFormRadio::FormShow()
 {
     ApplyRadioFonts();
-    const bool pictureLook = shared().SkinnedDialogs;
+    const bool pictureLook = m_state.SkinnedDialogs;
     PaintFormColour(this, pictureLook);
     if (pictureLook)
         applyPictureLook();
@@ -130,37 +130,38 @@ void TFormRadio::FormShow()
     for (QWidget* w :
          std::initializer_list<QWidget*>{Image1, ComboBox1, ComboBox2, ButtonMinus, ButtonPlus, Button1})
         SetCursorKind(w, CursorKind::Clickable);
-    const QString title = Qor_1_WordsAll::QorInternetRadio[shared().Language];
+    const QString title = Qor_1_WordsAll::QorInternetRadio[m_state.Language];
     setWindowTitle(title);
-    Button1->setText(Qor_1_WordsAll::Ok[shared().Language]);
+    Button1->setText(Qor_1_WordsAll::Ok[m_state.Language]);
     DrawRadioPanel(0);
-    DrawPowerButton(shared().Radio.Enabled ? 1 : 2);
+    DrawPowerButton(m_state.Radio.Enabled ? 1 : 2);
     ComboBox1->clear();
     for (int i = 0; i < extras::RadioCountryCount; ++i)
         ComboBox1->addItem(QPixmap::fromImage(m_flags[static_cast<std::size_t>(i)]),
                            QString::fromLatin1(extras::RadioCountries[static_cast<std::size_t>(i)].name));
     fitPopup(ComboBox1);
-    const int filter = std::clamp<int>(shared().Radio.KakStations, 0, extras::RadioCountryCount - 1);
+    const int filter = std::clamp<int>(m_state.Radio.KakStations, 0, extras::RadioCountryCount - 1);
     ComboBox1->setCurrentIndex(filter);
     LoadStationList(filter + 1);
     DrawRadioPanel(1);
     Button1->setFocus();
     for (TQorCardsButton* b : {ButtonMinus, ButtonPlus, Button1})
-        b->setNewStyle(shared().NewButtons);
+        b->setNewStyle(m_state.NewButtons);
     PlaceDialog(*this);
 }
 
 void TFormRadio::ApplyRadioFonts()
 {
-    setFont(scaledFont(24, false));
-    Button1->setFont(scaledFont(24, true));
+    setFont(scaledFont(m_state, 24, false));
+    Button1->setFont(scaledFont(m_state, 24, true));
     // The box holds the longest country name whole beside its flag; the open lists show every
     // name whole.
     QString longest;
     for (const extras::RadioCountry& c : extras::RadioCountries)
         if (QString::fromLatin1(c.name).size() > longest.size()) longest = QString::fromLatin1(c.name);
     const int height = ScaleFontSize(16, QStringLiteral("serif"));
-    const QFont font = FittedFont(scaledFont(16, false), height, longest, QSize(ColumnWidth - 48, 24), false);
+    const QFont font =
+        FittedFont(scaledFont(m_state, 16, false), height, longest, QSize(ColumnWidth - 48, 24), false);
     for (QComboBox* c : {ComboBox1, ComboBox2}) {
         c->setFont(font);
         c->setIconSize(QSize(14, 12));
@@ -182,7 +183,7 @@ void TFormRadio::layOut(int clientHeight, int imageTop, int country, int station
 
 void TFormRadio::applyPlainLook()
 {
-    switch (std::clamp<int>(shared().PlainCaptionStyle, 1, 3)) {
+    switch (std::clamp<int>(m_state.PlainCaptionStyle, 1, 3)) {
     case 1:
         layOut(279, 59, 159, 184, 209, 244);
         Image0->place({5, 5, 330, 48});
@@ -227,13 +228,13 @@ void TFormRadio::drawHeader()
     QPainter p(&Image0->canvas());
     p.fillRect(Image0->canvas().rect(), palette().color(QPalette::Button));
     const int width = Image0->width();
-    switch (std::clamp<int>(shared().PlainCaptionStyle, 1, 3)) {
+    switch (std::clamp<int>(m_state.PlainCaptionStyle, 1, 3)) {
     case 1:
         p.drawImage(15, 0, GraphicsPng(QStringLiteral("Radio")));
         break;
     case 2: {
         p.drawImage(15, 0, OwnPng(QStringLiteral("GCap300")));
-        QFont font(scaledFont(40, true));
+        QFont font(scaledFont(m_state, 40, true));
         p.setFont(font);
         TextOutShadow(QStringLiteral("RADIO"), 0, width, 10, p, Qt::yellow, 'c');
         break;
@@ -248,7 +249,7 @@ void TFormRadio::drawHeader()
 
 void TFormRadio::paintBackground(QPainter& canvas, const QRect& place) const
 {
-    if (shared().SkinnedDialogs && !m_background.isNull())
+    if (m_state.SkinnedDialogs && !m_background.isNull())
         canvas.drawImage(-place.left(), -place.top(), m_background);
     else
         canvas.fillRect(0, 0, place.width(), place.height(), palette().color(QPalette::Button));
@@ -257,14 +258,14 @@ void TFormRadio::paintBackground(QPainter& canvas, const QRect& place) const
 void TFormRadio::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
-    if (!shared().SkinnedDialogs || m_background.isNull()) return;
+    if (!m_state.SkinnedDialogs || m_background.isNull()) return;
     QPainter p(this);
     p.drawImage(0, 0, m_background);
 }
 
 QList<extras::Station> TFormRadio::readStationList(bool& opened) const
 {
-    QFile file(extras::radioSettingsStore().stationListPath(shared().RadioListFromServer));
+    QFile file(extras::radioSettingsStore().stationListPath(m_state.RadioListFromServer));
     opened = file.open(QIODevice::ReadOnly) && file.size() <= extras::extrasSettings().MaxListBytes;
     return opened ? extras::ParseStationList(file.readAll()) : QList<extras::Station>();
 }
@@ -272,7 +273,7 @@ QList<extras::Station> TFormRadio::readStationList(bool& opened) const
 void TFormRadio::ComboBox1Click()
 {
     const int index = std::clamp(ComboBox1->currentIndex(), 0, extras::RadioCountryCount - 1);
-    shared().Radio.KakStations = static_cast<std::uint8_t>(index);
+    m_state.Radio.KakStations = static_cast<std::uint8_t>(index);
     LoadStationList(index + 1);
 }
 
@@ -294,12 +295,12 @@ void TFormRadio::LoadStationList(int filter)
     for (const extras::Station& s : stations) {
         ComboBox2->addItem(flag, s.name);
         m_ids.append(s.id);
-        if (s.name == shared().Radio.Name) chosen = ComboBox2->count() - 1;
+        if (s.name == m_state.Radio.Name) chosen = ComboBox2->count() - 1;
     }
     fitPopup(ComboBox2);
     ComboBox2->setCurrentIndex(chosen >= 0 ? chosen : 0);
     if (chosen < 0 && !stations.isEmpty()) SelectStation();
-    ComboBox2->setToolTip(shared().Radio.Name);
+    ComboBox2->setToolTip(m_state.Radio.Name);
 }
 
 void TFormRadio::SelectStation()
@@ -308,7 +309,7 @@ void TFormRadio::SelectStation()
     const QList<extras::Station> stations = readStationList(opened);
     const int index = ComboBox2->currentIndex();
     if (!opened || index < 0 || index >= m_ids.size()) return;
-    TRadio& radio = shared().Radio;
+    TRadio& radio = m_state.Radio;
     radio.Resurs = DefaultLogo;
     for (const extras::Station& s : stations) {
         if (s.id != m_ids[index]) continue;
@@ -325,7 +326,7 @@ void TFormRadio::SelectStation()
 
 void TFormRadio::Image1Click()
 {
-    TRadio& radio = shared().Radio;
+    TRadio& radio = m_state.Radio;
     radio.Enabled = !radio.Enabled;
     if (radio.Enabled)
         extras::StartRadio(radio);
@@ -336,7 +337,7 @@ void TFormRadio::Image1Click()
 
 void TFormRadio::changeVolume(int step)
 {
-    TRadio& radio = shared().Radio;
+    TRadio& radio = m_state.Radio;
     radio.Volume = static_cast<std::uint8_t>(std::clamp(radio.Volume + step, 0, 100));
     DrawRadioPanel(1);
     extras::radioPlayer().setVolume(radio.Volume);
@@ -365,14 +366,14 @@ void TFormRadio::DrawRadioPanel(int mode)
         p.drawImage(
             0, 0,
             radioPng(QStringLiteral("RRADIO_VOLUME%1")
-                         .arg(extras::VolumePictureNumber(shared().Radio.Volume), 2, 10, QLatin1Char('0'))));
+                         .arg(extras::VolumePictureNumber(m_state.Radio.Volume), 2, 10, QLatin1Char('0'))));
     }
     Image3->refresh();
     {
         QPainter p(&Image2->canvas());
         paintBackground(p, Image2->geometry());
         p.drawImage(0, 0, radioPng(QStringLiteral("RRADIO_RAMKA")));
-        p.drawImage(15, 15, radioPng(shared().Radio.Resurs));
+        p.drawImage(15, 15, radioPng(m_state.Radio.Resurs));
     }
     Image2->refresh();
 }

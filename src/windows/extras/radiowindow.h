@@ -11,12 +11,13 @@
 class PictureBox;
 class QComboBox;
 class TQorCardsButton;
+struct SharedState;
 
 class TFormRadio : public QDialog
 {
     Q_OBJECT
   public:
-    explicit TFormRadio(QWidget* parent = nullptr);
+    explicit TFormRadio(SharedState& state, QWidget* parent = nullptr);
     ~TFormRadio() override;
 
     PictureBox *Image0 = nullptr, *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr;
@@ -52,6 +53,7 @@ class TFormRadio : public QDialog
     QList<extras::Station> readStationList(bool& opened) const;
     void changeVolume(int step);
 
+    SharedState& m_state;
     QImage m_background;
     std::array<QImage, extras::RadioCountryCount> m_flags;
     QImage m_powerOn, m_powerOff;

@@ -77,9 +77,9 @@ std::pair<QString, QString> appealRows(int language)
     return {UWords::SupportNone1[language], UWords::SupportNone2[language]};
 }
 
-QFont faceOf(int slot, int pixelHeight, bool bold, bool italic)
+QFont faceOf(const SharedState& s, int slot, int pixelHeight, bool bold, bool italic)
 {
-    QFont f(shared().FontSlot[static_cast<std::size_t>(slot)]);
+    QFont f(s.FontSlot[static_cast<std::size_t>(slot)]);
     f.setPixelSize(pixelHeight);
     f.setBold(bold);
     f.setItalic(italic);
@@ -88,9 +88,10 @@ QFont faceOf(int slot, int pixelHeight, bool bold, bool italic)
 
 } // namespace
 
-TFormThank::TFormThank(QWidget* parent)
+TFormThank::TFormThank(const SharedState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_state(state)
 {
     setObjectName(QStringLiteral("FormThank"));
     const auto picture = [this](const QString& name, const QRect& at) {
@@ -142,7 +143,7 @@ void TFormThank::FormCreate()
 {
     Timer48->start();
     m_background = LoadFormBackground(QStringLiteral("GFormThank"));
-    const QString code = PictureLanguageCode[shared().Language];
+    const QString code = PictureLanguageCode[m_state.Language];
     m_caption = GraphicsPng(QStringLiteral("GFormThank") + code);
     m_icons = GraphicsPng(QStringLiteral("GIcon48Thank"));
 }
@@ -188,7 +189,7 @@ void TFormThank::placeControls(int style)
 
 void TFormThank::drawPlainHeader(int style)
 {
-    const int language = shared().Language;
+    const int language = m_state.Language;
     QImage& caption = Image0->canvas();
     caption.fill(palette().color(QPalette::Button));
     QPainter p(&caption);
@@ -204,8 +205,8 @@ void TFormThank::drawPlainHeader(int style)
                                       Qt::SmoothTransformation));
         const QString title = UWords::SupportUs[language].toUpper();
         const int height = ScaleFontSize(36, QStringLiteral("serif"));
-        p.setFont(
-            FittedFont(faceOf(1, height, true, false), height, title, caption.size() - QSize(30, 12), false));
+        p.setFont(FittedFont(faceOf(m_state, 1, height, true, false), height, title,
+                             caption.size() - QSize(30, 12), false));
         TextOutShadow(title, 0, caption.width(), 12, p, Qt::yellow, 'c');
         break;
     }
@@ -231,7 +232,7 @@ void TFormThank::drawPlainHeader(int style)
     const QSize row(ImageBg->width() - 20, 20);
     const auto [first, second] = appealRows(language);
     for (const auto& [text, y] : {std::pair(first, 20), std::pair(second, 40)}) {
-        bar.setFont(FittedFont(faceOf(0, 18, true, true), 18, text, row, false));
+        bar.setFont(FittedFont(faceOf(m_state, 0, 18, true, true), 18, text, row, false));
         TextOutCenter(text, 0, ImageBg->width(), y, bar);
     }
     bar.end();
@@ -240,7 +241,7 @@ void TFormThank::drawPlainHeader(int style)
 
 void TFormThank::drawPlates()
 {
-    const int language = shared().Language;
+    const int language = m_state.Language;
     const QImage plate = OwnPng(QStringLiteral("AdvBar4"));
     const QImage titlePlate = OwnPng(QStringLiteral("SPRed"));
     for (int k = 0; k < 4; ++k) {
@@ -253,7 +254,8 @@ void TFormThank::drawPlates()
         p.drawImage(0, 0, titlePlate);
         p.setPen(Qt::white);
         const QString title = channelTitle(k, language);
-        p.setFont(FittedFont(faceOf(1, 18, true, false), 18, title, ch.title->size() - QSize(8, 0), false));
+        p.setFont(FittedFont(faceOf(m_state, 1, 18, true, false), 18, title, ch.title->size() - QSize(8, 0),
+                             false));
         TextOutCenter(title, 0, ch.title->width(), 1, p);
         p.end();
         ch.title->refresh();
@@ -280,7 +282,7 @@ void TFormThank::drawSurface()
 
 void TFormThank::FormShow()
 {
-    const SharedState& s = shared();
+    const SharedState& s = m_state;
     const int style = std::clamp<int>(s.PlainCaptionStyle, 1, 3);
     PaintFormColour(this, PictureLook());
     ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
@@ -291,7 +293,8 @@ void TFormThank::FormShow()
     drawPlates();
     const auto [first, second] = appealRows(s.Language);
     LabelBg->setText(first + QLatin1Char(' ') + second);
-    LabelBg->setFont(FittedFont(faceOf(0, 20, true, true), 20, LabelBg->text(), LabelBg->size(), true));
+    LabelBg->setFont(
+        FittedFont(faceOf(m_state, 0, 20, true, true), 20, LabelBg->text(), LabelBg->size(), true));
     QPalette yellow = LabelBg->palette();
     yellow.setColor(QPalette::WindowText, Qt::yellow);
     LabelBg->setPalette(yellow);
@@ -313,12 +316,12 @@ void TFormThank::Timer48Timer()
 
 void TFormThank::Button1Click()
 {
-    if (shared().TouchEffectButtons) extras::services().TouchEffect(Button1);
+    if (m_state.TouchEffectButtons) extras::services().TouchEffect(Button1);
     close();
 }
 
-void ShowFormThank(QWidget* parent)
+void ShowFormThank(const SharedState& state, QWidget* parent)
 {
-    TFormThank form(parent);
+    TFormThank form(state, parent);
     form.exec();
 }

@@ -12,6 +12,7 @@
 #include "look/fontscale.h"
 #include "state/appservices.h"
 #include "state/servicesettings.h"
+#include "state/state.h"
 #include "view/gifsign.h"
 #include "view/hintballoon.h"
 #include "windows/options/optionscontrols.h"
@@ -28,20 +29,24 @@ constexpr int StandingFrame = 35;
 class AddonHint : public QObject
 {
   public:
-    AddonHint(QObject* parent, QString fileName) : QObject(parent), m_fileName(std::move(fileName)) {}
+    AddonHint(QObject* parent, const SharedState& state, QString fileName)
+        : QObject(parent), m_state(state), m_fileName(std::move(fileName))
+    {
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Enter)
-            app::services().dialogs.ShowBalloon(static_cast<QWidget*>(watched), UWords::Download[lang()],
-                                                m_fileName);
+            app::services().dialogs.ShowBalloon(static_cast<QWidget*>(watched),
+                                                UWords::Download[m_state.Language], m_fileName);
         else if (event->type() == QEvent::Leave)
             CloseHintBalloons();
         return false;
     }
 
   private:
+    const SharedState& m_state;
     QString m_fileName;
 };
 
@@ -53,7 +58,7 @@ void TFormOptions::createAddonTab()
                                int code) {
         TQorCardsButton* b = cardsButton(page, QLatin1String(name), at);
         b->setText(QLatin1String(caption));
-        b->installEventFilter(new AddonHint(b, addons::AddonFileName(code)));
+        b->installEventFilter(new AddonHint(b, m_state, addons::AddonFileName(code)));
         connect(b, &QPushButton::clicked, this, [this, code] { DownloadAddon(code); });
         return b;
     };
@@ -74,9 +79,9 @@ void TFormOptions::createAddonTab()
         auto* item = new QRadioButton(RGRadio);
         item->setGeometry(10, 20 + 24 * int(i), 325, 22);
         RGRadioItems[i] = item;
-        connect(item, &QRadioButton::toggled, this, [i](bool on) {
+        connect(item, &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on) return;
-            shared().RadioListFromServer = i == 0;
+            m_state.RadioListFromServer = i == 0;
             app::services().sound.LoadRadioSettings();
         });
     }
@@ -102,11 +107,11 @@ QList<QPair<TQorCardsButton*, int>> TFormOptions::addonButtons() const
 
 void TFormOptions::addonLanguage()
 {
-    const int l = lang();
+    const int l = m_state.Language;
     RGRadio->setTitle(Qor_1_Options::RadioListSource[l]);
     RGRadioItems[0]->setText(Qor_1_Options::RadioListFromServer[l]);
     RGRadioItems[1]->setText(Qor_1_Options::RadioListFromDisk[l]);
-    QFont font(shared().FontSlot[FontDecor]);
+    QFont font(m_state.FontSlot[FontDecor]);
     font.setPixelSize(ScaleFontSize(16, QStringLiteral("decor")));
     for (const auto& [b, code] : addonButtons())
         b->setFont(font);
@@ -127,8 +132,8 @@ void TFormOptions::RefreshAddonButtons()
         box->setEnabled(graphics);
     }
     if (!graphics) {
-        shared().TouchEffectButtons = false;
-        shared().TouchEffectCards = false;
+        m_state.TouchEffectButtons = false;
+        m_state.TouchEffectCards = false;
     }
     // 4. Whether the radio can be used.
     app::services().sound.LoadRadioSettings();
@@ -136,7 +141,7 @@ void TFormOptions::RefreshAddonButtons()
 
 void TFormOptions::DownloadAddon(int code)
 {
-    const SharedState& s = shared();
+    const SharedState& s = m_state;
     TQorCardsButton* pressed = qobject_cast<TQorCardsButton*>(sender());
     if (s.TouchEffectButtons && pressed) app::services().dialogs.TouchEffect(pressed);
     QApplication::setOverrideCursor(StillCursorOf(CursorKind::Busy));
@@ -153,5 +158,5 @@ void TFormOptions::ShowOptionsGif()
 {
     RxGIFAn1->setGeometry(390, RxGIFAn1->y(), 90, 120);
     if (!RxGIFAn1->loadGif(QStringLiteral("GOpt"))) return;
-    RxGIFAn1->setAnimated(shared().GifAnimationOn, StandingFrame);
+    RxGIFAn1->setAnimated(m_state.GifAnimationOn, StandingFrame);
 }

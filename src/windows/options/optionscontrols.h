@@ -3,17 +3,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "look/qorcardsbutton.h"
-#include "state/state.h"
 #include "words/wordrow.h"
 
 namespace optionscontrols {
-
-inline int lang()
-{
-    return shared().Language;
-}
 
 inline QCheckBox* checkBox(QWidget* parent, const QString& name, QPoint at)
 {
@@ -44,14 +39,15 @@ inline TQorCardsButton* cardsButton(QWidget* parent, const QString& name, const 
     return b;
 }
 
-// Items of a list from a word array, its selection kept when it is still there.
-template <std::size_t N> void setItems(QComboBox* box, const WordRow (&rows)[N], int count = int(N))
+// Items of a list from a word array in `language`, its selection kept when it is still there.
+template <std::size_t N>
+void setItems(QComboBox* box, const WordRow (&rows)[N], int language, int count = int(N))
 {
     const QSignalBlocker block(box);
     const int index = box->currentIndex();
     box->clear();
     for (int i = 0; i < count; ++i)
-        box->addItem(rows[i][lang()]);
+        box->addItem(rows[i][language]);
     box->setCurrentIndex(std::min(index, count - 1));
 }
 

@@ -86,9 +86,9 @@ QString tabCaption(int page, int language)
     return Qor_1_Options::Tabs[page < TFormOptions::DLL ? page : page - 1][language];
 }
 
-int plainStyle()
+int plainStyle(const SharedState& s)
 {
-    return std::clamp<int>(shared().PlainCaptionStyle, 1, 3);
+    return std::clamp<int>(s.PlainCaptionStyle, 1, 3);
 }
 
 } // namespace
@@ -99,7 +99,8 @@ int& TFormOptions::OptionsPageIndex()
     return index;
 }
 
-TFormOptions::TFormOptions(OptionsHost& main) : QDialog(&main.optionsParent()), m_main(main)
+TFormOptions::TFormOptions(OptionsHost& main)
+    : QDialog(&main.optionsParent()), m_main(main), m_state(main.state())
 {
     setObjectName(QStringLiteral("FormOptions"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -178,10 +179,10 @@ void TFormOptions::createGeneralTab()
     CheckBoxNet->resize(330, 22);
     ComboBoxWSize = comboBox(page, QStringLiteral("ComboBoxWSize"), {15, 180, 330, 24});
     ComboBoxLan = comboBox(page, QStringLiteral("ComboBoxLan"), {15, 210, 330, 24});
-    connect(CheckBox1, &QCheckBox::toggled, this, [](bool on) { shared().SoundOn = on; });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) { m_state.SoundOn = on; });
     connect(CheckBox2, &QCheckBox::toggled, this, &TFormOptions::CheckBox2Click);
     connect(CheckBox3, &QCheckBox::toggled, this, &TFormOptions::CheckBox3Click);
-    connect(CheckBox4, &QCheckBox::toggled, this, [](bool on) { shared().FlyCardsOn = on; });
+    connect(CheckBox4, &QCheckBox::toggled, this, [this](bool on) { m_state.FlyCardsOn = on; });
     connect(CheckBoxCur, &QCheckBox::toggled, this, &TFormOptions::CheckBoxCurClick);
     connect(CheckBoxBut, &QCheckBox::toggled, this, &TFormOptions::CheckBoxButClick);
     connect(CheckBoxNet, &QCheckBox::toggled, this, &TFormOptions::CheckBoxNetClick);
@@ -205,8 +206,8 @@ void TFormOptions::createCardsTabs()
         auto* item = new QRadioButton(RadioGroup2);
         item->setGeometry(10, 22 + 28 * int(i), 310, 22);
         RadioGroup2Items[i] = item;
-        connect(item, &QRadioButton::toggled, this, [i](bool on) {
-            if (on) shared().AlwaysSameBack = i == 1;
+        connect(item, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) m_state.AlwaysSameBack = i == 1;
         });
     }
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TFormOptions::ComboBox1Change);
@@ -220,7 +221,7 @@ void TFormOptions::createGameTabs()
     GroupBox2->setGeometry(10, 40, 335, 100);
     CheckBox5 = checkBox(GroupBox2, QStringLiteral("CheckBox5"), {10, 45});
     CheckBox5->resize(315, 22);
-    connect(CheckBox5, &QCheckBox::toggled, this, [](bool on) { shared().ShowCardsAtEnd = on; });
+    connect(CheckBox5, &QCheckBox::toggled, this, [this](bool on) { m_state.ShowCardsAtEnd = on; });
     GroupBoxSG = new QGroupBox(TabSheet[SaveGames]);
     GroupBoxSG->setObjectName(QStringLiteral("GroupBoxSG"));
     GroupBoxSG->setGeometry(5, 5, 345, 200);
@@ -236,8 +237,8 @@ void TFormOptions::createGameTabs()
     SpinEditSG1->setRange(10, 5000);
     connect(CheckBoxSG1, &QCheckBox::toggled, this, &TFormOptions::CheckBoxSG1Click);
     connect(ComboBoxSG1, &QComboBox::currentIndexChanged, this,
-            [](int index) { shared().GifCaptureMode = static_cast<std::uint8_t>(index + 1); });
-    connect(SpinEditSG1, &QSpinBox::valueChanged, this, [](int value) { shared().GifFrameDelay = value; });
+            [this](int index) { m_state.GifCaptureMode = static_cast<std::uint8_t>(index + 1); });
+    connect(SpinEditSG1, &QSpinBox::valueChanged, this, [this](int value) { m_state.GifFrameDelay = value; });
 }
 
 void TFormOptions::showEvent(QShowEvent* event)
@@ -257,16 +258,16 @@ void TFormOptions::FormShow()
     ComboBoxWSizeChange(ComboBoxWSize->currentIndex());
     m_windowSizeApplyArmed = true;
     // 4. Fonts of the buttons and the tabs.
-    QFont buttons(shared().FontSlot[FontDecor]);
+    QFont buttons(m_state.FontSlot[FontDecor]);
     buttons.setPixelSize(ScaleFontSize(20, QStringLiteral("decor")));
     buttons.setBold(true);
     for (TQorCardsButton* b : {Button1, Button3, Button4})
         b->setFont(buttons);
     // The font tab's button is smaller, to hold its longest caption.
-    QFont small(shared().FontSlot[FontDecor]);
+    QFont small(m_state.FontSlot[FontDecor]);
     small.setPixelSize(ScaleFontSize(16, QStringLiteral("decor")));
     Button2->setFont(small);
-    QFont tabs(shared().FontSlot[FontSerif]);
+    QFont tabs(m_state.FontSlot[FontSerif]);
     tabs.setPixelSize(ScaleFontSize(16, QStringLiteral("serif")));
     PageControl1->setFont(tabs);
     fitCheckBoxCaptions();
@@ -278,15 +279,15 @@ void TFormOptions::FormShow()
     RefreshAddonButtons();
     m_main.applyCursors(true);
     for (TQorCardsButton* b : {Button1, Button2, Button3, Button4})
-        b->setNewStyle(shared().NewButtons);
+        b->setNewStyle(m_state.NewButtons);
     for (const auto& [b, code] : addonButtons())
-        b->setNewStyle(shared().NewButtons);
+        b->setNewStyle(m_state.NewButtons);
     PlaceDialog(*this);
 }
 
 void TFormOptions::SettingsToControls()
 {
-    SharedState& s = shared();
+    SharedState& s = m_state;
     // 1. The boxes raise their handlers when they change, storing the same values again.
     CheckBox1->setChecked(s.SoundOn);
     CheckBox2->setChecked(s.MusicOn);
@@ -307,7 +308,7 @@ void TFormOptions::SettingsToControls()
     select(ComboBoxSG1, s.GifCaptureMode - 1);
     SpinEditSG1->setValue(s.GifFrameDelay);
     // 6. The game rule.
-    CheckBox5->setChecked(shared().ShowCardsAtEnd);
+    CheckBox5->setChecked(m_state.ShowCardsAtEnd);
     displaySettingsToControls();
     // 5. Where the radio reads its station list.
     RGRadioItems[s.RadioListFromServer ? 0 : 1]->setChecked(true);
@@ -315,8 +316,8 @@ void TFormOptions::SettingsToControls()
 
 void TFormOptions::ApplyLanguage()
 {
-    const SharedState& s = shared();
-    const int l = lang();
+    const SharedState& s = m_state;
+    const int l = m_state.Language;
     ApplyOptionsLook();
     setWindowTitle(UWords::Options[l]);
     for (int i = 0; i < PageCount; ++i)
@@ -345,19 +346,19 @@ void TFormOptions::ApplyLanguage()
     int sizes = WindowSizeCount;
     while (sizes > 2 && !WindowSizeFits(sizes, screenSize()()))
         --sizes;
-    setItems(ComboBoxWSize, Qor_1_Options::WindowSizes, sizes);
+    setItems(ComboBoxWSize, Qor_1_Options::WindowSizes, l, sizes);
     select(ComboBoxWSize, std::min<int>(s.WindowSizeMode, sizes) - 1);
-    setItems(ComboBoxLan, Qor_1_Options::LanguageNames);
+    setItems(ComboBoxLan, Qor_1_Options::LanguageNames, l);
     for (int i = 0; i < ComboBoxLan->count(); ++i)
         ComboBoxLan->setItemIcon(i, m_flags[static_cast<std::size_t>(i)]);
     select(ComboBoxLan, s.Language);
-    setItems(ComboBox1, Qor_1_Options::DeckNames);
+    setItems(ComboBox1, Qor_1_Options::DeckNames, l);
     for (int i = 0; i < ComboBox1->count(); ++i)
         ComboBox1->setItemIcon(i, m_flags[static_cast<std::size_t>(deckGroupLanguage(i))]);
     select(ComboBox1, s.DeckIndex);
-    setItems(ComboBox2, Qor_1_Options::BackFamilies);
+    setItems(ComboBox2, Qor_1_Options::BackFamilies, l);
     select(ComboBox2, s.BackFamily);
-    setItems(ComboBoxSG1, Qor_1_Options::CaptureModes);
+    setItems(ComboBoxSG1, Qor_1_Options::CaptureModes, l);
     select(ComboBoxSG1, s.GifCaptureMode - 1);
     displayLanguage();
     addonLanguage();
@@ -382,7 +383,7 @@ void TFormOptions::fitCheckBoxCaptions()
 
 void TFormOptions::ApplyOptionsLook()
 {
-    const bool pictureLook = shared().SkinnedDialogs;
+    const bool pictureLook = m_state.SkinnedDialogs;
     PaintFormColour(this, pictureLook);
     Image0->setVisible(!pictureLook);
     Panel1->setVisible(!pictureLook);
@@ -407,7 +408,7 @@ void TFormOptions::ApplyOptionsLook()
         page->setPalette(pal);
     }
     const OptionsLayout& l =
-        pictureLook ? PictureLayout : Layouts[static_cast<std::size_t>(plainStyle() - 1)];
+        pictureLook ? PictureLayout : Layouts[static_cast<std::size_t>(plainStyle(m_state) - 1)];
     // The tab captions take as many rows as they need; the dialog grows by their height beyond
     // the one row of the design.
     TabRows->relayout(PageWidth);
@@ -440,17 +441,17 @@ void TFormOptions::drawHeader()
     QImage& canvas = Image0->canvas();
     canvas.fill(palette().color(QPalette::Button));
     QPainter p(&canvas);
-    switch (plainStyle()) {
+    switch (plainStyle(m_state)) {
     case 1:
         p.drawImage(95, 0, GraphicsPng(QStringLiteral("Options") + PictureLanguage()));
         break;
     case 2: {
         p.drawImage(95, 0, OwnPng(QStringLiteral("GCap300")));
-        QFont font(shared().FontSlot[FontSerif]);
+        QFont font(m_state.FontSlot[FontSerif]);
         font.setPixelSize(ScaleFontSize(40, QStringLiteral("serif")));
         font.setBold(true);
         p.setFont(font);
-        const QString caption = UWords::Options[lang()].toUpper();
+        const QString caption = UWords::Options[m_state.Language].toUpper();
         const QRect place(0, 10, canvas.width(), 50);
         p.setPen(Qt::black);
         p.drawText(place.translated(2, 2), Qt::AlignHCenter | Qt::AlignTop, caption);
@@ -470,11 +471,11 @@ void TFormOptions::ShowLanguageFlag()
 {
     QImage& canvas = ImFlag->canvas();
     QPainter p(&canvas);
-    if (shared().SkinnedDialogs && !m_background.isNull())
+    if (m_state.SkinnedDialogs && !m_background.isNull())
         p.drawImage(0, 0, m_background.scaled(size()), ImFlag->x(), ImFlag->y());
     else
         p.fillRect(canvas.rect(), palette().color(QPalette::Button));
-    p.drawImage(0, 0, OwnPng(QStringLiteral("FlagO") + QLatin1String(FlagCodes[lang()])));
+    p.drawImage(0, 0, OwnPng(QStringLiteral("FlagO") + QLatin1String(FlagCodes[m_state.Language])));
     p.end();
     ImFlag->refresh();
 }
@@ -514,7 +515,7 @@ void TFormOptions::paintEvent(QPaintEvent* event)
         m_firstPaint = false;
         PageControl1->setCurrentIndex(OptionsPageIndex());
     }
-    if (!shared().SkinnedDialogs) return;
+    if (!m_state.SkinnedDialogs) return;
     QPainter p(this);
     // The background stretched over the rows of tab captions beyond the first.
     p.drawImage(rect(), m_background);
@@ -530,13 +531,14 @@ void TFormOptions::Timer48Timer()
 
 void TFormOptions::refreshSpeedCaption()
 {
-    Button3->setText(Qor_1_Options::Speed[lang()] + QLatin1Char('=') + QString::number(shared().FlightSpeed));
+    Button3->setText(Qor_1_Options::Speed[m_state.Language] + QLatin1Char('=') +
+                     QString::number(m_state.FlightSpeed));
 }
 
 // The four preview cards at the small size, whatever the window size.
 void TFormOptions::drawPreviewCards()
 {
-    SharedState& s = shared();
+    SharedState& s = m_state;
     const auto kept = std::make_tuple(s.CardWidth, s.CardHeight, s.WindowScale);
     s.CardWidth = 71;
     s.CardHeight = 96;
@@ -553,7 +555,7 @@ void TFormOptions::drawPreviewCards()
 
 void TFormOptions::TabSheet7Show()
 {
-    const SharedState& s = shared();
+    const SharedState& s = m_state;
     CheckBoxSG1->setEnabled(s.WindowSizeMode == 1);
     CheckBoxSG1->setChecked(s.SaveGamesAsGif);
     CheckBoxSG1Click(s.SaveGamesAsGif);
@@ -561,7 +563,7 @@ void TFormOptions::TabSheet7Show()
 
 void TFormOptions::CheckBox2Click(bool on)
 {
-    SharedState& s = shared();
+    SharedState& s = m_state;
     if (s.MusicWasOn) {
         s.MusicWasOn = false;
         return;
@@ -576,7 +578,7 @@ void TFormOptions::CheckBox2Click(bool on)
 void TFormOptions::CheckBox3Click(bool on)
 {
     if (!mainScreen().MenuShown) return;
-    shared().GifAnimationOn = on;
+    m_state.GifAnimationOn = on;
     ShowOptionsGif();
     // The menu's corner animations run again from their start, or stand on it.
     for (QLabel* corner : {m_main.menuControls().RxGIFAn1, m_main.menuControls().RxGIFAn2}) {
@@ -590,13 +592,13 @@ void TFormOptions::CheckBox3Click(bool on)
 
 void TFormOptions::CheckBoxCurClick(bool on)
 {
-    shared().OwnCursor = on;
+    m_state.OwnCursor = on;
     m_main.applyCursors(true);
 }
 
 void TFormOptions::CheckBoxButClick(bool on)
 {
-    shared().NewButtons = on;
+    m_state.NewButtons = on;
     mainScreenServices().ShowMedals();
     m_main.applyButtonStyle();
     for (TQorCardsButton* b : {Button1, Button2, Button3, Button4})
@@ -605,7 +607,7 @@ void TFormOptions::CheckBoxButClick(bool on)
 
 void TFormOptions::CheckBoxNetClick(bool on)
 {
-    SharedState& s = shared();
+    SharedState& s = m_state;
     s.NetworkMode = on;
     DrawEliteBanner(m_main.menuControls(), on);
     ShowRecords(m_main.menuControls(), s.ClubListMode, clubFilePath(s, on));
@@ -613,7 +615,7 @@ void TFormOptions::CheckBoxNetClick(bool on)
 
 void TFormOptions::ComboBoxWSizeChange(int index)
 {
-    SharedState& s = shared();
+    SharedState& s = m_state;
     if (index < 0) return;
     s.WindowSizeMode = static_cast<std::uint8_t>(index + 1);
     ComboBoxWSize->setToolTip(s.WindowSizeMode == 2
@@ -637,7 +639,7 @@ void TFormOptions::ComboBoxWSizeChange(int index)
 void TFormOptions::ComboBoxLanChange(int index)
 {
     if (index < 0) return;
-    shared().Language = static_cast<std::uint8_t>(index);
+    m_state.Language = static_cast<std::uint8_t>(index);
     ApplyLanguage();
     if (mainScreen().MenuShown) SetupCalendar(m_main.menuControls());
     m_caption = GraphicsPng(QStringLiteral("GFormOpt") + PictureLanguage());
@@ -646,7 +648,7 @@ void TFormOptions::ComboBoxLanChange(int index)
 
 void TFormOptions::ComboBox1Change(int index)
 {
-    SharedState& s = shared();
+    SharedState& s = m_state;
     if (index < 0) return;
     s.DeckIndex = static_cast<std::uint8_t>(index);
     if (!LoadDeck()) {
@@ -658,7 +660,7 @@ void TFormOptions::ComboBox1Change(int index)
 
 void TFormOptions::ComboBox2Change(int index)
 {
-    SharedState& s = shared();
+    SharedState& s = m_state;
     if (index < 0) return;
     s.BackFamily = static_cast<std::uint8_t>(index);
     const bool tenBacks = index >= 8 && index <= 11;
@@ -676,7 +678,7 @@ void TFormOptions::ComboBox2Change(int index)
 
 void TFormOptions::CheckBoxSG1Click(bool on)
 {
-    shared().SaveGamesAsGif = on;
+    m_state.SaveGamesAsGif = on;
     for (QWidget* w : std::initializer_list<QWidget*>{ComboBoxSG1, LabelSG1, SpinEditSG1})
         w->setEnabled(on);
 }
@@ -684,7 +686,7 @@ void TFormOptions::CheckBoxSG1Click(bool on)
 // The flight speed in its own dialog; the caption then shows the new speed.
 void TFormOptions::Button3Click()
 {
-    if (shared().TouchEffectButtons) app::services().dialogs.TouchEffect(Button3);
+    if (m_state.TouchEffectButtons) app::services().dialogs.TouchEffect(Button3);
     app::services().dialogs.OpenSpeed(this);
     refreshSpeedCaption();
 }
@@ -692,13 +694,13 @@ void TFormOptions::Button3Click()
 void TFormOptions::Button4Click()
 {
     app::services().sound.PlaySound(QStringLiteral("WOpenFo"));
-    if (shared().TouchEffectButtons) app::services().dialogs.TouchEffect(Button4);
+    if (m_state.TouchEffectButtons) app::services().dialogs.TouchEffect(Button4);
     ShowPassport(this);
 }
 
 void TFormOptions::Button1Click()
 {
-    if (shared().TouchEffectButtons) app::services().dialogs.TouchEffect(Button1);
+    if (m_state.TouchEffectButtons) app::services().dialogs.TouchEffect(Button1);
     reject();
 }
 
@@ -711,7 +713,7 @@ void TFormOptions::reject()
 void OpenOptions(OptionsHost& main)
 {
     app::services().sound.PlaySound(QStringLiteral("WOpenFo"));
-    if (shared().TouchEffectButtons) app::services().dialogs.TouchEffect(main.menuControls().Button10);
+    if (main.state().TouchEffectButtons) app::services().dialogs.TouchEffect(main.menuControls().Button10);
     auto* dialog = new TFormOptions(main);
     app::services().dialogs.ApplyOptionsCursors = [dialog] { dialog->ApplyOptionsCursors(); };
     QObject::connect(dialog, &QObject::destroyed,

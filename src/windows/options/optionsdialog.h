@@ -24,6 +24,7 @@ class QSpinBox;
 class QTabWidget;
 class QTimer;
 class TQorCardsButton;
+struct SharedState;
 
 class TFormOptions : public QDialog
 {
@@ -156,6 +157,7 @@ class TFormOptions : public QDialog
     void Timer48Timer();
 
     OptionsHost& m_main;
+    SharedState& m_state;
     QImage m_background, m_caption, m_iconStrip;
     // The small flag of each language, for the language list and the deck list.
     std::array<QIcon, 10> m_flags;

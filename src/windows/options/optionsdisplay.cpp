@@ -12,6 +12,7 @@
 #include "state/appservices.h"
 #include "state/gameflow.h"
 #include "state/notice.h"
+#include "state/state.h"
 #include "view/mainscreen.h"
 #include "view/tableview.h"
 #include "windows/options/optionscontrols.h"
@@ -92,13 +93,13 @@ void TFormOptions::createDisplayTabs()
     connect(ComboBoxD1, &QComboBox::currentIndexChanged, this, &TFormOptions::ComboBoxD1Change);
     connect(ComboBoxD2, &QComboBox::currentIndexChanged, this, &TFormOptions::ComboBoxD2Change);
     connect(ComboBoxD3, &QComboBox::currentIndexChanged, this, &TFormOptions::ComboBoxD3Change);
-    connect(CheckBoxD1, &QCheckBox::toggled, this, [](bool on) { shared().TouchEffectButtons = on; });
-    connect(CheckBoxD2, &QCheckBox::toggled, this, [](bool on) { shared().TouchEffectCards = on; });
+    connect(CheckBoxD1, &QCheckBox::toggled, this, [this](bool on) { m_state.TouchEffectButtons = on; });
+    connect(CheckBoxD2, &QCheckBox::toggled, this, [this](bool on) { m_state.TouchEffectCards = on; });
 }
 
 void TFormOptions::displaySettingsToControls()
 {
-    const SharedState& s = shared();
+    const SharedState& s = m_state;
     ComboBoxFontChange(std::max(0, ComboBoxFont->currentIndex()));
     select(ComboBoxBG1, s.BackgroundStyle - 1);
     select(ComboBoxBG2, s.BackgroundColour);
@@ -116,7 +117,7 @@ void TFormOptions::displaySettingsToControls()
 
 void TFormOptions::displayLanguage()
 {
-    const int l = lang();
+    const int l = m_state.Language;
     {
         const QSignalBlocker block(ComboBoxFont);
         const int index = std::max(0, ComboBoxFont->currentIndex());
@@ -131,15 +132,15 @@ void TFormOptions::displayLanguage()
     Button2->setText(Qor_1_Options::FontDefault[l]);
     Label1->setText(Qor_1_Options::FontAttention[l] + QLatin1Char('\n') + Qor_1_Options::FontWarning[l]);
     GroupBoxBG->setTitle(Qor_1_Options::Background[l]);
-    setItems(ComboBoxBG1, Qor_1_Options::Backgrounds);
-    setItems(ComboBoxBG2, Qor_1_Options::Colours);
+    setItems(ComboBoxBG1, Qor_1_Options::Backgrounds, l);
+    setItems(ComboBoxBG2, Qor_1_Options::Colours, l);
     GroupBoxD1->setTitle(Qor_1_Options::MainMenuDesign[l]);
     GroupBoxD2->setTitle(Qor_1_Options::GameTableDesign[l]);
     GroupBoxD3->setTitle(Qor_1_Options::AuxWindowDesign[l]);
     GroupBoxD4->setTitle(Qor_1_Options::Salute[l]);
-    setItems(ComboBoxD1, Qor_1_Options::Designs);
-    setItems(ComboBoxD2, Qor_1_Options::Designs);
-    setItems(ComboBoxD3, Qor_1_Options::AuxDesigns);
+    setItems(ComboBoxD1, Qor_1_Options::Designs, l);
+    setItems(ComboBoxD2, Qor_1_Options::Designs, l);
+    setItems(ComboBoxD3, Qor_1_Options::AuxDesigns, l);
     CheckBoxD1->setText(Qor_1_Options::SaluteButtons[l]);
     CheckBoxD2->setText(Qor_1_Options::SaluteCards[l]);
 }
@@ -147,7 +148,7 @@ void TFormOptions::displayLanguage()
 void TFormOptions::ComboBoxFontChange(int index)
 {
     if (index < 0) return;
-    const SharedState& s = shared();
+    const SharedState& s = m_state;
     const auto slot = static_cast<std::size_t>(index);
     const QSignalBlocker fontBlock(FontComboBox1);
     const QSignalBlocker spinBlock(SpinEdit1);
@@ -157,7 +158,7 @@ void TFormOptions::ComboBoxFontChange(int index)
 
 void TFormOptions::FontComboBox1Change(const QFont& font)
 {
-    shared().FontSlot[static_cast<std::size_t>(std::max(0, ComboBoxFont->currentIndex()))] = font.family();
+    m_state.FontSlot[static_cast<std::size_t>(std::max(0, ComboBoxFont->currentIndex()))] = font.family();
     m_main.applyMainFonts();
     engine::OptionsChanged();
 }
@@ -165,14 +166,14 @@ void TFormOptions::FontComboBox1Change(const QFont& font)
 void TFormOptions::SpinEdit1Change(int value)
 {
     if (value < SpinEdit1->minimum() || value > SpinEdit1->maximum()) return;
-    shared().FontPercent[static_cast<std::size_t>(std::max(0, ComboBoxFont->currentIndex()))] = value;
+    m_state.FontPercent[static_cast<std::size_t>(std::max(0, ComboBoxFont->currentIndex()))] = value;
     m_main.applyMainFonts();
     engine::OptionsChanged();
 }
 
 void TFormOptions::Button2Click()
 {
-    SharedState& s = shared();
+    SharedState& s = m_state;
     if (s.TouchEffectButtons) app::services().dialogs.TouchEffect(Button2);
     for (std::size_t i = 0; i < s.FontSlot.size(); ++i) {
         s.FontSlot[i] = QLatin1String(DefaultFaces[i]);
@@ -186,11 +187,11 @@ void TFormOptions::Button2Click()
 void TFormOptions::ComboBoxBG1Change(int index)
 {
     if (index < 0) return;
-    shared().BackgroundStyle = index + 1;
-    if (shared().InterfaceLook == 1) return;
+    m_state.BackgroundStyle = index + 1;
+    if (m_state.InterfaceLook == 1) return;
     if (!LoadGraphics(false)) {
-        shared().BackgroundStyle = 2;
-        shared().BackgroundColour = 0;
+        m_state.BackgroundStyle = 2;
+        m_state.BackgroundColour = 0;
         select(ComboBoxBG1, 1);
         select(ComboBoxBG2, 0);
     }
@@ -200,11 +201,11 @@ void TFormOptions::ComboBoxBG1Change(int index)
 void TFormOptions::ComboBoxBG2Change(int index)
 {
     if (index < 0) return;
-    shared().BackgroundColour = index;
-    if (shared().InterfaceLook == 1) return;
+    m_state.BackgroundColour = index;
+    if (m_state.InterfaceLook == 1) return;
     if (!LoadGraphics(false)) {
-        shared().BackgroundStyle = 2;
-        shared().BackgroundColour = 0;
+        m_state.BackgroundStyle = 2;
+        m_state.BackgroundColour = 0;
         select(ComboBoxBG1, 1);
         select(ComboBoxBG2, 0);
     }
@@ -215,7 +216,7 @@ void TFormOptions::ComboBoxBG2Change(int index)
 void TFormOptions::ComboBoxD1Change(int index)
 {
     if (index < 0) return;
-    SharedState& s = shared();
+    SharedState& s = m_state;
     s.InterfaceLook = static_cast<std::uint8_t>(index);
     if (!LoadGraphics(index == 1)) {
         s.InterfaceLook = 0;
@@ -228,7 +229,7 @@ void TFormOptions::ComboBoxD1Change(int index)
 void TFormOptions::ComboBoxD2Change(int index)
 {
     if (index < 0) return;
-    shared().TableLook = static_cast<std::uint8_t>(index);
+    m_state.TableLook = static_cast<std::uint8_t>(index);
     probeGraphicsPack();
     enableBackgroundLists();
 }
@@ -236,7 +237,7 @@ void TFormOptions::ComboBoxD2Change(int index)
 void TFormOptions::ComboBoxD3Change(int index)
 {
     if (index < 0) return;
-    SharedState& s = shared();
+    SharedState& s = m_state;
     constexpr std::uint8_t Styles[] = {2, 1, 3};
     if (index == 3)
         s.SkinnedDialogs = true;
@@ -262,13 +263,13 @@ bool TFormOptions::probeGraphicsPack()
     DropPictureLook();
     for (QComboBox* box : {ComboBoxD1, ComboBoxD2, ComboBoxD3})
         select(box, 0);
-    noticeMissingFile(shared().Language, QLatin1String(cards::GraphicsLibrary));
+    noticeMissingFile(m_state.Language, QLatin1String(cards::GraphicsLibrary));
     return false;
 }
 
 void TFormOptions::enableBackgroundLists()
 {
-    const SharedState& s = shared();
+    const SharedState& s = m_state;
     const bool on = !(s.InterfaceLook == 1 && s.TableLook == 1);
     ComboBoxBG1->setEnabled(on);
     ComboBoxBG2->setEnabled(on);

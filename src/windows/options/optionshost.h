@@ -2,6 +2,7 @@
 // What the options dialog changes on the main window, which shows every change the moment a
 // control is used. The main window implements it; the dialog knows nothing more of it.
 struct MainScreenControls;
+struct SharedState;
 class QWidget;
 
 class OptionsHost
@@ -9,6 +10,8 @@ class OptionsHost
   public:
     virtual ~OptionsHost() = default;
 
+    // The settings the dialog shows and changes.
+    virtual SharedState& state() = 0;
     // The window the dialog opens over.
     virtual QWidget& optionsParent() = 0;
     // The menu's controls: the corner animations, the banner, the records list, the calendar.
