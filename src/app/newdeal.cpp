@@ -35,9 +35,8 @@ using namespace engine;
 namespace {
 
 // 9. The player's standing at the first deal of a match.
-void loadStanding(DealState& d)
+void loadStanding(SharedState& s, DealState& d)
 {
-    SharedState& s = shared();
     const int slot = recordsState().PlayerSlot;
     if (slot >= 1 && slot <= 5) {
         const MemberStanding m = ParseMemberLine(ReadClubMemberLine(slot, clubFilePath(s)));
@@ -90,7 +89,7 @@ void NewKon(TForm1& form, bool continueMatch)
 {
     TableSession& session = form.session();
     DealState& d = session.deal();
-    SharedState& s = shared();
+    SharedState& s = form.state();
     app::GameFlow& f = session.flow();
     TableView& t = *form.table;
     const int lang = s.Language;
@@ -103,7 +102,7 @@ void NewKon(TForm1& form, bool continueMatch)
     t.Button8->setText(UWords::ExitToMenu[lang]);
 
     // 5-7. The table.
-    app::setScreen(shared(), f, app::Screen::Table);
+    app::setScreen(s, f, app::Screen::Table);
     mainScreen().MenuShown = false;
     for (int k = 1; k <= 6; ++k)
         form.menu.Button[static_cast<std::size_t>(k)]->hide();
@@ -150,7 +149,7 @@ void NewKon(TForm1& form, bool continueMatch)
         d.MatchBalance = 0;
         d.CycleScore = 0;
         s.ShowHiddenHands = false;
-        loadStanding(d);
+        loadStanding(s, d);
     }
 
     // 10-11.
