@@ -136,7 +136,7 @@ void NewKon(TForm1& form, bool continueMatch)
     }
     form.Image1->refresh();
     form.calls().DrawMusicPanels();
-    t.ShowTable(s.NetworkMode || f.TourGame);
+    t.ShowTable(s.NetworkMode || session.atTournamentTable());
     DrawTableBack(t, 0);
     for (int p = 1; p <= 4; ++p)
         t.ShowSay(p, QString(), QLatin1Char('b'));
@@ -157,7 +157,7 @@ void NewKon(TForm1& form, bool continueMatch)
         d.DealCounter += 1;
         d.MatchDeals = static_cast<std::uint8_t>(d.MatchDeals + 1);
     }
-    if (!s.NetworkMode && !f.TourGame) {
+    if (!s.NetworkMode && !session.atTournamentTable()) {
         s.NetRole = 0;
         for (int p = 0; p < 3; ++p)
             s.SeatNames[static_cast<std::size_t>(p)] = QStringLiteral("PC");
@@ -198,7 +198,7 @@ void NewKon(TForm1& form, bool continueMatch)
     DrawTablo(t, 2, d.SideScore[2], ScoreUnchanged, 0, true);
 
     // 21. The message panel and the chat line of network and tournament play.
-    if (s.NetworkMode || f.TourGame) {
+    if (s.NetworkMode || session.atTournamentTable()) {
         if (d.MatchDeals == 1) {
             t.ClearMemoLines();
             t.Edit1->clear();
@@ -227,7 +227,7 @@ void NewKon(TForm1& form, bool continueMatch)
     form.Timer1->setInterval(200);
     form.Timer1->stop();
     t.ImageKon->setToolTip(UWords::Game[lang] + QStringLiteral(": ") + QString::number(d.DealCounter) +
-                           QStringLiteral(" / ") + QString::number(f.TourGame ? 16 : 80));
+                           QStringLiteral(" / ") + QString::number(session.atTournamentTable() ? 16 : 80));
     form.update();
     if (s.SaveGamesAsGif) form.calls().StartGifRecording();
 }
