@@ -97,7 +97,7 @@ class AppCalls
     // The on-line tournament lobby; the own seat's tournament score and rating.
     virtual void OpenTourLobby(QWidget* /*parent*/) {}
     virtual std::pair<int, int> OwnTourScoreRating() { return {0, 0}; }
-    // The general score (of shared().Count) and the zone map.
+    // The general score (of the state's Count) and the zone map.
     virtual void OpenGeneralScore(QWidget* /*parent*/) {}
     virtual void OpenZoneMap(QWidget* /*parent*/) {}
     // The name change of the running match.

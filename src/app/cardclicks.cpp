@@ -32,10 +32,10 @@ QByteArray codeOf(Card c)
 }
 
 // The speaking right click on a hand that shows its cards.
-bool handVisible(const DealState& d, Position p)
+bool handVisible(const SharedState& state, const DealState& d, Position p)
 {
     if (p == Position::Bottom) return true;
-    const bool open = d.GamePhase == PhaseDealScored && shared().ShowCardsAtEnd;
+    const bool open = d.GamePhase == PhaseDealScored && state.ShowCardsAtEnd;
     if (open) return true;
     if (d.DummyPosition != p) return false;
     const Position before = p == Position::Top    ? Position::Left
@@ -86,7 +86,7 @@ void HandMouseUp(TForm1& form, Position p, Qt::MouseButton button, QPoint at)
     const int slot = t.CardAtX(p, at.x());
     // 1. A right click speaks a visible card.
     if (button == Qt::RightButton) {
-        if (slot > 0 && handVisible(d, p)) form.calls().SayCard(codeOf(d.Hands[p][slot]));
+        if (slot > 0 && handVisible(form.state(), d, p)) form.calls().SayCard(codeOf(d.Hands[p][slot]));
         return;
     }
     // 2-3. Only the hand whose turn it is, and never while the computer is busy.

@@ -26,7 +26,7 @@ QByteArray RenamedMemberLine(const QByteArray& memberLine, const QByteArray& nam
 
 void ChangeNameAndPassword(TForm1& form)
 {
-    SharedState& s = shared();
+    SharedState& s = form.state();
     RecordsState& r = recordsState();
     // 1-3. The login dialog as for a new player.
     r.LoginOk = false;

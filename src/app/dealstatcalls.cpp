@@ -8,14 +8,14 @@
 
 namespace app {
 
-void InstallDealStatistics()
+void InstallDealStatistics(const SharedState& state)
 {
-    records::services().StatSend = [](const records::StatRecord& record) {
+    records::services().StatSend = [&state](const records::StatRecord& record) {
         online::DealStatCounters counters{};
         for (int k = 1; k <= int(counters.size()); ++k)
             counters[std::size_t(k - 1)] = record[k];
         const ScreenCursorScope busy(CursorKind::Busy);
-        online::StatSend(online::sharedWebClient(), serviceSettings().DealStatisticsUrl, shared().GameCode,
+        online::StatSend(online::sharedWebClient(), serviceSettings().DealStatisticsUrl, state.GameCode,
                          counters);
     };
 }

@@ -34,7 +34,7 @@ std::array<int, 12> MatchCounters(int matchScore, int matchDeals, int dealCounte
 void EndMatch(TForm1& form, int matchScore, int matchDeals, const QString& /*extra*/)
 {
     engine::DealState& d = form.session().deal();
-    SharedState& s = shared();
+    SharedState& s = form.state();
     app::GameFlow& f = form.session().flow();
     app::Services& services = app::services();
     const bool tour = form.session().atTournamentTable();

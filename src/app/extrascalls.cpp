@@ -11,11 +11,10 @@
 namespace app {
 namespace {
 
-void showMissingRadio()
+void showMissingRadio(int language)
 {
-    sharedServices().ShowNotice(Qor_1_WordsAll::CantFind[shared().Language] +
-                                    QLatin1String(extras::RadioListName) + QStringLiteral(" + ") +
-                                    QLatin1String(extras::RadioPackName),
+    sharedServices().ShowNotice(Qor_1_WordsAll::CantFind[language] + QLatin1String(extras::RadioListName) +
+                                    QStringLiteral(" + ") + QLatin1String(extras::RadioPackName),
                                 QString(), QString());
 }
 
@@ -27,17 +26,17 @@ void OpenAdverts(QWidget* mainWindow)
     (new TFormAdv(shared(), mainWindow))->exec();
 }
 
-void OpenRadio(QWidget* mainWindow)
+void OpenRadio(SharedState& state, QWidget* mainWindow)
 {
-    if (!shared().Radio.CanUse) return showMissingRadio();
-    (new TFormRadio(shared(), mainWindow))->exec();
+    if (!state.Radio.CanUse) return showMissingRadio(state.Language);
+    (new TFormRadio(state, mainWindow))->exec();
 }
 
-void RadioMouseDown(QWidget* mainWindow, Qt::MouseButton button)
+void RadioMouseDown(SharedState& state, QWidget* mainWindow, Qt::MouseButton button)
 {
-    TRadio& radio = shared().Radio;
-    if (!radio.CanUse) return showMissingRadio();
-    if (button == Qt::RightButton) return OpenRadio(mainWindow);
+    TRadio& radio = state.Radio;
+    if (!radio.CanUse) return showMissingRadio(state.Language);
+    if (button == Qt::RightButton) return OpenRadio(state, mainWindow);
     radio.Enabled = !radio.Enabled;
     if (radio.Enabled)
         extras::StartRadio(radio);
@@ -45,14 +44,14 @@ void RadioMouseDown(QWidget* mainWindow, Qt::MouseButton button)
         extras::StopRadio();
 }
 
-void WatchRadioStations(QObject* owner, std::function<void()> redrawIcon)
+void WatchRadioStations(const SharedState& state, QObject* owner, std::function<void()> redrawIcon)
 {
     QObject::connect(&extras::radioPlayer(), &extras::RadioPlayer::unreachable, owner,
-                     [redrawIcon = std::move(redrawIcon)] {
+                     [&state, redrawIcon = std::move(redrawIcon)] {
                          redrawIcon();
-                         const int l = shared().Language;
+                         const int l = state.Language;
                          sharedServices().ShowNotice(Qor_1_WordsAll::RadioUnreachable[l] +
-                                                         QStringLiteral(": ") + shared().Radio.Name,
+                                                         QStringLiteral(": ") + state.Radio.Name,
                                                      Qor_1_WordsAll::RadioSampleStations[l], QString());
                      });
 }

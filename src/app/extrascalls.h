@@ -4,6 +4,7 @@
 #include <Qt>
 #include <functional>
 
+struct SharedState;
 class QObject;
 class QWidget;
 
@@ -12,11 +13,11 @@ namespace app {
 // The advertisement dialog, modally.
 void OpenAdverts(QWidget* mainWindow);
 // The radio window when the radio can be used, else the notice of its missing files.
-void OpenRadio(QWidget* mainWindow);
+void OpenRadio(SharedState& state, QWidget* mainWindow);
 // Left: the radio starts or stops; right: the radio window.
-void RadioMouseDown(QWidget* mainWindow, Qt::MouseButton button);
+void RadioMouseDown(SharedState& state, QWidget* mainWindow, Qt::MouseButton button);
 // While owner lives, a station that cannot be reached is told to the player and redrawIcon
 // shows the radio's lamp switched off.
-void WatchRadioStations(QObject* owner, std::function<void()> redrawIcon);
+void WatchRadioStations(const SharedState& state, QObject* owner, std::function<void()> redrawIcon);
 
 } // namespace app

@@ -39,7 +39,7 @@ void passedOut(TForm1& form, DealState& d)
 {
     TableView& t = *form.table;
     form.Timer1->stop();
-    t.Button7->setText(UWords::NextGame[shared().Language]);
+    t.Button7->setText(UWords::NextGame[form.state().Language]);
     const PassedOutButtons buttons = form.session().passedOutButtons();
     t.Button7->setEnabled(buttons.NextGameEnabled);
     t.Button8->setEnabled(buttons.ExitToMenuEnabled);
@@ -80,7 +80,7 @@ void scoreDeal(TForm1& form, DealState& d)
     ScoreSettings settings;
     settings.Mode = form.session().mode();
     settings.TourSeat = form.session().seating().TourSeat;
-    settings.ShowCardsAtEnd = shared().ShowCardsAtEnd;
+    settings.ShowCardsAtEnd = form.state().ShowCardsAtEnd;
     ShowDealScored(engine::observer(), d, ScoreDeal(d, settings));
 }
 
@@ -191,8 +191,8 @@ void GameLoopTick(TForm1& form)
         return;
     case app::Screen::Menu:
         if (mainScreen().MenuShown) ShowMainScreen(form.menu, 1);
-        if (shared().CloseServerPending) {
-            shared().CloseServerPending = false;
+        if (form.state().CloseServerPending) {
+            form.state().CloseServerPending = false;
             form.calls().CloseSockets();
         }
         return;

@@ -63,5 +63,5 @@ void GameObserver::CaptureGifFrame()
 void GameObserver::RecordStatistics(const StatIncrements& increments)
 {
     const records::StatUpdate update = records::RecordDealStatistics(increments);
-    if (update.before != records::StatFileState::Valid) ReportInvalidStatFile();
+    if (update.before != records::StatFileState::Valid) ReportInvalidStatFile(m_form.state().Language);
 }

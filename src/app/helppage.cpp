@@ -42,7 +42,7 @@ void HelpClick(TForm1& form)
 {
     (void)form;
     services().sound.PlaySound(QStringLiteral("WOpenFo"));
-    const int lang = shared().Language;
+    const int lang = form.state().Language;
     bool translated = false;
     const QString page = HelpPagePath(lang, &translated);
     if (!translated)

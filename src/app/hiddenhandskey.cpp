@@ -15,7 +15,8 @@ constexpr int MaxTyped = 16;
 
 } // namespace
 
-HiddenHandsKey::HiddenHandsKey(TableView& table) : QObject(table.BitBtn1), m_table(table)
+HiddenHandsKey::HiddenHandsKey(SharedState& state, TableView& table)
+    : QObject(table.BitBtn1), m_state(state), m_table(table)
 {
     table.BitBtn1->installEventFilter(this);
 }
@@ -42,8 +43,7 @@ void HiddenHandsKey::type(const QString& text)
     if (m_typed.size() > MaxTyped) m_typed.clear();
     if (platform::StrToIntDef(m_typed, -1) != serviceSettings().HiddenHandsCode) return;
     m_typed.clear();
-    SharedState& s = shared();
-    s.ShowHiddenHands = !s.ShowHiddenHands;
+    m_state.ShowHiddenHands = !m_state.ShowHiddenHands;
     for (const auto p : {engine::Position::Left, engine::Position::Top, engine::Position::Right})
         m_table.DrawHand(p, false);
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+struct SharedState;
 class TableView;
 
 class HiddenHandsKey : public QObject
@@ -12,7 +13,7 @@ class HiddenHandsKey : public QObject
     Q_OBJECT
   public:
     // Watches the table's send button; a child of it.
-    explicit HiddenHandsKey(TableView& table);
+    explicit HiddenHandsKey(SharedState& state, TableView& table);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -20,6 +21,7 @@ class HiddenHandsKey : public QObject
   private:
     void type(const QString& text);
 
+    SharedState& m_state;
     TableView& m_table;
     QString m_typed;
 };

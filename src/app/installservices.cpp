@@ -40,9 +40,9 @@ namespace app {
 
 namespace {
 
-bool ownLineShown(const GameFlow& flow)
+bool ownLineShown(const TForm1& form)
 {
-    return flow.AccountState >= SignedIn && !shared().NetworkMode;
+    return form.session().flow().AccountState >= SignedIn && !form.state().NetworkMode;
 }
 
 QString ownLine(const online::AccountData& a, int mode)
@@ -62,12 +62,12 @@ void installOwnAccountLine(TForm1& form)
     };
     mainScreenServices().OwnAccountLine = [&form, reads = std::make_shared<Reads>()](int mode) {
         std::optional<QString> now;
-        if (!ownLineShown(form.session().flow())) return now;
+        if (!ownLineShown(form)) return now;
         const online::AccountData& a = online::account();
         if (reads->readFor == a.User.Nick) now = ownLine(a, mode);
         const int read = ++reads->latest;
         form.background().run(
-            [address = online::accountAddress(shared().AccountAddress), nick = a.User.Nick,
+            [address = online::accountAddress(form.state().AccountAddress), nick = a.User.Nick,
              password = a.User.Pw, key = a.AccountGameKey, previous = a.Game,
              timeouts = serviceSettings().Timeouts] {
                 online::WebClient client(timeouts);
@@ -76,9 +76,7 @@ void installOwnAccountLine(TForm1& form)
             [&form, reads, read, mode, nick = a.User.Nick](const online::GameResult& r) {
                 online::AccountData& own = online::account();
                 // A failed read leaves the record as it was: its reset values are nobody's record.
-                if (!r.ok || read != reads->latest || !ownLineShown(form.session().flow()) ||
-                    own.User.Nick != nick)
-                    return;
+                if (!r.ok || read != reads->latest || !ownLineShown(form) || own.User.Nick != nick) return;
                 own.Game = r.game;
                 reads->readFor = nick;
                 if (mainScreen().MenuShown && form.menu.Button[5])
@@ -98,7 +96,7 @@ void InstallServices(TForm1& form)
     };
     // The sounds and the title tune.
     SoundServices& sound = services().sound;
-    sound.PlaySound = [](const QString& name) { PlayResourceSound(name, false, shared().SoundOn); };
+    sound.PlaySound = [&form](const QString& name) { PlayResourceSound(name, false, form.state().SoundOn); };
     sound.PlayTitleTune = [&form] { PlayMidi(true, form.MediaPlayer1()); };
     sound.StopTitleTune = [&form] { PlayMidi(false, form.MediaPlayer1()); };
     // The sockets of the local-network game.
@@ -109,17 +107,17 @@ void InstallServices(TForm1& form)
     // on a worker thread, and the radio icon of a menu already drawn follows.
     sound.LoadRadioSettings = [&form] {
         form.background().run(
-            [fromServer = shared().RadioListFromServer] {
+            [fromServer = form.state().RadioListFromServer] {
                 return extras::radioSettingsStore().StationListReady(fromServer);
             },
             [&form](bool listReady) {
-                extras::radioSettingsStore().LoadWith(shared().Radio, listReady);
+                extras::radioSettingsStore().LoadWith(form.state().Radio, listReady);
                 if (mainScreen().MenuShown) ShowRadioIcon(form.menu);
             });
     };
     extras::services().TouchEffect = [](QWidget* control) { services().dialogs.TouchEffect(control); };
-    InstallLanLogin(form, form.lanHost(), form.lanGuest());
-    InstallDealStatistics();
+    InstallLanLogin(form.state(), form, form.lanHost(), form.lanGuest());
+    InstallDealStatistics(form.state());
     // The card flight speed, from the menu and the options.
     services().dialogs.OpenSpeed = [](QWidget* parent) { ShowSpeedDialog(parent, shared()); };
     // The World Top Ten at the tournament's category, for the lobby's rankings.
@@ -146,12 +144,12 @@ void InstallServices(TForm1& form)
         ShowSideIcons(form.menu, form.session().flow().AccountState, !form.news().storeLink.isEmpty());
     };
     screen.ShowRadioAndMusic = [&form] { ShowRadioIcon(form.menu); };
-    screen.DrawBanners = [&form] { DrawEliteBanner(form.menu, shared().NetworkMode); };
-    WatchRadioStations(&form, [&form] {
+    screen.DrawBanners = [&form] { DrawEliteBanner(form.menu, form.state().NetworkMode); };
+    WatchRadioStations(form.state(), &form, [&form] {
         if (mainScreen().MenuShown) ShowRadioIcon(form.menu);
     });
     screen.ShowMedals = [&form] {
-        const SharedState& s = shared();
+        const SharedState& s = form.state();
         ShowMedals(form.menu, s.NewButtons, s.InterfaceLook, s.WindowScale);
     };
     screen.ShowNewsChatSigns = [&form] {

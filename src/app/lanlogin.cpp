@@ -30,14 +30,15 @@ template <typename Step> void onWaitWindow(Step step)
 
 } // namespace
 
-void InstallLanLogin(QObject& context, netplay::LanHost& host, netplay::LanGuest& guest)
+void InstallLanLogin(const SharedState& state, QObject& context, netplay::LanHost& host,
+                     netplay::LanGuest& guest)
 {
     records::Services& hooks = records::services();
-    hooks.LanListen = [&host](quint16 port, const QString& name) {
-        return failureOf(host.listen(port, name, shared().GameId));
+    hooks.LanListen = [&state, &host](quint16 port, const QString& name) {
+        return failureOf(host.listen(port, name, state.GameId));
     };
-    hooks.LanConnect = [&guest](const QString& address, quint16 port, const QString& name) {
-        guest.connectTo(address, port, name, shared().GameId);
+    hooks.LanConnect = [&state, &guest](const QString& address, quint16 port, const QString& name) {
+        guest.connectTo(address, port, name, state.GameId);
     };
     hooks.LanClose = [&host, &guest] {
         host.close();

@@ -37,10 +37,10 @@ namespace {
 constexpr Seat PlayerSeat[5] = {Seat::None, Seat::South, Seat::North, Seat::West, Seat::East};
 
 // SeatNames by screen position from the names in PlayerNumber order.
-void seatNames(const LanNames& names, int localPlayer)
+void seatNames(SharedState& state, const LanNames& names, int localPlayer)
 {
     for (int player = 1; player <= 4; ++player)
-        shared().SeatNames[static_cast<std::size_t>(toInt(PositionOfPlayer(player, localPlayer)) - 1)] =
+        state.SeatNames[static_cast<std::size_t>(toInt(PositionOfPlayer(player, localPlayer)) - 1)] =
             names[static_cast<std::size_t>(player - 1)];
 }
 
@@ -95,8 +95,8 @@ void takeDeal(TForm1& form, const Deal& deal)
         d.HandMarks[p].fill(PlayedMark);
     }
     mainScreen().MenuShown = false;
-    form.session().flow().SkipDealCount = shared().AwaitFirstDeal;
-    shared().AwaitFirstDeal = false;
+    form.session().flow().SkipDealCount = form.state().AwaitFirstDeal;
+    form.state().AwaitFirstDeal = false;
     NewKon(form, true);
 }
 
@@ -135,7 +135,7 @@ void matchBroken(TForm1& form)
     d.GameRunning = false;
     services().sound.PlaySound(QStringLiteral("WWrongs"));
     CloseBiddingBox(form);
-    const int lang = shared().Language;
+    const int lang = form.state().Language;
     showNotice(UWords::OnePlayerLeft[lang], UWords::PressOkForMenu[lang]);
     t.HideTable();
     mainScreen().MenuShown = true;
@@ -148,10 +148,10 @@ void installHost(TForm1& form)
     LanHost& host = form.lanHost();
     host.setMoveGate(
         [&form](int player, const Move& m) { return MoveDueFrom(form.session().deal(), player, m); });
-    QObject::connect(&host, &LanHost::guestJoined, &form, [](int player, const LanNames& names) {
-        shared().NetRole = 1;
-        shared().GuestCount = player - 2;
-        seatNames(names, 1);
+    QObject::connect(&host, &LanHost::guestJoined, &form, [&form](int player, const LanNames& names) {
+        form.state().NetRole = 1;
+        form.state().GuestCount = player - 2;
+        seatNames(form.state(), names, 1);
     });
     QObject::connect(&host, &LanHost::moveReceived, &form,
                      [&form](int, const Move& m) { TakeTableMove(form, m); });
@@ -160,7 +160,7 @@ void installHost(TForm1& form)
     QObject::connect(&host, &LanHost::guestLeft, &form, [&form](int) {
         // The others hear of it at once; the listening socket closes at the menu.
         form.lanHost().relay(100, buildLan(LanAbort{}));
-        shared().CloseServerPending = true;
+        form.state().CloseServerPending = true;
         matchBroken(form);
     });
 }
@@ -169,14 +169,14 @@ void installGuest(TForm1& form)
 {
     LanGuest& guest = form.lanGuest();
     QObject::connect(&guest, &LanGuest::welcomed, &form, [&form](int player, const LanNames& names) {
-        shared().NetRole = static_cast<std::uint8_t>(player);
-        shared().GuestCount = player - 2;
+        form.state().NetRole = static_cast<std::uint8_t>(player);
+        form.state().GuestCount = player - 2;
         form.session().deal().LocalPlayer = static_cast<std::uint8_t>(player);
-        seatNames(names, player);
+        seatNames(form.state(), names, player);
     });
-    QObject::connect(&guest, &LanGuest::rosterChanged, &form, [](int count, const LanNames& names) {
-        shared().GuestCount = count - 2;
-        seatNames(names, shared().NetRole);
+    QObject::connect(&guest, &LanGuest::rosterChanged, &form, [&form](int count, const LanNames& names) {
+        form.state().GuestCount = count - 2;
+        seatNames(form.state(), names, form.state().NetRole);
     });
     QObject::connect(&guest, &LanGuest::dealReceived, &form,
                      [&form](const Deal& deal) { takeDeal(form, deal); });
@@ -212,14 +212,14 @@ void InstallLanTable(TForm1& form)
 {
     installHost(form);
     installGuest(form);
-    new HiddenHandsKey(*form.table);
+    new HiddenHandsKey(form.state(), *form.table);
 }
 
 void RelayLanText(TForm1& form, const QByteArray& text)
 {
-    if (shared().NetRole == 1)
+    if (form.state().NetRole == 1)
         form.lanHost().relay(1, text);
-    else if (shared().NetRole >= 2)
+    else if (form.state().NetRole >= 2)
         form.lanGuest().send(text);
 }
 

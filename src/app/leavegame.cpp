@@ -33,14 +33,14 @@ void openSound()
 
 void saveGifOfMatch(TForm1& form)
 {
-    if (form.session().deal().GameRunning && shared().SaveGamesAsGif) form.calls().SaveGif();
+    if (form.session().deal().GameRunning && form.state().SaveGamesAsGif) form.calls().SaveGif();
 }
 
 // Club play forgets the player who left: the member line goes from the file of the mode.
-void removeMemberLine(const GameFlow& flow)
+void removeMemberLine(const TForm1& form)
 {
-    if (flow.TourGame) return;
-    const SharedState& s = shared();
+    if (form.session().atTournamentTable()) return;
+    const SharedState& s = form.state();
     const int slot = recordsState().PlayerSlot;
     DeleteClubMember(s, clubFilePath(s), slot, s.PlayerName);
 }
@@ -77,7 +77,7 @@ void QuitClick(TForm1& form)
     // 1-2. Only a game is left, and only when the player says so.
     openSound();
     if (!GameOn(form.session().flow())) return;
-    const int lang = shared().Language;
+    const int lang = form.state().Language;
     if (!AskLeave(&form, lang, UWords::LeaveToMainMenu[lang] + QLatin1Char('\n') + UWords::DataWillBeLost[lang]))
         return;
     engine::DealState& d = form.session().deal();
@@ -86,18 +86,18 @@ void QuitClick(TForm1& form)
     // 3-4. The GIF of the match, the menu pictures, the member line; a rated game is abandoned.
     saveGifOfMatch(form);
     RedrawMainScreen(form.menu);
-    removeMemberLine(form.session().flow());
+    removeMemberLine(form);
     if (form.session().flow().AccountState == RatedGame) form.session().flow().AccountState = SignedIn;
 
     // 5. The table goes and the connections close.
     form.table->HideTable();
     d.GameRunning = false;
-    if (shared().NetworkMode) form.calls().CloseSockets();
+    if (form.state().NetworkMode) form.calls().CloseSockets();
     if (form.session().atTournamentTable()) leaveTournamentTable(form);
 
     // 6-7. The menu with its tune; the bidding box of a running auction goes.
     EnterMainMenu(form);
-    if (shared().MusicOn) services().sound.PlayTitleTune();
+    if (form.state().MusicOn) services().sound.PlayTitleTune();
     if (auction) CloseBiddingBox(form);
     form.MConv->setEnabled(false);
 }
@@ -105,7 +105,7 @@ void QuitClick(TForm1& form)
 bool FormCloseQuery(TForm1& form)
 {
     const bool game = GameOn(form.session().flow());
-    const int lang = shared().Language;
+    const int lang = form.state().Language;
     if (game) {
         openSound();
         if (!AskLeave(&form, lang, UWords::LeaveGame[lang] + QLatin1Char(' ') + UWords::DataWillBeLost[lang]))
@@ -116,8 +116,8 @@ bool FormCloseQuery(TForm1& form)
     saveGifOfMatch(form);
     form.MediaPlayer1().stop();
     // A run that never read the settings does not replace them with the defaults.
-    if (form.startupDone()) SaveOptions(shared());
-    if (game) removeMemberLine(form.session().flow());
+    if (form.startupDone()) SaveOptions(form.state());
+    if (game) removeMemberLine(form);
     freePictures(form);
     return true;
 }

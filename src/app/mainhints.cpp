@@ -16,9 +16,8 @@
 namespace app {
 namespace {
 
-HintBalloon accountHint(const GameFlow& flow)
+HintBalloon accountHint(const GameFlow& flow, int lang)
 {
-    const int lang = shared().Language;
     switch (flow.AccountState) {
     case SignedIn:
         return {2, AccountWords::LoggedIn[lang], online::account().User.Nick};
@@ -39,7 +38,7 @@ constexpr int AvatarKind[5] = {0, 1, 2, 0, 0};
 std::optional<HintBalloon> MainScreenHint(const TForm1& form, const QWidget* control)
 {
     const MainScreenControls& m = form.menu;
-    const int lang = shared().Language;
+    const int lang = form.state().Language;
     if (control == m.ImageAdvL1)
         return HintBalloon{3, UWords::MoreGames[lang], UWords::PlayOurOtherGames[lang]};
     if (control == m.ImageAdvL2)
@@ -53,10 +52,10 @@ std::optional<HintBalloon> MainScreenHint(const TForm1& form, const QWidget* con
     if (control == m.ImHp)
         return HintBalloon{3, UWords::Help[lang], UWords::OnlinePrefix[lang] + UWords::Help[lang]};
     if (control == m.ImTR) return HintBalloon{3, UWords::OnlineTournament[lang], UWords::TakeThePlace[lang]};
-    if (control == m.ImAc) return accountHint(form.session().flow());
+    if (control == m.ImAc) return accountHint(form.session().flow(), lang);
     if (control == m.Button9) return HintBalloon{3, UWords::GamesInCycle[lang] + u':', QStringLiteral("80")};
     if (control == m.ImRadio)
-        return HintBalloon{1, Qor_1_WordsAll::QorInternetRadio[lang] + u':', shared().Radio.Name};
+        return HintBalloon{1, Qor_1_WordsAll::QorInternetRadio[lang] + u':', form.state().Radio.Name};
     return std::nullopt;
 }
 
@@ -91,7 +90,7 @@ void MainHints::enter(QWidget* control)
     for (int i = 1; i <= 4; ++i)
         if (control == m_form.table->ImageSay[static_cast<std::size_t>(i)])
             return m_form.calls().ShowAvatarBalloon(
-                control, shared().SeatNames[static_cast<std::size_t>(i - 1)], AvatarKind[i]);
+                control, m_form.state().SeatNames[static_cast<std::size_t>(i - 1)], AvatarKind[i]);
     const std::optional<HintBalloon> hint = MainScreenHint(m_form, control);
     if (hint) m_form.calls().ShowHint(control, *hint);
 }

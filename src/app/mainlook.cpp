@@ -14,7 +14,7 @@
 
 void ApplyButtonStyle(TForm1& form)
 {
-    const bool newStyle = shared().NewButtons;
+    const bool newStyle = form.state().NewButtons;
     QList<TQorCardsButton*> buttons = form.findChildren<TQorCardsButton*>();
     if (TFormWait* wait = FormWait()) buttons += wait->findChildren<TQorCardsButton*>();
     for (TQorCardsButton* b : buttons)
@@ -23,7 +23,7 @@ void ApplyButtonStyle(TForm1& form)
 
 void ApplyLanguage(TForm1& form)
 {
-    const int lang = shared().Language;
+    const int lang = form.state().Language;
     form.setWindowTitle(UWords::GameNames[lang]);
     MainScreenControls& m = form.menu;
     m.Button[6]->setText(UWords::NewPlayer[lang]);
@@ -32,7 +32,7 @@ void ApplyLanguage(TForm1& form)
     m.Button11->setText(UWords::Exit[lang]);
     m.BMode->setText(UWords::Mode[lang]);
     m.BHistory->setText(UWords::History[lang]);
-    m.Panel[4]->setText(MembersHeader(shared().ClubListMode));
+    m.Panel[4]->setText(MembersHeader(form.state().ClubListMode));
     const std::pair<QAction*, const WordRow*> items[] = {
         {form.GenCount, &UWords::GeneralScore},    {form.Quit, &UWords::ExitToMenu},
         {form.ChangeName, &UWords::ToChangeAName}, {form.MSpeed, &UWords::Speed},
@@ -43,7 +43,7 @@ void ApplyLanguage(TForm1& form)
         action->setText((*row)[lang]);
     if (form.session().flow().screen != app::Screen::Title) {
         DrawCaption(m);
-        DrawEliteBanner(m, shared().NetworkMode);
+        DrawEliteBanner(m, form.state().NetworkMode);
     }
 }
 

@@ -68,8 +68,8 @@ std::uint64_t clockSeed()
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), m_session(shared()), m_random(clockSeed()),
+TForm1::TForm1(SharedState& state, QWidget* parent)
+    : QWidget(parent), m_state(state), m_session(state), m_random(clockSeed()),
       m_chooser(std::make_unique<engine::CardChooser>(engine::DefaultSearchThreads())),
       m_midi(std::make_unique<platform::MidiPlayer>()), m_background(std::make_unique<BackgroundWork>(*this))
 {
@@ -98,7 +98,7 @@ void TForm1::setCalls(std::unique_ptr<app::AppCalls> calls)
 
 void TForm1::FormCreate()
 {
-    SharedState& s = shared();
+    SharedState& s = m_state;
     // 1-2. File names, the program folder and the game constants.
     s.ProgramDir = platform::programDir();
     if (!s.ProgramDir.endsWith(QLatin1Char('/'))) s.ProgramDir += QLatin1Char('/');
@@ -141,7 +141,7 @@ void TForm1::FormCreate()
     createMenuControls();
     createTimersAndMenu();
     table->setGameTimer(Timer1->timer());
-    app::setScreen(shared(), m_session.flow(), app::Screen::Title);
+    app::setScreen(m_state, m_session.flow(), app::Screen::Title);
     m_session.deal().GameRunning = false;
 
     // The table reports what the user did.
@@ -332,7 +332,7 @@ void TForm1::connectMenuItems()
     onTrigger(Help, [this] { HelpClick(); });
     onTrigger(About, [this] { OpenAbout(); });
     onTrigger(Book, [this] { app::OpenLocalStatistics(*this); });
-    onTrigger(MRadio, [this] { app::OpenRadio(this); });
+    onTrigger(MRadio, [this] { app::OpenRadio(m_state, this); });
     onTrigger(MChat, [this] { app::OpenChat(*this); });
 }
 
@@ -340,16 +340,15 @@ void TForm1::setMatchMenuItems(bool enabled)
 {
     for (QAction* a : {Quit, GenCount, MConv})
         a->setEnabled(enabled);
-    ChangeName->setEnabled(enabled && !shared().NetworkMode &&
-                           m_session.flow().AccountState < app::RatedGame);
+    ChangeName->setEnabled(enabled && !m_state.NetworkMode && m_session.flow().AccountState < app::RatedGame);
 }
 
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // The deferred start-up runs once, after the window is on the screen, in its middle.
-    if (shared().FirstPaintPending) {
-        shared().FirstPaintPending = false;
+    if (m_state.FirstPaintPending) {
+        m_state.FirstPaintPending = false;
         CentreOnScreen(*this);
         QTimer::singleShot(0, this, [this] { PaintMainForm(); });
     }
@@ -388,10 +387,10 @@ bool TForm1::cardInFlight() const
 void TForm1::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    Book->setEnabled(!shared().NetworkMode);
+    Book->setEnabled(!m_state.NetworkMode);
     // Only copies: the pictures are drawn by the routines into their own canvases.
     if (cardInFlight()) return;
-    if (!shared().TitleMode && !TableBackground.isNull() && m_session.flow().screen == app::Screen::Table) {
+    if (!m_state.TitleMode && !TableBackground.isNull() && m_session.flow().screen == app::Screen::Table) {
         QPainter painter(this);
         painter.drawImage(0, 0, TableBackground);
     }
@@ -452,7 +451,7 @@ void TForm1::Image1Click()
 
 void TForm1::startRadioWithProgram()
 {
-    SharedState& s = shared();
+    SharedState& s = m_state;
     if (!s.Radio.CanUse || !s.Radio.Enabled) return;
     // The radio and the title tune do not play together.
     if (s.MusicOn) {
@@ -474,7 +473,7 @@ void TForm1::TimerCalTimer()
 
 void TForm1::ImRadioMouseDown(Qt::MouseButton button)
 {
-    app::RadioMouseDown(this, button);
+    app::RadioMouseDown(m_state, this, button);
     ShowRadioIcon(menu);
 }
 
@@ -499,7 +498,7 @@ void TForm1::Button10Click()
 {
     OpenOptions(*this);
     SavedCursor.save();
-    Book->setEnabled(!shared().NetworkMode);
+    Book->setEnabled(!m_state.NetworkMode);
 }
 
 void TForm1::BHistoryClick()
@@ -543,7 +542,7 @@ void TForm1::Timer1Timer()
 void TForm1::Timer2Timer()
 {
     const app::Screen screen = m_session.flow().screen;
-    if (shared().MusicOn && !m_midi->isPlaying() &&
+    if (m_state.MusicOn && !m_midi->isPlaying() &&
         (screen == app::Screen::Title || screen == app::Screen::Menu))
         app::services().sound.PlayTitleTune();
 }

@@ -15,6 +15,7 @@
 #include "look/cursors.h"
 #include "netplay/lanlink.h"
 #include "state/remoteconfig.h"
+#include "state/state.h"
 #include "view/mainscreen.h"
 #include "windows/options/optionshost.h"
 
@@ -40,7 +41,8 @@ class TForm1 : public QWidget, public OptionsHost
     static constexpr int DesignWidth = 760;
     static constexpr int DesignHeight = 500;
 
-    explicit TForm1(QWidget* parent = nullptr);
+    // The state is handed by whoever builds the window (the program-wide one until main() owns it).
+    explicit TForm1(SharedState& state = shared(), QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Controls.
@@ -92,6 +94,9 @@ class TForm1 : public QWidget, public OptionsHost
     engine::CardChooser& chooser() { return *m_chooser; }
     // Tests that run several windows at once search on one thread each.
     void setSearchThreads(int threads) { m_chooser = std::make_unique<engine::CardChooser>(threads); }
+    // The program's settings and state, handed at construction.
+    SharedState& state() { return m_state; }
+    const SharedState& state() const { return m_state; }
     // The table's deal, flow, play mode and seats.
     TableSession& session() { return m_session; }
     const TableSession& session() const { return m_session; }
@@ -156,6 +161,7 @@ class TForm1 : public QWidget, public OptionsHost
     // Whether a point of the window lies on one of the four hands or the trick.
     bool overHandOrTrick(QPoint at) const;
 
+    SharedState& m_state;
     TableSession m_session;
     NewsInfo m_news;
     netplay::LanHost m_lanHost;

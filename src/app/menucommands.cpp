@@ -53,9 +53,9 @@ void openSound()
     services().sound.PlaySound(QStringLiteral("WOpenFo"));
 }
 
-void touch(QWidget* control)
+void touch(const SharedState& state, QWidget* control)
 {
-    if (shared().TouchEffectButtons) services().dialogs.TouchEffect(control);
+    if (state.TouchEffectButtons) services().dialogs.TouchEffect(control);
 }
 
 void notice(const QString& line1, const QString& line2 = {})
@@ -63,9 +63,9 @@ void notice(const QString& line1, const QString& line2 = {})
     sharedServices().ShowNotice(line1, line2, QString());
 }
 
-QString quotedGameName()
+QString quotedGameName(int language)
 {
-    return QLatin1Char('"') + UWords::GameNames[shared().Language] + QLatin1Char('"');
+    return QLatin1Char('"') + UWords::GameNames[language] + QLatin1Char('"');
 }
 
 // The text after the last `mark`, or the whole text without one.
@@ -97,7 +97,7 @@ void SetHintStyle()
 void OpenWorldTopTen(TForm1& form)
 {
     openSound();
-    if (!shared().WorldTopTenOpen) return notice(UWords::WorldTopTenUnavailable[shared().Language]);
+    if (!form.state().WorldTopTenOpen) return notice(UWords::WorldTopTenUnavailable[form.state().Language]);
     // The reader's category is kept between openings, also when chosen in the window: 2, 3 or 4
     // an on-line table, else the score table of this program.
     std::uint8_t mode = online::ui::topTenState().TopTenCategory;
@@ -110,10 +110,11 @@ void DownloadApp(TForm1& form, const SaveFileChooser& choose)
     openSound();
     const QString link = form.news().downloadLink;
     if (link.isEmpty())
-        return notice(quotedGameName() + QLatin1Char(' ') + UWords::InApkUnavailable[shared().Language]);
+        return notice(quotedGameName(form.state().Language) + QLatin1Char(' ') +
+                      UWords::InApkUnavailable[form.state().Language]);
     const QString type = afterLast(link, QLatin1Char('.'));
     const QString path = choose(afterLast(link, QLatin1Char('/')),
-                                type + QStringLiteral(" (*.") + type + u')', shared().ProgramDir);
+                                type + QStringLiteral(" (*.") + type + u')', form.state().ProgramDir);
     if (path.isEmpty()) return;
     services().sound.PlaySound(saveDownload(link, path) ? QStringLiteral("WToMenK")
                                                         : QStringLiteral("WWrongs"));
@@ -122,9 +123,9 @@ void DownloadApp(TForm1& form, const SaveFileChooser& choose)
 void OpenStoreLink(TForm1& form)
 {
     openSound();
-    const int lang = shared().Language;
+    const int lang = form.state().Language;
     if (form.news().storeLink.isEmpty())
-        return notice(quotedGameName() + QLatin1Char(' ') + UWords::OnGooglePlay[lang],
+        return notice(quotedGameName(lang) + QLatin1Char(' ') + UWords::OnGooglePlay[lang],
                       UWords::IsTemporarilyUnavailable[lang]);
     platform::openWebLink(form.news().storeLink);
 }
@@ -141,13 +142,13 @@ void OpenOnlineHelp(TForm1& form)
     openSound();
     const auto& pages = serviceSettings().OnlineHelpUrls;
     const QString page = pages[QRandomGenerator::global()->bounded(static_cast<int>(pages.size()))];
-    if (!platform::openWebLink(page)) notice(UWords::NoBrowser[shared().Language], page);
+    if (!platform::openWebLink(page)) notice(UWords::NoBrowser[form.state().Language], page);
 }
 
 void OpenChat(TForm1& form)
 {
     openSound();
-    if (!shared().ChatOpen) return notice(UWords::ChatUnavailable[shared().Language]);
+    if (!form.state().ChatOpen) return notice(UWords::ChatUnavailable[form.state().Language]);
     NewsChatState& n = newsChat();
     SaveChatSeen(n, platform::parentDir());
     n.ChatPending = false;
@@ -157,7 +158,7 @@ void OpenChat(TForm1& form)
 
 void NextCaptionStyle(TForm1& form)
 {
-    SharedState& s = shared();
+    SharedState& s = form.state();
     s.CaptionColour = s.CaptionColour >= 7 ? 1 : s.CaptionColour + 1;
     DrawCaption(form.menu);
     DrawEliteBanner(form.menu, s.NetworkMode);
@@ -166,23 +167,23 @@ void NextCaptionStyle(TForm1& form)
 void OpenTopTen(TForm1& form)
 {
     openSound();
-    touch(form.menu.Button9);
-    if (!shared().SkinnedDialogs) return form.calls().OpenLocalTopTen(&form);
-    form.calls().OpenServerRead(&form, static_cast<std::uint8_t>(shared().NetworkMode ? 7 : 6));
+    touch(form.state(), form.menu.Button9);
+    if (!form.state().SkinnedDialogs) return form.calls().OpenLocalTopTen(&form);
+    form.calls().OpenServerRead(&form, static_cast<std::uint8_t>(form.state().NetworkMode ? 7 : 6));
 }
 
 void ToggleMode(TForm1& form)
 {
     openSound();
-    touch(form.menu.BMode);
-    SharedState& s = shared();
+    touch(form.state(), form.menu.BMode);
+    SharedState& s = form.state();
     s.ClubListMode = s.ClubListMode == 1 ? 2 : 1;
     ShowRecords(form.menu, s.ClubListMode, clubFilePath(s));
 }
 
 void OpenHistory(TForm1& form)
 {
-    touch(form.menu.BHistory);
+    touch(form.state(), form.menu.BHistory);
     openSound();
     form.calls().OpenHistory(&form);
 }
@@ -196,7 +197,7 @@ void OpenTournament(TForm1& form)
 {
     openSound();
     if (form.session().flow().AccountState < SignedIn)
-        return notice(UWords::LogInToYourAccount[shared().Language]);
+        return notice(UWords::LogInToYourAccount[form.state().Language]);
     form.calls().OpenTourLobby(&form);
 }
 
@@ -213,7 +214,7 @@ void OpenZoneMap(TForm1& form)
 void OpenGeneralScore(TForm1& form)
 {
     const engine::DealState& d = form.session().deal();
-    SharedState& s = shared();
+    SharedState& s = form.state();
     if (form.session().atTournamentTable()) {
         const auto [score, rating] = form.calls().OwnTourScoreRating();
         s.Count = {QString::number(d.DealCounter),

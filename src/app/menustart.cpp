@@ -48,7 +48,7 @@ int cycleOf(int n, int length)
 
 void EnterMainMenu(TForm1& form)
 {
-    app::setScreen(shared(), form.session().flow(), app::Screen::Menu);
+    app::setScreen(form.state(), form.session().flow(), app::Screen::Menu);
     form.setMatchMenuItems(false);
     form.ChangeName->setEnabled(false);
     form.Timer1->setInterval(20);
@@ -72,7 +72,7 @@ void StartMemberMatch(TForm1& form, int slot)
 {
     if (slot < 1 || slot > 5) return;
     app::services().dialogs.TouchEffect(form.menu.Button[static_cast<std::size_t>(slot)]);
-    if (slot == 5 && form.session().flow().AccountState >= app::SignedIn && !shared().NetworkMode) {
+    if (slot == 5 && form.session().flow().AccountState >= app::SignedIn && !form.state().NetworkMode) {
         // A rated game of the signed-in account.
         if (form.calls().BeginRatedGame()) {
             recordsState().PlayerSlot = 7;
@@ -106,9 +106,8 @@ void StartNewPlayerMatch(TForm1& form)
     if (login(form, 6)) startMatch(form);
 }
 
-QString DealCounterHintText(HintMode mode, int dealCounter, int ratedSessionDeal, int sessionLength)
+QString DealCounterHintText(int lang, HintMode mode, int dealCounter, int ratedSessionDeal, int sessionLength)
 {
-    const int lang = shared().Language;
     const QString br = QStringLiteral("\n\r");
     const QString general =
         UWords::GeneralNumberOfGame[lang] + QLatin1Char(' ') + QString::number(dealCounter);
@@ -128,7 +127,7 @@ QString DealCounterHintText(HintMode mode, int dealCounter, int ratedSessionDeal
 
 void ShowDealCounterHint(TForm1& form)
 {
-    const SharedState& s = shared();
+    const SharedState& s = form.state();
     if (s.NetworkMode && s.NetRole >= 2 && s.AwaitFirstDeal) return;
     const app::GameFlow& f = form.session().flow();
     const engine::DealState& d = form.session().deal();
@@ -137,6 +136,7 @@ void ShowDealCounterHint(TForm1& form)
                           : play == engine::PlayMode::Single   ? HintMode::Club
                                                                : HintMode::RatedOrNetwork;
     const int rated = f.AccountState == app::RatedGame ? d.MatchDeals : 0;
-    app::services().dialogs.ShowBalloon(form.table->ImageKon, UWords::CurrentGame[s.Language],
-                                        DealCounterHintText(mode, d.DealCounter, rated, s.DealsPerSession));
+    app::services().dialogs.ShowBalloon(
+        form.table->ImageKon, UWords::CurrentGame[s.Language],
+        DealCounterHintText(s.Language, mode, d.DealCounter, rated, s.DealsPerSession));
 }

@@ -19,4 +19,5 @@ void OpenAccount(TForm1& form);
 
 enum class HintMode { Club, RatedOrNetwork, Tournament };
 // The balloon's text (lines joined by "\n\r").
-QString DealCounterHintText(HintMode mode, int dealCounter, int ratedSessionDeal, int sessionLength);
+QString DealCounterHintText(int language, HintMode mode, int dealCounter, int ratedSessionDeal,
+                            int sessionLength);

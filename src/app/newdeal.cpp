@@ -35,9 +35,8 @@ using namespace engine;
 namespace {
 
 // 9. The player's standing at the first deal of a match.
-void loadStanding(DealState& d)
+void loadStanding(SharedState& s, DealState& d)
 {
-    SharedState& s = shared();
     const int slot = recordsState().PlayerSlot;
     if (slot >= 1 && slot <= 5) {
         const MemberStanding m = ParseMemberLine(ReadClubMemberLine(slot, clubFilePath(s)));
@@ -90,7 +89,7 @@ void NewKon(TForm1& form, bool continueMatch)
 {
     TableSession& session = form.session();
     DealState& d = session.deal();
-    SharedState& s = shared();
+    SharedState& s = form.state();
     app::GameFlow& f = session.flow();
     TableView& t = *form.table;
     const int lang = s.Language;
@@ -103,7 +102,7 @@ void NewKon(TForm1& form, bool continueMatch)
     t.Button8->setText(UWords::ExitToMenu[lang]);
 
     // 5-7. The table.
-    app::setScreen(shared(), f, app::Screen::Table);
+    app::setScreen(s, f, app::Screen::Table);
     mainScreen().MenuShown = false;
     for (int k = 1; k <= 6; ++k)
         form.menu.Button[static_cast<std::size_t>(k)]->hide();
@@ -137,7 +136,7 @@ void NewKon(TForm1& form, bool continueMatch)
     }
     form.Image1->refresh();
     form.calls().DrawMusicPanels();
-    t.ShowTable(s.NetworkMode || f.TourGame);
+    t.ShowTable(s.NetworkMode || session.atTournamentTable());
     DrawTableBack(t, 0);
     for (int p = 1; p <= 4; ++p)
         t.ShowSay(p, QString(), QLatin1Char('b'));
@@ -150,7 +149,7 @@ void NewKon(TForm1& form, bool continueMatch)
         d.MatchBalance = 0;
         d.CycleScore = 0;
         s.ShowHiddenHands = false;
-        loadStanding(d);
+        loadStanding(s, d);
     }
 
     // 10-11.
@@ -158,7 +157,7 @@ void NewKon(TForm1& form, bool continueMatch)
         d.DealCounter += 1;
         d.MatchDeals = static_cast<std::uint8_t>(d.MatchDeals + 1);
     }
-    if (!s.NetworkMode && !f.TourGame) {
+    if (!s.NetworkMode && !session.atTournamentTable()) {
         s.NetRole = 0;
         for (int p = 0; p < 3; ++p)
             s.SeatNames[static_cast<std::size_t>(p)] = QStringLiteral("PC");
@@ -199,7 +198,7 @@ void NewKon(TForm1& form, bool continueMatch)
     DrawTablo(t, 2, d.SideScore[2], ScoreUnchanged, 0, true);
 
     // 21. The message panel and the chat line of network and tournament play.
-    if (s.NetworkMode || f.TourGame) {
+    if (s.NetworkMode || session.atTournamentTable()) {
         if (d.MatchDeals == 1) {
             t.ClearMemoLines();
             t.Edit1->clear();
@@ -228,7 +227,7 @@ void NewKon(TForm1& form, bool continueMatch)
     form.Timer1->setInterval(200);
     form.Timer1->stop();
     t.ImageKon->setToolTip(UWords::Game[lang] + QStringLiteral(": ") + QString::number(d.DealCounter) +
-                           QStringLiteral(" / ") + QString::number(f.TourGame ? 16 : 80));
+                           QStringLiteral(" / ") + QString::number(session.atTournamentTable() ? 16 : 80));
     form.update();
     if (s.SaveGamesAsGif) form.calls().StartGifRecording();
 }

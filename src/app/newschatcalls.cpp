@@ -50,7 +50,7 @@ void InstallNewsChatChecks(TForm1& form)
     };
     screen.CheckChat = [&form](const MainScreenServices::CheckDone& done) {
         form.background().run(
-            [address = plainAddress(shared().WorldTopTenAddress.toLatin1())] {
+            [address = plainAddress(form.state().WorldTopTenAddress.toLatin1())] {
                 return FetchChatCount(address);
             },
             [done](std::optional<int> count) { done(CheckChat(newsChat(), platform::parentDir(), count)); });

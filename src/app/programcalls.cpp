@@ -38,14 +38,14 @@ namespace app {
 
 bool ProgramCalls::StatSendStarts(bool first)
 {
-    return SendStarts(first);
+    return SendStarts(m_form.state(), first);
 }
 
 // With a web client of its own, since the window's is not for two threads.
 bool ProgramCalls::LoginFromUserFile(online::AccountData& into)
 {
     online::WebClient client(serviceSettings().Timeouts);
-    return online::LoginFromUserFile(client, online::accountAddress(shared().AccountAddress),
+    return online::LoginFromUserFile(client, online::accountAddress(m_form.state().AccountAddress),
                                      online::userFilePath(), into);
 }
 
@@ -56,7 +56,7 @@ void ProgramCalls::PostGameResult(int score, int cycleScore)
 
 void ProgramCalls::StatSendCounters(const std::array<int, 12>& counters)
 {
-    SendCounters(counters);
+    SendCounters(m_form.state(), counters);
 }
 
 bool ProgramCalls::BeginRatedGame()
@@ -101,12 +101,13 @@ void ProgramCalls::ShowTournamentLobby(QWidget* parent)
 
 void ProgramCalls::LoadSeatPlayers()
 {
-    app::LoadSeatPlayers(m_form.session().flow(), clubSeatPlayerSources(), 4, tourTable(m_form).table());
+    app::LoadSeatPlayers(m_form.state(), m_form.session().flow(), clubSeatPlayerSources(m_form.state()), 4,
+                         tourTable(m_form).table());
 }
 
 void ProgramCalls::SayCard(const QByteArray& cardCode)
 {
-    if (shared().SoundOn) ::SayCard(TStr2::fromBytes(cardCode), false);
+    if (m_form.state().SoundOn) ::SayCard(TStr2::fromBytes(cardCode), false);
 }
 
 void ProgramCalls::StartMusic()
@@ -121,14 +122,14 @@ void ProgramCalls::DrawMusicPanels()
 
 void ProgramCalls::StartRadio()
 {
-    extras::StartRadio(shared().Radio);
+    extras::StartRadio(m_form.state().Radio);
 }
 
 // The radio's stream ends before its settings are written.
 void ProgramCalls::ShutdownAudio()
 {
     extras::StopRadio();
-    extras::SaveRadioSettings(shared().Radio);
+    extras::SaveRadioSettings(m_form.state().Radio);
 }
 
 void ProgramCalls::ShowEndGame()
@@ -225,13 +226,13 @@ void ProgramCalls::ChangeNameAndPassword()
 
 void ProgramCalls::ShowHint(QWidget* at, const HintBalloon& hint)
 {
-    ShowMainBalloon(at, hint.title, hint.text, hint.arrow);
+    ShowMainBalloon(m_form.state(), at, hint.title, hint.text, hint.arrow);
 }
 
 // The kind of a name plate's balloon is its arrow.
 void ProgramCalls::ShowAvatarBalloon(QWidget* at, const QString& nick, int kind)
 {
-    app::ShowAvatarBalloon(m_form.session().flow(), nick, kind, at);
+    app::ShowAvatarBalloon(m_form.state(), m_form.session().flow(), nick, kind, at);
 }
 
 void ProgramCalls::CloseBalloons()

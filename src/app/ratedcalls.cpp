@@ -46,32 +46,33 @@ std::optional<double> RatedRating(const GameFlow& flow)
     return online::account().Game.Rating;
 }
 
-bool SendStarts(bool first)
+bool SendStarts(const SharedState& state, bool first)
 {
     online::WebClient client(serviceSettings().StartupTimeouts);
-    return online::StatSendStarts(client, shared().StatisticsUrl, online::StatGameCode, first);
+    return online::StatSendStarts(client, state.StatisticsUrl, online::StatGameCode, first);
 }
 
-void SendCounters(const std::array<int, 12>& counters)
+void SendCounters(const SharedState& state, const std::array<int, 12>& counters)
 {
     online::LongInt12 values{};
     std::copy(counters.begin(), counters.end(), values.begin());
-    online::StatSendCounters(online::sharedWebClient(), shared().StatisticsUrl, online::StatGameCode, values);
+    online::StatSendCounters(online::sharedWebClient(), state.StatisticsUrl, online::StatGameCode, values);
 }
 
 bool BeginRatedGame(TForm1& form)
 {
-    return online::BeginRatedGame(shared(), form.session().flow().AccountState, ratedSteps(form));
+    return online::BeginRatedGame(form.state(), form.session().flow().AccountState, ratedSteps(form));
 }
 
 void PostGameResult(TForm1& form, int score, int cycleScore)
 {
-    online::PostGameResult(shared(), form.session().flow().AccountState, score, cycleScore, ratedSteps(form));
+    online::PostGameResult(form.state(), form.session().flow().AccountState, score, cycleScore,
+                           ratedSteps(form));
 }
 
 void FinishRatedCycle(TForm1& form)
 {
-    if (online::FinishRatedCycle(shared(), ratedSteps(form))) form.calls().ShowEndGame();
+    if (online::FinishRatedCycle(form.state(), ratedSteps(form))) form.calls().ShowEndGame();
 }
 
 } // namespace app

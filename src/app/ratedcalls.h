@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+struct SharedState;
 class TForm1;
 
 namespace app {
@@ -12,8 +13,8 @@ struct GameFlow;
 
 // On a worker thread of the start-up, with a web client of its own and the start-up's short
 // time-outs.
-bool SendStarts(bool first);
-void SendCounters(const std::array<int, 12>& counters);
+bool SendStarts(const SharedState& state, bool first);
+void SendCounters(const SharedState& state, const std::array<int, 12>& counters);
 bool BeginRatedGame(TForm1& form);
 void PostGameResult(TForm1& form, int score, int cycleScore);
 // The end-of-cycle window follows a finished rated cycle.

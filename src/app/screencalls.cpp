@@ -34,10 +34,10 @@ namespace {
 
 // The look of the main window's balloons: the "decor" face, size 9, information, 5 s, a red
 // border on light yellow, the title maroon and the text red.
-BalloonStyle mainBalloonStyle()
+BalloonStyle mainBalloonStyle(const SharedState& state)
 {
     BalloonStyle style;
-    style.FontName = shared().FontSlot[0];
+    style.FontName = state.FontSlot[0];
     return style;
 }
 
@@ -50,12 +50,12 @@ void installGifCapture(TForm1& form)
     };
 }
 
-void installBalloons()
+void installBalloons(const SharedState& state)
 {
     DialogServices& dialogs = services().dialogs;
     // The deal counter's balloon points from below its left corner.
-    dialogs.ShowBalloon = [](QWidget* at, const QString& title, const QString& text) {
-        ShowBalloon(title, text, mainBalloonStyle(), 2, at);
+    dialogs.ShowBalloon = [&state](QWidget* at, const QString& title, const QString& text) {
+        ShowBalloon(title, text, mainBalloonStyle(state), 2, at);
     };
 }
 
@@ -63,8 +63,8 @@ void installMusic(TForm1& form)
 {
     auto* music = new MusicPlayer(&form);
     music->background = [&form] { return form.Image1->canvas(); };
-    music->showTrackBalloon = [](QWidget* at, const QString& artist, const QString& song) {
-        ShowBalloon(artist, song, mainBalloonStyle(), 1, at);
+    music->showTrackBalloon = [&form](QWidget* at, const QString& artist, const QString& song) {
+        ShowBalloon(artist, song, mainBalloonStyle(form.state()), 1, at);
     };
     music->closeBalloons = [] { CloseHintBalloons(); };
     // The menu screen draws the buttons in their first state after the radio set.
@@ -79,12 +79,12 @@ void installMusic(TForm1& form)
 // The counter's figures from the club's servers, for a worker thread: each read with a web
 // client of its own (the window's is not for two threads; the records and statistics reads set
 // their short read time-out on it), the addresses and the account copied on the window thread.
-CounterSources workerSources(const GameFlow& flow)
+CounterSources workerSources(const SharedState& state, const GameFlow& flow)
 {
     CounterSources sources;
     const platform::HttpTimeouts timeouts = serviceSettings().Timeouts;
     sources.bestOf = [timeouts,
-                      address = QString::fromLatin1(DecodeText(shared().WorldTopTenAddress.toLatin1(),
+                      address = QString::fromLatin1(DecodeText(state.WorldTopTenAddress.toLatin1(),
                                                                serviceSettings().ServiceAddressKey))](
                          int table) -> std::optional<CounterSources::Best> {
         online::WebClient client(timeouts);
@@ -93,8 +93,8 @@ CounterSources workerSources(const GameFlow& flow)
         return CounterSources::Best{r.rows[0].Nick, r.rows[0].Score, r.rows[0].Country};
     };
     // StatX 1..4 of the statistics server, counters 1..4 of its first row.
-    sources.statCounters = [timeouts, address = shared().StatisticsUrl,
-                            gid = shared().GameId]() -> std::optional<std::array<qint64, 5>> {
+    sources.statCounters = [timeouts, address = state.StatisticsUrl,
+                            gid = state.GameId]() -> std::optional<std::array<qint64, 5>> {
         online::WebClient client(timeouts);
         const online::StatReadResult r = online::StatRead(client, address, gid);
         if (!r.ok) return std::nullopt;
@@ -103,19 +103,19 @@ CounterSources workerSources(const GameFlow& flow)
             x[k] = r.stat.StatX[k - 1];
         return x;
     };
-    sources.balance = [timeouts, address = online::accountAddress(shared().AccountAddress),
+    sources.balance = [timeouts, address = online::accountAddress(state.AccountAddress),
                        nick = online::account().User.Nick]() -> std::optional<int> {
         online::WebClient client(timeouts);
         const online::NumberResult r = online::ReadBalance(client, address, nick);
         return r.ok ? std::optional<int>(r.value) : std::nullopt;
     };
-    sources.memberCount =
-        [timeouts, address = online::accountAddress(shared().AccountAddress)]() -> std::optional<int> {
+    sources.memberCount = [timeouts,
+                           address = online::accountAddress(state.AccountAddress)]() -> std::optional<int> {
         online::WebClient client(timeouts);
         const online::NumberResult r = online::ReadMemberCount(client, address);
         return r.ok ? std::optional<int>(r.value) : std::nullopt;
     };
-    sources.accountState = [state = int(flow.AccountState)] { return state; };
+    sources.accountState = [accountState = int(flow.AccountState)] { return accountState; };
     return sources;
 }
 
@@ -124,7 +124,7 @@ InfoCounter::Reader counterReader(TForm1& form)
 {
     return [&form](int figure, int language, InfoCounter::Done done) {
         form.background().run(
-            [figure, language, sources = workerSources(form.session().flow())] {
+            [figure, language, sources = workerSources(form.state(), form.session().flow())] {
                 return ReadCounterFigure(figure, sources, language);
             },
             [done = std::move(done)](const CounterReading& reading) { done(reading); });
@@ -151,8 +151,8 @@ void installClocks(TForm1& form)
         online::ui::DrawCountryFlag(country, x, y, canvas);
     };
     auto counter = std::make_shared<InfoCounter>(std::move(flags), counterReader(form));
-    mainScreenServices().ShowClocks = [&c, counter](int mode) {
-        const SharedState& s = shared();
+    mainScreenServices().ShowClocks = [&form, &c, counter](int mode) {
+        const SharedState& s = form.state();
         const bool shown = ClocksShown(s.WindowSizeMode, QSize(s.BaseWidth, s.BaseHeight));
         const QDateTime now = QDateTime::currentDateTime();
         if (mode == 0) {
@@ -191,9 +191,10 @@ MusicPlayer* musicPlayer(TForm1& form)
     return form.findChild<MusicPlayer*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-void ShowMainBalloon(QWidget* at, const QString& title, const QString& text, int arrow)
+void ShowMainBalloon(const SharedState& state, QWidget* at, const QString& title, const QString& text,
+                     int arrow)
 {
-    ShowBalloon(title, text, mainBalloonStyle(), arrow, at);
+    ShowBalloon(title, text, mainBalloonStyle(state), arrow, at);
 }
 
 // The list is read on a worker thread: a server that does not answer holds nothing up. The
@@ -218,7 +219,7 @@ void DrawMusicPanels(TForm1& form)
 void InstallScreenServices(TForm1& form)
 {
     installGifCapture(form);
-    installBalloons();
+    installBalloons(form.state());
     installMusic(form);
     installClocks(form);
     // The click animation of the buttons and cards, on the program's own window under the pointer.

@@ -51,11 +51,11 @@ QString SeatPictureFolder(const QString& programDir)
     return programDir + QStringLiteral("History/");
 }
 
-SeatPlayerSources clubSeatPlayerSources()
+SeatPlayerSources clubSeatPlayerSources(const SharedState& state)
 {
-    return {[](int seat, int table) -> std::optional<online::TQorClient> {
+    return {[&state](int seat, int table) -> std::optional<online::TQorClient> {
                 const online::SeatClientResult r = online::ReadSeatClient(
-                    online::sharedWebClient(), online::lobbyAddress(), shared().GameId, seat, table);
+                    online::sharedWebClient(), online::lobbyAddress(), state.GameId, seat, table);
                 return r.ok ? std::optional<online::TQorClient>(r.client) : std::nullopt;
             },
             [](const QString& nick, int slot) -> std::optional<QImage> {
@@ -65,11 +65,10 @@ SeatPlayerSources clubSeatPlayerSources()
             }};
 }
 
-SeatPlayerRecords LoadSeatPlayers(const GameFlow& flow, const SeatPlayerSources& sources, int players,
-                                  int table)
+SeatPlayerRecords LoadSeatPlayers(SharedState& state, const GameFlow& flow, const SeatPlayerSources& sources,
+                                  int players, int table)
 {
     SeatPlayerRecords seated;
-    SharedState& s = shared();
     const int own = flow.TourSeat;
     players = std::clamp(players, 1, 4);
     // 1. One request a seat, in the order of the positions; a failed one leaves a cleared record
@@ -84,10 +83,10 @@ SeatPlayerRecords LoadSeatPlayers(const GameFlow& flow, const SeatPlayerSources&
     }
     // 2. The table names.
     for (int p = 1; p <= 3; ++p)
-        s.SeatNames[std::size_t(p - 1)] = seated[std::size_t(p)].Nick;
-    s.SeatNames[3] = platform::fromCp1251(s.PlayerName).trimmed();
+        state.SeatNames[std::size_t(p - 1)] = seated[std::size_t(p)].Nick;
+    state.SeatNames[3] = platform::fromCp1251(state.PlayerName).trimmed();
     // 3-5. The pictures: the photo, else the placeholder of the player's sex.
-    QDir().mkpath(SeatPictureFolder(s.ProgramDir));
+    QDir().mkpath(SeatPictureFolder(state.ProgramDir));
     for (int p = 1; p <= players; ++p) {
         const online::TQorClient& c = seated[std::size_t(p)];
         std::optional<QImage> picture;
@@ -96,15 +95,16 @@ SeatPlayerRecords LoadSeatPlayers(const GameFlow& flow, const SeatPlayerSources&
             picture = platform::ResourcePack::own().readImage(
                 platform::ResourceKind::Png,
                 c.Sex == QLatin1String("M") ? QStringLiteral("GAcNoM") : QStringLiteral("GAcNoF"));
-        if (picture && !picture->isNull()) savePicture(*picture, SeatPictureFile(s.ProgramDir, c.Nick));
+        if (picture && !picture->isNull()) savePicture(*picture, SeatPictureFile(state.ProgramDir, c.Nick));
     }
     return seated;
 }
 
-void ShowAvatarBalloon(const GameFlow& flow, const QString& nick, int arrowPosition, QWidget* control)
+void ShowAvatarBalloon(const SharedState& state, const GameFlow& flow, const QString& nick, int arrowPosition,
+                       QWidget* control)
 {
     if (!flow.TourGame) return;
-    const QString path = SeatPictureFile(shared().ProgramDir, nick);
+    const QString path = SeatPictureFile(state.ProgramDir, nick);
     if (!QFile::exists(path)) return;
     ShowPictureBalloon(QImage(path), arrowPosition, control);
 }

@@ -11,6 +11,7 @@
 
 #include "online/lobbyclient.h"
 
+struct SharedState;
 class QWidget;
 class TForm1;
 
@@ -34,17 +35,18 @@ struct SeatPlayerSources
     std::function<std::optional<QImage>(const QString& nick, int slot)> photo;
 };
 // The club's own: the lobby's seat record and the account service's photo.
-SeatPlayerSources clubSeatPlayerSources();
+SeatPlayerSources clubSeatPlayerSources(const SharedState& state);
 
 // The records by screen position 1..4 (slot 0 unused).
 using SeatPlayerRecords = std::array<online::TQorClient, 5>;
 
 // The start of a tournament deal: the four records from the sources, SeatNames and the four
 // pictures, around the flow's own seat; the records it read.
-SeatPlayerRecords LoadSeatPlayers(const GameFlow& flow, const SeatPlayerSources& sources, int players,
-                                  int table);
+SeatPlayerRecords LoadSeatPlayers(SharedState& state, const GameFlow& flow, const SeatPlayerSources& sources,
+                                  int players, int table);
 // The picture balloon of a name plate during a tournament game (nothing outside one, or when
 // the player's picture is missing).
-void ShowAvatarBalloon(const GameFlow& flow, const QString& nick, int arrowPosition, QWidget* control);
+void ShowAvatarBalloon(const SharedState& state, const GameFlow& flow, const QString& nick, int arrowPosition,
+                       QWidget* control);
 
 } // namespace app

@@ -62,27 +62,27 @@ QList<ReplacedFiles> filesBesideTheRecords(const QString& programDir)
 
 // A fresh install has no statistics yet: it starts with zero counters. A file that is there
 // but does not pass its check is reported once.
-void checkStatisticsFile()
+void checkStatisticsFile(int language)
 {
     const QString path = records::statFilePath();
     if (records::readStatFile(path).state == records::StatFileState::Missing) {
         records::writeStatFile(path, records::StatCounters{});
         return;
     }
-    if (!records::StatFileCheck(path)) ReportInvalidStatFile();
+    if (!records::StatFileCheck(path)) ReportInvalidStatFile(language);
 }
 
 } // namespace
 
-void ReportInvalidStatFile()
+void ReportInvalidStatFile(int language)
 {
-    if (records::statWarningDue()) showNotice(Qor_1_WordsAll::StatFileInvalid[shared().Language]);
+    if (records::statWarningDue()) showNotice(Qor_1_WordsAll::StatFileInvalid[language]);
 }
 
 void DrawTitleFrame(TForm1& form, int mode)
 {
     static const std::array<QImage, 4> titlePictures = LoadTitlePictures();
-    DrawSplash(mode, UWords::GameNamesUpper[shared().Language], UWords::DateRow, UWords::CreditsRow,
+    DrawSplash(mode, UWords::GameNamesUpper[form.state().Language], UWords::DateRow, UWords::CreditsRow,
                titlePictures, form.Image1->canvas(), QStringLiteral("V 5.7f"));
     form.Image1->show();
     form.Image1->refresh();
@@ -90,7 +90,7 @@ void DrawTitleFrame(TForm1& form, int mode)
 
 void ContinueStartupWithPage(TForm1& form, const std::optional<QString>& page, bool settingsComplete)
 {
-    SharedState& s = shared();
+    SharedState& s = form.state();
     app::AppCalls& calls = form.calls();
     if (settingsComplete) applyRemoteConfiguration(page, s);
     NewsInfo& news = form.news();
@@ -105,10 +105,10 @@ void ContinueStartupWithPage(TForm1& form, const std::optional<QString>& page, b
     if (!form.session().flow().DistributionReserved) {
         const bool first = !s.FirstStartReported;
         form.background().run([&calls, first] { return calls.StatSendStarts(first); },
-                              [first](bool counted) {
-                                  if (!counted || !first || shared().FirstStartReported) return;
-                                  shared().FirstStartReported = true;
-                                  SaveOptions(shared());
+                              [&s, first](bool counted) {
+                                  if (!counted || !first || s.FirstStartReported) return;
+                                  s.FirstStartReported = true;
+                                  SaveOptions(s);
                               });
         SaveOptions(s);
     }
@@ -134,7 +134,7 @@ void ContinueStartupWithPage(TForm1& form, const std::optional<QString>& page, b
 
 bool RunDeferredStartup(TForm1& form, PendingConfigPage& configPage)
 {
-    SharedState& s = shared();
+    SharedState& s = form.state();
     app::Services& services = app::services();
 
     // A first run gets its folder and the fresh club records files before anything is read.
@@ -184,6 +184,6 @@ bool RunDeferredStartup(TForm1& form, PendingConfigPage& configPage)
     if (s.MusicOn) services.sound.PlayTitleTune();
 
     // Once per start.
-    checkStatisticsFile();
+    checkStatisticsFile(s.Language);
     return true;
 }

@@ -17,6 +17,6 @@ bool RunDeferredStartup(TForm1& form, PendingConfigPage& configPage);
 // service paths (of a complete settings file), the news, the start report and the sign-in.
 void ContinueStartupWithPage(TForm1& form, const std::optional<QString>& page, bool settingsComplete);
 // "Statistics file is invalid!", at most once per run.
-void ReportInvalidStatFile();
+void ReportInvalidStatFile(int language);
 // The title screen on the window's canvas: mode 0 builds it, mode 1 draws the next frame.
 void DrawTitleFrame(TForm1& form, int mode);

@@ -66,7 +66,7 @@ TourTable::TourTable(TForm1& form)
         t.BitBtn1->setEnabled(false);
         m_link->close();
         if (mainScreen().MenuShown || m_state == TourState::Over) return;
-        breakOff(QString(), UWords::TourLostServer[shared().Language], QString());
+        breakOff(QString(), UWords::TourLostServer[m_form.state().Language], QString());
     });
 }
 
@@ -101,7 +101,7 @@ void TourTable::send(const QByteArray& frame)
 
 void TourTable::receive(const TourFrame& frame)
 {
-    const int lang = shared().Language;
+    const int lang = m_form.state().Language;
     if (const auto* chat = std::get_if<TourChat>(&frame.message)) {
         services().sound.PlaySound(QStringLiteral("WToMenK"));
         m_form.table->AddMemoLine(frame.seat, QStringLiteral("s") + chat->text);
@@ -186,7 +186,7 @@ void TourTable::tick()
     if (m_countdown > 0) return;
     // Only the own time is acted on; another player's arrives as "T".
     send(buildTourFrame({TourTimeUp{}, m_form.session().flow().TourSeat}));
-    const int lang = shared().Language;
+    const int lang = m_form.state().Language;
     breakOff(QStringLiteral("WWrongs"), UWords::TourYourTimeIsUp[lang], UWords::TourYouLose[lang]);
 }
 
@@ -202,7 +202,7 @@ void TourTable::breakOff(const QString& sound, const QString& line1, const QStri
     d.MayLeave = true;
     d.GamePhase = PhaseDealScored;
     t.Button7->setEnabled(false);
-    t.Button8->setText(UWords::ExitToMenu[shared().Language]);
+    t.Button8->setText(UWords::ExitToMenu[m_form.state().Language]);
     t.Button8->setEnabled(true);
     showNotice(line1, line2);
 }
@@ -226,17 +226,17 @@ void TourTable::loadSeatNames()
     online::WebClient& client = online::sharedWebClient();
     for (int seat = 1; seat <= 4; ++seat) {
         const online::SeatClientResult r =
-            online::ReadSeatClient(client, online::lobbyAddress(), shared().GameId, seat, m_table);
+            online::ReadSeatClient(client, online::lobbyAddress(), m_form.state().GameId, seat, m_table);
         const auto p =
             static_cast<std::size_t>(toInt(PositionOfPlayer(seat, m_form.session().flow().TourSeat)) - 1);
-        shared().SeatNames[p] = r.ok ? r.client.Nick : QString();
+        m_form.state().SeatNames[p] = r.ok ? r.client.Nick : QString();
     }
 }
 
 QString TourTable::seatName(int seat) const
 {
     if (seat < 1 || seat > 4 || m_form.session().flow().TourSeat < 1) return QString();
-    return shared().SeatNames[static_cast<std::size_t>(
+    return m_form.state().SeatNames[static_cast<std::size_t>(
         toInt(PositionOfPlayer(seat, m_form.session().flow().TourSeat)) - 1)];
 }
 

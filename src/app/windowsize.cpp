@@ -16,7 +16,7 @@
 
 void ApplyWindowSize(TForm1& form)
 {
-    SharedState& s = shared();
+    SharedState& s = form.state();
     const QSize screen = screenSize()();
     // 1. The size, or the largest that fits the screen.
     const int fitting = FittingWindowSize(s.WindowSizeMode, screen);

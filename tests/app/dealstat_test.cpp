@@ -34,7 +34,7 @@ class DealStatistics : public ::testing::Test
         m_saved = serviceSettings();
         shared() = SharedState{};
         serviceSettings().DealStatisticsUrl = server.url("/dealstat");
-        app::InstallDealStatistics();
+        app::InstallDealStatistics(shared());
     }
     void TearDown() override
     {

@@ -22,7 +22,7 @@ class HiddenHandsKeyTest : public ::testing::Test
         for (int slot = 1; slot <= engine::HandSize; ++slot)
             d.Hands[Position::Left][slot] = engine::Card::fromIndex(slot);
         fixture.table->DrawHand(Position::Left, false);
-        new HiddenHandsKey(*fixture.table);
+        new HiddenHandsKey(shared(), *fixture.table);
         focus(QEvent::FocusIn);
     }
     void focus(QEvent::Type type)

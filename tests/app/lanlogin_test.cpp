@@ -35,7 +35,7 @@ class LanLogin : public ::testing::Test
         shared().NetworkMode = true;
         recordsState().PlayerSlot = 6;
         CreateFormWait(shared());
-        app::InstallLanLogin(m_context, m_host, m_guest);
+        app::InstallLanLogin(shared(), m_context, m_host, m_guest);
         dialog = new TFormPassword(shared(), nullptr);
         dialog->setAttribute(Qt::WA_DeleteOnClose, false);
         dialog->show();

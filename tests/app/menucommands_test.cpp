@@ -714,7 +714,7 @@ TEST_F(MenuCommands, AnUnreachableStationIsTold)
 {
     QObject owner;
     int redrawn = 0;
-    app::WatchRadioStations(&owner, [&redrawn] { ++redrawn; });
+    app::WatchRadioStations(shared(), &owner, [&redrawn] { ++redrawn; });
     shared().Language = 1;
     shared().Radio.Name = QStringLiteral("Jazz");
     emit extras::radioPlayer().unreachable();

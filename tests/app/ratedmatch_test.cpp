@@ -51,8 +51,11 @@ class RatedCalls : public app::AppCalls
 {
   public:
     RatedCalls(TForm1& form, int& endGameShown) : m_form(form), m_endGameShown(endGameShown) {}
-    bool StatSendStarts(bool first) override { return app::SendStarts(first); }
-    void StatSendCounters(const std::array<int, 12>& counters) override { app::SendCounters(counters); }
+    bool StatSendStarts(bool first) override { return app::SendStarts(shared(), first); }
+    void StatSendCounters(const std::array<int, 12>& counters) override
+    {
+        app::SendCounters(shared(), counters);
+    }
     bool BeginRatedGame() override { return app::BeginRatedGame(m_form); }
     void PostGameResult(int score, int cycleScore) override
     {

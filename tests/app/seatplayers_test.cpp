@@ -88,7 +88,7 @@ TEST(SeatPlayers, ADealSavesEachPlayersPictureAndTheTableNames)
         if (nick == QLatin1String("../Zed")) return photo;
         return std::nullopt;
     };
-    const app::SeatPlayerRecords seated = app::LoadSeatPlayers(flow, sources, 4, 7);
+    const app::SeatPlayerRecords seated = app::LoadSeatPlayers(shared(), flow, sources, 4, 7);
 
     // Own seat 3: positions 1..4 are seats 2, 4, 1, 3, asked in that order.
     EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{2, 7}, {4, 7}, {1, 7}, {3, 7}}));
@@ -122,12 +122,12 @@ TEST(SeatPlayers, ADealSavesEachPlayersPictureAndTheTableNames)
     QWidget plate;
     plate.resize(80, 30);
     plate.show();
-    app::ShowAvatarBalloon(flow, QStringLiteral("Lena"), 1, &plate);
+    app::ShowAvatarBalloon(shared(), flow, QStringLiteral("Lena"), 1, &plate);
     EXPECT_EQ(OpenHintBalloons(), 0);
     flow.TourGame = 1;
-    app::ShowAvatarBalloon(flow, QStringLiteral("Nobody"), 1, &plate);
+    app::ShowAvatarBalloon(shared(), flow, QStringLiteral("Nobody"), 1, &plate);
     EXPECT_EQ(OpenHintBalloons(), 0);
-    app::ShowAvatarBalloon(flow, QStringLiteral("Lena"), 1, &plate);
+    app::ShowAvatarBalloon(shared(), flow, QStringLiteral("Lena"), 1, &plate);
     EXPECT_EQ(OpenHintBalloons(), 1);
     CloseHintBalloons();
     shared() = SharedState{};

@@ -64,7 +64,7 @@ class StandInSeatsCalls : public app::ProgramCalls
             return c;
         };
         sources.photo = [](const QString&, int) { return std::optional<QImage>{}; };
-        app::LoadSeatPlayers(m_shownForm.session().flow(), sources, 4, 1);
+        app::LoadSeatPlayers(shared(), m_shownForm.session().flow(), sources, 4, 1);
     }
 
   private:
@@ -147,7 +147,7 @@ bool shots(int sizeMode, int language, int look)
                             .arg(PictureLanguageCode[language])
                             .arg(look == 1 ? QStringLiteral("cards") : QStringLiteral("classic"));
     // The menu, with the balloon of the account icon.
-    app::ShowMainBalloon(form.menu.ImAc, QStringLiteral("Qor Club"),
+    app::ShowMainBalloon(shared(), form.menu.ImAc, QStringLiteral("Qor Club"),
                          language == 1 ? QStringLiteral("Вы не вошли в свой аккаунт!")
                                        : QStringLiteral("You are not logged in to your account!"),
                          1);
@@ -165,7 +165,8 @@ bool shots(int sizeMode, int language, int look)
     engine::DealHands(d);
     NewKon(form, false);
     QCoreApplication::processEvents();
-    app::ShowAvatarBalloon(form.session().flow(), shared().SeatNames[1], 2, form.table->ImageSay[2]);
+    app::ShowAvatarBalloon(shared(), form.session().flow(), shared().SeatNames[1], 2,
+                           form.table->ImageSay[2]);
     ok = shot(form, QStringLiteral("screen-tourtable-") + tag) && ok;
     CloseHintBalloons();
     online::account() = online::AccountData{};
