@@ -95,7 +95,7 @@ class TForm1 : public QWidget, public OptionsHost
     // Tests that run several windows at once search on one thread each.
     void setSearchThreads(int threads) { m_chooser = std::make_unique<engine::CardChooser>(threads); }
     // The program's settings and state, handed at construction.
-    SharedState& state() { return m_state; }
+    SharedState& state() override { return m_state; }
     const SharedState& state() const { return m_state; }
     // The table's deal, flow, play mode and seats.
     TableSession& session() { return m_session; }
@@ -123,7 +123,6 @@ class TForm1 : public QWidget, public OptionsHost
     BackgroundWork& background() { return *m_background; }
 
     // What the options dialog changes here (app/mainwindowoptions.cpp).
-    SharedState& state() override;
     QWidget& optionsParent() override { return *this; }
     MainScreenControls& menuControls() override { return menu; }
     void applyCursors(bool withOptions) override;

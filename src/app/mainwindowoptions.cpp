@@ -8,11 +8,6 @@
 #include "state/state.h"
 #include "view/tableview.h"
 
-SharedState& TForm1::state()
-{
-    return shared();
-}
-
 void TForm1::applyCursors(bool withOptions)
 {
     ApplyCursors(*this, withOptions);
