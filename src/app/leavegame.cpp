@@ -78,7 +78,8 @@ void QuitClick(TForm1& form)
     openSound();
     if (!GameOn(form.session().flow())) return;
     const int lang = form.state().Language;
-    if (!AskLeave(&form, lang, UWords::LeaveToMainMenu[lang] + QLatin1Char('\n') + UWords::DataWillBeLost[lang]))
+    if (!AskLeave(&form, lang,
+                  UWords::LeaveToMainMenu[lang] + QLatin1Char('\n') + UWords::DataWillBeLost[lang]))
         return;
     engine::DealState& d = form.session().deal();
     const bool auction = callingPosition(d.GamePhase) != engine::Position::None;

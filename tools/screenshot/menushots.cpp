@@ -44,7 +44,8 @@ bool writeLook(TForm1& main, const QString& folder, const QString& tag)
     main.setMatchMenuItems(false);
 
     const int lang = shared().Language;
-    TFormLeave question(&main, lang, UWords::LeaveGame[lang] + QLatin1Char(' ') + UWords::DataWillBeLost[lang]);
+    TFormLeave question(&main, lang,
+                        UWords::LeaveGame[lang] + QLatin1Char(' ') + UWords::DataWillBeLost[lang]);
     question.show();
     QApplication::processEvents();
     const QPoint centre((main.width() - question.width()) / 2, (main.height() - question.height()) / 2);

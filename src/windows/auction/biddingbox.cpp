@@ -72,8 +72,7 @@ QRect bidPlace(int code)
 TFormTorg::TFormTorg(const SharedState& state, DealState& deal, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                               Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_state(state),
-      m_deal(deal)
+      m_state(state), m_deal(deal)
 {
     setObjectName(QStringLiteral("FormTorg"));
     setAttribute(Qt::WA_DeleteOnClose);

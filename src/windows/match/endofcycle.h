@@ -1,7 +1,7 @@
 #pragma once
 // The window that closes a cycle of 80 deals: the place as a verdict, the score, the title of the
 // club order, a medal with the place, the currency prize of a rated cycle, with sounds and
-// animations. It reads the program-wide values of the cycle that just ended. Modal.
+// animations. It reads the handed state's values of the cycle that just ended. Modal.
 #include <QImage>
 #include <memory>
 

@@ -201,7 +201,8 @@ void TFormCount::FormShow()
     Image2->setVisible(pictures);
     Label1->setText(GameDialogs::InformationAboutGame[m_state.Language]);
     for (int k = 0; k < 7; ++k)
-        Captions[static_cast<std::size_t>(k)]->setText((*CaptionWords[static_cast<std::size_t>(k)])[m_state.Language]);
+        Captions[static_cast<std::size_t>(k)]->setText(
+            (*CaptionWords[static_cast<std::size_t>(k)])[m_state.Language]);
     const TCount& c = s.Count;
     const std::array<const QString*, 7> figures{&c.Count_KonAll, &c.Count_KonCur, &c.Count_ScoBeg,
                                                 &c.Count_ScoCur, &c.Count_ScoAll, &c.Count_ReiBeg,
