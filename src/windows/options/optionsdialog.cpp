@@ -693,7 +693,7 @@ void TFormOptions::Button4Click()
 {
     app::services().sound.PlaySound(QStringLiteral("WOpenFo"));
     if (shared().TouchEffectButtons) app::services().dialogs.TouchEffect(Button4);
-    ShowPassport(this);
+    ShowPassport(shared(), this);
 }
 
 void TFormOptions::Button1Click()
