@@ -71,7 +71,7 @@ void ProgramCalls::FinishRatedCycle()
 
 void ProgramCalls::ShowServerWrite(int cycleScore)
 {
-    ::ShowServerWrite(&m_form, cycleScore);
+    ::ShowServerWrite(shared(), &m_form, cycleScore);
 }
 
 void ProgramCalls::RelayText(const QByteArray& text)
@@ -179,7 +179,7 @@ void ProgramCalls::OpenLocalTopTen(QWidget* parent)
 
 void ProgramCalls::OpenServerRead(QWidget* parent, std::uint8_t mode)
 {
-    online::ui::ShowServerReadOn(parent, mode);
+    online::ui::ShowServerReadOn(shared(), parent, mode);
 }
 
 void ProgramCalls::OpenWorldStatistics(QWidget* parent)
@@ -194,7 +194,7 @@ void ProgramCalls::OpenLocalStatistics(QWidget* parent)
 
 void ProgramCalls::OpenChatWindow(QWidget* parent)
 {
-    online::ui::ShowChatWindow(parent);
+    online::ui::ShowChatWindow(shared(), parent);
 }
 
 void ProgramCalls::OpenTourLobby(QWidget* parent)

@@ -124,13 +124,14 @@ class DialogsOnTheScreen : public ::testing::TestWithParam<int>
             {"wait for players", [&] { return new TFormWait(shared(), &form); }},
             {"notice", [&] { return new TFormLink(&form); }},
             {"leave question", [&] { return new TFormLeave(&form, shared().Language, QStringLiteral("?")); }},
-            {"chat", [&] { return new online::ui::TFormChat(&form); }},
-            {"server information", [&] { return new TFormServerInfo(&form); }},
-            {"World Top Ten", [&] { return new online::ui::TFormServerRead(&form); }},
-            {"World Top Ten submission", [&] { return new TFormServerWrite(&form); }},
+            {"chat", [&] { return new online::ui::TFormChat(shared(), &form); }},
+            {"server information", [&] { return new TFormServerInfo(shared(), &form); }},
+            {"World Top Ten", [&] { return new online::ui::TFormServerRead(shared(), &form); }},
+            {"World Top Ten submission", [&] { return new TFormServerWrite(shared(), &form); }},
             {"tournament Top Ten", [&] { return new app::TFormTourTop10(shared(), &form); }},
-            {"account", [&] { return new TFAcc1(&form, online::ui::AccountOpening{accountState}); }},
-            {"account tabs", [&] { return new TFAcc2(&form, 1); }},
+            {"account",
+             [&] { return new TFAcc1(shared(), &form, online::ui::AccountOpening{accountState}); }},
+            {"account tabs", [&] { return new TFAcc2(shared(), &form, 1); }},
         };
         // A window that a dialog opens over itself at its start (the passport over the World Top Ten
         // submission) is checked with it and closed.

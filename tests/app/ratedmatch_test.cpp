@@ -62,7 +62,7 @@ class RatedCalls : public app::AppCalls
         app::PostGameResult(m_form, score, cycleScore);
     }
     void FinishRatedCycle() override { app::FinishRatedCycle(m_form); }
-    void ShowServerWrite(int cycleScore) override { ::ShowServerWrite(&m_form, cycleScore); }
+    void ShowServerWrite(int cycleScore) override { ::ShowServerWrite(shared(), &m_form, cycleScore); }
     void ShowEndGame() override { ++m_endGameShown; }
 
   private:
@@ -81,7 +81,7 @@ class RatedMatch : public ::testing::Test
         sharedServices().ShowNotice = [this](const QString& line1, const QString&, const QString&) {
             notices << line1;
         };
-        online::ui::uiServices().Confirm = [this](QWidget*, const QString& question) {
+        online::ui::uiServices().Confirm = [this](QWidget*, const QString& question, int) {
             questions << question;
             return false;
         };

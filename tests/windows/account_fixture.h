@@ -38,7 +38,7 @@ class AccountWindows : public RecordingLinks
         sharedServices().ShowNotice = [this](const QString& line1, const QString& line2, const QString&) {
             notices.push_back(line2.isEmpty() ? line1 : line1 + QLatin1Char('|') + line2);
         };
-        online::ui::uiServices().Confirm = [this](QWidget*, const QString& question) {
+        online::ui::uiServices().Confirm = [this](QWidget*, const QString& question, int) {
             questions.push_back(question);
             return true;
         };

@@ -31,7 +31,7 @@ class AccountDialog : public AccountWindows
     TFAcc1& open(bool ratedLocked = false)
     {
         delete dialog.data();
-        dialog = new TFAcc1(nullptr, {accountState, false, ratedLocked});
+        dialog = new TFAcc1(shared(), nullptr, {accountState, false, ratedLocked});
         dialog->show();
         return *dialog;
     }

@@ -33,7 +33,7 @@ class GamesChat : public ClubTables
         shared().SkinnedDialogs = pictures;
         shared().PlainCaptionStyle = 2;
         delete window.data();
-        window = new TFormChat(nullptr);
+        window = new TFormChat(shared(), nullptr);
         window->show();
         return *window;
     }
@@ -121,7 +121,7 @@ TEST_F(GamesChat, AnotherPlayersMessageRaisesTheSignAndIsMarkedUntilSeen)
         QTest::keyClick(shownWindow, Qt::Key_Escape);
     });
     EXPECT_FALSE(ChatWindowShown());
-    ShowChatWindow(nullptr);
+    ShowChatWindow(shared(), nullptr);
     EXPECT_FALSE(ChatWindowShown());
     ASSERT_TRUE(newest.has_value());
     EXPECT_EQ(newest->text, QString("ciao"));

@@ -36,7 +36,7 @@ class Passport : public ::testing::Test
         s.Country = "1-001";
         s.Sex = "M";
         s.TouchEffectButtons = false;
-        dialog = new TFormServerInfo(nullptr);
+        dialog = new TFormServerInfo(shared(), nullptr);
         dialog->show();
     }
     void TearDown() override

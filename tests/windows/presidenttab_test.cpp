@@ -40,7 +40,7 @@ class PresidentTab : public RecordingLinks
         info.OK = QStringLiteral("president.html");
         info.VK = QStringLiteral("javascript:alert(1)");
         info.YouTube = QStringLiteral("http://video.example/p");
-        dialog = new TFAcc1(nullptr, {state, false, false});
+        dialog = new TFAcc1(shared(), nullptr, {state, false, false});
         dialog->show();
         dialog->PageControl1->setCurrentIndex(5);
     }

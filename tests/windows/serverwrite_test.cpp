@@ -43,7 +43,7 @@ class ServerWrite : public AccountWindows
     TFormServerWrite& open(int score = std::numeric_limits<std::int32_t>::max())
     {
         submitValues() = {score, -1};
-        dialog = new TFormServerWrite(nullptr);
+        dialog = new TFormServerWrite(shared(), nullptr);
         dialog->show();
         return *dialog;
     }

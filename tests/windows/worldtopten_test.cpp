@@ -41,7 +41,7 @@ class WorldTopTen : public ClubTables
         shared().SkinnedDialogs = pictures;
         shared().PlainCaptionStyle = 2;
         delete window.data();
-        window = new TFormServerRead(nullptr);
+        window = new TFormServerRead(shared(), nullptr);
         window->show();
         return *window;
     }

@@ -138,7 +138,7 @@ bool shootAccount(const QString& folder, const QString& tag, std::uint8_t state)
     std::uint8_t accountState = state;
     fillAccount();
     // No service answers here: the dialog's reads fail and leave the values above in place.
-    auto* dialog = new TFAcc1(nullptr, {accountState, true, false});
+    auto* dialog = new TFAcc1(shared(), nullptr, {accountState, true, false});
     markReadsDone();
     dialog->show();
     bool ok = true;
@@ -162,7 +162,7 @@ bool shootPassport(const QString& folder, const QString& tag)
     s.Nick = QString::fromUtf8("Ёжик");
     s.City = QStringLiteral("Sankt-Peterburg");
     s.Country = QStringLiteral("1-001");
-    auto* dialog = new TFormServerInfo(nullptr);
+    auto* dialog = new TFormServerInfo(shared(), nullptr);
     dialog->show();
     const bool ok = save(*dialog, folder, QStringLiteral("passport-") + tag);
     delete dialog;
@@ -173,7 +173,7 @@ bool shootProfile(const QString& folder, const QString& tag)
 {
     fillAccount();
     markReadsDone();
-    auto* editor = new TFAcc2(nullptr, ui::SignedIn);
+    auto* editor = new TFAcc2(shared(), nullptr, ui::SignedIn);
     editor->show();
     const bool ok = save(*editor, folder, QStringLiteral("profile-") + tag);
     delete editor;

@@ -105,7 +105,7 @@ bool shootTopTen(const QString& folder, const QString& tag, int category)
 {
     topTenState().TopTenCategory = std::uint8_t(category);
     topTenState().PlainTopCategory = 1;
-    auto* window = new TFormServerRead(nullptr);
+    auto* window = new TFormServerRead(shared(), nullptr);
     window->show();
     const QString name = shared().SkinnedDialogs ? QStringLiteral("worldtopten%1-").arg(category)
                                                  : QStringLiteral("worldtopten-");
@@ -118,7 +118,7 @@ bool shootChat(const QString& folder, const QString& tag)
 {
     newsChat() = NewsChatState{};
     newsChat().ChatSeenCount = 7;
-    auto* window = new TFormChat(nullptr);
+    auto* window = new TFormChat(shared(), nullptr);
     window->show();
     const bool ok = save(*window, folder, QStringLiteral("chat-") + tag);
     delete window;

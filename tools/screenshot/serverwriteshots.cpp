@@ -11,7 +11,7 @@ namespace {
 bool shoot(const QString& folder, const QString& name, int place)
 {
     online::ui::submitValues() = {2350, place};
-    auto* window = new TFormServerWrite(nullptr);
+    auto* window = new TFormServerWrite(shared(), nullptr);
     window->show();
     const bool ok = saveShot(*window, QDir(folder).filePath(name + QStringLiteral(".png")));
     delete window;

@@ -63,11 +63,6 @@ void notice(const QString& line1, const QString& line2 = {})
     sharedServices().ShowNotice(line1, line2, QString());
 }
 
-int lang()
-{
-    return shared().Language;
-}
-
 TQorCardsButton* makeButton(QWidget* parent, const char* name, const QRect& at)
 {
     auto* b = new TQorCardsButton(parent);
@@ -105,9 +100,9 @@ const QImage* photoOf(int slot, bool ok)
 
 } // namespace
 
-TFAcc1::TFAcc1(QWidget* parent, const AccountOpening& opening)
-    : QDialog(parent), m_state(opening.AccountState), m_ratedChoiceAllowed(opening.RatedChoiceAllowed),
-      m_ratedLocked(opening.RatedLocked)
+TFAcc1::TFAcc1(SharedState& state, QWidget* parent, const AccountOpening& opening)
+    : QDialog(parent), m_state(state), m_accountState(opening.AccountState),
+      m_ratedChoiceAllowed(opening.RatedChoiceAllowed), m_ratedLocked(opening.RatedLocked)
 {
     setObjectName(QStringLiteral("FAcc1"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -232,12 +227,12 @@ void TFAcc1::connectHandlers()
 
 bool TFAcc1::signedIn() const
 {
-    return m_state > SignedOut;
+    return m_accountState > SignedOut;
 }
 
 void TFAcc1::touch(QWidget* button)
 {
-    if (shared().TouchEffectButtons) uiServices().TouchEffect(button);
+    if (m_state.TouchEffectButtons) uiServices().TouchEffect(button);
 }
 
 // ---- Opening: pictures and the reads of the account service.
@@ -277,7 +272,7 @@ void TFAcc1::FormCreate()
 void TFAcc1::readTop10()
 {
     const Top10Result r =
-        ReadRatingTop10(sharedWebClient(), accountAddress(shared().AccountAddress), account().AccountGameKey);
+        ReadRatingTop10(sharedWebClient(), accountAddress(m_state.AccountAddress), account().AccountGameKey);
     accountDialogState().Top10Ok = r.ok;
     if (r.ok) account().RatingTop10 = r.rows;
 }
@@ -285,12 +280,12 @@ void TFAcc1::readTop10()
 void TFAcc1::readGame()
 {
     AccountData& a = account();
-    const GameResult g = ReadGame(sharedWebClient(), accountAddress(shared().AccountAddress), a.User.Nick,
+    const GameResult g = ReadGame(sharedWebClient(), accountAddress(m_state.AccountAddress), a.User.Nick,
                                   a.User.Pw, a.AccountGameKey, a.Game);
     bool ok = g.ok;
     if (ok) {
         a.Game = g.game;
-        const NumberResult place = ReadRatingPlace(sharedWebClient(), accountAddress(shared().AccountAddress),
+        const NumberResult place = ReadRatingPlace(sharedWebClient(), accountAddress(m_state.AccountAddress),
                                                    a.AccountGameKey, a.Game.Rating);
         ok = place.ok;
         if (ok) a.Game.Place = place.value;
@@ -300,7 +295,7 @@ void TFAcc1::readGame()
 
 void TFAcc1::readMemberCount()
 {
-    const NumberResult r = ReadMemberCount(sharedWebClient(), accountAddress(shared().AccountAddress));
+    const NumberResult r = ReadMemberCount(sharedWebClient(), accountAddress(m_state.AccountAddress));
     accountDialogState().MemberCountOk = r.ok;
     if (r.ok) account().MemberCount = r.value;
 }
@@ -310,7 +305,7 @@ void TFAcc1::readOwnProfile()
     AccountData& a = account();
     accountDialogState().OwnPhotoOk = LoadAvatar(a.User.Nick, 1);
     if (const auto info =
-            ReadProfile(sharedWebClient(), accountAddress(shared().AccountAddress), a.User.Nick, a.User.Info))
+            ReadProfile(sharedWebClient(), accountAddress(m_state.AccountAddress), a.User.Nick, a.User.Info))
         a.User.Info = *info;
 }
 
@@ -319,7 +314,7 @@ void TFAcc1::readPresident()
     AccountData& a = account();
     const QString nick = a.RatingTop10[0].Nick;
     if (const auto info =
-            ReadProfile(sharedWebClient(), accountAddress(shared().AccountAddress), nick, a.PresidentInfo))
+            ReadProfile(sharedWebClient(), accountAddress(m_state.AccountAddress), nick, a.PresidentInfo))
         a.PresidentInfo = *info;
     accountDialogState().PresidentPhotoOk = !nick.isEmpty() && LoadAvatar(nick, 2);
 }
@@ -336,7 +331,7 @@ void TFAcc1::showEvent(QShowEvent* event)
 
 void TFAcc1::FormShow()
 {
-    const int l = lang();
+    const int l = m_state.Language;
     applyFormCursors(*this);
     placeFrame();
     setWindowTitle(AccountWords::ClubCaption[l]);
@@ -347,11 +342,11 @@ void TFAcc1::FormShow()
         PageControl1->setTabText(i, tabs[i]);
     ButtonOk->setText(Qor_1_WordsAll::Ok[l]);
     for (TQorCardsButton* b : findChildren<TQorCardsButton*>()) {
-        b->setNewStyle(shared().NewButtons);
+        b->setNewStyle(m_state.NewButtons);
         b->update();
     }
     for (TQorCardsButton* b : {ButtonRef2, ButtonRef3, ButtonRef4})
-        b->setKontur(!shared().NewButtons);
+        b->setKontur(!m_state.NewButtons);
     TabSheet1Show();
     ComboBox2Change(ComboBox2->currentIndex());
 }
@@ -372,7 +367,7 @@ void TFAcc1::placeFrame()
         }
         Timer48->start();
     } else {
-        const int style = std::clamp<int>(shared().PlainCaptionStyle, 1, 3);
+        const int style = std::clamp<int>(m_state.PlainCaptionStyle, 1, 3);
         static constexpr int heights[] = {610, 626, 675}, caps[] = {48, 64, 116}, pages[] = {60, 76, 125},
                              oks[] = {550, 566, 620};
         static constexpr QPoint icons[] = {{5, 5}, {5, 15}, {15, 40}};
@@ -400,19 +395,19 @@ void TFAcc1::drawCaption(int style)
         const QImage header = GraphicsPng(QStringLiteral("MyAccount") + PictureLanguage());
         if (header.isNull()) DropPictureLook();
         p.drawImage(0, 0, header);
-        drawBandTitle(p, AccountWords::ClubCaption[lang()], header.width(), header.height());
+        drawBandTitle(p, AccountWords::ClubCaption[m_state.Language], header.width(), header.height());
     } else if (style == 2) {
         p.drawImage(canvas.rect(), OwnPng(QStringLiteral("GCap610")));
-        QFont font(shared().FontSlot[FontSerif]);
+        QFont font(m_state.FontSlot[FontSerif]);
         font.setPixelSize(std::max(1, ScaleFontSize(40, QStringLiteral("serif"))));
         font.setBold(true);
         p.setFont(font);
         p.setPen(Qt::yellow);
-        TextOutCenter(AccountWords::ClubCaption[lang()].toUpper(), 0, canvas.width(), 10, p);
+        TextOutCenter(AccountWords::ClubCaption[m_state.Language].toUpper(), 0, canvas.width(), 10, p);
     } else {
         p.drawImage(QRect(10, 0, 590, 116), OwnPng(QStringLiteral("GLenta590x116")));
         p.drawImage(QRect(10, -6, 590, 100), m_caption);
-        drawBandTitle(p, AccountWords::ClubCaption[lang()], canvas.width(), 100);
+        drawBandTitle(p, AccountWords::ClubCaption[m_state.Language], canvas.width(), 100);
     }
     p.end();
     ImageCap->refresh();
@@ -447,7 +442,7 @@ void TFAcc1::paintEvent(QPaintEvent* event)
     }
     p.drawImage(0, 0, m_background);
     p.drawImage(0, 0, m_caption);
-    drawBandTitle(p, AccountWords::ClubCaption[lang()], m_caption.width(), m_caption.height());
+    drawBandTitle(p, AccountWords::ClubCaption[m_state.Language], m_caption.width(), m_caption.height());
     if (!m_iconStrip.isNull()) p.drawImage(QPoint(697, 24), m_iconStrip, QRect(m_iconFrame * 48, 0, 48, 48));
 }
 
@@ -460,7 +455,7 @@ void TFAcc1::Timer48Timer()
 void TFAcc1::DrawStateIcon()
 {
     const QImage& under = PictureLook() ? m_background : m_plainBackground;
-    ImageIco->canvas() = stateIcon(m_state, under.copy(QRect(ImageIco->pos(), QSize(48, 48))));
+    ImageIco->canvas() = stateIcon(m_accountState, under.copy(QRect(ImageIco->pos(), QSize(48, 48))));
     ImageIco->refresh();
 }
 
@@ -469,7 +464,8 @@ void TFAcc1::ShowStar()
     static const char* const names[] = {"StarR0", "StarY0", "StarG0"};
     m_star->stop();
     RxGIFAn1->setMovie(nullptr);
-    if (LoadGifFromLib(QString::fromLatin1(names[std::clamp<int>(m_state, 1, 3) - 1]), QString(), *m_star)) {
+    if (LoadGifFromLib(QString::fromLatin1(names[std::clamp<int>(m_accountState, 1, 3) - 1]), QString(),
+                       *m_star)) {
         RxGIFAn1->setMovie(m_star.get());
         m_star->start();
     }
@@ -482,12 +478,13 @@ void TFAcc1::TabSheet1Show()
     FillControls();
     AccountTabView v;
     v.skinned = PictureLook();
-    v.accountState = m_state;
+    v.accountState = m_accountState;
     const AccountChecks c =
         checkAccountFields(account().User.Nick, account().User.City, account().User.Pw, account().User.EMail);
     v.lamps = {c.nick, c.city, c.password, c.email};
     v.memberCountOk = accountDialogState().MemberCountOk;
     v.memberCount = account().MemberCount;
+    v.language = m_state.Language;
     DrawAccountTab(ImageN[1]->canvas(), v);
     ImageN[1]->refresh();
     ShowStar();
@@ -496,7 +493,7 @@ void TFAcc1::TabSheet1Show()
 void TFAcc1::FillControls()
 {
     AccountData& a = account();
-    const int l = lang();
+    const int l = m_state.Language;
     // 1.
     {
         const QSignalBlocker b(ComboBox3);
@@ -533,7 +530,7 @@ void TFAcc1::FillControls()
     // 5.
     ComboBox3->setCurrentIndex(a.User.Sex == QLatin1Char('M') ? 0 : 1);
     FillCountryList();
-    CheckBox2->setChecked(m_state == RatedGame);
+    CheckBox2->setChecked(m_accountState == RatedGame);
     if (in) Edit3->setText(a.User.Country1);
     // 7-8.
     enableAccountButtons();
@@ -543,15 +540,15 @@ void TFAcc1::FillControls()
 
 void TFAcc1::FillCountryList()
 {
-    fillCountryCombos(*ComboBox1, *ComboBox2, account().User.Country2);
+    fillCountryCombos(*ComboBox1, *ComboBox2, account().User.Country2, m_state.Language);
 }
 
 void TFAcc1::enableAccountButtons()
 {
     const TQorUser& u = account().User;
     const AccountChecks c = checkAccountFields(u.Nick, u.City, u.Pw, u.EMail);
-    Button1->setEnabled(createAllowed(m_state, c));
-    Button2->setEnabled(loginAllowed(m_state, c));
+    Button1->setEnabled(createAllowed(m_accountState, c));
+    Button2->setEnabled(loginAllowed(m_accountState, c));
     if (!m_ratedLocked) return;
     for (QWidget* w :
          std::initializer_list<QWidget*>{Edit1, Edit2, Edit4, Edit5, ComboBox1, ComboBox2, ComboBox3,
@@ -608,8 +605,8 @@ void TFAcc1::CheckBox1Click()
 
 void TFAcc1::CheckBox2Click()
 {
-    if (CheckBox2->isChecked() && m_state == SignedIn) m_state = RatedGame;
-    if (!CheckBox2->isChecked() && m_state == RatedGame) m_state = SignedIn;
+    if (CheckBox2->isChecked() && m_accountState == SignedIn) m_accountState = RatedGame;
+    if (!CheckBox2->isChecked() && m_accountState == RatedGame) m_accountState = SignedIn;
     DrawStateIcon();
     ShowStar();
 }
@@ -648,31 +645,31 @@ void TFAcc1::Button1Click()
 void TFAcc1::createAccount()
 {
     AccountData& a = account();
-    const int l = lang();
+    const int l = m_state.Language;
     // 1.
     a.User.DateR = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     a.User.R01 = a.User.R02 = a.User.R03 = QStringLiteral("xxx");
     a.User.R04 = a.User.R05 = a.User.R06 = 0;
     // 2-3.
-    const CreateResult r = UserCreate(sharedWebClient(), accountAddress(shared().AccountAddress), a.User);
+    const CreateResult r = UserCreate(sharedWebClient(), accountAddress(m_state.AccountAddress), a.User);
     notice(r == CreateResult::Created     ? AccountWords::AccountCreated[l]
            : r == CreateResult::NickTaken ? AccountWords::NickTaken[l]
                                           : AccountWords::CouldNotCreateAccount[l]);
     if (r != CreateResult::Created) {
-        m_state = SignedOut;
+        m_accountState = SignedOut;
         a.User.DateR = QStringLiteral("00.00.0000");
         return;
     }
-    m_state = CheckBox2->isChecked() ? RatedGame : SignedIn;
+    m_accountState = CheckBox2->isChecked() ? RatedGame : SignedIn;
     // 4. The login's record; the typed fields stay when it fails.
     readMemberCount();
     const LoginResult login =
-        UserLogin(sharedWebClient(), accountAddress(shared().AccountAddress), a.User.Nick, a.User.Pw, a.User);
+        UserLogin(sharedWebClient(), accountAddress(m_state.AccountAddress), a.User.Nick, a.User.Pw, a.User);
     if (login.ok) a.User = login.user;
     readGame();
     accountDialogState().OwnPhotoOk = false;
     if (const auto info =
-            ReadProfile(sharedWebClient(), accountAddress(shared().AccountAddress), a.User.Nick, a.User.Info))
+            ReadProfile(sharedWebClient(), accountAddress(m_state.AccountAddress), a.User.Nick, a.User.Info))
         a.User.Info = *info;
     // 5.
     DrawStateIcon();
@@ -692,7 +689,7 @@ void TFAcc1::Button2Click()
 void TFAcc1::signOut()
 {
     AccountData& a = account();
-    m_state = SignedOut;
+    m_accountState = SignedOut;
     accountDialogState().OwnPhotoOk = false;
     a.User.R04 = a.User.R05 = a.User.R06 = 0;
     // The password goes with the sign-out: it is typed again for the next login.
@@ -708,15 +705,16 @@ void TFAcc1::signIn()
 {
     AccountData& a = account();
     const LoginResult login =
-        UserLogin(sharedWebClient(), accountAddress(shared().AccountAddress), a.User.Nick, a.User.Pw, a.User);
+        UserLogin(sharedWebClient(), accountAddress(m_state.AccountAddress), a.User.Nick, a.User.Pw, a.User);
     if (!login.ok) {
-        notice(sharedWebClient().lastCertificateRejected() ? AccountWords::CertificateNotTrusted[lang()]
-                                                           : AccountWords::LoginFailed[lang()]);
+        notice(sharedWebClient().lastCertificateRejected()
+                   ? AccountWords::CertificateNotTrusted[m_state.Language]
+                   : AccountWords::LoginFailed[m_state.Language]);
         accountDialogState().GameRecordOk = false;
         accountDialogState().MemberCountOk = false;
         return;
     }
-    m_state = SignedIn;
+    m_accountState = SignedIn;
     const bool fromFile = a.PasswordFromFile;
     a.User = login.user;
     a.PasswordFromFile = fromFile;
@@ -789,14 +787,15 @@ void TFAcc1::showTab(int index)
 void TFAcc1::TabSheet2Show()
 {
     const AccountData& a = account();
-    DrawResultsTab(ImageN[2]->canvas(), PictureLook(), a.User.Nick, a.Game, accountDialogState().GameRecordOk,
-                   m_state);
+    DrawResultsTab(ImageN[2]->canvas(), PictureLook(), m_state.Language, a.User.Nick, a.Game,
+                   accountDialogState().GameRecordOk, m_accountState);
     ImageN[2]->refresh();
 }
 
 void TFAcc1::TabSheet3Show()
 {
-    DrawTop10Tab(ImageN[3]->canvas(), PictureLook(), account().RatingTop10, accountDialogState().Top10Ok);
+    DrawTop10Tab(ImageN[3]->canvas(), PictureLook(), m_state.Language, account().RatingTop10,
+                 accountDialogState().Top10Ok);
     ImageN[3]->refresh();
 }
 
@@ -804,7 +803,7 @@ void TFAcc1::TabSheet4Show()
 {
     const AccountData& a = account();
     AccountDialogState& d = accountDialogState();
-    const int l = lang();
+    const int l = m_state.Language;
     if (RxGIFAnD->movie() == nullptr && LoadGifFromLib(QStringLiteral("GQorsGIF"), QString(), *m_qors)) {
         RxGIFAnD->setMovie(m_qors.get());
         m_qors->start();
@@ -828,14 +827,14 @@ void TFAcc1::TabSheet4Show()
     }
     SpinQorsAddUs->setToolTip(AccountWords::TransferAmount[l]);
     EditQorsAddUs->setToolTip(AccountWords::TransferTargetHint[l]);
-    DrawQorsTab(ImageN[4]->canvas(), PictureLook(), a.User.R04);
+    DrawQorsTab(ImageN[4]->canvas(), PictureLook(), l, a.User.R04);
     ImageN[4]->refresh();
 }
 
 void TFAcc1::TabSheet5Show()
 {
     const AccountData& a = account();
-    ButtonAva1->setText(AccountWords::Refresh[lang()]);
+    ButtonAva1->setText(AccountWords::Refresh[m_state.Language]);
     fitButtonText(*ButtonAva1);
     ButtonAva1->setEnabled(signedIn());
     const QImage* photo = photoOf(1, accountDialogState().OwnPhotoOk);
@@ -848,7 +847,7 @@ void TFAcc1::TabSheet6Show()
 {
     const AccountData& a = account();
     const QImage* photo = photoOf(2, accountDialogState().PresidentPhotoOk);
-    DrawPresidentTab(ImageN[6]->canvas(), PictureLook(), a.PresidentInfo, a.RatingTop10[0],
+    DrawPresidentTab(ImageN[6]->canvas(), PictureLook(), m_state.Language, a.PresidentInfo, a.RatingTop10[0],
                      photo ? *photo : QImage());
     ImageN[6]->refresh();
 }
@@ -872,7 +871,7 @@ void TFAcc1::ButtonRef4Click()
     touch(ButtonRef4);
     if (signedIn()) {
         const NumberResult r =
-            ReadBalance(sharedWebClient(), accountAddress(shared().AccountAddress), account().User.Nick);
+            ReadBalance(sharedWebClient(), accountAddress(m_state.AccountAddress), account().User.Nick);
         if (r.ok) account().User.R04 = r.value;
     }
     TabSheet4Show();
@@ -894,7 +893,7 @@ void TFAcc1::ButtonQorsAddMeClick()
 {
     touch(ButtonQorsAddMe);
     if (!signedIn()) return;
-    const int l = lang();
+    const int l = m_state.Language;
     QGuiApplication::clipboard()->setText(account().User.Nick + QStringLiteral("#") +
                                           AccountWords::Refill[l]);
     notice(AccountWords::RefillComment[l], AccountWords::RefillCredited[l]);
@@ -913,7 +912,7 @@ void TFAcc1::transfer()
 {
     AccountData& a = account();
     AccountDialogState& d = accountDialogState();
-    const int l = lang();
+    const int l = m_state.Language;
     // 1-2.
     d.TransferAmount = SpinQorsAddUs->value();
     d.TransferTarget = EditQorsAddUs->text();
@@ -925,19 +924,19 @@ void TFAcc1::transfer()
     const QString question = AccountWords::ReallyTransfer[l] + QStringLiteral(" \"") + d.TransferTarget +
                              QStringLiteral("\" ") + QString::number(d.TransferAmount) + QLatin1Char(' ') +
                              AccountWords::QorsWord[l] + QLatin1Char('?');
-    if (!uiServices().Confirm(this, question)) return;
+    if (!uiServices().Confirm(this, question, m_state.Language)) return;
     // 4.
     const NumberResult balance =
-        ReadBalance(sharedWebClient(), accountAddress(shared().AccountAddress), a.User.Nick);
+        ReadBalance(sharedWebClient(), accountAddress(m_state.AccountAddress), a.User.Nick);
     if (!balance.ok) return notice(AccountWords::NoConnectBang[l]);
     a.User.R04 = balance.value;
     if (a.User.R04 < d.TransferAmount) return notice(AccountWords::NotEnoughQors[l]);
     // 5-6.
-    if (!ChangeBalance(sharedWebClient(), accountAddress(shared().AccountAddress), d.TransferTarget,
+    if (!ChangeBalance(sharedWebClient(), accountAddress(m_state.AccountAddress), d.TransferTarget,
                        d.TransferAmount, a.User.Nick, a.User.Pw))
         return notice(AccountWords::NoMemberWithNick[l]);
     const NumberResult after =
-        ReadBalance(sharedWebClient(), accountAddress(shared().AccountAddress), a.User.Nick);
+        ReadBalance(sharedWebClient(), accountAddress(m_state.AccountAddress), a.User.Nick);
     if (after.ok) a.User.R04 = after.value;
     notice(AccountWords::TransferSuccessful[l]);
 }
@@ -963,13 +962,13 @@ void TFAcc1::ImageN6MouseUp(Qt::MouseButton, QPoint at)
     const QString text = presidentRowText(account().PresidentInfo, row);
     if (presidentRowCopies(row)) {
         QGuiApplication::clipboard()->setText(text);
-        return notice(AccountWords::CopiedToClipboard[lang()]);
+        return notice(AccountWords::CopiedToClipboard[m_state.Language]);
     }
     platform::openWebLink(text.trimmed());
 }
 
-void ShowAccountDialog(QWidget* parent, const AccountOpening& opening)
+void ShowAccountDialog(SharedState& state, QWidget* parent, const AccountOpening& opening)
 {
-    auto* dialog = new TFAcc1(parent, opening);
+    auto* dialog = new TFAcc1(state, parent, opening);
     dialog->exec();
 }

@@ -18,6 +18,7 @@ class QSpinBox;
 class QTabWidget;
 class QTimer;
 class TQorCardsButton;
+struct SharedState;
 
 namespace online::ui {
 
@@ -45,7 +46,7 @@ struct AccountOpening
 class TFAcc1 : public QDialog
 {
   public:
-    TFAcc1(QWidget* parent, const online::ui::AccountOpening& opening);
+    TFAcc1(SharedState& state, QWidget* parent, const online::ui::AccountOpening& opening);
     ~TFAcc1() override;
 
     PictureBox *ImageIco = nullptr, *ImageCap = nullptr;
@@ -130,7 +131,8 @@ class TFAcc1 : public QDialog
     void touch(QWidget* button);
     bool signedIn() const;
 
-    std::uint8_t& m_state;
+    SharedState& m_state;
+    std::uint8_t& m_accountState;
     bool m_ratedChoiceAllowed = false;
     bool m_ratedLocked = false;
     bool m_filling = true;
@@ -140,4 +142,4 @@ class TFAcc1 : public QDialog
 };
 
 // Creates the dialog, shows it modally and frees it.
-void ShowAccountDialog(QWidget* parent, const online::ui::AccountOpening& opening);
+void ShowAccountDialog(SharedState& state, QWidget* parent, const online::ui::AccountOpening& opening);

@@ -16,16 +16,14 @@
 #include "look/draw.h"
 #include "look/piclib.h"
 #include "online/countries.h"
-#include "state/state.h"
 #include "words/words.h"
 
 namespace online::ui {
 
 namespace {
 
-bool askYesNo(QWidget* parent, const QString& question)
+bool askYesNo(QWidget* parent, const QString& question, int lang)
 {
-    const int lang = shared().Language;
     QMessageBox box(QMessageBox::Question, QString(), question, QMessageBox::Yes | QMessageBox::No, parent);
     box.button(QMessageBox::Yes)->setText(AccountWords::Yes[lang]);
     box.button(QMessageBox::No)->setText(AccountWords::No[lang]);
@@ -169,20 +167,19 @@ void DrawSexIcon(const QString& sex, int x, int y, QPainter& canvas)
         OwnPng(sex == QLatin1String("M") ? QStringLiteral("FaceMan16") : QStringLiteral("FaceWoman16")));
 }
 
-QStringList continentNames()
+QStringList continentNames(int lang)
 {
-    const int lang = shared().Language;
     return {AccountWords::Europe[lang],       AccountWords::Asia[lang],    AccountWords::NorthAmerica[lang],
             AccountWords::SouthAmerica[lang], AccountWords::Oceania[lang], AccountWords::Africa[lang]};
 }
 
-void fillCountryCombos(QComboBox& continents, QComboBox& countries, const QString& code)
+void fillCountryCombos(QComboBox& continents, QComboBox& countries, const QString& code, int language)
 {
     const CountryCode c = parseCountryCode(code).value_or(CountryCode{});
     const QSignalBlocker a(continents), b(countries);
     if (continents.count() != ContinentCount) {
         continents.clear();
-        continents.addItems(continentNames());
+        continents.addItems(continentNames(language));
     }
     continents.setCurrentIndex(c.continent - 1);
     countries.clear();

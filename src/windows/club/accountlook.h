@@ -17,8 +17,8 @@ struct UiServices
 {
     std::function<void(QWidget* control)> TouchEffect = [](QWidget*) {};
     std::function<void(const QString& name)> PlaySound = [](const QString&) {};
-    // A question with Yes and No; true for Yes.
-    std::function<bool(QWidget* parent, const QString& question)> Confirm;
+    // A question with Yes and No in the interface language; true for Yes.
+    std::function<bool(QWidget* parent, const QString& question, int language)> Confirm;
     // A picture file chosen by the player; empty when none.
     std::function<QString(QWidget* parent)> ChoosePhotoFile;
     // The profile editor, opened modally by the "About me" tab.
@@ -67,9 +67,9 @@ QImage countryFlag(int continent, int index);
 void DrawSexIcon(const QString& sex, int x, int y, QPainter& canvas);
 
 // The continent list's six items in the interface language.
-QStringList continentNames();
+QStringList continentNames(int language);
 // Selects the code's continent and fills the country list with its rows and flags, the code's
 // row selected; a code that names no row selects "Unknown".
-void fillCountryCombos(QComboBox& continents, QComboBox& countries, const QString& code);
+void fillCountryCombos(QComboBox& continents, QComboBox& countries, const QString& code, int language);
 
 } // namespace online::ui

@@ -4,7 +4,6 @@
 
 #include "look/dialoglook.h"
 #include "look/draw.h"
-#include "state/state.h"
 #include "windows/club/accountlook.h"
 #include "windows/club/accountrules.h"
 #include "words/words.h"
@@ -34,11 +33,6 @@ const QColor Maroon(128, 0, 0);
 const QColor Yellow(255, 255, 0);
 const QColor Red(255, 0, 0);
 const QColor EvenRow(255, 255, 100), OddRow(255, 100, 100), GreenRow(100, 255, 100);
-
-int lang()
-{
-    return shared().Language;
-}
 
 // A fresh tab picture with its background and a painter on it.
 struct TabCanvas
@@ -126,7 +120,7 @@ void DrawAccountTab(QImage& picture, const AccountTabView& v)
     {
         TabCanvas c(picture, v.skinned);
         QPainter& p = c.p;
-        const int l = lang();
+        const int l = v.language;
         const QString colon = QStringLiteral(":");
         shadowText(p, AccountWords::YourAccountInformation[l], 10, 692, 10, 36, Yellow, 'c');
         shadowText(p, AccountWords::Nick[l] + colon, 10, 0, 60, 24, Yellow, 'l');
@@ -146,12 +140,11 @@ void DrawAccountTab(QImage& picture, const AccountTabView& v)
         DrawAccountLamp(picture, f, v.lamps[static_cast<std::size_t>(f)]);
 }
 
-void DrawResultsTab(QImage& picture, bool skinned, const QString& nick, const TQorGame& game, bool gameOk,
-                    int accountState)
+void DrawResultsTab(QImage& picture, bool skinned, int l, const QString& nick, const TQorGame& game,
+                    bool gameOk, int accountState)
 {
     TabCanvas c(picture, skinned);
     QPainter& p = c.p;
-    const int l = lang();
     shadowText(p, AccountWords::InformationAboutYourGames[l], 10, 692, 10, 36, Yellow, 'c');
     const QString labels[9] = {
         AccountWords::Game[l],         AccountWords::Player[l],      AccountWords::Rating[l],
@@ -176,11 +169,10 @@ void DrawResultsTab(QImage& picture, bool skinned, const QString& nick, const TQ
     drawPlatformPictures(p);
 }
 
-void DrawTop10Tab(QImage& picture, bool skinned, const RatingTable& rows, bool top10Ok)
+void DrawTop10Tab(QImage& picture, bool skinned, int l, const RatingTable& rows, bool top10Ok)
 {
     TabCanvas c(picture, skinned);
     QPainter& p = c.p;
-    const int l = lang();
     shadowText(p, AccountWords::TopTenBestRated[l], 10, 692, 10, 36, Yellow, 'c');
     static constexpr int borders[] = {10, 50, 250, 300, 350, 550, 692};
     for (int r = 0; r <= 10; ++r) {
@@ -214,11 +206,10 @@ void DrawTop10Tab(QImage& picture, bool skinned, const RatingTable& rows, bool t
     drawPlatformPictures(p);
 }
 
-void DrawQorsTab(QImage& picture, bool skinned, int balance)
+void DrawQorsTab(QImage& picture, bool skinned, int l, int balance)
 {
     TabCanvas c(picture, skinned);
     QPainter& p = c.p;
-    const int l = lang();
     p.drawImage(20, 20, OwnPng(QStringLiteral("GQors128")));
     p.drawImage(287, 5, OwnPng(QStringLiteral("GQorsT128")));
     const BalanceFont f = balanceFont(balance);
@@ -240,12 +231,11 @@ void DrawAboutTab(QImage& picture, bool skinned, const TInfo14& info, const QIma
     }
 }
 
-void DrawPresidentTab(QImage& picture, bool skinned, const TInfo14& info, const TQorTop10& president,
+void DrawPresidentTab(QImage& picture, bool skinned, int l, const TInfo14& info, const TQorTop10& president,
                       const QImage& photo)
 {
     TabCanvas c(picture, skinned);
     QPainter& p = c.p;
-    const int l = lang();
     shadowText(p,
                AccountWords::PresidentOfTheOrder[l] + QStringLiteral(" \"") + UWords::GameNames[l] +
                    QStringLiteral("\""),

@@ -27,19 +27,20 @@ struct AccountTabView
     std::array<int, 4> lamps{1, 1, 1, 1}; // nick, city, password, e-mail
     bool memberCountOk = false;
     int memberCount = 0;
+    int language = 0;
 };
 void DrawAccountTab(QImage& picture, const AccountTabView& v);
 void DrawAccountLamp(QImage& picture, int field, int result);
 
-void DrawResultsTab(QImage& picture, bool skinned, const QString& nick, const TQorGame& game, bool gameOk,
-                    int accountState);
-void DrawTop10Tab(QImage& picture, bool skinned, const RatingTable& rows, bool top10Ok);
-void DrawQorsTab(QImage& picture, bool skinned, int balance);
+void DrawResultsTab(QImage& picture, bool skinned, int language, const QString& nick, const TQorGame& game,
+                    bool gameOk, int accountState);
+void DrawTop10Tab(QImage& picture, bool skinned, int language, const RatingTable& rows, bool top10Ok);
+void DrawQorsTab(QImage& picture, bool skinned, int language, int balance);
 // photo: the slot's picture, or null for the placeholder of the sex.
 void DrawAboutTab(QImage& picture, bool skinned, const TInfo14& info, const QImage& photo, QChar sex,
                   bool signedIn);
-void DrawPresidentTab(QImage& picture, bool skinned, const TInfo14& info, const TQorTop10& president,
-                      const QImage& photo);
+void DrawPresidentTab(QImage& picture, bool skinned, int language, const TInfo14& info,
+                      const TQorTop10& president, const QImage& photo);
 
 // The President tab's row under a point: 1..12 (About .. YouTube), 0 outside the rows.
 int presidentRowAt(QPoint at);

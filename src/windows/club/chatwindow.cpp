@@ -42,17 +42,17 @@ PictureBox* picture(QWidget* parent, const char* name, const QRect& at)
     return box;
 }
 
-QFont serifFont(int design, bool bold)
+QFont serifFont(const SharedState& state, int design, bool bold)
 {
-    QFont font(shared().FontSlot[FontSerif]);
+    QFont font(state.FontSlot[FontSerif]);
     font.setPixelSize(std::max(1, ScaleFontSize(design, QStringLiteral("serif"))));
     font.setBold(bold);
     return font;
 }
 
-QString recordsAddress()
+QString recordsAddress(const SharedState& state)
 {
-    return shared().WorldTopTenUrl;
+    return state.WorldTopTenUrl;
 }
 
 // A row of table 100 as shown; an empty row shows nothing.
@@ -99,7 +99,7 @@ void FillGradientRows(const QColor& from, const QColor& to, int left, int top, i
     }
 }
 
-TFormChat::TFormChat(QWidget* parent) : QDialog(parent)
+TFormChat::TFormChat(SharedState& state, QWidget* parent) : QDialog(parent), m_state(state)
 {
     setObjectName(QStringLiteral("FormChat"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -145,7 +145,7 @@ TFormChat::TFormChat(QWidget* parent) : QDialog(parent)
     connect(Edit1, &QLineEdit::returnPressed, this, &TFormChat::SendChatMessage);
     connect(Button3, &QPushButton::clicked, this, &TFormChat::SendChatMessage);
     connect(Button1, &QPushButton::clicked, this, [this] {
-        if (shared().TouchEffectButtons) uiServices().TouchEffect(Button1);
+        if (m_state.TouchEffectButtons) uiServices().TouchEffect(Button1);
         close();
     });
     connect(Button2, &QPushButton::clicked, this, &TFormChat::Button2Click);
@@ -180,12 +180,12 @@ void TFormChat::showEvent(QShowEvent* event)
 
 bool TFormChat::passportQualifies() const
 {
-    return ChatPassportQualifies(shared().Nick, shared().City);
+    return ChatPassportQualifies(m_state.Nick, m_state.City);
 }
 
 void TFormChat::FormShow()
 {
-    const int lang = shared().Language;
+    const int lang = m_state.Language;
     // 1-2. The look.
     if (PictureLook())
         placeSkinned();
@@ -213,7 +213,7 @@ void TFormChat::FormShow()
         CheckBox2->setChecked(newsChat().ChatOpenOnNew);
     }
     for (TQorCardsButton* b : {Button1, Button2, Button3}) {
-        b->setNewStyle(shared().NewButtons);
+        b->setNewStyle(m_state.NewButtons);
         b->update();
     }
     if (PictureLook()) Timer48->start();
@@ -221,7 +221,7 @@ void TFormChat::FormShow()
 
 void TFormChat::placePlain()
 {
-    const int style = std::clamp<int>(shared().PlainCaptionStyle, 1, 3);
+    const int style = std::clamp<int>(m_state.PlainCaptionStyle, 1, 3);
     setLookColour(*this, false);
     for (TQorCardsButton* b : {Button1, Button2, Button3}) {
         b->setColorSB(DRed);
@@ -268,7 +268,7 @@ void TFormChat::drawPlainHeader(int style)
         drawHeaderPicture(p, QStringLiteral("QorGamesChat") + PictureLanguage(), true);
     } else if (style == 2) {
         p.drawImage(QRect(0, 0, 550, 64), OwnPng(QStringLiteral("GCap550")));
-        drawRibbonTitle(p, ClubTableWords::GamesChat[shared().Language], 40, 0, 550, -1, 520);
+        drawRibbonTitle(p, ClubTableWords::GamesChat[m_state.Language], 40, 0, 550, -1, 520);
     } else {
         p.drawImage(QRect(85, 0, 380, 120), OwnPng(QStringLiteral("GLenta380x120")));
         p.drawImage(QRect(85, -13, 380, 120), GraphicsPng(QStringLiteral("GFormChatL")));
@@ -281,12 +281,12 @@ void TFormChat::placeSkinned()
 {
     setFixedSize(DesignWidth, DesignHeight);
     setLookColour(*this, true);
-    const QColor text = colorFromTColor(quint32(shared().SkinButtonFontColor));
+    const QColor text = colorFromTColor(quint32(m_state.SkinButtonFontColor));
     for (TQorCardsButton* b : {Button1, Button2, Button3}) {
         b->setColorSB(DCards);
         b->setFontColour(text);
     }
-    const QColor edit = colorFromTColor(quint32(shared().SkinEditColor));
+    const QColor edit = colorFromTColor(quint32(m_state.SkinEditColor));
     Edit1->setStyleSheet(QStringLiteral("background:%1;color:yellow;font-weight:bold").arg(edit.name()));
     for (QCheckBox* box : {CheckBox1, CheckBox2})
         box->setStyleSheet(QStringLiteral("font-weight:bold;color:%1").arg(text.name()));
@@ -297,17 +297,17 @@ void TFormChat::placeSkinned()
 
 void TFormChat::ApplyChatFonts()
 {
-    setFont(serifFont(16, false));
+    setFont(serifFont(m_state, 16, false));
     for (TQorCardsButton* b : {Button1, Button2})
-        b->setFont(serifFont(20, true));
+        b->setFont(serifFont(m_state, 20, true));
     for (QCheckBox* box : {CheckBox1, CheckBox2}) {
-        QFont f = serifFont(16, true);
+        QFont f = serifFont(m_state, 16, true);
         // A long translation shrinks to its box rather than being cut.
         while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(box->text()) > box->width() - 24)
             f.setPixelSize(f.pixelSize() - 1);
         box->setFont(f);
     }
-    QFont edit = serifFont(20, false);
+    QFont edit = serifFont(m_state, 20, false);
     edit.setPixelSize(std::min(edit.pixelSize(), Edit1->height() - 4));
     Edit1->setFont(edit);
 }
@@ -328,7 +328,7 @@ void TFormChat::ShowChatMessages()
 {
     NewsChatState& n = newsChat();
     m_slots = {};
-    const RecordsResult read = ReadRecords(sharedWebClient(), recordsAddress(), ChatTable);
+    const RecordsResult read = ReadRecords(sharedWebClient(), recordsAddress(m_state), ChatTable);
     m_noConnect = !read.ok;
     if (read.ok) {
         for (int r = 1; r <= 10; ++r) {
@@ -356,11 +356,11 @@ void TFormChat::drawRows()
         p.drawRect(0, y0 + 25, 699, 24);
         FillGradientRows(QColor(200, 200, 255), Qt::white, 1, y0 + 26, 699, y0 + 49, p);
     }
-    const QFont font = serifFont(16, true);
+    const QFont font = serifFont(m_state, 16, true);
     p.setFont(font);
     if (m_noConnect) {
         p.setPen(Qt::red);
-        TextOutCenter(AccountWords::NoConnect[shared().Language], 0, 700, 4, p);
+        TextOutCenter(AccountWords::NoConnect[m_state.Language], 0, 700, 4, p);
     }
     const QImage mark = OwnPng(QStringLiteral("GNew"));
     for (int k = 0; k < 10; ++k) {
@@ -390,16 +390,16 @@ void TFormChat::drawRows()
 void TFormChat::SendChatMessage()
 {
     if (Edit1->text().isEmpty()) return;
-    const SharedState& s = shared();
+    const SharedState& s = m_state;
     const QString text = ChatWireText(Edit1->text());
     const QString stamp = ChatStamp(QDateTime::currentDateTime());
     WebClient& client = sharedWebClient();
-    const RecordsResult newest = ReadRecords(client, recordsAddress(), ChatTable);
+    const RecordsResult newest = ReadRecords(client, recordsAddress(m_state), ChatTable);
     const int n = newest.rows[0].Score;
-    const PlaceResult posted = newest.ok
-                                   ? SubmitRecord(client, recordsAddress(), s.Nick, s.City, s.Country, s.Sex,
-                                                  n + 1, ChatTable, stamp, text, ownPasswordFor(s.Nick))
-                                   : PlaceResult{};
+    const PlaceResult posted =
+        newest.ok ? SubmitRecord(client, recordsAddress(m_state), s.Nick, s.City, s.Country, s.Sex, n + 1,
+                                 ChatTable, stamp, text, ownPasswordFor(s.Nick))
+                  : PlaceResult{};
     if (!posted.ok) {
         QMessageBox::warning(this, windowTitle(), ClubTableWords::SendFailed[s.Language]);
         return;
@@ -430,8 +430,8 @@ void TFormChat::Timer1Timer()
 void TFormChat::Button2Click()
 {
     uiServices().PlaySound(QStringLiteral("WOpenFo"));
-    if (shared().TouchEffectButtons) uiServices().TouchEffect(Button2);
-    ShowPassport(this);
+    if (m_state.TouchEffectButtons) uiServices().TouchEffect(Button2);
+    ShowPassport(m_state, this);
     Edit1->setEnabled(passportQualifies());
 }
 
@@ -491,7 +491,7 @@ void TFormChat::paintEvent(QPaintEvent* event)
     const int band = (titleRight - titleLeft) * 10 / 7;
     p.save();
     p.translate((titleLeft + titleRight - band) / 2, 0);
-    drawBandTitle(p, ClubTableWords::GamesChat[shared().Language], band, 130);
+    drawBandTitle(p, ClubTableWords::GamesChat[m_state.Language], band, 130);
     p.restore();
     if (!m_iconStrip.isNull()) p.drawImage(QPoint(75, 27), m_iconStrip, QRect(m_iconFrame * 48, 0, 48, 48));
 }
@@ -500,9 +500,9 @@ namespace {
 bool g_chatShown = false;
 }
 
-void ShowChatWindow(QWidget* parent)
+void ShowChatWindow(SharedState& state, QWidget* parent)
 {
-    auto* window = new TFormChat(parent);
+    auto* window = new TFormChat(state, parent);
     g_chatShown = true;
     window->exec();
     g_chatShown = false;

@@ -14,6 +14,7 @@ class QCheckBox;
 class QLineEdit;
 class QTimer;
 class TQorCardsButton;
+struct SharedState;
 
 namespace online::ui {
 
@@ -30,7 +31,7 @@ struct ChatRowShown
 class TFormChat : public QDialog
 {
   public:
-    explicit TFormChat(QWidget* parent);
+    TFormChat(SharedState& state, QWidget* parent);
     ~TFormChat() override;
 
     PictureBox *Image0 = nullptr, *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr;
@@ -71,6 +72,7 @@ class TFormChat : public QDialog
     void Timer48Timer();
     bool passportQualifies() const;
 
+    SharedState& m_state;
     std::array<std::optional<ChatRowShown>, 10> m_slots;
     bool m_noConnect = false;
     QImage m_background, m_iconStrip;
@@ -83,7 +85,7 @@ void FillGradientRows(const QColor& from, const QColor& to, int left, int top, i
                       QPainter& canvas);
 
 // Creates the window, shows it modally and frees it.
-void ShowChatWindow(QWidget* parent);
+void ShowChatWindow(SharedState& state, QWidget* parent);
 // Whether the window is open now (a new message then opens no second one).
 bool ChatWindowShown();
 

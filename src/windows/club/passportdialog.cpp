@@ -54,7 +54,7 @@ QComboBox* list(QWidget* parent)
 
 } // namespace
 
-TFormServerInfo::TFormServerInfo(QWidget* parent) : QDialog(parent)
+TFormServerInfo::TFormServerInfo(SharedState& state, QWidget* parent) : QDialog(parent), m_state(state)
 {
     setObjectName(QStringLiteral("FormServerInfo"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -124,7 +124,7 @@ void TFormServerInfo::showEvent(QShowEvent* event)
 
 void TFormServerInfo::FormShow()
 {
-    SharedState& s = shared();
+    SharedState& s = m_state;
     // 1. Cursors.
     applyFormCursors(*this);
     // 2-3. The look.
@@ -146,7 +146,7 @@ void TFormServerInfo::FormShow()
     SetLamp(2, city);
     m_accepted = nick >= 2 && city >= 2;
     ComboBox3->setCurrentIndex(s.Sex == QLatin1String("M") ? 0 : 1);
-    fillCountryCombos(*ComboBox1, *ComboBox2, s.Country);
+    fillCountryCombos(*ComboBox1, *ComboBox2, s.Country, s.Language);
     // 8. The button and the icon.
     Button1->setEnabled(m_accepted);
     Button1->setNewStyle(s.NewButtons);
@@ -156,7 +156,7 @@ void TFormServerInfo::FormShow()
 
 void TFormServerInfo::placePlain()
 {
-    const int style = std::clamp<int>(shared().PlainCaptionStyle, 1, 3);
+    const int style = std::clamp<int>(m_state.PlainCaptionStyle, 1, 3);
     static constexpr int heights[] = {365, 380, 405}, shifts[] = {0, 15, 40};
     const int shift = shifts[style - 1];
     setFixedSize(PlainWidth, heights[style - 1]);
@@ -195,7 +195,7 @@ void TFormServerInfo::drawHeader(int style)
     canvas.fill(palette().color(QPalette::Button));
     QPainter p(&canvas);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QString title = AccountWords::Passport[shared().Language];
+    const QString title = AccountWords::Passport[m_state.Language];
     if (style == 1) {
         const QImage header = drawHeaderPicture(p, QStringLiteral("Passport") + PictureLanguage(), false);
         drawBandTitle(p, title, header.width(), header.height());
@@ -246,7 +246,7 @@ void TFormServerInfo::placeSkinned()
 
 void TFormServerInfo::applyTexts()
 {
-    const int lang = shared().Language;
+    const int lang = m_state.Language;
     const QString colon = QStringLiteral(":");
     setWindowTitle(AccountWords::Passport[lang]);
     Label1->setText(AccountWords::Nick[lang] + colon);
@@ -261,7 +261,7 @@ void TFormServerInfo::applyTexts()
 
 void TFormServerInfo::applyFonts()
 {
-    QFont big(shared().FontSlot[FontSerif]);
+    QFont big(m_state.FontSlot[FontSerif]);
     big.setPixelSize(std::max(1, ScaleFontSize(24, QStringLiteral("serif"))));
     QFont small = big;
     small.setPixelSize(std::max(1, ScaleFontSize(16, QStringLiteral("serif"))));
@@ -299,33 +299,33 @@ void TFormServerInfo::EditChange(int field)
     SetLamp(field, field == 1 ? nick : city);
     m_accepted = nick >= 2 && city >= 2;
     if (m_accepted) {
-        shared().Nick = Edit1->text().left(online::NickMaxLength);
-        shared().City = Edit2->text().left(online::CityMaxLength);
+        m_state.Nick = Edit1->text().left(online::NickMaxLength);
+        m_state.City = Edit2->text().left(online::CityMaxLength);
     }
     Button1->setEnabled(m_accepted);
 }
 
 void TFormServerInfo::ComboBox1Change(int index)
 {
-    shared().Country = online::countryCodeText({index + 1, 0});
-    fillCountryCombos(*ComboBox1, *ComboBox2, shared().Country);
+    m_state.Country = online::countryCodeText({index + 1, 0});
+    fillCountryCombos(*ComboBox1, *ComboBox2, m_state.Country, m_state.Language);
 }
 
 void TFormServerInfo::ComboBox2Change(int index)
 {
     const online::CountryCode code =
-        online::parseCountryCode(shared().Country).value_or(online::CountryCode{});
-    shared().Country = online::countryCodeText({code.continent, index});
+        online::parseCountryCode(m_state.Country).value_or(online::CountryCode{});
+    m_state.Country = online::countryCodeText({code.continent, index});
 }
 
 void TFormServerInfo::ComboBox3Change(int index)
 {
-    shared().Sex = index == 0 ? QStringLiteral("M") : QStringLiteral("W");
+    m_state.Sex = index == 0 ? QStringLiteral("M") : QStringLiteral("W");
 }
 
 void TFormServerInfo::Button1Click()
 {
-    if (shared().TouchEffectButtons) uiServices().TouchEffect(Button1);
+    if (m_state.TouchEffectButtons) uiServices().TouchEffect(Button1);
     close();
 }
 
@@ -342,7 +342,7 @@ void TFormServerInfo::paintEvent(QPaintEvent* event)
     QPainter p(this);
     p.drawImage(0, 0, m_background);
     p.drawImage(0, 0, m_frame);
-    drawBandTitle(p, AccountWords::Passport[shared().Language], m_frame.width(), m_frame.height());
+    drawBandTitle(p, AccountWords::Passport[m_state.Language], m_frame.width(), m_frame.height());
     if (!m_iconStrip.isNull()) p.drawImage(QPoint(127, 63), m_iconStrip, QRect(m_iconFrame * 48, 0, 48, 48));
 }
 
@@ -352,8 +352,8 @@ void TFormServerInfo::Timer48Timer()
     update(QRect(127, 63, 48, 48));
 }
 
-void ShowPassport(QWidget* parent)
+void ShowPassport(SharedState& state, QWidget* parent)
 {
-    auto* dialog = new TFormServerInfo(parent);
+    auto* dialog = new TFormServerInfo(state, parent);
     dialog->exec();
 }

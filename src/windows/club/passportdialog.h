@@ -12,11 +12,12 @@ class QLineEdit;
 class QTimer;
 class QWidget;
 class TQorCardsButton;
+struct SharedState;
 
 class TFormServerInfo : public QDialog
 {
   public:
-    explicit TFormServerInfo(QWidget* parent);
+    TFormServerInfo(SharedState& state, QWidget* parent);
 
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
     PictureBox *Image0 = nullptr, *Image1 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
@@ -52,10 +53,11 @@ class TFormServerInfo : public QDialog
     void Timer48Timer();
     void SetLamp(int field, int result);
 
+    SharedState& m_state;
     bool m_accepted = false;
     int m_iconFrame = 0;
     QImage m_background, m_frame, m_iconStrip;
 };
 
 // Creates the dialog, shows it modally and frees it.
-void ShowPassport(QWidget* parent);
+void ShowPassport(SharedState& state, QWidget* parent);

@@ -48,11 +48,6 @@ const char* const EditNames[14] = {"EditName1",      "EditName2",    "EditAbout"
                                    "EditVK",         "EditTelegram", "EditFaceBook", "EditTwitter",
                                    "EditInstagramm", "EditYouTube"};
 
-int lang()
-{
-    return shared().Language;
-}
-
 TQorCardsButton* makeButton(QWidget* parent, const char* name)
 {
     auto* b = new TQorCardsButton(parent);
@@ -64,7 +59,8 @@ TQorCardsButton* makeButton(QWidget* parent, const char* name)
 
 } // namespace
 
-TFAcc2::TFAcc2(QWidget* parent, int accountState) : QDialog(parent), m_state(accountState)
+TFAcc2::TFAcc2(const SharedState& state, QWidget* parent, int accountState)
+    : QDialog(parent), m_state(state), m_accountState(accountState)
 {
     setObjectName(QStringLiteral("FAcc2"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -131,10 +127,10 @@ void TFAcc2::FormShow()
     if (PictureLook())
         placeSkinned();
     else
-        placePlain(std::clamp<int>(shared().PlainCaptionStyle, 1, 3));
+        placePlain(std::clamp<int>(m_state.PlainCaptionStyle, 1, 3));
     drawStateIcon();
     for (TQorCardsButton* b : {ButtonOkI, ButtonOKF, ButtonCancel})
-        b->setNewStyle(shared().NewButtons);
+        b->setNewStyle(m_state.NewButtons);
 }
 
 void TFAcc2::place(int iconX, int iconY, int firstRow, int image, int label, int buttons)
@@ -186,19 +182,19 @@ void TFAcc2::drawHeader(int style)
         const QImage header = GraphicsPng(QStringLiteral("MyAccountR") + PictureLanguage());
         if (header.isNull()) DropPictureLook();
         p.drawImage(0, 0, header);
-        drawBandTitle(p, AccountWords::MyAccount[lang()], header.width(), header.height());
+        drawBandTitle(p, AccountWords::MyAccount[m_state.Language], header.width(), header.height());
     } else if (style == 2) {
         p.drawImage(QRect(17, 0, 610, 64), OwnPng(QStringLiteral("GCap610")));
-        QFont font(shared().FontSlot[FontSerif]);
+        QFont font(m_state.FontSlot[FontSerif]);
         font.setPixelSize(std::max(1, ScaleFontSize(40, QStringLiteral("serif"))));
         font.setBold(true);
         p.setFont(font);
         p.setPen(Qt::yellow);
-        TextOutCenter(AccountWords::MyAccount[lang()].toUpper(), 0, canvas.width(), 10, p);
+        TextOutCenter(AccountWords::MyAccount[m_state.Language].toUpper(), 0, canvas.width(), 10, p);
     } else {
         p.drawImage(QRect(27, 0, 590, 116), OwnPng(QStringLiteral("GLenta590x116")));
         p.drawImage(QRect(27, -6, 590, 100), m_caption);
-        drawBandTitle(p, AccountWords::MyAccount[lang()], canvas.width(), 100);
+        drawBandTitle(p, AccountWords::MyAccount[m_state.Language], canvas.width(), 100);
     }
     p.end();
     Image0->refresh();
@@ -224,14 +220,14 @@ void TFAcc2::placeSkinned()
 void TFAcc2::drawStateIcon()
 {
     const QImage under = PictureLook() ? m_background.copy(QRect(ImageIco->pos(), QSize(48, 48))) : QImage();
-    ImageIco->canvas() = stateIcon(m_state, under);
+    ImageIco->canvas() = stateIcon(m_accountState, under);
     ImageIco->refresh();
 }
 
 void TFAcc2::FirstPaint()
 {
     m_firstPaint = false;
-    const int l = lang();
+    const int l = m_state.Language;
     // 1. Captions.
     setWindowTitle(AccountWords::MyAccount[l]);
     Label1->setText(AccountWords::MayBeVisible[l]);
@@ -291,7 +287,8 @@ void TFAcc2::Image1Click()
     QFile f(file);
     const std::optional<QImage> photo = f.open(QIODevice::ReadOnly) ? decodePhoto(f.readAll()) : std::nullopt;
     if (!photo)
-        return sharedServices().ShowNotice(AccountWords::PhotoMustBeJpeg[lang()], QString(), QString());
+        return sharedServices().ShowNotice(AccountWords::PhotoMustBeJpeg[m_state.Language], QString(),
+                                           QString());
     m_photoFile = file;
     drawPhoto(&*photo);
     ButtonOKF->setEnabled(true);
@@ -303,7 +300,8 @@ void TFAcc2::ButtonOKFClick()
     const QString nick = account().User.Nick;
     if (uploadPhoto(sharedWebClient(), serviceSettings().PhotoBaseUrl, nick, account().User.Pw,
                     m_photoFile) != UploadResult::Done)
-        return sharedServices().ShowNotice(AccountWords::PhotoUploadFailed[lang()], QString(), QString());
+        return sharedServices().ShowNotice(AccountWords::PhotoUploadFailed[m_state.Language], QString(),
+                                           QString());
     accountDialogState().OwnPhotoOk = LoadAvatar(nick, 1);
     drawPhoto(accountDialogState().OwnPhotoOk ? account().Photos.slot(1) : nullptr);
     ButtonOKF->setEnabled(false);
@@ -316,10 +314,10 @@ void TFAcc2::ButtonOkIClick()
     TInfo14 info;
     for (std::size_t i = 0; i < 14; ++i)
         info.*ProfileFields[i].member = cleanProfileField(Edits[i]->text());
-    if (!SaveProfile(sharedWebClient(), accountAddress(shared().AccountAddress), u.Nick, u.Pw, info)) return;
+    if (!SaveProfile(sharedWebClient(), accountAddress(m_state.AccountAddress), u.Nick, u.Pw, info)) return;
     ButtonOkI->setEnabled(false);
     if (const auto read =
-            ReadProfile(sharedWebClient(), accountAddress(shared().AccountAddress), u.Nick, u.Info))
+            ReadProfile(sharedWebClient(), accountAddress(m_state.AccountAddress), u.Nick, u.Info))
         u.Info = *read;
 }
 
@@ -331,7 +329,7 @@ void TFAcc2::ButtonCancelClick()
 
 void TFAcc2::touch(QWidget* button)
 {
-    if (shared().TouchEffectButtons) uiServices().TouchEffect(button);
+    if (m_state.TouchEffectButtons) uiServices().TouchEffect(button);
 }
 
 void TFAcc2::paintEvent(QPaintEvent* event)
@@ -341,7 +339,7 @@ void TFAcc2::paintEvent(QPaintEvent* event)
     QPainter p(this);
     p.drawImage(0, 0, m_background);
     p.drawImage(0, 0, m_caption);
-    drawBandTitle(p, AccountWords::MyAccount[lang()], m_caption.width(), m_caption.height());
+    drawBandTitle(p, AccountWords::MyAccount[m_state.Language], m_caption.width(), m_caption.height());
     if (!m_iconStrip.isNull()) p.drawImage(QPoint(697, 24), m_iconStrip, QRect(m_iconFrame * 48, 0, 48, 48));
 }
 
@@ -351,8 +349,8 @@ void TFAcc2::Timer48Timer()
     update(QRect(697, 24, 48, 48));
 }
 
-void ShowProfileEditor(QWidget* parent, int accountState)
+void ShowProfileEditor(const SharedState& state, QWidget* parent, int accountState)
 {
-    auto* editor = new TFAcc2(parent, accountState);
+    auto* editor = new TFAcc2(state, parent, accountState);
     editor->exec();
 }

@@ -12,11 +12,12 @@ class QLineEdit;
 class QTimer;
 class QWidget;
 class TQorCardsButton;
+struct SharedState;
 
 class TFAcc2 : public QDialog
 {
   public:
-    TFAcc2(QWidget* parent, int accountState);
+    TFAcc2(const SharedState& state, QWidget* parent, int accountState);
 
     PictureBox *ImageIco = nullptr, *Image0 = nullptr, *Image1 = nullptr;
     std::array<QLineEdit*, 14> Edits{};  // EditName1 .. EditYouTube
@@ -51,7 +52,8 @@ class TFAcc2 : public QDialog
     void Timer48Timer();
     void touch(QWidget* button);
 
-    int m_state;
+    const SharedState& m_state;
+    int m_accountState;
     bool m_firstPaint = true;
     int m_iconFrame = 0;
     QString m_photoFile;
@@ -59,4 +61,4 @@ class TFAcc2 : public QDialog
 };
 
 // Creates the editor, shows it modally and frees it.
-void ShowProfileEditor(QWidget* parent, int accountState);
+void ShowProfileEditor(const SharedState& state, QWidget* parent, int accountState);

@@ -81,15 +81,15 @@ RankingKind tourKind(int kind)
     return kind == 1 ? RankingKind::Rating : kind == 2 ? RankingKind::Games : RankingKind::Score;
 }
 
-QString recordsAddress()
+QString recordsAddress(const SharedState& state)
 {
-    return shared().WorldTopTenUrl;
+    return state.WorldTopTenUrl;
 }
 
 // A font of the serif slot at a scaled design height, never taller than a row leaves room for.
-QFont serifFont(int design, bool bold, int rowPitch = 0)
+QFont serifFont(const SharedState& state, int design, bool bold, int rowPitch = 0)
 {
-    QFont font(shared().FontSlot[FontSerif]);
+    QFont font(state.FontSlot[FontSerif]);
     int pixels = std::max(1, ScaleFontSize(design, QStringLiteral("serif")));
     if (rowPitch > 0) pixels = std::min(pixels, rowPitch - 4);
     font.setPixelSize(std::max(1, pixels));
@@ -105,7 +105,7 @@ TopTenState& topTenState()
     return state;
 }
 
-TFormServerRead::TFormServerRead(QWidget* parent) : QDialog(parent)
+TFormServerRead::TFormServerRead(SharedState& state, QWidget* parent) : QDialog(parent), m_state(state)
 {
     setObjectName(QStringLiteral("FormServerRead"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -193,7 +193,7 @@ void TFormServerRead::showEvent(QShowEvent* event)
 
 void TFormServerRead::FormShow()
 {
-    const int lang = shared().Language;
+    const int lang = m_state.Language;
     // 1. Captions, fonts, cursors.
     setWindowTitle(ClubTableWords::WorldTopTen[lang]);
     Button1->setText(Qor_1_WordsAll::Ok[lang]);
@@ -210,26 +210,26 @@ void TFormServerRead::FormShow()
         placePlain();
     // 4. The buttons' style.
     for (TQorCardsButton* b : {Button1, Button2}) {
-        b->setNewStyle(shared().NewButtons);
+        b->setNewStyle(m_state.NewButtons);
         b->update();
     }
 }
 
 void TFormServerRead::ApplyTopTenFonts()
 {
-    const QFont font = serifFont(20, false);
+    const QFont font = serifFont(m_state, 20, false);
     setFont(font);
     QFont bold = font;
     bold.setBold(true);
     Button1->setFont(bold);
     Button2->setFont(bold);
-    m_tableFont = serifFont(20, true, PictureLook() ? 31 : 20);
-    m_selectorFont = serifFont(16, false);
+    m_tableFont = serifFont(m_state, 20, true, PictureLook() ? 31 : 20);
+    m_selectorFont = serifFont(m_state, 16, false);
 }
 
 void TFormServerRead::placePlain()
 {
-    const int style = std::clamp<int>(shared().PlainCaptionStyle, 1, 3);
+    const int style = std::clamp<int>(m_state.PlainCaptionStyle, 1, 3);
     static constexpr int heights[] = {605, 620, 655}, iconTops[] = {5, 12, 30}, panelTops[] = {55, 71, 105},
                          imageTops[] = {65, 80, 115}, buttonTops[] = {570, 585, 620};
     setFixedSize(PlainWidth, heights[style - 1]);
@@ -269,7 +269,7 @@ void TFormServerRead::drawPlainHeader(int style)
         drawHeaderPicture(p, QStringLiteral("WorldTopTen1"), true);
     } else if (style == 2) {
         p.drawImage(10, 0, OwnPng(QStringLiteral("GCap430")));
-        drawRibbonTitle(p, ClubTableWords::WorldTopTen[shared().Language], 40, 10, 440, -1, 410);
+        drawRibbonTitle(p, ClubTableWords::WorldTopTen[m_state.Language], 40, 10, 440, -1, 410);
     } else {
         p.drawImage(QRect(35, 0, 380, 100), OwnPng(QStringLiteral("GLenta380x120")));
         p.drawImage(QRect(35, -14, 380, 100), GraphicsPng(QStringLiteral("GFormServerWL")));
@@ -293,8 +293,8 @@ void TFormServerRead::placeSkinned()
     DrawTournamentSelector();
     RxGIFAn0->setGeometry(585, 470, 240, 120);
     RxGIFAn0->show();
-    if (RxGIFAn0->loadGif(QStringLiteral("GTopTen"))) RxGIFAn0->setAnimated(shared().GifAnimationOn);
-    const QColor text = colorFromTColor(quint32(shared().SkinButtonFontColor));
+    if (RxGIFAn0->loadGif(QStringLiteral("GTopTen"))) RxGIFAn0->setAnimated(m_state.GifAnimationOn);
+    const QColor text = colorFromTColor(quint32(m_state.SkinButtonFontColor));
     for (TQorCardsButton* b : {Button1, Button2}) {
         b->setColorSB(DCards);
         b->setFontColour(text);
@@ -338,7 +338,7 @@ void TFormServerRead::readCategory(int category)
     switch (category) {
     case AccountRatingCategory: {
         const Top10Result r =
-            ReadRatingTop10(client, accountAddress(shared().AccountAddress), account().AccountGameKey);
+            ReadRatingTop10(client, accountAddress(m_state.AccountAddress), account().AccountGameKey);
         account().RatingTop10 = r.rows;
         m_shown.topNoConnect = !r.ok;
         if (r.ok) m_shown.top = ratingLines(r.rows);
@@ -348,14 +348,14 @@ void TFormServerRead::readCategory(int category)
     case WindowsScoreCategory:
     case AndroidScoreCategory: {
         const int gid = categoryGid(category);
-        const RecordsResult top = ReadRecords(client, recordsAddress(), gid);
+        const RecordsResult top = ReadRecords(client, recordsAddress(m_state), gid);
         m_shown.topNoConnect = !top.ok;
         if (top.ok) m_shown.top = recordLines(top, category == WindowsScoreCategory);
-        m_shown.count = gameCountText(ReadGameCount(client, recordsAddress(), gid), shared().Language);
+        m_shown.count = gameCountText(ReadGameCount(client, recordsAddress(m_state), gid), m_state.Language);
         const bool byAccount = category == AccountScoreCategory;
-        const QString nick = byAccount ? user.Nick : shared().Nick;
+        const QString nick = byAccount ? user.Nick : m_state.Nick;
         const RecordsResult own =
-            ReadOwnRecords(client, recordsAddress(), nick, byAccount ? user.City : shared().City, gid);
+            ReadOwnRecords(client, recordsAddress(m_state), nick, byAccount ? user.City : m_state.City, gid);
         m_shown.hasOwnRows = true;
         m_shown.ownNoConnect = !own.ok;
         if (own.ok)
@@ -374,8 +374,7 @@ void TFormServerRead::readCategory(int category)
     }
     case LocalGamesCategory:
     case NetGamesCategory: {
-        const QString name =
-            category == LocalGamesCategory ? shared().ClubFileName : shared().NetClubFileName;
+        const QString name = category == LocalGamesCategory ? m_state.ClubFileName : m_state.NetClubFileName;
         // The club files are checked at start; one that cannot be read now shows no rows.
         if (const auto lines = readClubLines(platform::programDir() + name))
             m_shown.top = clubListLines(*lines);
@@ -391,14 +390,14 @@ void TFormServerRead::readPlainTable(int table)
     WebClient& client = sharedWebClient();
     const int gid = plainGid(table);
     m_shown = TopTenShown{};
-    const RecordsResult top = ReadRecords(client, recordsAddress(), gid);
+    const RecordsResult top = ReadRecords(client, recordsAddress(m_state), gid);
     m_shown.topNoConnect = !top.ok;
     if (top.ok) m_shown.top = recordLines(top, table == 1);
-    m_shown.count = gameCountText(ReadGameCount(client, recordsAddress(), gid), shared().Language);
+    m_shown.count = gameCountText(ReadGameCount(client, recordsAddress(m_state), gid), m_state.Language);
     const bool byAccount = table == 3;
-    const QString nick = byAccount ? account().User.Nick : shared().Nick;
-    const RecordsResult own =
-        ReadOwnRecords(client, recordsAddress(), nick, byAccount ? account().User.City : shared().City, gid);
+    const QString nick = byAccount ? account().User.Nick : m_state.Nick;
+    const RecordsResult own = ReadOwnRecords(client, recordsAddress(m_state), nick,
+                                             byAccount ? account().User.City : m_state.City, gid);
     m_shown.hasOwnRows = true;
     m_shown.ownNoConnect = !own.ok;
     if (own.ok)
@@ -430,7 +429,7 @@ void TFormServerRead::drawSkinnedTables()
         p.setPen(Qt::yellow);
         TextOutCenter(m_shown.title, 0, Image1->width(), 15, p);
         if (m_shown.topNoConnect)
-            TextOutCenter(AccountWords::NoConnect[shared().Language], 0, Image1->width(), 200, p);
+            TextOutCenter(AccountWords::NoConnect[m_state.Language], 0, Image1->width(), 200, p);
         const bool withFlag = category == AccountRatingCategory || category == WindowsScoreCategory ||
                               category == TournamentCategory;
         const bool local = category == LocalGamesCategory || category == NetGamesCategory;
@@ -456,7 +455,7 @@ void TFormServerRead::drawSkinnedTables()
         if (m_shown.hasOwnRows) {
             TextOutCenter(m_shown.count, 0, Image2->width(), 170, p);
             if (m_shown.ownNoConnect)
-                TextOutCenter(AccountWords::NoConnect[shared().Language], 0, Image2->width(), 100, p);
+                TextOutCenter(AccountWords::NoConnect[m_state.Language], 0, Image2->width(), 100, p);
             for (const TopTenLine& line : m_shown.own) {
                 const int y = 31 * line.row - 24;
                 p.drawText(QRect(0, y, 50, 31), Qt::AlignLeft | Qt::TextSingleLine, line.place);
@@ -483,7 +482,7 @@ void TFormServerRead::drawPlainTables()
     // 2. The club animation of the table.
     static constexpr int clubTops[] = {400, 415, 450};
     static const char* const clubs[] = {"GClubC", "GClubD", "GClubB"};
-    RxGIFAn1->setGeometry(500 + Image2->x(), clubTops[std::clamp<int>(shared().PlainCaptionStyle, 1, 3) - 1],
+    RxGIFAn1->setGeometry(500 + Image2->x(), clubTops[std::clamp<int>(m_state.PlainCaptionStyle, 1, 3) - 1],
                           60, 75);
     if (RxGIFAn1->loadGif(QString::fromLatin1(clubs[table - 1]))) {
         RxGIFAn1->show();
@@ -501,7 +500,7 @@ void TFormServerRead::drawPlainTables()
     // 4. The top ten.
     p.setFont(m_tableFont);
     p.setPen(Qt::red);
-    const QString noConnect = AccountWords::NoConnect[shared().Language];
+    const QString noConnect = AccountWords::NoConnect[m_state.Language];
     if (m_shown.topNoConnect) TextOutCenter(noConnect, 0, 630, 200, p);
     for (const TopTenLine& line : m_shown.top) {
         const int y = 50 + 20 * line.row;
@@ -560,7 +559,7 @@ void TFormServerRead::DrawCategoryIcon()
 
 void TFormServerRead::DrawTournamentSelector()
 {
-    const int lang = shared().Language;
+    const int lang = m_state.Language;
     const int c = topTenState().TopTenCategory;
     Image4->place(QRect(702, 132, 100, 100));
     backgroundUnder(Image4);
@@ -659,40 +658,40 @@ void TFormServerRead::paintEvent(QPaintEvent* event)
     if (!PictureLook()) return;
     QPainter p(this);
     p.drawImage(0, 0, m_background);
-    drawBandTitle(p, ClubTableWords::WorldTopTen[shared().Language], width(), 90);
+    drawBandTitle(p, ClubTableWords::WorldTopTen[m_state.Language], width(), 90);
     if (!m_iconStrip.isNull()) p.drawImage(QPoint(45, 32), m_iconStrip, QRect(m_iconFrame * 48, 0, 48, 48));
 }
 
 void TFormServerRead::Button1Click()
 {
-    if (shared().TouchEffectButtons) uiServices().TouchEffect(Button1);
+    if (m_state.TouchEffectButtons) uiServices().TouchEffect(Button1);
     close();
 }
 
 void TFormServerRead::Button2Click()
 {
     uiServices().PlaySound(QStringLiteral("WOpenFo"));
-    if (shared().TouchEffectButtons) uiServices().TouchEffect(Button2);
-    ShowPassport(this);
+    if (m_state.TouchEffectButtons) uiServices().TouchEffect(Button2);
+    ShowPassport(m_state, this);
     ShowTopTables();
 }
 
-void ShowServerRead(QWidget* parent)
+void ShowServerRead(SharedState& state, QWidget* parent)
 {
-    auto* window = new TFormServerRead(parent);
+    auto* window = new TFormServerRead(state, parent);
     window->exec();
 }
 
-void ShowServerReadOn(QWidget* parent, std::uint8_t category)
+void ShowServerReadOn(SharedState& state, QWidget* parent, std::uint8_t category)
 {
     topTenState().TopTenCategory = category;
-    ShowServerRead(parent);
+    ShowServerRead(state, parent);
 }
 
-void ShowTournamentTopTen(QWidget* parent)
+void ShowTournamentTopTen(SharedState& state, QWidget* parent)
 {
     topTenState().TopTenCategory = TournamentCategory;
-    ShowServerRead(parent);
+    ShowServerRead(state, parent);
 }
 
 } // namespace online::ui

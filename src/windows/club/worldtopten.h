@@ -15,6 +15,7 @@ class GifSign;
 class PictureBox;
 class QTimer;
 class TQorCardsButton;
+struct SharedState;
 
 namespace online::ui {
 
@@ -30,7 +31,7 @@ TopTenState& topTenState();
 class TFormServerRead : public QDialog
 {
   public:
-    explicit TFormServerRead(QWidget* parent);
+    TFormServerRead(SharedState& state, QWidget* parent);
     ~TFormServerRead() override;
 
     PictureBox *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr, *Image5 = nullptr;
@@ -81,6 +82,7 @@ class TFormServerRead : public QDialog
     void Button1Click();
     void Button2Click();
 
+    SharedState& m_state;
     TopTenShown m_shown;
     QImage m_background, m_iconStrip;
     int m_iconFrame = 0;
@@ -89,10 +91,10 @@ class TFormServerRead : public QDialog
 
 // Creates the window, shows it modally and frees it (the window's own commands: the menu's
 // World Top Ten, the local Top Ten of the picture look, the lobby's Top 10).
-void ShowServerRead(QWidget* parent);
+void ShowServerRead(SharedState& state, QWidget* parent);
 // The window on a category (the menu's command chooses it).
-void ShowServerReadOn(QWidget* parent, std::uint8_t category);
+void ShowServerReadOn(SharedState& state, QWidget* parent, std::uint8_t category);
 // The lobby's Top 10 in the picture look.
-void ShowTournamentTopTen(QWidget* parent);
+void ShowTournamentTopTen(SharedState& state, QWidget* parent);
 
 } // namespace online::ui

@@ -74,9 +74,9 @@ TQorCardsButton* button(QWidget* parent, const char* name, int top)
     return b;
 }
 
-QFont serifFont(int size, bool bold)
+QFont serifFont(const SharedState& state, int size, bool bold)
 {
-    QFont font(shared().FontSlot[FontSerif]);
+    QFont font(state.FontSlot[FontSerif]);
     font.setPixelSize(std::max(1, ScaleFontSize(size, QStringLiteral("serif"))));
     font.setBold(bold);
     return font;
@@ -94,7 +94,7 @@ SubmitValues& submitValues()
 
 } // namespace online::ui
 
-TFormServerWrite::TFormServerWrite(QWidget* parent) : QDialog(parent)
+TFormServerWrite::TFormServerWrite(SharedState& state, QWidget* parent) : QDialog(parent), m_state(state)
 {
     setObjectName(QStringLiteral("FormServerWrite"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -148,7 +148,7 @@ void TFormServerWrite::showEvent(QShowEvent* event)
 
 void TFormServerWrite::FormShow()
 {
-    const SharedState& s = shared();
+    const SharedState& s = m_state;
     const int lang = s.Language;
     // 1. Cursors and fonts.
     applyFormCursors(*this);
@@ -176,12 +176,12 @@ void TFormServerWrite::FormShow()
     if (m_firstShowPending) {
         m_firstShowPending = false;
         if (s.Nick == QLatin1String("Incognito")) {
-            ShowPassport(this);
+            ShowPassport(m_state, this);
             PaintPlayerCard();
         }
     }
     for (TQorCardsButton* b : {Button1, Button2, Button3}) {
-        b->setNewStyle(shared().NewButtons);
+        b->setNewStyle(m_state.NewButtons);
         b->update();
     }
     Timer48->start();
@@ -189,7 +189,7 @@ void TFormServerWrite::FormShow()
 
 void TFormServerWrite::placePlain()
 {
-    const int style = std::clamp<int>(shared().PlainCaptionStyle, 1, 3);
+    const int style = std::clamp<int>(m_state.PlainCaptionStyle, 1, 3);
     const PlainPlaces& at = PlainStyles[style - 1];
     setLookColour(*this, false);
     setFixedSize(PlainWidth, at.height);
@@ -222,7 +222,7 @@ void TFormServerWrite::drawHeader(int style)
     canvas.fill(palette().color(QPalette::Button));
     QPainter p(&canvas);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QString title = RatedWords::WorldTopTen[shared().Language];
+    const QString title = RatedWords::WorldTopTen[m_state.Language];
     if (style == 1) {
         drawHeaderPicture(p, QStringLiteral("WorldTopTen2"), false);
         drawBandTitle(p, title, canvas.width(), canvas.height());
@@ -246,7 +246,7 @@ void TFormServerWrite::placeSkinned()
         w->hide();
     for (TQorCardsButton* b : {Button1, Button2, Button3}) {
         b->setColorSB(DCards);
-        b->setFontColour(colorFromTColor(quint32(shared().SkinButtonFontColor)));
+        b->setFontColour(colorFromTColor(quint32(m_state.SkinButtonFontColor)));
     }
     if (LoadGifFromLib(QStringLiteral("GifC"), QString::fromLatin1(cards::GraphicsLibrary), *m_animation)) {
         RxGIFAn1->setMovie(m_animation.get());
@@ -256,14 +256,14 @@ void TFormServerWrite::placeSkinned()
 
 void TFormServerWrite::ApplySubmitFonts()
 {
-    setFont(serifFont(20, false));
+    setFont(serifFont(m_state, 20, false));
     for (TQorCardsButton* b : {Button1, Button2, Button3})
-        b->setFont(serifFont(24, true));
+        b->setFont(serifFont(m_state, 24, true));
 }
 
 void TFormServerWrite::PaintPlayerCard()
 {
-    const SharedState& s = shared();
+    const SharedState& s = m_state;
     const int lang = s.Language;
     const bool skinned = PictureLook();
     const CardRows& y = skinned ? SkinnedRows : PlainRows;
@@ -279,7 +279,7 @@ void TFormServerWrite::PaintPlayerCard()
     }
     const QColor captions = skinned ? colorFromTColor(quint32(s.SkinButtonFontColor)) : Maroon;
     const QColor values = skinned ? QColor(Qt::yellow) : QColor(Qt::red);
-    p.setFont(serifFont(24, false));
+    p.setFont(serifFont(m_state, 24, false));
     p.setBrush(Qt::NoBrush);
     const auto row = [&](const QString& text, int top, const QColor& colour) {
         p.setPen(colour);
@@ -306,13 +306,13 @@ void TFormServerWrite::PaintPlayerCard()
 
 void TFormServerWrite::touch(QWidget* control)
 {
-    if (shared().TouchEffectButtons) uiServices().TouchEffect(control);
+    if (m_state.TouchEffectButtons) uiServices().TouchEffect(control);
 }
 
 void TFormServerWrite::Button1Click()
 {
     touch(Button1);
-    const SharedState& s = shared();
+    const SharedState& s = m_state;
     SubmitValues& v = submitValues();
     const online::PlaceResult place = online::SubmitRecord(
         online::sharedWebClient(), s.WorldTopTenUrl, s.Nick, s.City, s.Country, s.Sex, v.SubmitScore,
@@ -331,9 +331,9 @@ void TFormServerWrite::Button2Click()
 {
     uiServices().PlaySound(QStringLiteral("WOpenFo"));
     touch(Button2);
-    ShowPassport(this);
+    ShowPassport(m_state, this);
     PaintPlayerCard();
-    const SharedState& s = shared();
+    const SharedState& s = m_state;
     Button1->setEnabled(online::CheckNickText(s.Nick, 1) == 3 && online::CheckNickText(s.City, 2) >= 2 &&
                         !m_resultSent);
 }
@@ -367,7 +367,7 @@ void TFormServerWrite::paintEvent(QPaintEvent* event)
     // The title over the caption band of the background.
     p.save();
     p.translate(TitleBand.topLeft());
-    drawBandTitle(p, RatedWords::WorldTopTen[shared().Language], TitleBand.width(), TitleBand.height());
+    drawBandTitle(p, RatedWords::WorldTopTen[m_state.Language], TitleBand.width(), TitleBand.height());
     p.restore();
     if (!m_iconStrip.isNull()) p.drawImage(IconAt, m_iconStrip, QRect(m_iconFrame * 48, 0, 48, 48));
 }
@@ -379,9 +379,9 @@ void TFormServerWrite::Timer48Timer()
     update(QRect(IconAt, QSize(48, 48)));
 }
 
-void ShowServerWrite(QWidget* parent, int cycleScore)
+void ShowServerWrite(SharedState& state, QWidget* parent, int cycleScore)
 {
     submitValues() = {cycleScore, -1};
-    auto* dialog = new TFormServerWrite(parent);
+    auto* dialog = new TFormServerWrite(state, parent);
     dialog->exec();
 }

@@ -13,6 +13,7 @@ class QMovie;
 class QTimer;
 class QWidget;
 class TQorCardsButton;
+struct SharedState;
 
 namespace online::ui {
 
@@ -29,7 +30,7 @@ SubmitValues& submitValues();
 class TFormServerWrite : public QDialog
 {
   public:
-    explicit TFormServerWrite(QWidget* parent);
+    TFormServerWrite(SharedState& state, QWidget* parent);
     ~TFormServerWrite() override;
 
     PictureBox *Image0 = nullptr, *Image1 = nullptr, *Image2 = nullptr;
@@ -58,6 +59,7 @@ class TFormServerWrite : public QDialog
     void Timer48Timer();
     void touch(QWidget* button);
 
+    SharedState& m_state;
     bool m_resultSent = false;      // ResultSent
     bool m_firstShowPending = true; // FirstShowPending
     int m_iconFrame = 0;
@@ -66,4 +68,4 @@ class TFormServerWrite : public QDialog
 };
 
 // Sets the score to send (no place yet), creates the window, shows it modally and frees it.
-void ShowServerWrite(QWidget* parent, int cycleScore);
+void ShowServerWrite(SharedState& state, QWidget* parent, int cycleScore);

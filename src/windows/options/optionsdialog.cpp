@@ -695,7 +695,7 @@ void TFormOptions::Button4Click()
 {
     app::services().sound.PlaySound(QStringLiteral("WOpenFo"));
     if (m_state.TouchEffectButtons) app::services().dialogs.TouchEffect(Button4);
-    ShowPassport(this);
+    ShowPassport(m_state, this);
 }
 
 void TFormOptions::Button1Click()
