@@ -232,7 +232,7 @@ void ProgramCalls::ShowHint(QWidget* at, const HintBalloon& hint)
 // The kind of a name plate's balloon is its arrow.
 void ProgramCalls::ShowAvatarBalloon(QWidget* at, const QString& nick, int kind)
 {
-    app::ShowAvatarBalloon(m_form.state(), m_form.session().flow(), nick, kind, at);
+    app::ShowAvatarBalloon(m_form.state(), m_form.session(), nick, kind, at);
 }
 
 void ProgramCalls::CloseBalloons()

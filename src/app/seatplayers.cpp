@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImageWriter>
 
+#include "app/tablesession.h"
 #include "online/accountrecords.h"
 #include "online/avatar.h"
 #include "online/webclient.h"
@@ -100,10 +101,10 @@ SeatPlayerRecords LoadSeatPlayers(SharedState& state, const GameFlow& flow, cons
     return seated;
 }
 
-void ShowAvatarBalloon(const SharedState& state, const GameFlow& flow, const QString& nick, int arrowPosition,
-                       QWidget* control)
+void ShowAvatarBalloon(const SharedState& state, const TableSession& session, const QString& nick,
+                       int arrowPosition, QWidget* control)
 {
-    if (!flow.TourGame) return;
+    if (!session.atTournamentTable()) return;
     const QString path = SeatPictureFile(state.ProgramDir, nick);
     if (!QFile::exists(path)) return;
     ShowPictureBalloon(QImage(path), arrowPosition, control);

@@ -14,6 +14,7 @@
 struct SharedState;
 class QWidget;
 class TForm1;
+class TableSession;
 
 namespace app {
 
@@ -46,7 +47,7 @@ SeatPlayerRecords LoadSeatPlayers(SharedState& state, const GameFlow& flow, cons
                                   int players, int table);
 // The picture balloon of a name plate during a tournament game (nothing outside one, or when
 // the player's picture is missing).
-void ShowAvatarBalloon(const SharedState& state, const GameFlow& flow, const QString& nick, int arrowPosition,
-                       QWidget* control);
+void ShowAvatarBalloon(const SharedState& state, const TableSession& session, const QString& nick,
+                       int arrowPosition, QWidget* control);
 
 } // namespace app

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/seatplayers.h"
+#include "app/tablesession.h"
 #include "platform/resourcepack.h"
 #include "state/gameflow.h"
 #include "state/state.h"
@@ -67,7 +68,8 @@ TEST(SeatPlayers, ADealSavesEachPlayersPictureAndTheTableNames)
 {
     QTemporaryDir dir;
     shared() = SharedState{};
-    app::GameFlow flow;
+    TableSession session(shared());
+    app::GameFlow& flow = session.flow();
     shared().ProgramDir = dir.path() + QLatin1Char('/');
     shared().PlayerName = QByteArray("Me").leftJustified(20, ' ');
     flow.TourSeat = 3;
@@ -122,12 +124,12 @@ TEST(SeatPlayers, ADealSavesEachPlayersPictureAndTheTableNames)
     QWidget plate;
     plate.resize(80, 30);
     plate.show();
-    app::ShowAvatarBalloon(shared(), flow, QStringLiteral("Lena"), 1, &plate);
+    app::ShowAvatarBalloon(shared(), session, QStringLiteral("Lena"), 1, &plate);
     EXPECT_EQ(OpenHintBalloons(), 0);
     flow.TourGame = 1;
-    app::ShowAvatarBalloon(shared(), flow, QStringLiteral("Nobody"), 1, &plate);
+    app::ShowAvatarBalloon(shared(), session, QStringLiteral("Nobody"), 1, &plate);
     EXPECT_EQ(OpenHintBalloons(), 0);
-    app::ShowAvatarBalloon(shared(), flow, QStringLiteral("Lena"), 1, &plate);
+    app::ShowAvatarBalloon(shared(), session, QStringLiteral("Lena"), 1, &plate);
     EXPECT_EQ(OpenHintBalloons(), 1);
     CloseHintBalloons();
     shared() = SharedState{};

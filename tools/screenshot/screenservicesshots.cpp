@@ -165,8 +165,7 @@ bool shots(int sizeMode, int language, int look)
     engine::DealHands(d);
     NewKon(form, false);
     QCoreApplication::processEvents();
-    app::ShowAvatarBalloon(shared(), form.session().flow(), shared().SeatNames[1], 2,
-                           form.table->ImageSay[2]);
+    app::ShowAvatarBalloon(shared(), form.session(), shared().SeatNames[1], 2, form.table->ImageSay[2]);
     ok = shot(form, QStringLiteral("screen-tourtable-") + tag) && ok;
     CloseHintBalloons();
     online::account() = online::AccountData{};
