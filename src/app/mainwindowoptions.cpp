@@ -43,7 +43,7 @@ void TForm1::redrawWithNewPictures()
     if (m_session.flow().screen == app::Screen::Table) {
         TableBackground = pictures().TableBackground.scaled(size()).convertToFormat(QImage::Format_RGB32);
         table->setTableBackground(TableBackground);
-    } else if (!shared().TitleMode) {
+    } else if (!m_state.TitleMode) {
         ShowMainScreen(menu, 0);
     }
     update();
