@@ -32,7 +32,7 @@ void ApplyLanguage(TForm1& form)
     m.Button11->setText(UWords::Exit[lang]);
     m.BMode->setText(UWords::Mode[lang]);
     m.BHistory->setText(UWords::History[lang]);
-    m.Panel[4]->setText(MembersHeader(shared().ClubListMode));
+    m.Panel[4]->setText(MembersHeader(shared().ClubListMode, lang));
     const std::pair<QAction*, const WordRow*> items[] = {
         {form.GenCount, &UWords::GeneralScore},    {form.Quit, &UWords::ExitToMenu},
         {form.ChangeName, &UWords::ToChangeAName}, {form.MSpeed, &UWords::Speed},

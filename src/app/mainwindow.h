@@ -15,6 +15,7 @@
 #include "look/cursors.h"
 #include "netplay/lanlink.h"
 #include "state/remoteconfig.h"
+#include "state/state.h"
 #include "view/mainscreen.h"
 #include "windows/options/optionshost.h"
 
@@ -46,7 +47,7 @@ class TForm1 : public QWidget, public OptionsHost
     // Controls.
     PictureBox* Image1 = nullptr;
     TableView* table = nullptr;
-    MainScreenControls menu;
+    MainScreenControls menu{shared()};
     GameTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
     QTimer* TimerCal = nullptr; // turns the calendar page

@@ -37,7 +37,7 @@ int VolumeAfterClick(int volume, int x)
     return volume;
 }
 
-MusicPlayer::MusicPlayer(QWidget* window) : QObject(window), m_window(window)
+MusicPlayer::MusicPlayer(SharedState& state, QWidget* window) : QObject(window), m_state(state), m_window(window)
 {
     listFolderUrl = serviceSettings().MusicFolderUrl;
     fetchList = [](const QString& url) -> std::optional<QByteArray> {
@@ -204,7 +204,7 @@ void MusicPlayer::DrawMusicPanel(int k, bool pressed)
     if (!pl.Create) return;
     PictureBox* b = button(k);
     if (!b) return;
-    const SharedState& s = shared();
+    const SharedState& s = m_state;
     if (s.WindowScale < 1.5 || s.TitleMode) {
         for (int i = 1; i <= 3; ++i)
             button(i)->hide();

@@ -74,9 +74,8 @@ void showSign(GifSign* sign, const QString& gif, const QRect& place, bool animat
 }
 
 // The left edge of the lower right corner animation (160 wide, centred at design x 592).
-int rightCornerLeft()
+int rightCornerLeft(const SharedState& s)
 {
-    const SharedState& s = shared();
     return platform::Round((s.WindowScaleX - 1) * 160 / 2) + platform::Round(s.WindowScaleX * 592);
 }
 
@@ -135,11 +134,11 @@ NewsChatPolls NewsChatPollsDue(int tick, const NewsChatState& n, bool menuShown)
 void ShowNewsChatSigns(MainScreenControls& c, bool news, bool chat)
 {
     if (!c.RxGIFAnNews || !c.RxGIFAnChat || !c.ImNews) return;
-    const SharedState& s = shared();
+    const SharedState& s = c.state;
     const int height = c.window->height();
     const TQorCardsButton* b5 = c.Button[5];
     const TQorCardsButton* b6 = c.Button[6];
-    const double middleX = (rightCornerLeft() + b6->x() + b6->width()) / 2.0;
+    const double middleX = (rightCornerLeft(s) + b6->x() + b6->width()) / 2.0;
     const double middleY = (height + b5->y() + b5->height()) / 2.0;
     c.RxGIFAnNews->setToolTip(QStringLiteral("Qor News!"));
     c.RxGIFAnChat->setToolTip(QStringLiteral("Qor Chat!"));

@@ -36,7 +36,7 @@ bool writeCalendar(const ShotSize& size, const QString& folder, int language)
     LoadGraphics(false);
     QWidget window;
     window.setFixedSize(size.width, size.height);
-    MainScreenControls c;
+    MainScreenControls c{shared()};
     c.window = &window;
     c.Image1 = new PictureBox(&window);
     c.Image1->place(window.rect());

@@ -57,7 +57,7 @@ bool writeShot(const QString& folder, int width, int height, double scale, int l
     LoadGraphics(false);
     QWidget window;
     window.setFixedSize(width, height);
-    MainScreenControls c;
+    MainScreenControls c{shared()};
     makeControls(window, c);
     MainScreenServices& screen = mainScreenServices();
     screen.ShowSideIcons = [&c] { ShowSideIcons(c, 2, true); };
