@@ -131,7 +131,7 @@ void TrickMouseUp(TForm1& form, Qt::MouseButton button, QPoint at)
     if (leader == Position::None) return;
     for (int k = 1; k <= 4; ++k) {
         const auto position = static_cast<Position>(k);
-        if (!TrickPlaceOnTable(position).contains(at)) continue;
+        if (!TrickPlaceOnTable(*form.table, position).contains(at)) continue;
         const Card card = d.TrickCards[TrickSlotAt(position, leader)];
         if (card.isCard()) form.calls().SayCard(codeOf(card));
         return;

@@ -137,7 +137,7 @@ void TForm1::FormCreate()
     Image1->installEventFilter(this);
 
     // 7-8. Title mode; every menu and table control hidden.
-    table = new TableView(m_session.deal(), this);
+    table = new TableView(shared(), m_session.deal(), this);
     createMenuControls();
     createTimersAndMenu();
     table->setGameTimer(Timer1->timer());

@@ -303,7 +303,7 @@ QString FitMenuText(const QString& text, int maxWidth, const std::function<int(c
 void ShowRecords(MainScreenControls& c, int mode, const QString& fileName)
 {
     MainScreenState& m = mainScreen();
-    if (c.Panel[4]) c.Panel[4]->setText(MembersHeader(mode));
+    if (c.Panel[4]) c.Panel[4]->setText(MembersHeader(mode, c.state.Language));
     const std::optional<ClubLines> lines = readClubLines(fileName);
     if (!lines) return;
     for (int i = 1; i <= 9; ++i) {

@@ -32,9 +32,8 @@ QByteArray codeOf(engine::Card c)
     return QByteArray(code.data(), 2);
 }
 
-FlightSettings flightSettings(FlightState& state)
+FlightSettings flightSettings(const SharedState& s, FlightState& state)
 {
-    const SharedState& s = shared();
     return {s.FlightSpeed, QSize(s.CardWidth, s.CardHeight), &state};
 }
 
@@ -96,13 +95,13 @@ void TableObserver::drawTrickCard(Position p, engine::Card card)
     const QPoint place = design::TrickPlaces[static_cast<std::size_t>(p)];
     QPainter painter(&m_table.ImageStol->canvas());
     PaintTableCard(painter,
-                   QRect(ScaleSize(place.x()), ScaleSize(place.y()), shared().CardWidth, shared().CardHeight),
+                   QRect(ScaleSize(place.x()), ScaleSize(place.y()), m_table.state().CardWidth, m_table.state().CardHeight),
                    codeOf(card));
 }
 
 void TableObserver::CardToTable(Position p, int slot, engine::Card card, bool faceUp)
 {
-    const SharedState& s = shared();
+    const SharedState& s = m_table.state();
     if (!s.FlyCardsOn) {
         drawTrickCard(p, card);
         m_table.DrawHand(p, faceUp);
@@ -118,7 +117,7 @@ void TableObserver::CardToTable(Position p, int slot, engine::Card card, bool fa
     {
         CoveredWindow covered(m_table.overlay());
         CardFlights flights(covered.overlay->screen(), m_pacer, PaintTableCard);
-        flights.FlyCard(startX, hand.Top, end.x(), end.y(), codeOf(card), true, flightSettings(m_flights));
+        flights.FlyCard(startX, hand.Top, end.x(), end.y(), codeOf(card), true, flightSettings(m_table.state(), m_flights));
         drawTrickCard(p, card);
     }
     m_table.ImageStol->refresh();
@@ -127,7 +126,7 @@ void TableObserver::CardToTable(Position p, int slot, engine::Card card, bool fa
 void TableObserver::GatherTrick(Position winner)
 {
     const engine::DealState& d = m_table.deal();
-    const SharedState& s = shared();
+    const SharedState& s = m_table.state();
     m_table.Button7->setEnabled(false);
     if (!s.FlyCardsOn) {
         m_table.paintBackground(m_table.ImageStol);
@@ -177,7 +176,7 @@ void TableObserver::GatherTrick(Position winner)
         ++n;
     }
     CardFlights flights(covered.overlay->screen(), m_pacer, PaintTableCard);
-    flights.FlyCards(clean, startX, startY, endX, endY, cards, flightSettings(m_flights));
+    flights.FlyCards(clean, startX, startY, endX, endY, cards, flightSettings(m_table.state(), m_flights));
     m_pacer.pause(200);
 }
 
@@ -192,7 +191,7 @@ void TableObserver::ShowDealResult(const engine::DealScore& score)
         SlotFont(QStringLiteral("decor"), ScaleFontSize(ScaleSize(18), QStringLiteral("decor")), false));
     p.setPen(QColor(128, 0, 0));
     p.setBrush(Qt::NoBrush);
-    const int language = shared().Language;
+    const int language = m_table.state().Language;
     const QString labels[] = {UWords::ContractLabel[language], UWords::PrizeLabel[language],
                               UWords::RobinLabel[language], UWords::FineLabel[language],
                               UWords::ResultLabel[language]};
@@ -210,7 +209,7 @@ void TableObserver::ShowDealResult(const engine::DealScore& score)
 
 void TableObserver::SetEndOfDealButtons(const engine::EndOfDealButtons& buttons)
 {
-    const int language = shared().Language;
+    const int language = m_table.state().Language;
     m_table.Button7->setText(UWords::NextGame[language]);
     m_table.Button8->setText(UWords::ExitToMenu[language]);
     if (buttons.PauseMs > 0) {
@@ -224,7 +223,7 @@ void TableObserver::SetEndOfDealButtons(const engine::EndOfDealButtons& buttons)
 
 void TableObserver::PlaySound(std::string_view name)
 {
-    if (m_sound && shared().SoundOn) m_sound(name);
+    if (m_sound && m_table.state().SoundOn) m_sound(name);
 }
 
 void TableObserver::ShowThinkProgress(int value, int maximum, bool percent)

@@ -70,16 +70,16 @@ QString bubbleName(QChar colour)
 }
 
 // A picture of the small window size as it is, otherwise its large form ("B" appended) resized.
-QImage sizedPicture(const QString& small, const QString& large, const QSize& size)
+QImage sizedPicture(const SharedState& s, const QString& small, const QString& large, const QSize& size)
 {
-    if (shared().WindowSizeMode == 1) return LoadTablePng(small);
+    if (s.WindowSizeMode == 1) return LoadTablePng(small);
     return LoadTablePng(large, size);
 }
 
 } // namespace
 
-TableView::TableView(engine::DealState& deal, QWidget* window)
-    : QObject(window), m_deal(deal), m_window(window)
+TableView::TableView(const SharedState& state, engine::DealState& deal, QWidget* window)
+    : QObject(window), m_state(state), m_deal(deal), m_window(window)
 {
     // Named as the forms name them, for the test control and anyone checking the program.
     auto picture = [window](const QString& name) {
@@ -119,7 +119,7 @@ TableView::~TableView() = default;
 
 void TableView::LayoutTable()
 {
-    const SharedState& s = shared();
+    const SharedState& s = m_state;
     // The two table buttons take the look's colours.
     for (TQorCardsButton* b : {Button7, Button8}) {
         b->setColorSB(s.InterfaceLook == 0 ? DRed : DCards);
@@ -188,7 +188,7 @@ void TableView::ApplyTableColor()
 {
     static const QColor colours[] = {{0, 128, 0},   {128, 0, 0}, {128, 64, 0}, {128, 128, 0},
                                      {0, 128, 128}, {0, 0, 128}, {128, 0, 128}};
-    const SharedState& s = shared();
+    const SharedState& s = m_state;
     if (s.BackgroundColour >= 0 && s.BackgroundColour <= 6) m_tableColour = colours[s.BackgroundColour];
     if (s.BackgroundStyle == 0) m_tableColour = colours[0];
     if (s.InterfaceLook == 1) // the look the pictures were loaded for
@@ -223,7 +223,7 @@ void TableView::DrawHand(Position position, bool faceUp)
 {
     const auto p = static_cast<std::size_t>(position);
     engine::DealState& d = m_deal;
-    const SharedState& s = shared();
+    const SharedState& s = m_state;
     d.CardsLeft[position] =
         static_cast<std::uint8_t>(engine::SortHand(d.Hands[position], &d.HandMarks[position], d.TrumpLetter));
     const int count = d.CardsLeft[position];
@@ -251,14 +251,14 @@ int TableView::CardAtX(Position position, int x) const
 {
     const engine::DealState& d = m_deal;
     return ::CardAtX(m_handCardX[static_cast<std::size_t>(position)], d.CardsLeft[position], x,
-                     shared().CardWidth,
+                     m_state.CardWidth,
                      [&d, position](int slot) { return d.Hands[position][slot].isEmpty(); });
 }
 
 void TableView::drawMemoFrame(QPainter& p)
 {
     const QImage frame =
-        sizedPicture(QStringLiteral("RamkaERSm"), QStringLiteral("RamkaERBg"), ImageMemo->size());
+        sizedPicture(m_state, QStringLiteral("RamkaERSm"), QStringLiteral("RamkaERBg"), ImageMemo->size());
     p.drawImage(0, 0, frame);
 }
 
@@ -327,7 +327,7 @@ void TableView::ShowSay(int position, const QString& text, QChar colour)
     const QString trimmed = TrimRight(text);
     const QFont font = SayFont(trimmed);
     const QString name = bubbleName(colour);
-    if (!name.isEmpty()) p.drawImage(0, 0, sizedPicture(name, name + QLatin1Char('B'), image->size()));
+    if (!name.isEmpty()) p.drawImage(0, 0, sizedPicture(m_state, name, name + QLatin1Char('B'), image->size()));
     p.setFont(font);
     p.setPen(Qt::white);
     p.setBrush(Qt::NoBrush);
@@ -392,7 +392,7 @@ void TableView::ShowPleaseWait(bool show)
     p.setFont(SlotFont(QStringLiteral("decor"), ScaleFontSize(32, QStringLiteral("serif")), false));
     p.setBrush(Qt::NoBrush);
     p.setPen(Qt::red);
-    TextOutCenter(UWords::PleaseWait[shared().Language], 0, 350, 22, p);
+    TextOutCenter(UWords::PleaseWait[m_state.Language], 0, 350, 22, p);
     p.end();
     ImageStol->show();
     ImageStol->refresh();

@@ -25,6 +25,7 @@ class QPushButton;
 class QTimer;
 class QWidget;
 class TQorCardsButton;
+struct SharedState;
 
 // The trick's card places inside ImageStol, by screen position, in design pixels.
 namespace design {
@@ -36,8 +37,8 @@ class TableView : public QObject
     Q_OBJECT
   public:
     // The controls are children of the window, hidden until the table is shown; the table shows
-    // the deal it is given.
-    TableView(engine::DealState& deal, QWidget* window);
+    // the deal it is given, drawn by the settings of the state it is handed.
+    TableView(const SharedState& state, engine::DealState& deal, QWidget* window);
     ~TableView() override;
 
     // Places every control of the table and keeps the scaled layout. The main window hides its
@@ -93,6 +94,7 @@ class TableView : public QObject
     QColor tableColour() const { return m_tableColour; }
     QWidget* window() const { return m_window; }
     engine::DealState& deal() const { return m_deal; }
+    const SharedState& state() const { return m_state; }
     FlightOverlay* overlay() const { return m_overlay; }
     const MemoLines& memoLines() const { return m_memo; }
 
@@ -116,6 +118,7 @@ class TableView : public QObject
     void drawMemoFrame(QPainter& p);
     void enterChatLine();
 
+    const SharedState& m_state;
     engine::DealState& m_deal;
     QWidget* m_window;
     FlightOverlay* m_overlay;

@@ -33,7 +33,7 @@ struct TableFixture
         LoadDeck(); // sets CardWidth
         window = std::make_unique<QWidget>();
         window->setFixedSize(width, height);
-        table = std::make_unique<TableView>(deal, window.get());
+        table = std::make_unique<TableView>(shared(), deal, window.get());
         table->ApplyTableColor();
         table->LayoutTable();
         table->ShowTable(true);

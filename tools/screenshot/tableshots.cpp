@@ -155,7 +155,7 @@ bool writeScene(const ShotSize& size, const QString& folder, std::uint64_t seed)
     QWidget window;
     window.setFixedSize(size.width, size.height);
     DealState d;
-    TableView table(d, &window);
+    TableView table(shared(), d, &window);
     table.ApplyTableColor();
     table.setTableBackground(pictures().TableBackground.scaled(window.size()));
     table.LayoutTable();
