@@ -312,7 +312,7 @@ void ShowRecords(MainScreenControls& c, int mode, const QString& fileName)
         m.ClubDisplayLines[static_cast<std::size_t>(i)] = i <= 5 ? QByteArray(line).remove(59, 15) : line;
     }
     // Fitted in the records font of the base size, whatever the window size.
-    const QFontMetrics metrics(MenuFittingFont());
+    const QFontMetrics metrics(MenuFittingFont(c.state));
     const auto width = [&](const QString& t) { return metrics.horizontalAdvance(t); };
     for (int k = 1; k <= 5; ++k) {
         const QString text =
@@ -373,14 +373,16 @@ void drawCaptionPicture(MainScreenControls& c, PictureBox* box, const QString& n
 
 void DrawCaption(MainScreenControls& c)
 {
+    const WindowScales sc = scalesOf(c.state);
     drawCaptionPicture(c, c.ImCaption, QStringLiteral("Cap"),
-                       QRect(ScaleX(180, 400), ScaleY(12, 70), ScaleSize(400), ScaleSize(70)), true);
+                       QRect(ScaleX(180, 400, sc), ScaleY(12, 70, sc), ScaleSize(400, sc), ScaleSize(70, sc)), true);
 }
 
 void DrawEliteBanner(MainScreenControls& c, bool network)
 {
+    const WindowScales sc = scalesOf(c.state);
     drawCaptionPicture(c, c.ImElite, network ? QStringLiteral("Net__") : QStringLiteral("Elite"),
-                       QRect(ScaleX(205, 350), ScaleY(183, 40), ScaleSize(350), ScaleSize(40)),
+                       QRect(ScaleX(205, 350, sc), ScaleY(183, 40, sc), ScaleSize(350, sc), ScaleSize(40, sc)),
                        !c.state.TitleMode);
 }
 

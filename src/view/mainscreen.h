@@ -30,6 +30,8 @@ struct CalendarState
 
 struct MainScreenControls
 {
+    explicit MainScreenControls(SharedState& state) : state(state) {}
+
     SharedState& state; // handed by the window that owns the controls
     QWidget* window = nullptr;
     PictureBox* Image1 = nullptr;             // the canvas over the whole client area

@@ -36,7 +36,7 @@ bool smallMode(const SharedState& s)
 QFont decorFont(const SharedState& s, int designSize, bool bold = false)
 {
     QFont f(s.FontSlot[FontDecor]);
-    f.setPixelSize(std::max(6, ScaleFontSize(ScaleSize(designSize), QStringLiteral("decor"), s.FontPercent)));
+    f.setPixelSize(std::max(6, ScaleFontSize(ScaleSize(designSize, scalesOf(s)), QStringLiteral("decor"), s.FontPercent)));
     f.setBold(bold);
     return f;
 }
@@ -44,7 +44,7 @@ QFont decorFont(const SharedState& s, int designSize, bool bold = false)
 QFont serifFont(const SharedState& s, int designSize)
 {
     QFont f(s.FontSlot[FontSerif]);
-    f.setPixelSize(std::max(6, ScaleFontSize(ScaleSize(designSize), QStringLiteral("serif"), s.FontPercent)));
+    f.setPixelSize(std::max(6, ScaleFontSize(ScaleSize(designSize, scalesOf(s)), QStringLiteral("serif"), s.FontPercent)));
     f.setBold(true);
     return f;
 }
@@ -69,7 +69,7 @@ void drawTrumpPicture(const SharedState& s, QPainter& p, Suit suit, int frameWid
         return;
     }
     const QImage& large = pictures().SuitSymbols[static_cast<std::size_t>(suit) - 1];
-    p.drawImage(frameWidth / 2 - 20, ScaleSize(70), large.isNull() ? SuitPicture(suit, 40) : large);
+    p.drawImage(frameWidth / 2 - 20, ScaleSize(70, scalesOf(s)), large.isNull() ? SuitPicture(suit, 40) : large);
 }
 
 } // namespace
@@ -118,9 +118,9 @@ void DrawSeatPlate(TableView& t, int position, const QString& name, char colour,
         p.setPen(Qt::NoPen);
         p.drawRoundedRect(whole, 8, 8);
     }
-    const int icon = ScaleSize(20);
+    const int icon = t.scaled(20);
     const QImage compass = ownPng(QString::fromLatin1(compassName(seat)));
-    if (!compass.isNull()) p.drawImage(QRect(ScaleSize(7), 0, icon, icon), compass);
+    if (!compass.isNull()) p.drawImage(QRect(t.scaled(7), 0, icon, icon), compass);
     int markRight = 0;
     if (handMark) {
         if (smallMode(t.state())) {
@@ -129,26 +129,26 @@ void DrawSeatPlate(TableView& t, int position, const QString& name, char colour,
             markRight = 30 + hand.width();
         } else {
             const QImage hand = ownPng(QStringLiteral("Hand_Right"));
-            if (!hand.isNull()) p.drawImage(QRect(ScaleSize(25), 0, ScaleSize(30), icon), hand);
-            markRight = ScaleSize(55);
+            if (!hand.isNull()) p.drawImage(QRect(t.scaled(25), 0, t.scaled(30), icon), hand);
+            markRight = t.scaled(55);
         }
     }
     const bool circle = dealerMark || role != 0;
     if (circle) {
         const char* stars[] = {"ZvezdaBSm", "ZvezdaRSm", "ZvezdaASm", "ZvezdaVSm"};
         const QImage ring = ownPng(QStringLiteral("Circle"));
-        const int x = ScaleSize(133);
+        const int x = t.scaled(133);
         if (!ring.isNull()) p.drawImage(QRect(x, 0, icon, icon), ring);
         const QImage star = ownPng(QString::fromLatin1(stars[role >= 1 && role <= 3 ? role : 0]));
         if (!star.isNull())
-            p.drawImage(QRect(x + ScaleSize(3), ScaleSize(3), ScaleSize(13), ScaleSize(13)), star);
+            p.drawImage(QRect(x + t.scaled(3), t.scaled(3), t.scaled(13), t.scaled(13)), star);
     }
     // The name, smaller while it does not fit, and never under the marks.
     const SharedState& s = t.state();
     const auto widthAt = [&s](const QString& text, int size) { return serifWidth(s, text, size); };
-    const int size = SeatPlateFontSize(trimmed, ScaleSize(150), widthAt);
+    const int size = SeatPlateFontSize(trimmed, t.scaled(150), widthAt);
     const int width = widthAt(trimmed, size);
-    const int left = SeatPlateNameLeft(whole.width(), width, markRight, circle ? ScaleSize(133) : 0);
+    const int left = SeatPlateNameLeft(whole.width(), width, markRight, circle ? t.scaled(133) : 0);
     p.setFont(serifFont(s, size));
     p.setPen(Qt::white);
     p.drawText(QRect(left, 0, width + 1, whole.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
@@ -185,7 +185,7 @@ void RefreshSeatPlates(TableView& t)
 QRect TrickPlaceOnTable(const TableView& t, Position p)
 {
     const QPoint place = design::TrickPlaces[static_cast<std::size_t>(toInt(p))];
-    return QRect(ScaleSize(place.x()), ScaleSize(place.y()), t.state().CardWidth, t.state().CardHeight);
+    return QRect(t.scaled(place.x()), t.scaled(place.y()), t.state().CardWidth, t.state().CardHeight);
 }
 
 void DrawTableBack(TableView& t, int position)
@@ -228,7 +228,7 @@ void DrawKonFrame(TableView& t, bool withContract)
     const int lang = t.state().Language;
     p.setFont(decorFont(t.state(), 28));
     p.setPen(QColor(0, 0, 0xC0));
-    TextOutCenter(UWords::Game[lang] + QLatin1Char(' ') + QString::number(d.MatchDeals), 0, w, ScaleSize(15),
+    TextOutCenter(UWords::Game[lang] + QLatin1Char(' ') + QString::number(d.MatchDeals), 0, w, t.scaled(15),
                   p);
     if (withContract && isBid(d.Contract)) {
         const Strain trump = d.TrumpLetter;
@@ -237,15 +237,15 @@ void DrawKonFrame(TableView& t, bool withContract)
                                                                                        : Qt::black;
         p.setFont(decorFont(t.state(), 24));
         p.setPen(colour);
-        TextOutCenter(QString::number(d.TricksNeeded - 6), 0, w, ScaleSize(45), p);
+        TextOutCenter(QString::number(d.TricksNeeded - 6), 0, w, t.scaled(45), p);
         if (trump == Strain::NoTrump)
-            TextOutCenter(UWords::WT[lang], 0, w, ScaleSize(70), p);
+            TextOutCenter(UWords::WT[lang], 0, w, t.scaled(70), p);
         else
             drawTrumpPicture(t.state(), p, suitOf(trump), w);
         if (d.DoubleLevel > 0) {
             p.setPen(QColor(0, 0x80, 0));
             TextOutCenter(d.DoubleLevel == 1 ? UWords::Double[lang] : UWords::Redouble[lang], 0, w,
-                          ScaleSize(88), p);
+                          t.scaled(88), p);
         }
     }
     p.end();
@@ -267,7 +267,7 @@ void DrawTablo(TableView& t, int side, int score, int tricksNeeded, int tricksTa
             p.fillRect(whole, QColor(230, 220, 180));
     };
     if (redraw) drawBoard();
-    const auto sc = [](int v) { return ScaleSize(v); };
+    const auto sc = [&t](int v) { return t.scaled(v); };
     // Erasing patches come from the board picture itself.
     const auto erase = [&](const QRect& r) {
         const QRect scaled(sc(r.x()), sc(r.y()), sc(r.width()), sc(r.height()));
@@ -330,7 +330,7 @@ void PlaceTableButtons(TableView& t)
     const SharedState& s = t.state();
     const int x = platform::Round(s.WindowScaleX * 556);
     const int w = platform::Round(s.WindowScaleX * 160);
-    const int h = ScaleSize(30);
+    const int h = t.scaled(30);
     t.Button7->setGeometry(x, platform::Round(s.WindowScaleY * 305), w, h);
     t.Button8->setGeometry(x, platform::Round(s.WindowScaleY * 305 + s.WindowScaleY * 30), w, h);
     t.Button7->raise();
@@ -343,7 +343,7 @@ void DrawWaitingForServer(TableView& t, Position hostHand)
     QPainter p(&hand->canvas());
     p.setFont(decorFont(t.state(), 24));
     p.setPen(Qt::yellow);
-    TextOutCenter(UWords::ExpectationOfServer[t.state().Language], 0, hand->width(), ScaleSize(40), p);
+    TextOutCenter(UWords::ExpectationOfServer[t.state().Language], 0, hand->width(), t.scaled(40), p);
     p.end();
     hand->refresh();
 }

@@ -32,6 +32,11 @@ QByteArray codeOf(engine::Card c)
     return QByteArray(code.data(), 2);
 }
 
+CardPainter tableCardPainter(const SharedState& s)
+{
+    return [&s](QPainter& p, const QRect& r, const QByteArray& code) { PaintTableCard(s, p, r, code); };
+}
+
 FlightSettings flightSettings(const SharedState& s, FlightState& state)
 {
     return {s.FlightSpeed, QSize(s.CardWidth, s.CardHeight), &state};
@@ -87,15 +92,15 @@ QPoint TableObserver::trickPlace(Position p) const
 {
     const TableArea& stol = m_table.layout().StolArea;
     const QPoint place = design::TrickPlaces[static_cast<std::size_t>(p)];
-    return {stol.Left + ScaleSize(place.x()), stol.Top + ScaleSize(place.y())};
+    return {stol.Left + m_table.scaled(place.x()), stol.Top + m_table.scaled(place.y())};
 }
 
 void TableObserver::drawTrickCard(Position p, engine::Card card)
 {
     const QPoint place = design::TrickPlaces[static_cast<std::size_t>(p)];
     QPainter painter(&m_table.ImageStol->canvas());
-    PaintTableCard(painter,
-                   QRect(ScaleSize(place.x()), ScaleSize(place.y()), m_table.state().CardWidth, m_table.state().CardHeight),
+    PaintTableCard(m_table.state(), painter,
+                   QRect(m_table.scaled(place.x()), m_table.scaled(place.y()), m_table.state().CardWidth, m_table.state().CardHeight),
                    codeOf(card));
 }
 
@@ -116,7 +121,7 @@ void TableObserver::CardToTable(Position p, int slot, engine::Card card, bool fa
     const QPoint end = trickPlace(p);
     {
         CoveredWindow covered(m_table.overlay());
-        CardFlights flights(covered.overlay->screen(), m_pacer, PaintTableCard);
+        CardFlights flights(covered.overlay->screen(), m_pacer, tableCardPainter(m_table.state()));
         flights.FlyCard(startX, hand.Top, end.x(), end.y(), codeOf(card), true, flightSettings(m_table.state(), m_flights));
         drawTrickCard(p, card);
     }
@@ -175,7 +180,7 @@ void TableObserver::GatherTrick(Position winner)
         cards[n] = codeOf(card);
         ++n;
     }
-    CardFlights flights(covered.overlay->screen(), m_pacer, PaintTableCard);
+    CardFlights flights(covered.overlay->screen(), m_pacer, tableCardPainter(m_table.state()));
     flights.FlyCards(clean, startX, startY, endX, endY, cards, flightSettings(m_table.state(), m_flights));
     m_pacer.pause(200);
 }
@@ -183,12 +188,12 @@ void TableObserver::GatherTrick(Position winner)
 void TableObserver::ShowDealResult(const engine::DealScore& score)
 {
     PictureBox* stol = m_table.ImageStol;
-    const QRect panel(ScaleSize(21), ScaleSize(37), ScaleSize(201) - ScaleSize(21),
-                      ScaleSize(162) - ScaleSize(37));
+    const QRect panel(m_table.scaled(21), m_table.scaled(37), m_table.scaled(201) - m_table.scaled(21),
+                      m_table.scaled(162) - m_table.scaled(37));
     QPainter p(&stol->canvas());
     p.drawImage(panel, LoadTablePng(QStringLiteral("Itog")));
     p.setFont(
-        SlotFont(QStringLiteral("decor"), ScaleFontSize(ScaleSize(18), QStringLiteral("decor")), false));
+        SlotFont(m_table.state(), QStringLiteral("decor"), ScaleFontSize(m_table.scaled(18), QStringLiteral("decor"), m_table.state().FontPercent), false));
     p.setPen(QColor(128, 0, 0));
     p.setBrush(Qt::NoBrush);
     const int language = m_table.state().Language;
@@ -199,9 +204,9 @@ void TableObserver::ShowDealResult(const engine::DealScore& score)
                               QString::number(score.Robin), QString::number(score.Fine),
                               QString::fromStdString(score.resultText())};
     for (int i = 0; i < 5; ++i) {
-        const int y = panel.top() + ScaleSize(12 + 20 * i);
-        p.drawText(panel.left() + ScaleSize(18), y + QFontMetrics(p.font()).ascent(), labels[i]);
-        TextOutRight(values[i], panel.left() + ScaleSize(160), y, p);
+        const int y = panel.top() + m_table.scaled(12 + 20 * i);
+        p.drawText(panel.left() + m_table.scaled(18), y + QFontMetrics(p.font()).ascent(), labels[i]);
+        TextOutRight(values[i], panel.left() + m_table.scaled(160), y, p);
     }
     p.end();
     stol->refresh();
@@ -232,16 +237,16 @@ void TableObserver::ShowThinkProgress(int value, int maximum, bool percent)
     QPainter p(&kon->canvas());
     p.setPen(QColor(128, 0, 0));
     p.setBrush(colorFromTColor(0xC8FFFF));
-    gdiRectangle(p, ScaleSize(20), ScaleSize(115), ScaleSize(100), ScaleSize(130));
+    gdiRectangle(p, m_table.scaled(20), m_table.scaled(115), m_table.scaled(100), m_table.scaled(130));
     const int filled = maximum > 0 ? Round(value * 80.0 / maximum) : 0;
     p.setBrush(colorFromTColor(0xC8C8FF));
-    gdiRectangle(p, ScaleSize(20), ScaleSize(115), ScaleSize(20 + filled), ScaleSize(130));
+    gdiRectangle(p, m_table.scaled(20), m_table.scaled(115), m_table.scaled(20 + filled), m_table.scaled(130));
     p.setFont(
-        SlotFont(QStringLiteral("serif"), ScaleFontSize(ScaleSize(16), QStringLiteral("serif")), false));
+        SlotFont(m_table.state(), QStringLiteral("serif"), ScaleFontSize(m_table.scaled(16), QStringLiteral("serif"), m_table.state().FontPercent), false));
     p.setPen(Qt::red);
     p.setBrush(Qt::NoBrush);
     const QString text = QString::number(value) + (percent ? QStringLiteral("%") : QString());
-    TextOutCenter(text, 0, ScaleSize(120), ScaleSize(115), p);
+    TextOutCenter(text, 0, m_table.scaled(120), m_table.scaled(115), p);
     p.end();
     kon->refresh();
 }

@@ -73,10 +73,12 @@ class TableView : public QObject
     // Squares beside the name plates, for tournament play.
     void PlaceTurnTimers();
     void ShowPleaseWait(bool show);
-    static void SetYellowDecorFont(QPainter& canvas, int size);
+    static void SetYellowDecorFont(const SharedState& state, QPainter& canvas, int size);
     // The bubble font of a text: the serif slot, bold, at the largest of the heights 18, 16 and 14
     // (scaled) at which the text is at most 150 scaled pixels wide; 14 when none is.
-    static QFont SayFont(const QString& text);
+    static QFont SayFont(const SharedState& state, const QString& text);
+    // Design pixels at the window's general scale.
+    int scaled(int n) const;
 
     // The picture under the table's controls, of the window's size; without one the window
     // colour shows.

@@ -33,7 +33,7 @@ bool writeCalendar(const ShotSize& size, const QString& folder, int language)
     SharedState& s = shared();
     s.WindowScaleX = s.WindowScaleY = s.WindowScale = size.scale;
     s.Language = static_cast<std::uint8_t>(language);
-    LoadGraphics(false);
+    LoadGraphics(shared(), false);
     QWidget window;
     window.setFixedSize(size.width, size.height);
     MainScreenControls c{shared()};

@@ -54,7 +54,7 @@ bool writeShot(const QString& folder, int width, int height, double scale, int l
     s.Radio.CanUse = true;
     s.Radio.Enabled = false;
     s.Radio.Name = QStringLiteral("Radio Jazz");
-    LoadGraphics(false);
+    LoadGraphics(shared(), false);
     QWidget window;
     window.setFixedSize(width, height);
     MainScreenControls c{shared()};

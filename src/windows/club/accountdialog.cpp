@@ -404,7 +404,7 @@ void TFAcc1::drawCaption(int style)
     } else if (style == 2) {
         p.drawImage(canvas.rect(), OwnPng(QStringLiteral("GCap610")));
         QFont font(shared().FontSlot[FontSerif]);
-        font.setPixelSize(std::max(1, ScaleFontSize(40, QStringLiteral("serif"))));
+        font.setPixelSize(std::max(1, ScaleFontSize(40, QStringLiteral("serif"), shared().FontPercent)));
         font.setBold(true);
         p.setFont(font);
         p.setPen(Qt::yellow);

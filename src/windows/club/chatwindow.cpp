@@ -45,7 +45,7 @@ PictureBox* picture(QWidget* parent, const char* name, const QRect& at)
 QFont serifFont(int design, bool bold)
 {
     QFont font(shared().FontSlot[FontSerif]);
-    font.setPixelSize(std::max(1, ScaleFontSize(design, QStringLiteral("serif"))));
+    font.setPixelSize(std::max(1, ScaleFontSize(design, QStringLiteral("serif"), shared().FontPercent)));
     font.setBold(bold);
     return font;
 }

@@ -262,9 +262,9 @@ void TFormServerInfo::applyTexts()
 void TFormServerInfo::applyFonts()
 {
     QFont big(shared().FontSlot[FontSerif]);
-    big.setPixelSize(std::max(1, ScaleFontSize(24, QStringLiteral("serif"))));
+    big.setPixelSize(std::max(1, ScaleFontSize(24, QStringLiteral("serif"), shared().FontPercent)));
     QFont small = big;
-    small.setPixelSize(std::max(1, ScaleFontSize(16, QStringLiteral("serif"))));
+    small.setPixelSize(std::max(1, ScaleFontSize(16, QStringLiteral("serif"), shared().FontPercent)));
     setFont(big);
     for (QLabel* l : {Label1, Label2, Label3, Label4}) {
         l->setFont(big);

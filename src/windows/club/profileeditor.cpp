@@ -190,7 +190,7 @@ void TFAcc2::drawHeader(int style)
     } else if (style == 2) {
         p.drawImage(QRect(17, 0, 610, 64), OwnPng(QStringLiteral("GCap610")));
         QFont font(shared().FontSlot[FontSerif]);
-        font.setPixelSize(std::max(1, ScaleFontSize(40, QStringLiteral("serif"))));
+        font.setPixelSize(std::max(1, ScaleFontSize(40, QStringLiteral("serif"), shared().FontPercent)));
         font.setBold(true);
         p.setFont(font);
         p.setPen(Qt::yellow);

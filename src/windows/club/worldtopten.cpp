@@ -90,7 +90,7 @@ QString recordsAddress()
 QFont serifFont(int design, bool bold, int rowPitch = 0)
 {
     QFont font(shared().FontSlot[FontSerif]);
-    int pixels = std::max(1, ScaleFontSize(design, QStringLiteral("serif")));
+    int pixels = std::max(1, ScaleFontSize(design, QStringLiteral("serif"), shared().FontPercent));
     if (rowPitch > 0) pixels = std::min(pixels, rowPitch - 4);
     font.setPixelSize(std::max(1, pixels));
     font.setBold(bold);

@@ -77,7 +77,7 @@ TQorCardsButton* button(QWidget* parent, const char* name, int top)
 QFont serifFont(int size, bool bold)
 {
     QFont font(shared().FontSlot[FontSerif]);
-    font.setPixelSize(std::max(1, ScaleFontSize(size, QStringLiteral("serif"))));
+    font.setPixelSize(std::max(1, ScaleFontSize(size, QStringLiteral("serif"), shared().FontPercent)));
     font.setBold(bold);
     return font;
 }

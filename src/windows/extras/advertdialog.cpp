@@ -176,7 +176,7 @@ void TFormAdv::applyPictureLook()
 void TFormAdv::applyFonts()
 {
     QFont font(shared().FontSlot[FontDecor]);
-    font.setPixelSize(ScaleFontSize(20, QStringLiteral("decor")));
+    font.setPixelSize(ScaleFontSize(20, QStringLiteral("decor"), shared().FontPercent));
     font.setBold(true);
     Button1->setFont(font);
     Button1->setText(Qor_1_WordsAll::Ok[shared().Language]);
@@ -195,7 +195,7 @@ void TFormAdv::drawCaption()
     case 2: {
         p.drawImage(QRect(0, 0, 280, 64), OwnPng(QStringLiteral("GCap280")));
         QFont font(shared().FontSlot[FontSerif]);
-        font.setPixelSize(ScaleFontSize(40, QStringLiteral("serif")));
+        font.setPixelSize(ScaleFontSize(40, QStringLiteral("serif"), shared().FontPercent));
         font.setBold(true);
         // A longer word than the English one is set smaller, so that it stays on the ribbon.
         const QString caption = Qor_1_WordsAll::OurGames[shared().Language].toUpper();

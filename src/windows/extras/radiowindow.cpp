@@ -51,7 +51,7 @@ void fitPopup(QComboBox* list)
 QFont scaledFont(int size, bool bold)
 {
     QFont font(shared().FontSlot[FontSerif]);
-    font.setPixelSize(ScaleFontSize(size, QStringLiteral("serif")));
+    font.setPixelSize(ScaleFontSize(size, QStringLiteral("serif"), shared().FontPercent));
     font.setBold(bold);
     return font;
 }
@@ -159,7 +159,7 @@ void TFormRadio::ApplyRadioFonts()
     QString longest;
     for (const extras::RadioCountry& c : extras::RadioCountries)
         if (QString::fromLatin1(c.name).size() > longest.size()) longest = QString::fromLatin1(c.name);
-    const int height = ScaleFontSize(16, QStringLiteral("serif"));
+    const int height = ScaleFontSize(16, QStringLiteral("serif"), shared().FontPercent);
     const QFont font = FittedFont(scaledFont(16, false), height, longest, QSize(ColumnWidth - 48, 24), false);
     for (QComboBox* c : {ComboBox1, ComboBox2}) {
         c->setFont(font);

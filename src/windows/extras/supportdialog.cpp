@@ -203,7 +203,7 @@ void TFormThank::drawPlainHeader(int style)
                         ribbon.scaled(caption.width() - 5, caption.height(), Qt::IgnoreAspectRatio,
                                       Qt::SmoothTransformation));
         const QString title = UWords::SupportUs[language].toUpper();
-        const int height = ScaleFontSize(36, QStringLiteral("serif"));
+        const int height = ScaleFontSize(36, QStringLiteral("serif"), shared().FontPercent);
         p.setFont(
             FittedFont(faceOf(1, height, true, false), height, title, caption.size() - QSize(30, 12), false));
         TextOutShadow(title, 0, caption.width(), 12, p, Qt::yellow, 'c');

@@ -40,14 +40,14 @@ constexpr int NetworkHeight = 494;
 QFont serifFont(int size)
 {
     QFont f(shared().FontSlot[FontSerif]);
-    f.setPixelSize(ScaleFontSize(size, QStringLiteral("serif")));
+    f.setPixelSize(ScaleFontSize(size, QStringLiteral("serif"), shared().FontPercent));
     return f;
 }
 
 QFont decorFont(int size)
 {
     QFont f(shared().FontSlot[FontDecor]);
-    f.setPixelSize(ScaleFontSize(size, QStringLiteral("decor")));
+    f.setPixelSize(ScaleFontSize(size, QStringLiteral("decor"), shared().FontPercent));
     f.setBold(true);
     return f;
 }

@@ -119,9 +119,9 @@ void TFormWait::FormShow()
     Button1->setText(Qor_1_WordsAll::Ok[lang]);
     Button2->setText(Qor_1_WordsAll::Cancel[lang]);
     for (QLabel* l : {Label1, Label2, Label3, Label4})
-        l->setFont(WaitLabelFont());
+        l->setFont(WaitLabelFont(shared()));
     for (TQorCardsButton* b : {Button1, Button2})
-        b->setFont(WaitButtonFont());
+        b->setFont(WaitButtonFont(shared()));
 }
 
 void TFormWait::prepare(const QString& status)

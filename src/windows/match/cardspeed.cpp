@@ -179,8 +179,8 @@ void TFormSpeed::applyFonts()
 {
     const bool pictures = PictureLook();
     ApplyDialogButton(Button1, Qt::white);
-    const int height = ScaleFontSize(20, QStringLiteral("serif"));
-    const QFont decor = SlotFont(QStringLiteral("decor"), height, pictures);
+    const int height = ScaleFontSize(20, QStringLiteral("serif"), shared().FontPercent);
+    const QFont decor = SlotFont(shared(), QStringLiteral("decor"), height, pictures);
     Label0->setFont(FittedFont(decor, height, Label0->text(), Label0->size(), true));
     for (QLabel* l : Labels)
         l->setFont(decor);

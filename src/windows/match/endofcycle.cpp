@@ -196,7 +196,7 @@ void TFormEndGame::drawText(QImage& on, const QString& text, int pixels, const Q
 {
     QPainter p(&on);
     p.setPen(colour);
-    const QFont face = SlotFont(QStringLiteral("serif"), pixels, bold);
+    const QFont face = SlotFont(shared(), QStringLiteral("serif"), pixels, bold);
     // A long translation is drawn smaller rather than cut at the scroll's edges.
     p.setFont(FittedFont(face, pixels, text, QSize(x2 - x1 - 10, pixels * 2), false));
     TextOutCenter(text, x1, x2, y, p);
@@ -209,7 +209,7 @@ void TFormEndGame::drawRows()
     const EndGameVerdict& v = m_verdict;
     const RowHeights h = rowHeights(pictures, v.prize);
     const int x1 = pictures ? 0 : 50, x2 = 400;
-    const int serif = ScaleFontSize(24, QStringLiteral("serif"));
+    const int serif = ScaleFontSize(24, QStringLiteral("serif"), shared().FontPercent);
     QImage& area = Image1->canvas();
     const QString result = word(UWords::ResultLabel) + QLatin1Char(' ') + QString::number(v.score);
     const QColor yellow(Qt::yellow), green(pictures ? QColor(0, 200, 0) : QColor(0, 128, 0));
@@ -277,7 +277,7 @@ void TFormEndGame::drawPrize(int rowT)
     p.drawImage(pictures ? QPoint(80, std::min(45, on.height() - coin.height())) : QPoint(80, 405), coin);
     const int coinLeft = pictures ? 430 : 161;
     p.drawImage(pictures ? QPoint(430, 20) : QPoint(161, 380), OwnPng(QStringLiteral("GQorsT128")));
-    p.setFont(SlotFont(QStringLiteral("serif"), 44, true));
+    p.setFont(SlotFont(shared(), QStringLiteral("serif"), 44, true));
     TextOutShadow(amount, coinLeft, coinLeft + 128, pictures ? 50 : 410, p, Qt::yellow, 'c');
 }
 

@@ -169,19 +169,19 @@ void TFormCount::applyFonts()
 {
     const QString serif = QStringLiteral("serif");
     ApplyDialogButton(Button1, Qt::white);
-    Label1->setFont(SlotFont(serif, ScaleFontSize(20, serif), false));
-    const int captionHeight = ScaleFontSize(16, serif);
+    Label1->setFont(SlotFont(shared(), serif, ScaleFontSize(20, serif, shared().FontPercent), false));
+    const int captionHeight = ScaleFontSize(16, serif, shared().FontPercent);
     for (int k = 0; k < 7; ++k) {
-        QFont face = SlotFont(serif, captionHeight, false);
+        QFont face = SlotFont(shared(), serif, captionHeight, false);
         if (k == 2) face.setFamily(QStringLiteral("Comic Sans MS"));
         Captions[static_cast<std::size_t>(k)]->setFont(face);
-        Values[static_cast<std::size_t>(k)]->setFont(SlotFont(serif, ScaleFontSize(24, serif), false));
+        Values[static_cast<std::size_t>(k)]->setFont(SlotFont(shared(), serif, ScaleFontSize(24, serif, shared().FontPercent), false));
     }
 }
 
 void TFormCount::fitCaptions()
 {
-    const int captionHeight = ScaleFontSize(16, QStringLiteral("serif"));
+    const int captionHeight = ScaleFontSize(16, QStringLiteral("serif"), shared().FontPercent);
     for (int k = 0; k < 7; ++k) {
         QLabel* caption = Captions[static_cast<std::size_t>(k)];
         const QLabel* value = Values[static_cast<std::size_t>(k)];

@@ -107,7 +107,7 @@ void TFormOptions::addonLanguage()
     RGRadioItems[0]->setText(Qor_1_Options::RadioListFromServer[l]);
     RGRadioItems[1]->setText(Qor_1_Options::RadioListFromDisk[l]);
     QFont font(shared().FontSlot[FontDecor]);
-    font.setPixelSize(ScaleFontSize(16, QStringLiteral("decor")));
+    font.setPixelSize(ScaleFontSize(16, QStringLiteral("decor"), shared().FontPercent));
     for (const auto& [b, code] : addonButtons())
         b->setFont(font);
 }

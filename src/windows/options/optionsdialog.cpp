@@ -258,16 +258,16 @@ void TFormOptions::FormShow()
     m_windowSizeApplyArmed = true;
     // 4. Fonts of the buttons and the tabs.
     QFont buttons(shared().FontSlot[FontDecor]);
-    buttons.setPixelSize(ScaleFontSize(20, QStringLiteral("decor")));
+    buttons.setPixelSize(ScaleFontSize(20, QStringLiteral("decor"), shared().FontPercent));
     buttons.setBold(true);
     for (TQorCardsButton* b : {Button1, Button3, Button4})
         b->setFont(buttons);
     // The font tab's button is smaller, to hold its longest caption.
     QFont small(shared().FontSlot[FontDecor]);
-    small.setPixelSize(ScaleFontSize(16, QStringLiteral("decor")));
+    small.setPixelSize(ScaleFontSize(16, QStringLiteral("decor"), shared().FontPercent));
     Button2->setFont(small);
     QFont tabs(shared().FontSlot[FontSerif]);
-    tabs.setPixelSize(ScaleFontSize(16, QStringLiteral("serif")));
+    tabs.setPixelSize(ScaleFontSize(16, QStringLiteral("serif"), shared().FontPercent));
     PageControl1->setFont(tabs);
     fitCheckBoxCaptions();
     ApplyOptionsLook();
@@ -447,7 +447,7 @@ void TFormOptions::drawHeader()
     case 2: {
         p.drawImage(95, 0, OwnPng(QStringLiteral("GCap300")));
         QFont font(shared().FontSlot[FontSerif]);
-        font.setPixelSize(ScaleFontSize(40, QStringLiteral("serif")));
+        font.setPixelSize(ScaleFontSize(40, QStringLiteral("serif"), shared().FontPercent));
         font.setBold(true);
         p.setFont(font);
         const QString caption = UWords::Options[lang()].toUpper();
@@ -546,7 +546,7 @@ void TFormOptions::drawPreviewCards()
     canvas.fill(TabSheet[Cards]->palette().color(QPalette::Window));
     // The jack of hearts, the queen of diamonds, the king of clubs and the ace of spades.
     for (int i = 0; i < 4; ++i)
-        DrawCardOnImage(63 * i, 0, CardCodeOf(i + 1, 10 + i), canvas);
+        DrawCardOnImage(s, 63 * i, 0, CardCodeOf(i + 1, 10 + i), canvas);
     std::tie(s.CardWidth, s.CardHeight, s.WindowScale) = kept;
     Image1->refresh();
 }
@@ -622,12 +622,12 @@ void TFormOptions::ComboBoxWSizeChange(int index)
                                         .arg(WindowSizeGeometry(s.WindowSizeMode, {}, true).width)
                                         .arg(WindowSizeGeometry(s.WindowSizeMode, {}, true).height));
     if (m_windowSizeApplyArmed) m_main.applyWindowSize();
-    if (!LoadDeck()) {
+    if (!LoadDeck(s)) {
         s.DeckIndex = 0;
         select(ComboBox1, 0);
     }
     drawPreviewCards();
-    if (!LoadBacks()) {
+    if (!LoadBacks(s)) {
         s.BackFamily = 0;
         select(ComboBox2, 0);
     }
@@ -649,7 +649,7 @@ void TFormOptions::ComboBox1Change(int index)
     SharedState& s = shared();
     if (index < 0) return;
     s.DeckIndex = static_cast<std::uint8_t>(index);
-    if (!LoadDeck()) {
+    if (!LoadDeck(s)) {
         s.DeckIndex = 0;
         select(ComboBox1, 0);
     }
@@ -668,7 +668,7 @@ void TFormOptions::ComboBox2Change(int index)
         RadioGroup2Items[0]->setChecked(true);
     for (std::size_t i = 0; i < 3; ++i)
         RadioGroup2Items[i]->setEnabled((i == 2) == tenBacks);
-    if (!LoadBacks()) {
+    if (!LoadBacks(s)) {
         s.BackFamily = 0;
         select(ComboBox2, 0);
     }

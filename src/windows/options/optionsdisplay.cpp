@@ -188,7 +188,7 @@ void TFormOptions::ComboBoxBG1Change(int index)
     if (index < 0) return;
     shared().BackgroundStyle = index + 1;
     if (shared().InterfaceLook == 1) return;
-    if (!LoadGraphics(false)) {
+    if (!LoadGraphics(shared(), false)) {
         shared().BackgroundStyle = 2;
         shared().BackgroundColour = 0;
         select(ComboBoxBG1, 1);
@@ -202,7 +202,7 @@ void TFormOptions::ComboBoxBG2Change(int index)
     if (index < 0) return;
     shared().BackgroundColour = index;
     if (shared().InterfaceLook == 1) return;
-    if (!LoadGraphics(false)) {
+    if (!LoadGraphics(shared(), false)) {
         shared().BackgroundStyle = 2;
         shared().BackgroundColour = 0;
         select(ComboBoxBG1, 1);
@@ -217,7 +217,7 @@ void TFormOptions::ComboBoxD1Change(int index)
     if (index < 0) return;
     SharedState& s = shared();
     s.InterfaceLook = static_cast<std::uint8_t>(index);
-    if (!LoadGraphics(index == 1)) {
+    if (!LoadGraphics(s, index == 1)) {
         s.InterfaceLook = 0;
         select(ComboBoxD1, 0);
     }

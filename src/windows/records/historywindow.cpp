@@ -168,7 +168,7 @@ void TFHistory::FormShow()
         setWindowTitle(UWords::HistoryOfGames[s.Language]);
         // The list in the first special face; a little larger than at design, to stay legible.
         QFont list(s.FontSlot[FontFixed]);
-        list.setPixelSize(std::max(13, ScaleFontSize(13, QStringLiteral("fixed"))));
+        list.setPixelSize(std::max(13, ScaleFontSize(13, QStringLiteral("fixed"), shared().FontPercent)));
         ListBox1->setFont(list);
         SetHistoryPaths(shared(), 0);
         ListHistoryFiles();

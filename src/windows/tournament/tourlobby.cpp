@@ -236,7 +236,7 @@ void TFTour4::ApplyLobbyFonts()
     for (TQorCardsButton* b : {ButtonUp, ButtonOk, ButtonTop})
         b->setFont(serif(24, true));
     LabelWe->setFont(serif(28, true));
-    LabelPl->setFont(FittedFont(serif(28, true), ScaleFontSize(28, QStringLiteral("serif")),
+    LabelPl->setFont(FittedFont(serif(28, true), ScaleFontSize(28, QStringLiteral("serif"), shared().FontPercent),
                                 AccountWords::MyResults[lang], LabelPl->size(), false));
 }
 
@@ -460,7 +460,7 @@ void TFTour4::RefreshTables()
     drawLamp();
     const QString caption = info.ok ? welcome : NoConnect;
     LabelWe->setFont(FittedFont(serif(28, true),
-                                ScaleFontSize(WelcomeFontHeight(welcome), QStringLiteral("serif")), caption,
+                                ScaleFontSize(WelcomeFontHeight(welcome), QStringLiteral("serif"), shared().FontPercent), caption,
                                 LabelWe->size(), true));
     LabelWe->setText(caption);
     const bool bottomOn = !(lobby.holdsSeat() && lobby.TourServerStatus == u'Y');
