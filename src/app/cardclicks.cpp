@@ -115,12 +115,12 @@ void HandMouseMove(TForm1& form, Position p, QPoint at)
     PictureBox* box = t.ImageCards[toInt(p)];
     const bool playable = d.GameRunning && form.session().localPlaysNow(p);
     if (!playable) {
-        SetCursorKind(box, CursorKind::Plain);
+        SetCursorKind(shared(), box, CursorKind::Plain);
         return;
     }
     const int slot = t.CardAtX(p, at.x());
     const bool may = slot > 0 && CardLegalNow(d, Position::Bottom, slot);
-    SetCursorKind(box, may ? CursorKind::Clickable : CursorKind::Plain);
+    SetCursorKind(shared(), box, may ? CursorKind::Clickable : CursorKind::Plain);
 }
 
 void TrickMouseUp(TForm1& form, Qt::MouseButton button, QPoint at)

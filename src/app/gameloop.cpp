@@ -66,7 +66,7 @@ void computerCard(TForm1& form, DealState& d, Position p)
     // The computer thinks under the busy cursor of the set; its progress bar goes with the
     // frame's redraw.
     const int slot = [&] {
-        const ScreenCursorScope busy(CursorKind::Busy);
+        const ScreenCursorScope busy(shared(), CursorKind::Busy);
         return form.chooser().ChooseCard(d, p, form.random());
     }();
     DrawKonFrame(*form.table, true);

@@ -106,7 +106,7 @@ void ProgramCalls::LoadSeatPlayers()
 
 void ProgramCalls::SayCard(const QByteArray& cardCode)
 {
-    if (shared().SoundOn) ::SayCard(TStr2::fromBytes(cardCode), false);
+    if (shared().SoundOn) ::SayCard(TStr2::fromBytes(cardCode), shared().Language, false);
 }
 
 void ProgramCalls::StartMusic()

@@ -180,7 +180,7 @@ bool RunDeferredStartup(TForm1& form, PendingConfigPage& configPage)
 
     // 10-11. Music and the title tune.
     form.calls().StartMusic();
-    PrepareMidi(form.MediaPlayer1());
+    PrepareMidi(s, form.MediaPlayer1());
     if (s.MusicOn) services.sound.PlayTitleTune();
 
     // Once per start.

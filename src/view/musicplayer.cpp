@@ -103,7 +103,7 @@ void MusicPlayer::StartMusicWith(const std::optional<QByteArray>& page)
         auto* b = new PictureBox(m_window);
         b->place(QRect(ButtonX[k], m_window->height() - 70, ButtonSize, ButtonSize));
         b->hide();
-        ScreenCursors::instance().put(b, CursorOf(CursorKind::Clickable));
+        ScreenCursors::instance().put(b, CursorOf(m_state, CursorKind::Clickable));
         return b;
     };
     for (int k = 1; k <= 3; ++k) {
@@ -298,5 +298,5 @@ bool MusicPlayer::eventFilter(QObject* watched, QEvent* event)
 void MusicPlayer::MusicTimerTick()
 {
     for (int k = 1; k <= 3; ++k)
-        if (PictureBox* b = button(k)) ScreenCursors::instance().put(b, CursorOf(CursorKind::Clickable));
+        if (PictureBox* b = button(k)) ScreenCursors::instance().put(b, CursorOf(m_state, CursorKind::Clickable));
 }

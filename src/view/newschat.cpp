@@ -63,11 +63,11 @@ QImage ownPng(const QString& name)
     return platform::ResourcePack::own().readImage(platform::ResourceKind::Png, name);
 }
 
-void showSign(GifSign* sign, const QString& gif, const QRect& place, bool animated)
+void showSign(const SharedState& state, GifSign* sign, const QString& gif, const QRect& place, bool animated)
 {
     sign->setGeometry(place);
     sign->loadGif(gif);
-    ScreenCursors::instance().put(sign, CursorOf(CursorKind::Clickable));
+    ScreenCursors::instance().put(sign, CursorOf(state, CursorKind::Clickable));
     sign->show();
     sign->raise();
     sign->setAnimated(animated);
@@ -159,7 +159,7 @@ void ShowNewsChatSigns(MainScreenControls& c, bool news, bool chat)
                 k.sign->hide();
                 continue;
             }
-            showSign(k.sign, QString::fromLatin1(k.gif), QRect(left + k.dx, top, 30, 33), true);
+            showSign(s, k.sign, QString::fromLatin1(k.gif), QRect(left + k.dx, top, 30, 33), true);
         }
         return;
     }
@@ -174,6 +174,6 @@ void ShowNewsChatSigns(MainScreenControls& c, bool news, bool chat)
     c.ImNews->show();
     c.ImNews->refresh();
     const QPoint at = c.ImNews->pos();
-    showSign(c.RxGIFAnNews, QStringLiteral("GSirenaB"), QRect(at + QPoint(50, 55), QSize(30, 33)), news);
-    showSign(c.RxGIFAnChat, QStringLiteral("GSirenaR"), QRect(at + QPoint(140, 55), QSize(30, 33)), chat);
+    showSign(s, c.RxGIFAnNews, QStringLiteral("GSirenaB"), QRect(at + QPoint(50, 55), QSize(30, 33)), news);
+    showSign(s, c.RxGIFAnChat, QStringLiteral("GSirenaR"), QRect(at + QPoint(140, 55), QSize(30, 33)), chat);
 }

@@ -38,7 +38,7 @@ void drawIcon(MainScreenControls& c, PictureBox* box, const QRect& place, std::i
         p.drawImage(layer.at, ownPng(layer.picture));
     p.end();
     box->setToolTip(hint);
-    ScreenCursors::instance().put(box, CursorOf(CursorKind::Clickable));
+    ScreenCursors::instance().put(box, CursorOf(c.state, CursorKind::Clickable));
     box->show();
     box->refresh();
 }

@@ -267,7 +267,7 @@ TEST_F(MusicPlayerTest, TheClubServersPlayListIsReadAndItsTracksServed)
     for (int i = 1; i <= 5; ++i)
         server.putFile(QStringLiteral("musik/Club_Band~Tune_%1.mp3").arg(i),
                        "track " + QByteArray::number(i));
-    MusicPlayer player(&window);
+    MusicPlayer player(shared(), &window);
     player.listFolderUrl = server.url(QStringLiteral("/musik/"));
     player.randomTrack = [](int) { return 2; };
     player.StartMusic();

@@ -247,8 +247,8 @@ void TFAcc1::FormCreate()
     AccountData& a = account();
     // 1-2. Pictures.
     m_background = GraphicsJpeg(QStringLiteral("GFormAcc1"));
-    if (m_background.isNull()) DropPictureLook();
-    m_caption = GraphicsPng(QStringLiteral("GFormAcc1") + PictureLanguage());
+    if (m_background.isNull()) DropPictureLook(shared());
+    m_caption = GraphicsPng(QStringLiteral("GFormAcc1") + PictureLanguage(shared()));
     m_iconStrip = GraphicsPng(QStringLiteral("GIcon48Acc"));
     m_filling = true;
     // 3-7. Reads.
@@ -358,7 +358,7 @@ void TFAcc1::FormShow()
 
 void TFAcc1::placeFrame()
 {
-    const bool skinned = PictureLook();
+    const bool skinned = PictureLook(shared());
     ImageCap->setVisible(!skinned);
     if (skinned) {
         setFixedSize(DesignWidth, DesignHeight);
@@ -397,8 +397,8 @@ void TFAcc1::drawCaption(int style)
     p.drawImage(QPoint(0, 0), m_plainBackground, QRect(ImageCap->pos(), canvas.size()));
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (style == 1) {
-        const QImage header = GraphicsPng(QStringLiteral("MyAccount") + PictureLanguage());
-        if (header.isNull()) DropPictureLook();
+        const QImage header = GraphicsPng(QStringLiteral("MyAccount") + PictureLanguage(shared()));
+        if (header.isNull()) DropPictureLook(shared());
         p.drawImage(0, 0, header);
         drawBandTitle(p, AccountWords::ClubCaption[lang()], header.width(), header.height());
     } else if (style == 2) {
@@ -441,7 +441,7 @@ void TFAcc1::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
     QPainter p(this);
-    if (!PictureLook()) {
+    if (!PictureLook(shared())) {
         p.drawImage(0, 0, m_plainBackground);
         return;
     }
@@ -459,7 +459,7 @@ void TFAcc1::Timer48Timer()
 
 void TFAcc1::DrawStateIcon()
 {
-    const QImage& under = PictureLook() ? m_background : m_plainBackground;
+    const QImage& under = PictureLook(shared()) ? m_background : m_plainBackground;
     ImageIco->canvas() = stateIcon(m_state, under.copy(QRect(ImageIco->pos(), QSize(48, 48))));
     ImageIco->refresh();
 }
@@ -481,7 +481,7 @@ void TFAcc1::TabSheet1Show()
 {
     FillControls();
     AccountTabView v;
-    v.skinned = PictureLook();
+    v.skinned = PictureLook(shared());
     v.accountState = m_state;
     const AccountChecks c =
         checkAccountFields(account().User.Nick, account().User.City, account().User.Pw, account().User.EMail);
@@ -789,14 +789,14 @@ void TFAcc1::showTab(int index)
 void TFAcc1::TabSheet2Show()
 {
     const AccountData& a = account();
-    DrawResultsTab(ImageN[2]->canvas(), PictureLook(), a.User.Nick, a.Game, accountDialogState().GameRecordOk,
+    DrawResultsTab(ImageN[2]->canvas(), PictureLook(shared()), a.User.Nick, a.Game, accountDialogState().GameRecordOk,
                    m_state);
     ImageN[2]->refresh();
 }
 
 void TFAcc1::TabSheet3Show()
 {
-    DrawTop10Tab(ImageN[3]->canvas(), PictureLook(), account().RatingTop10, accountDialogState().Top10Ok);
+    DrawTop10Tab(ImageN[3]->canvas(), PictureLook(shared()), account().RatingTop10, accountDialogState().Top10Ok);
     ImageN[3]->refresh();
 }
 
@@ -828,7 +828,7 @@ void TFAcc1::TabSheet4Show()
     }
     SpinQorsAddUs->setToolTip(AccountWords::TransferAmount[l]);
     EditQorsAddUs->setToolTip(AccountWords::TransferTargetHint[l]);
-    DrawQorsTab(ImageN[4]->canvas(), PictureLook(), a.User.R04);
+    DrawQorsTab(ImageN[4]->canvas(), PictureLook(shared()), a.User.R04);
     ImageN[4]->refresh();
 }
 
@@ -839,7 +839,7 @@ void TFAcc1::TabSheet5Show()
     fitButtonText(*ButtonAva1);
     ButtonAva1->setEnabled(signedIn());
     const QImage* photo = photoOf(1, accountDialogState().OwnPhotoOk);
-    DrawAboutTab(ImageN[5]->canvas(), PictureLook(), a.User.Info, photo ? *photo : QImage(), a.User.Sex,
+    DrawAboutTab(ImageN[5]->canvas(), PictureLook(shared()), a.User.Info, photo ? *photo : QImage(), a.User.Sex,
                  signedIn());
     ImageN[5]->refresh();
 }
@@ -848,7 +848,7 @@ void TFAcc1::TabSheet6Show()
 {
     const AccountData& a = account();
     const QImage* photo = photoOf(2, accountDialogState().PresidentPhotoOk);
-    DrawPresidentTab(ImageN[6]->canvas(), PictureLook(), a.PresidentInfo, a.RatingTop10[0],
+    DrawPresidentTab(ImageN[6]->canvas(), PictureLook(shared()), a.PresidentInfo, a.RatingTop10[0],
                      photo ? *photo : QImage());
     ImageN[6]->refresh();
 }
@@ -953,7 +953,7 @@ void TFAcc1::ButtonAva1Click()
 void TFAcc1::ImageN6MouseMove(QPoint at)
 {
     ScreenCursors::instance().put(ImageN[6],
-                                  CursorOf(presidentRowAt(at) ? CursorKind::Clickable : CursorKind::Plain));
+                                  CursorOf(shared(), presidentRowAt(at) ? CursorKind::Clickable : CursorKind::Plain));
 }
 
 void TFAcc1::ImageN6MouseUp(Qt::MouseButton, QPoint at)

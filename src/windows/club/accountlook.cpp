@@ -106,12 +106,12 @@ void shadowText(QPainter& canvas, const QString& text, int x1, int x2, int y, in
 void applyFormCursors(QWidget& form)
 {
     ScreenCursors& cursors = ScreenCursors::instance();
-    cursors.put(&form, CursorOf(CursorKind::Plain));
+    cursors.put(&form, CursorOf(shared(), CursorKind::Plain));
     for (QWidget* w : form.findChildren<QWidget*>()) {
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w))
-            cursors.put(w, CursorOf(CursorKind::Text));
+            cursors.put(w, CursorOf(shared(), CursorKind::Text));
         else if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w))
-            cursors.put(w, CursorOf(CursorKind::Clickable));
+            cursors.put(w, CursorOf(shared(), CursorKind::Clickable));
     }
 }
 

@@ -109,8 +109,8 @@ TFormServerInfo::TFormServerInfo(QWidget* parent) : QDialog(parent)
 void TFormServerInfo::FormCreate()
 {
     m_background = GraphicsJpeg(QStringLiteral("GFormPass"));
-    if (m_background.isNull()) DropPictureLook();
-    m_frame = GraphicsPng(QStringLiteral("GFormPass") + PictureLanguage());
+    if (m_background.isNull()) DropPictureLook(shared());
+    m_frame = GraphicsPng(QStringLiteral("GFormPass") + PictureLanguage(shared()));
     m_iconStrip = GraphicsPng(QStringLiteral("GIcon48Pass"));
 }
 
@@ -128,7 +128,7 @@ void TFormServerInfo::FormShow()
     // 1. Cursors.
     applyFormCursors(*this);
     // 2-3. The look.
-    if (PictureLook())
+    if (PictureLook(shared()))
         placeSkinned();
     else
         placePlain();
@@ -151,7 +151,7 @@ void TFormServerInfo::FormShow()
     Button1->setEnabled(m_accepted);
     Button1->setNewStyle(s.NewButtons);
     Button1->update();
-    if (PictureLook()) Timer48->start();
+    if (PictureLook(shared())) Timer48->start();
 }
 
 void TFormServerInfo::placePlain()
@@ -197,14 +197,14 @@ void TFormServerInfo::drawHeader(int style)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QString title = AccountWords::Passport[shared().Language];
     if (style == 1) {
-        const QImage header = drawHeaderPicture(p, QStringLiteral("Passport") + PictureLanguage(), false);
+        const QImage header = drawHeaderPicture(shared(), p, QStringLiteral("Passport") + PictureLanguage(shared()), false);
         drawBandTitle(p, title, header.width(), header.height());
     } else if (style == 2) {
         p.drawImage(QRect(0, 0, 150, 64), OwnPng(QStringLiteral("GCap150")));
-        drawRibbonTitle(p, title, 30, 0, 150, 15, 136);
+        drawRibbonTitle(shared(), p, title, 30, 0, 150, 15, 136);
     } else {
         p.drawImage(QRect(0, 0, 150, 90), OwnPng(QStringLiteral("GLenta280x090")));
-        p.drawImage(QRect(-15, 0, 180, 90), GraphicsPng(QStringLiteral("GFormPass") + PictureLanguage()));
+        p.drawImage(QRect(-15, 0, 180, 90), GraphicsPng(QStringLiteral("GFormPass") + PictureLanguage(shared())));
         drawBandTitle(p, title, 150, 90);
     }
     p.end();
@@ -268,14 +268,14 @@ void TFormServerInfo::applyFonts()
     setFont(big);
     for (QLabel* l : {Label1, Label2, Label3, Label4}) {
         l->setFont(big);
-        if (!PictureLook()) l->setStyleSheet(QStringLiteral("color:maroon"));
+        if (!PictureLook(shared())) l->setStyleSheet(QStringLiteral("color:maroon"));
     }
     QFont bold = big;
     bold.setBold(true);
     Button1->setFont(bold);
     for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Edit2, ComboBox1, ComboBox2, ComboBox3}) {
         w->setFont(small);
-        if (!PictureLook()) w->setStyleSheet(QStringLiteral("color:red"));
+        if (!PictureLook(shared())) w->setStyleSheet(QStringLiteral("color:red"));
     }
 }
 
@@ -284,7 +284,7 @@ void TFormServerInfo::SetLamp(int field, int result)
     PictureBox* lamp = field == 1 ? Image3 : Image4;
     QImage& canvas = lamp->canvas();
     QPainter p(&canvas);
-    if (PictureLook() && !m_background.isNull())
+    if (PictureLook(shared()) && !m_background.isNull())
         p.drawImage(QPoint(0, 0), m_background, QRect(lamp->pos(), canvas.size()));
     else
         p.fillRect(canvas.rect(), palette().color(QPalette::Button));
@@ -338,7 +338,7 @@ void TFormServerInfo::reject()
 void TFormServerInfo::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
-    if (!PictureLook()) return;
+    if (!PictureLook(shared())) return;
     QPainter p(this);
     p.drawImage(0, 0, m_background);
     p.drawImage(0, 0, m_frame);

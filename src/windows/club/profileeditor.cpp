@@ -110,8 +110,8 @@ void TFAcc2::FormCreate()
 {
     m_firstPaint = true;
     m_background = GraphicsJpeg(QStringLiteral("GFormAcc1"));
-    if (m_background.isNull()) DropPictureLook();
-    m_caption = GraphicsPng(QStringLiteral("GFormAcc1") + PictureLanguage());
+    if (m_background.isNull()) DropPictureLook(shared());
+    m_caption = GraphicsPng(QStringLiteral("GFormAcc1") + PictureLanguage(shared()));
     m_iconStrip = GraphicsPng(QStringLiteral("GIcon48Acc"));
 }
 
@@ -127,8 +127,8 @@ void TFAcc2::showEvent(QShowEvent* event)
 void TFAcc2::FormShow()
 {
     applyFormCursors(*this);
-    ScreenCursors::instance().put(Image1, CursorOf(CursorKind::Clickable));
-    if (PictureLook())
+    ScreenCursors::instance().put(Image1, CursorOf(shared(), CursorKind::Clickable));
+    if (PictureLook(shared()))
         placeSkinned();
     else
         placePlain(std::clamp<int>(shared().PlainCaptionStyle, 1, 3));
@@ -183,8 +183,8 @@ void TFAcc2::drawHeader(int style)
     QPainter p(&canvas);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (style == 1) {
-        const QImage header = GraphicsPng(QStringLiteral("MyAccountR") + PictureLanguage());
-        if (header.isNull()) DropPictureLook();
+        const QImage header = GraphicsPng(QStringLiteral("MyAccountR") + PictureLanguage(shared()));
+        if (header.isNull()) DropPictureLook(shared());
         p.drawImage(0, 0, header);
         drawBandTitle(p, AccountWords::MyAccount[lang()], header.width(), header.height());
     } else if (style == 2) {
@@ -223,7 +223,7 @@ void TFAcc2::placeSkinned()
 
 void TFAcc2::drawStateIcon()
 {
-    const QImage under = PictureLook() ? m_background.copy(QRect(ImageIco->pos(), QSize(48, 48))) : QImage();
+    const QImage under = PictureLook(shared()) ? m_background.copy(QRect(ImageIco->pos(), QSize(48, 48))) : QImage();
     ImageIco->canvas() = stateIcon(m_state, under);
     ImageIco->refresh();
 }
@@ -259,7 +259,7 @@ void TFAcc2::drawIcons()
     for (std::size_t i = 0; i < 14; ++i) {
         QImage& canvas = Icons[i]->canvas();
         QPainter p(&canvas);
-        if (PictureLook())
+        if (PictureLook(shared()))
             p.drawImage(QPoint(0, 0), m_background, QRect(Icons[i]->pos(), canvas.size()));
         else
             p.fillRect(canvas.rect(), palette().color(QPalette::Button));
@@ -272,7 +272,7 @@ void TFAcc2::drawIcons()
 void TFAcc2::drawPhoto(const QImage* photo)
 {
     QImage& canvas = Image1->canvas();
-    canvas.fill(PictureLook() ? Qt::black : palette().color(QPalette::Button));
+    canvas.fill(PictureLook(shared()) ? Qt::black : palette().color(QPalette::Button));
     QPainter p(&canvas);
     const QChar sex = account().User.Sex;
     p.drawImage(20, 20,
@@ -337,7 +337,7 @@ void TFAcc2::touch(QWidget* button)
 void TFAcc2::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
-    if (!PictureLook()) return;
+    if (!PictureLook(shared())) return;
     QPainter p(this);
     p.drawImage(0, 0, m_background);
     p.drawImage(0, 0, m_caption);

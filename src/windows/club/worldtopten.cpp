@@ -154,15 +154,15 @@ TFormServerRead::TFormServerRead(QWidget* parent) : QDialog(parent)
     connect(Image3, &PictureBox::mouseReleased, this, [this] { DrawRefreshButton("AdvButG", false); });
     connect(Image4, &PictureBox::mouseMoved, this, [this](QPoint at) {
         const bool hand = topTenState().TopTenCategory == TournamentCategory && selectorBoxAt(at) > 0;
-        ScreenCursors::instance().put(Image4, CursorOf(hand ? CursorKind::Clickable : CursorKind::Plain));
+        ScreenCursors::instance().put(Image4, CursorOf(shared(), hand ? CursorKind::Clickable : CursorKind::Plain));
     });
     connect(Image4, &PictureBox::mouseReleased, this,
             [this](Qt::MouseButton, QPoint at) { SelectorRelease(at); });
     connect(Image2, &PictureBox::mouseMoved, this, [this](QPoint at) {
-        if (PictureLook()) return;
+        if (PictureLook(shared())) return;
         const int t = plainIconAt(at);
         const bool hand = t > 0 && t != topTenState().PlainTopCategory;
-        ScreenCursors::instance().put(Image2, CursorOf(hand ? CursorKind::Clickable : CursorKind::Plain));
+        ScreenCursors::instance().put(Image2, CursorOf(shared(), hand ? CursorKind::Clickable : CursorKind::Plain));
     });
     connect(Image2, &PictureBox::mousePressed, this, [this](Qt::MouseButton, QPoint at) { PlainPress(at); });
     Timer1->start();
@@ -174,7 +174,7 @@ TFormServerRead::~TFormServerRead() = default;
 void TFormServerRead::FormCreate()
 {
     m_background = GraphicsJpeg(QStringLiteral("GFormTopTen"));
-    if (m_background.isNull()) DropPictureLook();
+    if (m_background.isNull()) DropPictureLook(shared());
     m_iconStrip = GraphicsPng(QStringLiteral("GIcon48WT"));
 }
 
@@ -202,9 +202,9 @@ void TFormServerRead::FormShow()
     applyFormCursors(*this);
     for (QWidget* w : std::initializer_list<QWidget*>{Image3, RxGIFAn[0], RxGIFAn[1], RxGIFAn[2], RxGIFAn[3],
                                                       RxGIFAn[4], RxGIFAn[5], RxGIFAn[6]})
-        ScreenCursors::instance().put(w, CursorOf(CursorKind::Clickable));
+        ScreenCursors::instance().put(w, CursorOf(shared(), CursorKind::Clickable));
     // 2-3. The look, then the tables.
-    if (PictureLook())
+    if (PictureLook(shared()))
         placeSkinned();
     else
         placePlain();
@@ -223,7 +223,7 @@ void TFormServerRead::ApplyTopTenFonts()
     bold.setBold(true);
     Button1->setFont(bold);
     Button2->setFont(bold);
-    m_tableFont = serifFont(20, true, PictureLook() ? 31 : 20);
+    m_tableFont = serifFont(20, true, PictureLook(shared()) ? 31 : 20);
     m_selectorFont = serifFont(16, false);
 }
 
@@ -266,10 +266,10 @@ void TFormServerRead::drawPlainHeader(int style)
     QPainter p(&canvas);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (style == 1) {
-        drawHeaderPicture(p, QStringLiteral("WorldTopTen1"), true);
+        drawHeaderPicture(shared(), p, QStringLiteral("WorldTopTen1"), true);
     } else if (style == 2) {
         p.drawImage(10, 0, OwnPng(QStringLiteral("GCap430")));
-        drawRibbonTitle(p, ClubTableWords::WorldTopTen[shared().Language], 40, 10, 440, -1, 410);
+        drawRibbonTitle(shared(), p, ClubTableWords::WorldTopTen[shared().Language], 40, 10, 440, -1, 410);
     } else {
         p.drawImage(QRect(35, 0, 380, 100), OwnPng(QStringLiteral("GLenta380x120")));
         p.drawImage(QRect(35, -14, 380, 100), GraphicsPng(QStringLiteral("GFormServerWL")));
@@ -306,7 +306,7 @@ void TFormServerRead::placeSkinned()
 void TFormServerRead::backgroundUnder(PictureBox* box)
 {
     QPainter p(&box->canvas());
-    if (PictureLook() && !m_background.isNull())
+    if (PictureLook(shared()) && !m_background.isNull())
         p.drawImage(QPoint(0, 0), m_background, QRect(box->pos(), box->canvas().size()));
     else
         p.fillRect(box->canvas().rect(), palette().color(QPalette::Button));
@@ -410,7 +410,7 @@ void TFormServerRead::readPlainTable(int table)
 
 void TFormServerRead::ShowTopTables()
 {
-    if (PictureLook()) {
+    if (PictureLook(shared())) {
         readCategory(topTenState().TopTenCategory);
         drawSkinnedTables();
     } else {
@@ -627,7 +627,7 @@ void TFormServerRead::SelectorRelease(QPoint at)
 
 void TFormServerRead::PlainPress(QPoint at)
 {
-    if (PictureLook()) return;
+    if (PictureLook(shared())) return;
     const int t = plainIconAt(at);
     if (t == 0 || t == topTenState().PlainTopCategory) return;
     uiServices().PlaySound(QStringLiteral("WOpenFo"));
@@ -648,7 +648,7 @@ void TFormServerRead::Timer1Timer()
 
 void TFormServerRead::Timer48Timer()
 {
-    if (!PictureLook()) return;
+    if (!PictureLook(shared())) return;
     m_iconFrame = (m_iconFrame + 1) % IconFrames;
     update(QRect(45, 32, 48, 48));
 }
@@ -656,7 +656,7 @@ void TFormServerRead::Timer48Timer()
 void TFormServerRead::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
-    if (!PictureLook()) return;
+    if (!PictureLook(shared())) return;
     QPainter p(this);
     p.drawImage(0, 0, m_background);
     drawBandTitle(p, ClubTableWords::WorldTopTen[shared().Language], width(), 90);

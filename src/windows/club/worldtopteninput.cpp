@@ -134,7 +134,7 @@ void TFormServerWrite::FormCreate()
     m_resultSent = false;
     m_firstShowPending = true;
     m_background = GraphicsJpeg(QStringLiteral("GFormServerW"));
-    if (m_background.isNull()) DropPictureLook();
+    if (m_background.isNull()) DropPictureLook(shared());
     m_iconStrip = GraphicsPng(QStringLiteral("GIcon48WT"));
 }
 
@@ -154,7 +154,7 @@ void TFormServerWrite::FormShow()
     applyFormCursors(*this);
     ApplySubmitFonts();
     // 2-3. The look.
-    if (PictureLook())
+    if (PictureLook(shared()))
         placeSkinned();
     else
         placePlain();
@@ -165,7 +165,7 @@ void TFormServerWrite::FormShow()
     Button3->setText(AccountWords::Close[lang]);
     for (TQorCardsButton* b : {Button1, Button2, Button3})
         fitButtonText(*b);
-    if (PictureLook()) {
+    if (PictureLook(shared())) {
         QPainter p(&Image2->canvas());
         p.drawImage(QPoint(0, 0), m_background, Image2->geometry());
     }
@@ -224,11 +224,11 @@ void TFormServerWrite::drawHeader(int style)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QString title = RatedWords::WorldTopTen[shared().Language];
     if (style == 1) {
-        drawHeaderPicture(p, QStringLiteral("WorldTopTen2"), false);
+        drawHeaderPicture(shared(), p, QStringLiteral("WorldTopTen2"), false);
         drawBandTitle(p, title, canvas.width(), canvas.height());
     } else if (style == 2) {
         p.drawImage(QRect(0, 0, 265, 64), OwnPng(QStringLiteral("GCap280")));
-        drawRibbonTitle(p, title, 36, 0, 265, 12, 245);
+        drawRibbonTitle(shared(), p, title, 36, 0, 265, 12, 245);
     } else {
         p.drawImage(QRect(0, 0, 265, 100), OwnPng(QStringLiteral("GLenta380x120")));
         p.drawImage(QRect(0, -14, 265, 100), GraphicsPng(QStringLiteral("GFormServerWL")));
@@ -265,7 +265,7 @@ void TFormServerWrite::PaintPlayerCard()
 {
     const SharedState& s = shared();
     const int lang = s.Language;
-    const bool skinned = PictureLook();
+    const bool skinned = PictureLook(shared());
     const CardRows& y = skinned ? SkinnedRows : PlainRows;
     QImage& card = Image2->canvas();
     QPainter p(&card);
@@ -361,7 +361,7 @@ void TFormServerWrite::closeEvent(QCloseEvent* event)
 void TFormServerWrite::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
-    if (!PictureLook()) return;
+    if (!PictureLook(shared())) return;
     QPainter p(this);
     p.drawImage(0, 0, m_background);
     // The title over the caption band of the background.
@@ -374,7 +374,7 @@ void TFormServerWrite::paintEvent(QPaintEvent* event)
 
 void TFormServerWrite::Timer48Timer()
 {
-    if (!PictureLook()) return;
+    if (!PictureLook(shared())) return;
     m_iconFrame = (m_iconFrame + 1) % IconFrames;
     update(QRect(IconAt, QSize(48, 48)));
 }

@@ -109,7 +109,7 @@ TFormAbout::TFormAbout(QWidget* parent)
 
 void TFormAbout::FormCreate()
 {
-    m_background = LoadFormBackground(QStringLiteral("GFormAbout"));
+    m_background = LoadFormBackground(shared(), QStringLiteral("GFormAbout"));
 }
 
 void TFormAbout::showEvent(QShowEvent* event)
@@ -126,7 +126,7 @@ void TFormAbout::drawPicture(PictureBox* box, const QImage& picture)
     QPainter p(&canvas);
     if (box->parentWidget() == Panel1) {
         p.fillRect(canvas.rect(), Panel1->palette().color(QPalette::Window));
-    } else if (PictureLook()) {
+    } else if (PictureLook(shared())) {
         const QPoint at = box->mapTo(this, QPoint(0, 0));
         p.drawImage(-at.x(), -at.y(), m_background);
     } else {
@@ -141,9 +141,9 @@ void TFormAbout::drawPicture(PictureBox* box, const QImage& picture)
 
 void TFormAbout::applyColours()
 {
-    const bool pictures = PictureLook();
-    PaintFormColour(this, PictureLook());
-    ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
+    const bool pictures = PictureLook(shared());
+    PaintFormColour(this, PictureLook(shared()));
+    ScreenCursors::instance().put(this, CursorOf(shared(), CursorKind::Plain));
     QPalette panel = Panel1->palette();
     panel.setColor(QPalette::Window, pictures ? QColor(240, 210, 255) : palette().color(QPalette::Button));
     Panel1->setPalette(panel);
@@ -158,12 +158,12 @@ void TFormAbout::applyColours()
         setColour(l, Qt::black);
     setColour(LabelSite, Qt::blue);
     setColour(LabelMail, Qt::red);
-    ApplyDialogButton(Button1, Qt::white);
+    ApplyDialogButton(shared(), Button1, Qt::white);
 }
 
 void TFormAbout::applyFonts()
 {
-    const QFont text = DialogFont(QStringLiteral("serif"), 16, false);
+    const QFont text = DialogFont(shared(), QStringLiteral("serif"), 16, false);
     for (QLabel* l : {Label2, Label3, Label6, LabelPhp2, Label8, Label9, Label11, Label12})
         l->setFont(text);
     // The credit captions stand over their names, a size smaller.
@@ -183,9 +183,9 @@ void TFormAbout::applyFonts()
 void TFormAbout::FormShow()
 {
     applyColours();
-    ScreenCursors::instance().put(Panel1, CursorOf(CursorKind::Plain));
+    ScreenCursors::instance().put(Panel1, CursorOf(shared(), CursorKind::Plain));
     for (QLabel* link : {LabelSite, LabelMail})
-        ScreenCursors::instance().put(link, CursorOf(CursorKind::Clickable));
+        ScreenCursors::instance().put(link, CursorOf(shared(), CursorKind::Clickable));
     // Either of the two sites, anew at every showing.
     const auto& sites = extrasSettings().SiteAddresses;
     m_site = sites[static_cast<std::size_t>(QRandomGenerator::global()->bounded(int(sites.size())))];
@@ -230,7 +230,7 @@ void TFormAbout::stepAnimations()
 
 void TFormAbout::paintEvent(QPaintEvent*)
 {
-    if (PictureLook()) QPainter(this).drawImage(0, 0, m_background);
+    if (PictureLook(shared())) QPainter(this).drawImage(0, 0, m_background);
 }
 
 void TFormAbout::hideEvent(QHideEvent* event)

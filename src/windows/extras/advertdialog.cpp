@@ -111,8 +111,8 @@ TFormAdv::~TFormAdv() = default;
 
 void TFormAdv::FormCreate()
 {
-    m_background = LoadFormBackground(QStringLiteral("GFormAdv"));
-    m_caption = GraphicsPng(QStringLiteral("GFormAdv") + PictureLanguage());
+    m_background = LoadFormBackground(shared(), QStringLiteral("GFormAdv"));
+    m_caption = GraphicsPng(QStringLiteral("GFormAdv") + PictureLanguage(shared()));
     m_iconStrip = GraphicsPng(QStringLiteral("GIcon48Adv"));
 }
 
@@ -131,10 +131,10 @@ void TFormAdv::FormShow()
     else
         applyPlainLook();
     setWindowTitle(Qor_1_WordsAll::Advertising[shared().Language]);
-    SetCursorKind(this, CursorKind::Plain);
+    SetCursorKind(shared(), this, CursorKind::Plain);
     for (QWidget* w :
          std::initializer_list<QWidget*>{Button1, Image2, ImageAdv[0], ImageAdv[1], ImageAdv[2], ImageAdv[3]})
-        SetCursorKind(w, CursorKind::Clickable);
+        SetCursorKind(shared(), w, CursorKind::Clickable);
     applyFonts();
     LoadAdverts();
     Button1->setNewStyle(shared().NewButtons);
@@ -168,7 +168,7 @@ void TFormAdv::applyPictureLook()
     setFixedSize(400, l.clientHeight);
     Image2->place({l.refresh, QSize(51, 51)});
     Button1->setColorSB(DCards);
-    Button1->setFontColour(SkinButtonFontColor());
+    Button1->setFontColour(SkinButtonFontColor(shared()));
     for (QWidget* w : {static_cast<QWidget*>(Image0), static_cast<QWidget*>(Image1), Panel1})
         w->hide();
 }
@@ -190,7 +190,7 @@ void TFormAdv::drawCaption()
     PaintAdvBackground(p, Image0->geometry());
     switch (std::clamp<int>(shared().PlainCaptionStyle, 1, 3)) {
     case 1:
-        p.drawImage(0, 0, GraphicsPng(QStringLiteral("OurGames") + PictureLanguage()));
+        p.drawImage(0, 0, GraphicsPng(QStringLiteral("OurGames") + PictureLanguage(shared())));
         break;
     case 2: {
         p.drawImage(QRect(0, 0, 280, 64), OwnPng(QStringLiteral("GCap280")));

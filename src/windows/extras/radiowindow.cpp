@@ -106,7 +106,7 @@ TFormRadio::~TFormRadio() = default;
 
 void TFormRadio::FormCreate()
 {
-    m_background = LoadFormBackground(QStringLiteral("GFormRadio"));
+    m_background = LoadFormBackground(shared(), QStringLiteral("GFormRadio"));
     for (int i = 0; i < extras::RadioCountryCount; ++i)
         m_flags[static_cast<std::size_t>(i)] = drawFlag(i);
 }
@@ -126,10 +126,10 @@ void TFormRadio::FormShow()
         applyPictureLook();
     else
         applyPlainLook();
-    SetCursorKind(this, CursorKind::Plain);
+    SetCursorKind(shared(), this, CursorKind::Plain);
     for (QWidget* w :
          std::initializer_list<QWidget*>{Image1, ComboBox1, ComboBox2, ButtonMinus, ButtonPlus, Button1})
-        SetCursorKind(w, CursorKind::Clickable);
+        SetCursorKind(shared(), w, CursorKind::Clickable);
     const QString title = Qor_1_WordsAll::QorInternetRadio[shared().Language];
     setWindowTitle(title);
     Button1->setText(Qor_1_WordsAll::Ok[shared().Language]);
@@ -212,12 +212,12 @@ void TFormRadio::applyPictureLook()
     Image0->hide();
     const QString sheet =
         QStringLiteral("QComboBox, QComboBox QAbstractItemView { background: %1; color: yellow; }")
-            .arg(SkinEditColor().name());
+            .arg(SkinEditColor(shared()).name());
     for (QComboBox* c : {ComboBox1, ComboBox2})
         c->setStyleSheet(sheet);
     for (TQorCardsButton* b : {ButtonMinus, ButtonPlus, Button1}) {
         b->setColorSB(DCards);
-        b->setFontColour(SkinButtonFontColor());
+        b->setFontColour(SkinButtonFontColor(shared()));
     }
 }
 

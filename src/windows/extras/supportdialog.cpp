@@ -141,7 +141,7 @@ TFormThank::TFormThank(QWidget* parent)
 void TFormThank::FormCreate()
 {
     Timer48->start();
-    m_background = LoadFormBackground(QStringLiteral("GFormThank"));
+    m_background = LoadFormBackground(shared(), QStringLiteral("GFormThank"));
     const QString code = PictureLanguageCode[shared().Language];
     m_caption = GraphicsPng(QStringLiteral("GFormThank") + code);
     m_icons = GraphicsPng(QStringLiteral("GIcon48Thank"));
@@ -156,7 +156,7 @@ void TFormThank::showEvent(QShowEvent* event)
 void TFormThank::PaintThankBackground(QImage& canvas, const QRect& at) const
 {
     QPainter p(&canvas);
-    if (PictureLook())
+    if (PictureLook(shared()))
         p.drawImage(-at.left(), -at.top(), m_background);
     else
         p.fillRect(canvas.rect(), palette().color(QPalette::Button));
@@ -164,7 +164,7 @@ void TFormThank::PaintThankBackground(QImage& canvas, const QRect& at) const
 
 void TFormThank::placeControls(int style)
 {
-    const bool pictures = PictureLook();
+    const bool pictures = PictureLook(shared());
     const StylePlace& s = StylePlaces[pictures ? 2 : style - 1];
     setFixedSize(ClientWidth, s.clientHeight);
     for (QWidget* w : {static_cast<QWidget*>(Image0), static_cast<QWidget*>(Image1),
@@ -263,7 +263,7 @@ void TFormThank::drawPlates()
         ch.field->setFont(FittedFont(ch.field->font(), fontHeight, ch.field->text(),
                                      ch.field->size() - QSize(6, 0), false));
         ch.field->setCursorPosition(0);
-        ScreenCursors::instance().put(ch.field, CursorOf(CursorKind::Text));
+        ScreenCursors::instance().put(ch.field, CursorOf(shared(), CursorKind::Text));
     }
 }
 
@@ -271,7 +271,7 @@ void TFormThank::drawSurface()
 {
     m_surface = QImage(size(), QImage::Format_RGB32);
     m_surface.fill(palette().color(QPalette::Window));
-    if (!PictureLook()) return;
+    if (!PictureLook(shared())) return;
     QPainter p(&m_surface);
     p.drawImage(0, 0, m_background);
     p.drawImage(0, 0, m_caption);
@@ -282,12 +282,12 @@ void TFormThank::FormShow()
 {
     const SharedState& s = shared();
     const int style = std::clamp<int>(s.PlainCaptionStyle, 1, 3);
-    PaintFormColour(this, PictureLook());
-    ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
+    PaintFormColour(this, PictureLook(shared()));
+    ScreenCursors::instance().put(this, CursorOf(shared(), CursorKind::Plain));
     placeControls(style);
-    if (!PictureLook()) drawPlainHeader(style);
+    if (!PictureLook(shared())) drawPlainHeader(style);
     setWindowTitle(UWords::SupportCaption[s.Language]);
-    ApplyDialogButton(Button1, Qt::yellow);
+    ApplyDialogButton(shared(), Button1, Qt::yellow);
     drawPlates();
     const auto [first, second] = appealRows(s.Language);
     LabelBg->setText(first + QLatin1Char(' ') + second);
@@ -306,7 +306,7 @@ void TFormThank::paintEvent(QPaintEvent*)
 
 void TFormThank::Timer48Timer()
 {
-    if (!PictureLook() || m_icons.isNull() || m_surface.isNull()) return;
+    if (!PictureLook(shared()) || m_icons.isNull() || m_surface.isNull()) return;
     StepIconFrame(m_surface, IconAt, m_icons, m_background, IconFrames, m_iconFrame);
     update(QRect(IconAt, QSize(48, 48)));
 }

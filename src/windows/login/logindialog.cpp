@@ -124,7 +124,7 @@ TFormPassword::TFormPassword(QWidget* parent) : QDialog(parent)
         connect(e, &QLineEdit::returnPressed, this, &TFormPassword::CheckLogin);
     createNetworkControls();
     Caption = std::make_unique<LoginCaption>(this);
-    m_background = LoadFormBackground(QStringLiteral("GFormPw"));
+    m_background = LoadFormBackground(shared(), QStringLiteral("GFormPw"));
 }
 
 // The host/guest half, hidden in single play. The address and port boxes refuse any other
@@ -180,7 +180,7 @@ void TFormPassword::showEvent(QShowEvent* event)
 void TFormPassword::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
-    if (!PictureLook() || m_background.isNull()) return;
+    if (!PictureLook(shared()) || m_background.isNull()) return;
     QPainter p(this);
     p.drawImage(0, 0, m_background);
 }
@@ -205,7 +205,7 @@ void TFormPassword::shiftControls(int top)
 // look: the background, yellow text on the skin's edit colour, the cards buttons.
 void TFormPassword::applyLook()
 {
-    const bool pictures = PictureLook();
+    const bool pictures = PictureLook(shared());
     PaintFormColour(this, pictures);
     const QColor text = pictures ? QColor(Qt::yellow) : QApplication::palette().color(QPalette::WindowText);
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label3, Label5, Label6, Label7,
@@ -220,13 +220,13 @@ void TFormPassword::applyLook()
     for (QLineEdit* e : edits) {
         QPalette palette = QApplication::palette();
         if (pictures) {
-            palette.setColor(QPalette::Base, SkinEditColor());
+            palette.setColor(QPalette::Base, SkinEditColor(shared()));
             palette.setColor(QPalette::Text, Qt::yellow);
         }
         e->setPalette(palette);
     }
     for (TQorCardsButton* b : {Button1, Button2, Button3, Button4})
-        ApplyDialogButton(b, Qt::yellow);
+        ApplyDialogButton(shared(), b, Qt::yellow);
     Button3->setFont(decorFont(16));
     // The band's height follows the header style; the controls start below it.
     shiftControls(Caption->show() - 5);

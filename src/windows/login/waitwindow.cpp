@@ -70,14 +70,14 @@ TFormWait::TFormWait(QWidget* parent) : QDialog(parent)
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TFormWait::Timer1Timer);
     Timer1->start();
-    m_background = LoadFormBackground(QStringLiteral("GFormWait"));
+    m_background = LoadFormBackground(shared(), QStringLiteral("GFormWait"));
     FormShow();
 }
 
 void TFormWait::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
-    if (!PictureLook() || m_background.isNull()) return;
+    if (!PictureLook(shared()) || m_background.isNull()) return;
     QPainter p(this);
     p.drawImage(0, 0, m_background);
 }
@@ -100,7 +100,7 @@ void TFormWait::showEvent(QShowEvent* event)
 // labels, cards buttons); the animation on.
 void TFormWait::FormShow()
 {
-    const bool pictures = PictureLook();
+    const bool pictures = PictureLook(shared());
     PaintFormColour(this, pictures);
     for (QLabel* l : {Label1, Label2, Label3, Label4}) {
         QPalette palette = l->palette();
@@ -109,7 +109,7 @@ void TFormWait::FormShow()
         l->setPalette(palette);
     }
     for (TQorCardsButton* b : {Button1, Button2})
-        ApplyDialogButton(b, Qt::yellow);
+        ApplyDialogButton(shared(), b, Qt::yellow);
     if (isVisible()) RunGif(m_animation);
     const int lang = shared().Language;
     setWindowTitle(Qor_1_WordsAll::PleaseWaitDots[lang]);

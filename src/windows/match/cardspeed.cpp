@@ -57,7 +57,7 @@ int SpeedPreviewInterval(int flightSpeed)
     return intervals[std::clamp(flightSpeed, 1, 6) - 1];
 }
 
-TFormSpeed::TFormSpeed(QWidget* parent) : IconDialog(parent, IconAt, IconFrames, 100)
+TFormSpeed::TFormSpeed(QWidget* parent) : IconDialog(shared(), parent, IconAt, IconFrames, 100)
 {
     setObjectName(QStringLiteral("FormSpeed"));
     Label0 = new QLabel(this);
@@ -89,8 +89,8 @@ TFormSpeed::TFormSpeed(QWidget* parent) : IconDialog(parent, IconAt, IconFrames,
 
 void TFormSpeed::FormCreate()
 {
-    m_background = LoadFormBackground(QStringLiteral("GFormSpeed"));
-    m_title = GraphicsPng(QStringLiteral("GFormSpeed") + PictureLanguage());
+    m_background = LoadFormBackground(shared(), QStringLiteral("GFormSpeed"));
+    m_title = GraphicsPng(QStringLiteral("GFormSpeed") + PictureLanguage(shared()));
     m_icons = GraphicsPng(QStringLiteral("GIcon48Speed"));
 }
 
@@ -102,7 +102,7 @@ void TFormSpeed::showEvent(QShowEvent* event)
 
 void TFormSpeed::FormShow()
 {
-    const bool pictures = PictureLook();
+    const bool pictures = PictureLook(shared());
     PaintFormColour(this, pictures);
     for (QWidget* w :
          {static_cast<QWidget*>(Image0), static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Image1)})
@@ -118,8 +118,8 @@ void TFormSpeed::FormShow()
         TrackBar1->setValue(std::clamp<int>(shared().FlightSpeed, 1, 6));
     }
     ScreenCursors& cursors = ScreenCursors::instance();
-    cursors.put(this, CursorOf(CursorKind::Plain));
-    cursors.put(TrackBar1, CursorOf(CursorKind::Clickable));
+    cursors.put(this, CursorOf(shared(), CursorKind::Plain));
+    cursors.put(TrackBar1, CursorOf(shared(), CursorKind::Clickable));
     setWindowTitle(GameDialogs::ChoiceOfSpeed[lang()]);
     m_surface = QImage(size(), QImage::Format_RGB32);
     m_surface.fill(palette().color(QPalette::Window));
@@ -154,7 +154,7 @@ void TFormSpeed::showPlain(int style)
     caption.title3 = QStringLiteral("GFormSpeed");
     caption.title3At = QPoint(-20, -5);
     const QColor face = palette().color(QPalette::Button);
-    DrawPlainCaption(Image0->canvas(), style, caption, face);
+    DrawPlainCaption(shared(), Image0->canvas(), style, caption, face);
     Image0->refresh();
     Image1->canvas().fill(face);
     QPainter(&Image1->canvas()).drawImage(0, 0, OwnPng(QStringLiteral("GSpeedDial")));
@@ -169,7 +169,7 @@ void TFormSpeed::showSkinned()
     for (int k = 0; k < 6; ++k)
         Labels[static_cast<std::size_t>(k)]->move(SkinnedDigitLeft + 25 * k, SkinnedDigitTop);
     Button1->setGeometry(20, SkinnedButtonTop, 300, 30);
-    const QString colour = QStringLiteral("color: %1").arg(SkinButtonFontColor().name());
+    const QString colour = QStringLiteral("color: %1").arg(SkinButtonFontColor(shared()).name());
     for (QLabel* l : Labels)
         l->setStyleSheet(colour);
     Label0->setStyleSheet(colour);
@@ -177,14 +177,14 @@ void TFormSpeed::showSkinned()
 
 void TFormSpeed::applyFonts()
 {
-    const bool pictures = PictureLook();
-    ApplyDialogButton(Button1, Qt::white);
+    const bool pictures = PictureLook(shared());
+    ApplyDialogButton(shared(), Button1, Qt::white);
     const int height = ScaleFontSize(20, QStringLiteral("serif"), shared().FontPercent);
     const QFont decor = SlotFont(shared(), QStringLiteral("decor"), height, pictures);
     Label0->setFont(FittedFont(decor, height, Label0->text(), Label0->size(), true));
     for (QLabel* l : Labels)
         l->setFont(decor);
-    ScreenCursors::instance().put(Button1, CursorOf(CursorKind::Clickable));
+    ScreenCursors::instance().put(Button1, CursorOf(shared(), CursorKind::Clickable));
 }
 
 void TFormSpeed::TrackBar1Change()

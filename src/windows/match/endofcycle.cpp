@@ -63,7 +63,7 @@ RowHeights rowHeights(bool pictures, bool prize)
 } // namespace
 
 TFormEndGame::TFormEndGame(const app::GameFlow& flow, QWidget* parent)
-    : IconDialog(parent, IconAt, IconFrames, 60), m_flow(flow)
+    : IconDialog(shared(), parent, IconAt, IconFrames, 60), m_flow(flow)
 {
     setObjectName(QStringLiteral("FormEndGame"));
     Image2 = addPicture("Image2");
@@ -89,8 +89,8 @@ TFormEndGame::~TFormEndGame() = default;
 
 void TFormEndGame::FormCreate()
 {
-    m_background = LoadFormBackground(QStringLiteral("GFormEndG"));
-    m_title = GraphicsPng(QStringLiteral("GFormEndG") + PictureLanguage());
+    m_background = LoadFormBackground(shared(), QStringLiteral("GFormEndG"));
+    m_title = GraphicsPng(QStringLiteral("GFormEndG") + PictureLanguage(shared()));
     m_icons = GraphicsPng(QStringLiteral("GIcon48WT"));
 }
 
@@ -105,7 +105,7 @@ void TFormEndGame::showEvent(QShowEvent* event)
 
 void TFormEndGame::FormShow()
 {
-    const bool pictures = PictureLook();
+    const bool pictures = PictureLook(shared());
     m_verdict = CurrentEndGameVerdict(m_flow);
     m_style = std::clamp<int>(shared().PlainCaptionStyle, 1, 3);
     PaintFormColour(this, pictures);
@@ -120,7 +120,7 @@ void TFormEndGame::FormShow()
     } else {
         placePlain(m_style);
     }
-    ApplyDialogButton(Button1, Qt::white);
+    ApplyDialogButton(shared(), Button1, Qt::white);
 }
 
 void TFormEndGame::placePlain(int style)
@@ -143,15 +143,15 @@ void TFormEndGame::placePlain(int style)
     caption.ribbon3At = QPoint(85, 0);
     caption.title3 = QStringLiteral("GFormEndG");
     caption.title3At = QPoint(-35, -9);
-    DrawPlainCaption(Image0->canvas(), style, caption, palette().color(QPalette::Button));
+    DrawPlainCaption(shared(), Image0->canvas(), style, caption, palette().color(QPalette::Button));
     Image0->refresh();
 }
 
 void TFormEndGame::FormActivate()
 {
     const SharedState& s = shared();
-    const bool pictures = PictureLook();
-    ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
+    const bool pictures = PictureLook(shared());
+    ScreenCursors::instance().put(this, CursorOf(shared(), CursorKind::Plain));
     setWindowTitle(word(GameDialogs::CompletionOfGame));
 
     // The large animation.
@@ -205,7 +205,7 @@ void TFormEndGame::drawText(QImage& on, const QString& text, int pixels, const Q
 
 void TFormEndGame::drawRows()
 {
-    const bool pictures = PictureLook();
+    const bool pictures = PictureLook(shared());
     const EndGameVerdict& v = m_verdict;
     const RowHeights h = rowHeights(pictures, v.prize);
     const int x1 = pictures ? 0 : 50, x2 = 400;
@@ -263,7 +263,7 @@ void TFormEndGame::drawRows()
 
 void TFormEndGame::drawPrize(int rowT)
 {
-    const bool pictures = PictureLook();
+    const bool pictures = PictureLook(shared());
     const QString amount = QString::number(m_verdict.prizeAmount);
     const QString text = word(GameDialogs::YouGet) + QLatin1Char(' ') + amount + QLatin1Char(' ') +
                          word(AccountWords::QorsWord) + QStringLiteral("!!!");

@@ -113,7 +113,7 @@ QString lampName(int accountState)
 } // namespace
 
 TFormCount::TFormCount(const app::GameFlow& flow, QWidget* parent)
-    : IconDialog(parent, IconAt, IconFrames, 50), m_flow(flow)
+    : IconDialog(shared(), parent, IconAt, IconFrames, 50), m_flow(flow)
 {
     setObjectName(QStringLiteral("FormCount"));
     Image2 = addPicture("Image2");
@@ -155,7 +155,7 @@ TFormCount::~TFormCount() = default;
 
 void TFormCount::FormCreate()
 {
-    m_background = LoadFormBackground(QStringLiteral("GFormCount"));
+    m_background = LoadFormBackground(shared(), QStringLiteral("GFormCount"));
     m_icons = GraphicsPng(QStringLiteral("GIcon48COunt"));
 }
 
@@ -168,7 +168,7 @@ void TFormCount::showEvent(QShowEvent* event)
 void TFormCount::applyFonts()
 {
     const QString serif = QStringLiteral("serif");
-    ApplyDialogButton(Button1, Qt::white);
+    ApplyDialogButton(shared(), Button1, Qt::white);
     Label1->setFont(SlotFont(shared(), serif, ScaleFontSize(20, serif, shared().FontPercent), false));
     const int captionHeight = ScaleFontSize(16, serif, shared().FontPercent);
     for (int k = 0; k < 7; ++k) {
@@ -198,7 +198,7 @@ void TFormCount::fitCaptions()
 void TFormCount::FormShow()
 {
     const SharedState& s = shared();
-    const bool pictures = PictureLook();
+    const bool pictures = PictureLook(shared());
     PaintFormColour(this, pictures);
     for (QWidget* w :
          {static_cast<QWidget*>(Image0), static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Image1)})
@@ -220,7 +220,7 @@ void TFormCount::FormShow()
         showPlain(std::clamp<int>(s.PlainCaptionStyle, 1, 3));
     fitCaptions();
     RxGIFAn1->show();
-    ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
+    ScreenCursors::instance().put(this, CursorOf(shared(), CursorKind::Plain));
     setWindowTitle(AccountWords::Player[lang()] + QStringLiteral(":  ") +
                    platform::fromCp1251(s.PlayerName).trimmed());
     m_surface = QImage(size(), QImage::Format_RGB32);
@@ -269,9 +269,9 @@ void TFormCount::showPlain(int style)
     if (style == 1) {
         band.fill(face);
         QPainter p(&band);
-        DrawFromGraphDll(caption.picture, p, QPoint(0, 0));
+        DrawFromGraphDll(shared(), caption.picture, p, QPoint(0, 0));
     } else {
-        DrawPlainCaption(band, style, caption, face);
+        DrawPlainCaption(shared(), band, style, caption, face);
     }
     {
         QPainter p(&band);

@@ -27,8 +27,8 @@ TFormLeave::TFormLeave(QWidget* parent, const QString& question)
     setObjectName(QStringLiteral("FormLeave"));
     const int lang = shared().Language;
     setWindowTitle(UWords::GameNames[lang]);
-    if (PictureLook()) m_background = LoadFormBackground(QStringLiteral("GFormPass"));
-    const bool pictures = PictureLook() && !m_background.isNull();
+    if (PictureLook(shared())) m_background = LoadFormBackground(shared(), QStringLiteral("GFormPass"));
+    const bool pictures = PictureLook(shared()) && !m_background.isNull();
     PaintFormColour(this, pictures);
 
     Image1->setGeometry(12, 16, 48, 48);
@@ -42,7 +42,7 @@ TFormLeave::TFormLeave(QWidget* parent, const QString& question)
     text.setColor(QPalette::WindowText, pictures ? QColor(Qt::yellow) : QColor(Qt::black));
     Label1->setPalette(text);
     const QSize box(ClientWidth - TextLeft - 16, 140);
-    Label1->setFont(FittedFont(DialogFont(QStringLiteral("decor"), 18, true), 18, question, box, true));
+    Label1->setFont(FittedFont(DialogFont(shared(), QStringLiteral("decor"), 18, true), 18, question, box, true));
     const int textHeight = Label1->heightForWidth(box.width());
     Label1->setGeometry(TextLeft, 16, box.width(), std::max(48, textHeight));
 
@@ -52,7 +52,7 @@ TFormLeave::TFormLeave(QWidget* parent, const QString& question)
                                                             {ButtonNo, QStringLiteral("ButtonNo")}};
     for (const auto& [button, name] : buttons) {
         button->setObjectName(name);
-        ApplyDialogButton(button, plainText);
+        ApplyDialogButton(shared(), button, plainText);
     }
     ButtonYes->setText(AccountWords::Yes[lang]);
     ButtonNo->setText(AccountWords::No[lang]);
@@ -67,7 +67,7 @@ TFormLeave::TFormLeave(QWidget* parent, const QString& question)
 
 void TFormLeave::paintEvent(QPaintEvent* event)
 {
-    if (m_background.isNull() || !PictureLook()) return QDialog::paintEvent(event);
+    if (m_background.isNull() || !PictureLook(shared())) return QDialog::paintEvent(event);
     QPainter(this).drawImage(0, 0, m_background);
 }
 

@@ -139,7 +139,7 @@ void TFormOptions::DownloadAddon(int code)
     const SharedState& s = shared();
     TQorCardsButton* pressed = qobject_cast<TQorCardsButton*>(sender());
     if (s.TouchEffectButtons && pressed) app::services().dialogs.TouchEffect(pressed);
-    QApplication::setOverrideCursor(StillCursorOf(CursorKind::Busy));
+    QApplication::setOverrideCursor(StillCursorOf(shared(), CursorKind::Busy));
     // A big pack takes longer than a web request: the longest total time allowed.
     platform::HttpClient client({serviceSettings().Timeouts.connectMs, platform::HttpTimeouts::MaxMs});
     client.setUserAgent(serviceSettings().UserAgent);

@@ -141,8 +141,8 @@ TFormOptions::TFormOptions(OptionsHost& main) : QDialog(&main.optionsParent()), 
         if (page == SaveGames) TabSheet7Show();
     });
     // The picture look's pictures; without the background the program turns to the plain look.
-    m_background = LoadFormBackground(QStringLiteral("GFormOpt"));
-    m_caption = GraphicsPng(QStringLiteral("GFormOpt") + PictureLanguage());
+    m_background = LoadFormBackground(shared(), QStringLiteral("GFormOpt"));
+    m_caption = GraphicsPng(QStringLiteral("GFormOpt") + PictureLanguage(shared()));
     m_iconStrip = GraphicsPng(QStringLiteral("GIcon48Opt"));
     for (std::size_t i = 0; i < LanguageCountries.size(); ++i)
         m_flags[i] = QIcon(QPixmap::fromImage(
@@ -386,7 +386,7 @@ void TFormOptions::ApplyOptionsLook()
     PaintFormColour(this, pictureLook);
     Image0->setVisible(!pictureLook);
     Panel1->setVisible(!pictureLook);
-    const QColor text = pictureLook ? SkinButtonFontColor() : QColor(Qt::white);
+    const QColor text = pictureLook ? SkinButtonFontColor(shared()) : QColor(Qt::white);
     for (TQorCardsButton* b : {Button1, Button2, Button3, Button4}) {
         b->setColorSB(pictureLook ? DCards : DRed);
         b->setFontColour(text);
@@ -442,7 +442,7 @@ void TFormOptions::drawHeader()
     QPainter p(&canvas);
     switch (plainStyle()) {
     case 1:
-        p.drawImage(95, 0, GraphicsPng(QStringLiteral("Options") + PictureLanguage()));
+        p.drawImage(95, 0, GraphicsPng(QStringLiteral("Options") + PictureLanguage(shared())));
         break;
     case 2: {
         p.drawImage(95, 0, OwnPng(QStringLiteral("GCap300")));
@@ -481,20 +481,20 @@ void TFormOptions::ShowLanguageFlag()
 
 void TFormOptions::ApplyOptionsCursors()
 {
-    SetCursorKind(this, CursorKind::Plain);
+    SetCursorKind(shared(), this, CursorKind::Plain);
     for (QWidget* page : TabSheet)
-        SetCursorKind(page, CursorKind::Plain);
+        SetCursorKind(shared(), page, CursorKind::Plain);
     for (QWidget* w :
          std::initializer_list<QWidget*>{GroupBox1, GroupBox2, RadioGroup2, GroupBoxSG, GroupBoxBG,
                                          GroupBoxD1, GroupBoxD2, GroupBoxD3, GroupBoxD4})
-        SetCursorKind(w, CursorKind::Plain);
-    SetCursorKind(SpinEdit1, CursorKind::Text);
+        SetCursorKind(shared(), w, CursorKind::Plain);
+    SetCursorKind(shared(), SpinEdit1, CursorKind::Text);
     for (const auto& [b, code] : addonButtons())
-        SetCursorKind(b, CursorKind::Clickable);
+        SetCursorKind(shared(), b, CursorKind::Clickable);
     for (QRadioButton* item : RGRadioItems)
-        SetCursorKind(item, CursorKind::Clickable);
-    SetCursorKind(TabRows, CursorKind::Clickable);
-    SetCursorKind(RGRadio, CursorKind::Plain);
+        SetCursorKind(shared(), item, CursorKind::Clickable);
+    SetCursorKind(shared(), TabRows, CursorKind::Clickable);
+    SetCursorKind(shared(), RGRadio, CursorKind::Plain);
     const std::initializer_list<QWidget*> clickable{
         Button1,     Button2,      Button3,      Button4,       CheckBox1,   CheckBox2,
         CheckBox3,   CheckBox4,    CheckBoxCur,  CheckBoxBut,   CheckBoxNet, ComboBoxWSize,
@@ -502,9 +502,9 @@ void TFormOptions::ApplyOptionsCursors()
         SpinEditSG1, PageControl1, ComboBoxFont, FontComboBox1, ComboBoxBG1, ComboBoxBG2,
         ComboBoxD1,  ComboBoxD2,   ComboBoxD3,   CheckBoxD1,    CheckBoxD2};
     for (QWidget* w : clickable)
-        SetCursorKind(w, CursorKind::Clickable);
+        SetCursorKind(shared(), w, CursorKind::Clickable);
     for (QRadioButton* item : RadioGroup2Items)
-        SetCursorKind(item, CursorKind::Clickable);
+        SetCursorKind(shared(), item, CursorKind::Clickable);
 }
 
 void TFormOptions::paintEvent(QPaintEvent* event)
@@ -640,7 +640,7 @@ void TFormOptions::ComboBoxLanChange(int index)
     shared().Language = static_cast<std::uint8_t>(index);
     ApplyLanguage();
     if (mainScreen().MenuShown) SetupCalendar(m_main.menuControls());
-    m_caption = GraphicsPng(QStringLiteral("GFormOpt") + PictureLanguage());
+    m_caption = GraphicsPng(QStringLiteral("GFormOpt") + PictureLanguage(shared()));
     update();
 }
 

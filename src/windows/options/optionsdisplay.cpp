@@ -255,11 +255,11 @@ bool TFormOptions::probeGraphicsPack()
     m_iconStrip = GraphicsPng(QStringLiteral("GIcon48Opt"));
     if (!m_iconStrip.isNull()) {
         // The pack may have come since the dialog opened: its pictures are read again.
-        m_background = LoadFormBackground(QStringLiteral("GFormOpt"));
-        m_caption = GraphicsPng(QStringLiteral("GFormOpt") + PictureLanguage());
+        m_background = LoadFormBackground(shared(), QStringLiteral("GFormOpt"));
+        m_caption = GraphicsPng(QStringLiteral("GFormOpt") + PictureLanguage(shared()));
         return true;
     }
-    DropPictureLook();
+    DropPictureLook(shared());
     for (QComboBox* box : {ComboBoxD1, ComboBoxD2, ComboBoxD3})
         select(box, 0);
     noticeMissingFile(shared().Language, QLatin1String(cards::GraphicsLibrary));

@@ -69,7 +69,7 @@ class HistoryCells : public QStyledItemDelegate
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const bool pictures = PictureLook();
+        const bool pictures = PictureLook(shared());
         const bool current = index.row() == m_grid->currentRow() && m_grid->rowCount() > 1;
         QColor back = pictures ? QColor(0xE3, 0xB9, 0xFF) : m_grid->palette().color(QPalette::Base);
         if (current) back = pictures ? QColor(0xFF, 0xFF, 0xB4) : QColor(0xFF, 0xCC, 0xCC);
@@ -140,8 +140,8 @@ TFHistory::TFHistory(QWidget* parent)
 
 void TFHistory::FormCreate()
 {
-    m_background = LoadFormBackground(QStringLiteral("GFormHistory"));
-    m_caption = GraphicsPng(QStringLiteral("GFormHistory") + PictureLanguage());
+    m_background = LoadFormBackground(shared(), QStringLiteral("GFormHistory"));
+    m_caption = GraphicsPng(QStringLiteral("GFormHistory") + PictureLanguage(shared()));
     m_iconStrip = GraphicsPng(QStringLiteral("GIcon48History"));
 }
 
@@ -155,13 +155,13 @@ void TFHistory::FormShow()
 {
     const SharedState& s = shared();
     applyLook();
-    ApplyDialogButton(Button1, Qt::white);
-    Button1->setFont(DialogFont(QStringLiteral("decor"), 24, true));
+    ApplyDialogButton(shared(), Button1, Qt::white);
+    Button1->setFont(DialogFont(shared(), QStringLiteral("decor"), 24, true));
     Button1->setText(Qor_1_WordsAll::Ok[s.Language]);
-    ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
+    ScreenCursors::instance().put(this, CursorOf(shared(), CursorKind::Plain));
     for (QWidget* w : std::initializer_list<QWidget*>{ListBox1, SG, SG->viewport(), Button1})
-        ScreenCursors::instance().put(w, CursorOf(CursorKind::Clickable));
-    if (PictureLook()) Timer48->start();
+        ScreenCursors::instance().put(w, CursorOf(shared(), CursorKind::Clickable));
+    if (PictureLook(shared())) Timer48->start();
     HistoryWindowState& state = historyWindow();
     if (state.FirstShow) {
         state.FirstShow = false;
@@ -181,7 +181,7 @@ void TFHistory::FormShow()
 
 void TFHistory::applyLook()
 {
-    const bool pictures = PictureLook();
+    const bool pictures = PictureLook(shared());
     const int style = std::clamp<int>(shared().PlainCaptionStyle, 1, 3);
     const Layout& l = Layouts[pictures ? 2 : style - 1];
     PaintFormColour(this, pictures);
@@ -213,7 +213,7 @@ void TFHistory::applyLook()
 
 void TFHistory::drawHeader(int style)
 {
-    const QString code = PictureLanguage();
+    const QString code = PictureLanguage(shared());
     const int height = style == 1 ? 48 : style == 2 ? 64 : 116;
     Image0->place({5, 5, ClientWidth - 10, height});
     QImage& canvas = Image0->canvas();
@@ -226,7 +226,7 @@ void TFHistory::drawHeader(int style)
         const QImage cap = OwnPng(QStringLiteral("GCap610")).scaled(610, 64);
         p.drawImage((canvas.width() - 610) / 2, 0, cap);
         const QString text = UWords::HistoryOfGames[shared().Language].toUpper();
-        QFont font = DialogFont(QStringLiteral("serif"), 34, true);
+        QFont font = DialogFont(shared(), QStringLiteral("serif"), 34, true);
         font = FittedFont(font, font.pixelSize(), text, {580, 54}, false);
         p.setFont(font);
         const QRect place((canvas.width() - 610) / 2, 0, 610, 64);
@@ -249,7 +249,7 @@ void TFHistory::ListHistoryFiles()
     const QSignalBlocker block(ListBox1);
     ListBox1->clear();
     m_files = ::ListHistoryFiles(shared(), 0);
-    const bool pictures = PictureLook();
+    const bool pictures = PictureLook(shared());
     for (const HistoryFileEntry& e : m_files) {
         auto* item = new QListWidgetItem(e.label, ListBox1);
         if (e.damaged) item->setForeground(pictures ? QColor(255, 140, 140) : QColor(Qt::red));
@@ -318,7 +318,7 @@ void TFHistory::ShowHistoryFile()
 void TFHistory::fitColumns()
 {
     constexpr int LeastFont = 12;
-    QFont font = DialogFont(QStringLiteral("serif"), 17, false);
+    QFont font = DialogFont(shared(), QStringLiteral("serif"), 17, false);
     std::array<int, Columns> widths{};
     int room = 0;
     for (int size = font.pixelSize();; --size) {
@@ -365,7 +365,7 @@ void TFHistory::ListBox1Click(int item)
 void TFHistory::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
-    if (!PictureLook()) return;
+    if (!PictureLook(shared())) return;
     QPainter p(this);
     p.drawImage(0, 0, m_background);
     p.drawImage(0, 8, m_caption);

@@ -85,16 +85,16 @@ void TFormTopTen::showEvent(QShowEvent* event)
 
 void TFormTopTen::FormShow()
 {
-    PaintFormColour(this, PictureLook());
-    setFont(DialogFont(QStringLiteral("serif"), 24, false));
-    ApplyDialogButton(Button1, Qt::white);
-    Button1->setFont(DialogFont(QStringLiteral("serif"), 24, true));
+    PaintFormColour(this, PictureLook(shared()));
+    setFont(DialogFont(shared(), QStringLiteral("serif"), 24, false));
+    ApplyDialogButton(shared(), Button1, Qt::white);
+    Button1->setFont(DialogFont(shared(), QStringLiteral("serif"), 24, true));
     Button1->setText(Qor_1_WordsAll::Ok[shared().Language]);
 }
 
 void TFormTopTen::FormActivate()
 {
-    ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
+    ScreenCursors::instance().put(this, CursorOf(shared(), CursorKind::Plain));
     DrawTopTen();
     setWindowTitle(UWords::TopTen[shared().Language]);
     RxGIFAn1->loadGif(QStringLiteral("GTopTen"));
@@ -113,7 +113,7 @@ void TFormTopTen::DrawTopTen()
     drawScroll(canvas);
     QPainter p(&canvas);
     p.setRenderHint(QPainter::TextAntialiasing);
-    QFont font = DialogFont(QStringLiteral("serif"), 20, true);
+    QFont font = DialogFont(shared(), QStringLiteral("serif"), 20, true);
     const int line = QFontMetrics(font).height();
     // 2. The title, not translated.
     p.setFont(font);

@@ -50,7 +50,7 @@ constexpr PlainPlace PlainPlaces[3] = {
 
 QFont serif(int height, bool bold)
 {
-    return DialogFont(QStringLiteral("serif"), height, bold);
+    return DialogFont(shared(), QStringLiteral("serif"), height, bold);
 }
 
 void textOut(QPainter& p, int x, int y, const QString& text)
@@ -170,7 +170,7 @@ TFTour4::~TFTour4() = default;
 
 void TFTour4::FormCreate()
 {
-    m_background = LoadFormBackground(QStringLiteral("GFormTour"));
+    m_background = LoadFormBackground(shared(), QStringLiteral("GFormTour"));
     m_icons = GraphicsPng(QStringLiteral("GIcon48Tour"));
     Timer48->start();
     const int lang = shared().Language;
@@ -194,7 +194,7 @@ void TFTour4::FormShow()
 {
     const int lang = shared().Language;
     ApplyLobbyFonts();
-    if (PictureLook())
+    if (PictureLook(shared()))
         layOutPictures();
     else
         layOutPlain(std::clamp<int>(shared().PlainCaptionStyle, 1, 3));
@@ -216,7 +216,7 @@ void TFTour4::FormShow()
     Edit1->setVisible(isDeveloper());
     for (TQorCardsButton* b : findChildren<TQorCardsButton*>()) {
         b->setNewStyle(shared().NewButtons);
-        ScreenCursors::instance().put(b, CursorOf(CursorKind::Clickable));
+        ScreenCursors::instance().put(b, CursorOf(shared(), CursorKind::Clickable));
         b->update();
     }
     drawSurface();
@@ -318,11 +318,11 @@ void TFTour4::layOutPictures()
     Image1->show();
     for (TQorCardsButton* b : {ButtonUp, ButtonOk, ButtonTop}) {
         b->setColorSB(DCards);
-        b->setFontColour(SkinButtonFontColor());
+        b->setFontColour(SkinButtonFontColor(shared()));
     }
     for (QLabel* l : {LabelWe, LabelPl}) {
         QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, SkinButtonFontColor());
+        pal.setColor(QPalette::WindowText, SkinButtonFontColor(shared()));
         l->setPalette(pal);
     }
     Image3->place(QRect(829, 41, 48, 48));
@@ -370,7 +370,7 @@ void TFTour4::RefreshPlayerCard()
                                         QString::number(own.Rating),
                                         QString::number(own.Kon),
                                         own.City};
-    if (PictureLook())
+    if (PictureLook(shared()))
         drawCardPictures(values);
     else
         drawCardPlain(values);
@@ -413,7 +413,7 @@ void TFTour4::drawCardPictures(const std::array<QString, 6>& values)
     c.fill(Qt::black);
     QPainter p(&c);
     p.drawImage(-600, -200, m_background);
-    p.setPen(SkinButtonFontColor());
+    p.setPen(SkinButtonFontColor(shared()));
     const QFont font = serif(20, true);
     for (int row = 0; row < 6; ++row) {
         // A long label and a long value share the line without running into each other.
@@ -473,7 +473,7 @@ void TFTour4::drawLamp()
     const bool on = tourLobby().TourServerStatus == u'Y';
     QImage& c = Image3->canvas();
     QPainter p(&c);
-    if (PictureLook())
+    if (PictureLook(shared()))
         p.drawImage(-Image3->x(), -Image3->y(), m_background);
     else
         p.fillRect(c.rect(), palette().color(QPalette::Button));
@@ -486,8 +486,8 @@ void TFTour4::drawLamp()
 void TFTour4::drawSurface()
 {
     m_surface = QImage(size(), QImage::Format_RGB32);
-    m_surface.fill(PictureLook() ? QColor(Qt::black) : palette().color(QPalette::Button));
-    if (PictureLook()) {
+    m_surface.fill(PictureLook(shared()) ? QColor(Qt::black) : palette().color(QPalette::Button));
+    if (PictureLook(shared())) {
         QPainter p(&m_surface);
         p.drawImage(0, 0, m_background);
     }
@@ -507,7 +507,7 @@ void TFTour4::Timer1Timer()
 
 void TFTour4::Timer48Timer()
 {
-    if (!PictureLook() || m_surface.isNull() || m_icons.isNull()) return;
+    if (!PictureLook(shared()) || m_surface.isNull() || m_icons.isNull()) return;
     const int frames = std::max(1, std::min(IconFrames, m_icons.width() / 48));
     static int frame = 0;
     StepIconFrame(m_surface, IconAt, m_icons, m_background, frames, frame);
@@ -531,7 +531,7 @@ void TFTour4::ButtonTopClick()
 {
     if (shared().TouchEffectButtons) services().dialogs.TouchEffect(ButtonTop);
     const auto& worldTopTen = services().net.ShowTournamentWorldTopTen;
-    if (PictureLook() && worldTopTen)
+    if (PictureLook(shared()) && worldTopTen)
         worldTopTen(this);
     else
         ShowTourTopTen(this);

@@ -49,7 +49,7 @@ constexpr StylePlace StylePlaces[3] = {
 
 QFont serif(int height, bool bold)
 {
-    return DialogFont(QStringLiteral("serif"), height, bold);
+    return DialogFont(shared(), QStringLiteral("serif"), height, bold);
 }
 
 online::RankingKind rankingOf(int kind)
@@ -142,15 +142,15 @@ void TFormTourTop10::FormShow()
     const StylePlace& s = StylePlaces[style - 1];
     setWindowTitle(TourWords::TopTenCaption[lang]);
     PaintFormColour(this, false);
-    ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
-    ScreenCursors::instance().put(Button1, CursorOf(CursorKind::Clickable));
+    ScreenCursors::instance().put(this, CursorOf(shared(), CursorKind::Plain));
+    ScreenCursors::instance().put(Button1, CursorOf(shared(), CursorKind::Clickable));
     const QString items[3] = {TourWords::Score[lang], AccountWords::Rating[lang], TourWords::Games[lang]};
     setFont(serif(16, false));
     for (int k = 0; k < 3; ++k) {
         QAbstractButton* item = RGItems->button(k);
         item->setText(items[k]);
         item->setFont(serif(16, false));
-        ScreenCursors::instance().put(item, CursorOf(CursorKind::Clickable));
+        ScreenCursors::instance().put(item, CursorOf(shared(), CursorKind::Clickable));
     }
     setFixedSize(ClientWidth, s.clientHeight);
     Image1->place(QRect(s.image1Left, s.image1Top, 48, 48));
@@ -170,7 +170,7 @@ void TFormTourTop10::FormShow()
     drawHeader(style);
     RGItems->button(tourTopKind())->setChecked(true);
     ShowTopTen();
-    ApplyDialogButton(Button1, Qt::white);
+    ApplyDialogButton(shared(), Button1, Qt::white);
     Button1->setColorSB(DRed);
     Button1->setFont(serif(20, true));
 }
