@@ -55,10 +55,7 @@ QImage resampled(const QImage& picture, int width, int height, int corner)
     };
     struct KeyHash
     {
-        size_t operator()(const Key& k) const
-        {
-            return qHashMulti(0, k.source, k.width, k.height, k.corner);
-        }
+        size_t operator()(const Key& k) const { return qHashMulti(0, k.source, k.width, k.height, k.corner); }
     };
     static std::unordered_map<Key, QImage, KeyHash> cache;
     const Key key{picture.cacheKey(), width, height, corner};

@@ -154,8 +154,8 @@ QImage drawHeaderPicture(SharedState& state, QPainter& canvas, const QString& na
     return header;
 }
 
-void drawRibbonTitle(const SharedState& state, QPainter& canvas, const QString& title, int design, int x1, int x2,
-                     int top, int room)
+void drawRibbonTitle(const SharedState& state, QPainter& canvas, const QString& title, int design, int x1,
+                     int x2, int top, int room)
 {
     const QString upper = title.toUpper();
     QFont font(state.FontSlot[FontSerif]);
@@ -167,7 +167,8 @@ void drawRibbonTitle(const SharedState& state, QPainter& canvas, const QString& 
     TextOutShadow(upper, x1, x2, y, canvas, Qt::yellow, 'c');
 }
 
-void DrawPlainCaption(SharedState& state, QImage& band, int style, const PlainCaption& caption, const QColor& face)
+void DrawPlainCaption(SharedState& state, QImage& band, int style, const PlainCaption& caption,
+                      const QColor& face)
 {
     band.fill(face);
     QPainter p(&band);

@@ -67,8 +67,8 @@ QImage drawHeaderPicture(SharedState& state, QPainter& canvas, const QString& na
 
 // The title in capitals, yellow with its shadow, between x1 and x2 over a 64-high ribbon: the
 // serif face at a design height, shrunk to `room`; centred on the ribbon when top is negative.
-void drawRibbonTitle(const SharedState& state, QPainter& canvas, const QString& title, int design, int x1, int x2,
-                     int top, int room);
+void drawRibbonTitle(const SharedState& state, QPainter& canvas, const QString& title, int design, int x1,
+                     int x2, int top, int room);
 
 // The caption band of a plain-look dialog: style 1 a picture of the graphics pack (with the
 // picture language code), style 2 a ribbon with the caption in capitals, style 3 a ribbon with the
@@ -88,7 +88,8 @@ struct PlainCaption
     QPoint title3At;
 };
 // Clears the band to the button face and draws the style's caption on it.
-void DrawPlainCaption(SharedState& state, QImage& band, int style, const PlainCaption& caption, const QColor& face);
+void DrawPlainCaption(SharedState& state, QImage& band, int style, const PlainCaption& caption,
+                      const QColor& face);
 
 // Draws the PNG of the graphics pack at `at`. A missing picture turns the program to the plain
 // look, header style 2, and says once which file is missing.

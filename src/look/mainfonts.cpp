@@ -21,7 +21,8 @@ QFont MainButtonFont(const SharedState& s)
 {
     const double factor = s.WindowSizeMode == 1 ? 1.0 : 0.9;
     return SlotFont(s, QStringLiteral("decor"),
-                    Round(ScaleFontSize(20, QStringLiteral("decor"), s.FontPercent) * s.WindowScale * factor), true);
+                    Round(ScaleFontSize(20, QStringLiteral("decor"), s.FontPercent) * s.WindowScale * factor),
+                    true);
 }
 
 namespace {
@@ -41,28 +42,32 @@ QFont MenuRecordsFont(const SharedState& s)
 {
     return s.WindowSizeMode == 1
                ? MenuFittingFont(s)
-               : fixedPitch(SlotFont(s, QStringLiteral("conew"),
-                                     ScaleFontSize(Round(s.WindowScale * 16), QStringLiteral("conew"), s.FontPercent),
-                                     true));
+               : fixedPitch(SlotFont(
+                     s, QStringLiteral("conew"),
+                     ScaleFontSize(Round(s.WindowScale * 16), QStringLiteral("conew"), s.FontPercent), true));
 }
 
 QFont MenuFittingFont(const SharedState& s)
 {
-    return fixedPitch(SlotFont(s, QStringLiteral("fixed"), ScaleFontSize(11, QStringLiteral("fixed"), s.FontPercent), false));
+    return fixedPitch(SlotFont(s, QStringLiteral("fixed"),
+                               ScaleFontSize(11, QStringLiteral("fixed"), s.FontPercent), false));
 }
 
 QFont WaitButtonFont(const SharedState& s)
 {
-    return SlotFont(s, QStringLiteral("decor"), ScaleFontSize(20, QStringLiteral("decor"), s.FontPercent), true);
+    return SlotFont(s, QStringLiteral("decor"), ScaleFontSize(20, QStringLiteral("decor"), s.FontPercent),
+                    true);
 }
 
 // The decor face at the serif slot's height, as the waiting window has always had it.
 QFont WaitLabelFont(const SharedState& s)
 {
-    return SlotFont(s, QStringLiteral("decor"), ScaleFontSize(16, QStringLiteral("serif"), s.FontPercent), false);
+    return SlotFont(s, QStringLiteral("decor"), ScaleFontSize(16, QStringLiteral("serif"), s.FontPercent),
+                    false);
 }
 
-void ApplyMenuFonts(const SharedState& state, const QList<QWidget*>& menuButtons, const QList<QWidget*>& recordsList)
+void ApplyMenuFonts(const SharedState& state, const QList<QWidget*>& menuButtons,
+                    const QList<QWidget*>& recordsList)
 {
     const QFont buttons = MainButtonFont(state);
     for (QWidget* w : menuButtons)

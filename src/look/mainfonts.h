@@ -22,4 +22,5 @@ QFont WaitLabelFont(const SharedState& state);
 
 // The main menu's share of ApplyMainFonts: the main window hands over its menu buttons and the
 // records list (the table's own buttons are done by TableView::ApplyMainFonts).
-void ApplyMenuFonts(const SharedState& state, const QList<QWidget*>& menuButtons, const QList<QWidget*>& recordsList);
+void ApplyMenuFonts(const SharedState& state, const QList<QWidget*>& menuButtons,
+                    const QList<QWidget*>& recordsList);

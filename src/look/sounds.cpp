@@ -85,7 +85,8 @@ void PrepareMidi(SharedState& state, platform::MidiPlayer& player)
     QString& tune = state.TuneTempFile;
     tune = folder.isEmpty() ? QString() : folder + MidiFileName(state.GameId);
     if (tune.isEmpty() || (!QFile::exists(tune) && !writeTune(tune)))
-        QMessageBox::critical(nullptr, QString(), UWords::CantCreateMusicFile[state.Language], QMessageBox::Ok);
+        QMessageBox::critical(nullptr, QString(), UWords::CantCreateMusicFile[state.Language],
+                              QMessageBox::Ok);
     player.setFileName(tune);
     if (!tune.isEmpty() && QFile::exists(tune)) player.open();
 }

@@ -170,8 +170,9 @@ QPoint NextOrbitPosition(QPoint p)
     return p;
 }
 
-void DrawSplash(SharedState& state, int mode, const QString& title, const WordRow& dateRow, const WordRow& creditsRow,
-                std::span<const QImage> imageList, QImage& window, const QString& version)
+void DrawSplash(SharedState& state, int mode, const QString& title, const WordRow& dateRow,
+                const WordRow& creditsRow, std::span<const QImage> imageList, QImage& window,
+                const QString& version)
 {
     if (mode == 0) {
         SharedState& s = state;

@@ -26,7 +26,8 @@ bool FramesEqual(const QImage& a, const QImage& b)
 }
 
 GifCapture::GifCapture(const SharedState& state, QWidget* window)
-    : QObject(window), m_state(state), m_window(window), m_timer(new QTimer(this)), m_stream(std::make_unique<GifStream>())
+    : QObject(window), m_state(state), m_window(window), m_timer(new QTimer(this)),
+      m_stream(std::make_unique<GifStream>())
 {
     folder = [this] { return m_state.ProgramDir + QLatin1String(GifFolderName); };
     reportFailure = [](const QString& text) { qWarning().noquote() << text; };

@@ -375,15 +375,17 @@ void DrawCaption(MainScreenControls& c)
 {
     const WindowScales sc = scalesOf(c.state);
     drawCaptionPicture(c, c.ImCaption, QStringLiteral("Cap"),
-                       QRect(ScaleX(180, 400, sc), ScaleY(12, 70, sc), ScaleSize(400, sc), ScaleSize(70, sc)), true);
+                       QRect(ScaleX(180, 400, sc), ScaleY(12, 70, sc), ScaleSize(400, sc), ScaleSize(70, sc)),
+                       true);
 }
 
 void DrawEliteBanner(MainScreenControls& c, bool network)
 {
     const WindowScales sc = scalesOf(c.state);
-    drawCaptionPicture(c, c.ImElite, network ? QStringLiteral("Net__") : QStringLiteral("Elite"),
-                       QRect(ScaleX(205, 350, sc), ScaleY(183, 40, sc), ScaleSize(350, sc), ScaleSize(40, sc)),
-                       !c.state.TitleMode);
+    drawCaptionPicture(
+        c, c.ImElite, network ? QStringLiteral("Net__") : QStringLiteral("Elite"),
+        QRect(ScaleX(205, 350, sc), ScaleY(183, 40, sc), ScaleSize(350, sc), ScaleSize(40, sc)),
+        !c.state.TitleMode);
 }
 
 void ShowMainScreen(MainScreenControls& c, int mode)

@@ -37,7 +37,8 @@ int VolumeAfterClick(int volume, int x)
     return volume;
 }
 
-MusicPlayer::MusicPlayer(SharedState& state, QWidget* window) : QObject(window), m_state(state), m_window(window)
+MusicPlayer::MusicPlayer(SharedState& state, QWidget* window)
+    : QObject(window), m_state(state), m_window(window)
 {
     listFolderUrl = serviceSettings().MusicFolderUrl;
     fetchList = [](const QString& url) -> std::optional<QByteArray> {
@@ -298,5 +299,6 @@ bool MusicPlayer::eventFilter(QObject* watched, QEvent* event)
 void MusicPlayer::MusicTimerTick()
 {
     for (int k = 1; k <= 3; ++k)
-        if (PictureBox* b = button(k)) ScreenCursors::instance().put(b, CursorOf(m_state, CursorKind::Clickable));
+        if (PictureBox* b = button(k))
+            ScreenCursors::instance().put(b, CursorOf(m_state, CursorKind::Clickable));
 }

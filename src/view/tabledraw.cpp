@@ -36,7 +36,8 @@ bool smallMode(const SharedState& s)
 QFont decorFont(const SharedState& s, int designSize, bool bold = false)
 {
     QFont f(s.FontSlot[FontDecor]);
-    f.setPixelSize(std::max(6, ScaleFontSize(ScaleSize(designSize, scalesOf(s)), QStringLiteral("decor"), s.FontPercent)));
+    f.setPixelSize(std::max(
+        6, ScaleFontSize(ScaleSize(designSize, scalesOf(s)), QStringLiteral("decor"), s.FontPercent)));
     f.setBold(bold);
     return f;
 }
@@ -44,7 +45,8 @@ QFont decorFont(const SharedState& s, int designSize, bool bold = false)
 QFont serifFont(const SharedState& s, int designSize)
 {
     QFont f(s.FontSlot[FontSerif]);
-    f.setPixelSize(std::max(6, ScaleFontSize(ScaleSize(designSize, scalesOf(s)), QStringLiteral("serif"), s.FontPercent)));
+    f.setPixelSize(std::max(
+        6, ScaleFontSize(ScaleSize(designSize, scalesOf(s)), QStringLiteral("serif"), s.FontPercent)));
     f.setBold(true);
     return f;
 }
@@ -69,12 +71,14 @@ void drawTrumpPicture(const SharedState& s, QPainter& p, Suit suit, int frameWid
         return;
     }
     const QImage& large = pictures().SuitSymbols[static_cast<std::size_t>(suit) - 1];
-    p.drawImage(frameWidth / 2 - 20, ScaleSize(70, scalesOf(s)), large.isNull() ? SuitPicture(suit, 40) : large);
+    p.drawImage(frameWidth / 2 - 20, ScaleSize(70, scalesOf(s)),
+                large.isNull() ? SuitPicture(suit, 40) : large);
 }
 
 } // namespace
 
-int SeatPlateFontSize(const QString& name, int maxWidth, const std::function<int(const QString&, int)>& widthAt)
+int SeatPlateFontSize(const QString& name, int maxWidth,
+                      const std::function<int(const QString&, int)>& widthAt)
 {
     if (widthAt(name, 18) <= maxWidth) return 18;
     if (widthAt(name, 16) <= maxWidth) return 16;
@@ -161,8 +165,8 @@ void DrawOnePlate(TableView& t, Position p, bool handMark, char colour)
 {
     const DealState& d = t.deal();
     const int i = toInt(p);
-    DrawSeatPlate(t, i, t.state().SeatNames[static_cast<std::size_t>(i - 1)], colour, toInt(d.PositionSeat[p]),
-                  handMark, d.DealerPosition == p, static_cast<int>(d.SeatRole[p]));
+    DrawSeatPlate(t, i, t.state().SeatNames[static_cast<std::size_t>(i - 1)], colour,
+                  toInt(d.PositionSeat[p]), handMark, d.DealerPosition == p, static_cast<int>(d.SeatRole[p]));
 }
 
 Position PositionToAct(const DealState& d)
@@ -208,8 +212,9 @@ QImage SaveTableBack(TableView& t)
     QPainter p(&saved);
     for (int k = 1; k <= 4; ++k) {
         // A pixel around each place, for the frame of a bitmap card.
-        const QRect place =
-            TrickPlaceOnTable(t, static_cast<Position>(k)).translated(t.ImageStol->pos()).adjusted(-1, -1, 1, 1);
+        const QRect place = TrickPlaceOnTable(t, static_cast<Position>(k))
+                                .translated(t.ImageStol->pos())
+                                .adjusted(-1, -1, 1, 1);
         p.drawImage(place.topLeft(), t.background(), place);
     }
     return saved;
@@ -223,7 +228,8 @@ void DrawKonFrame(TableView& t, bool withContract)
     QPainter p(&kon->canvas());
     p.setRenderHint(QPainter::Antialiasing);
     const int w = kon->width();
-    const QImage frame = ownPng(smallMode(t.state()) ? QStringLiteral("RamkaBBSm") : QStringLiteral("RamkaBBBg"));
+    const QImage frame =
+        ownPng(smallMode(t.state()) ? QStringLiteral("RamkaBBSm") : QStringLiteral("RamkaBBBg"));
     if (!frame.isNull()) p.drawImage(kon->canvas().rect(), frame);
     const int lang = t.state().Language;
     p.setFont(decorFont(t.state(), 28));
@@ -258,7 +264,8 @@ void DrawTablo(TableView& t, int side, int score, int tricksNeeded, int tricksTa
     PictureBox* board = t.ImageTab[side];
     QPainter p(&board->canvas());
     p.setRenderHint(QPainter::Antialiasing);
-    const QImage picture = ownPng(smallMode(t.state()) ? QStringLiteral("TabloSm") : QStringLiteral("TabloBg"));
+    const QImage picture =
+        ownPng(smallMode(t.state()) ? QStringLiteral("TabloSm") : QStringLiteral("TabloBg"));
     const QRect whole = board->canvas().rect();
     const auto drawBoard = [&] {
         if (!picture.isNull())

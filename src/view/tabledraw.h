@@ -45,4 +45,5 @@ void DrawWaitingForServer(TableView& table, engine::Position hostHand);
 // (ending at markRight, 0 when none) and of the dealer's circle (from circleLeft, 0 when none).
 int SeatPlateNameLeft(int plateWidth, int nameWidth, int markRight, int circleLeft);
 // The name's font size for the plate: 18, else 16, else 14 (design sizes), by the measure given.
-int SeatPlateFontSize(const QString& name, int maxWidth, const std::function<int(const QString&, int)>& widthAt);
+int SeatPlateFontSize(const QString& name, int maxWidth,
+                      const std::function<int(const QString&, int)>& widthAt);

@@ -100,7 +100,8 @@ void TableObserver::drawTrickCard(Position p, engine::Card card)
     const QPoint place = design::TrickPlaces[static_cast<std::size_t>(p)];
     QPainter painter(&m_table.ImageStol->canvas());
     PaintTableCard(m_table.state(), painter,
-                   QRect(m_table.scaled(place.x()), m_table.scaled(place.y()), m_table.state().CardWidth, m_table.state().CardHeight),
+                   QRect(m_table.scaled(place.x()), m_table.scaled(place.y()), m_table.state().CardWidth,
+                         m_table.state().CardHeight),
                    codeOf(card));
 }
 
@@ -122,7 +123,8 @@ void TableObserver::CardToTable(Position p, int slot, engine::Card card, bool fa
     {
         CoveredWindow covered(m_table.overlay());
         CardFlights flights(covered.overlay->screen(), m_pacer, tableCardPainter(m_table.state()));
-        flights.FlyCard(startX, hand.Top, end.x(), end.y(), codeOf(card), true, flightSettings(m_table.state(), m_flights));
+        flights.FlyCard(startX, hand.Top, end.x(), end.y(), codeOf(card), true,
+                        flightSettings(m_table.state(), m_flights));
         drawTrickCard(p, card);
     }
     m_table.ImageStol->refresh();
@@ -192,8 +194,9 @@ void TableObserver::ShowDealResult(const engine::DealScore& score)
                       m_table.scaled(162) - m_table.scaled(37));
     QPainter p(&stol->canvas());
     p.drawImage(panel, LoadTablePng(QStringLiteral("Itog")));
-    p.setFont(
-        SlotFont(m_table.state(), QStringLiteral("decor"), ScaleFontSize(m_table.scaled(18), QStringLiteral("decor"), m_table.state().FontPercent), false));
+    p.setFont(SlotFont(
+        m_table.state(), QStringLiteral("decor"),
+        ScaleFontSize(m_table.scaled(18), QStringLiteral("decor"), m_table.state().FontPercent), false));
     p.setPen(QColor(128, 0, 0));
     p.setBrush(Qt::NoBrush);
     const int language = m_table.state().Language;
@@ -240,9 +243,11 @@ void TableObserver::ShowThinkProgress(int value, int maximum, bool percent)
     gdiRectangle(p, m_table.scaled(20), m_table.scaled(115), m_table.scaled(100), m_table.scaled(130));
     const int filled = maximum > 0 ? Round(value * 80.0 / maximum) : 0;
     p.setBrush(colorFromTColor(0xC8C8FF));
-    gdiRectangle(p, m_table.scaled(20), m_table.scaled(115), m_table.scaled(20 + filled), m_table.scaled(130));
-    p.setFont(
-        SlotFont(m_table.state(), QStringLiteral("serif"), ScaleFontSize(m_table.scaled(16), QStringLiteral("serif"), m_table.state().FontPercent), false));
+    gdiRectangle(p, m_table.scaled(20), m_table.scaled(115), m_table.scaled(20 + filled),
+                 m_table.scaled(130));
+    p.setFont(SlotFont(
+        m_table.state(), QStringLiteral("serif"),
+        ScaleFontSize(m_table.scaled(16), QStringLiteral("serif"), m_table.state().FontPercent), false));
     p.setPen(Qt::red);
     p.setBrush(Qt::NoBrush);
     const QString text = QString::number(value) + (percent ? QStringLiteral("%") : QString());

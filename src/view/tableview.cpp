@@ -310,7 +310,8 @@ QFont TableView::SayFont(const SharedState& state, const QString& text)
     QFont font;
     for (int size : {18, 16, 14}) {
         font = SlotFont(state, QStringLiteral("serif"),
-                        ScaleFontSize(ScaleSize(size, scales), QStringLiteral("serif"), state.FontPercent), true);
+                        ScaleFontSize(ScaleSize(size, scales), QStringLiteral("serif"), state.FontPercent),
+                        true);
         if (QFontMetrics(font).horizontalAdvance(text) <= ScaleSize(150, scales)) break;
     }
     return font;
@@ -329,7 +330,8 @@ void TableView::ShowSay(int position, const QString& text, QChar colour)
     const QString trimmed = TrimRight(text);
     const QFont font = SayFont(m_state, trimmed);
     const QString name = bubbleName(colour);
-    if (!name.isEmpty()) p.drawImage(0, 0, sizedPicture(m_state, name, name + QLatin1Char('B'), image->size()));
+    if (!name.isEmpty())
+        p.drawImage(0, 0, sizedPicture(m_state, name, name + QLatin1Char('B'), image->size()));
     p.setFont(font);
     p.setPen(Qt::white);
     p.setBrush(Qt::NoBrush);
@@ -354,7 +356,8 @@ void TableView::ShowTurnTimer(int position, int seconds)
     p.drawImage(0, 0,
                 LoadTablePng(hurry ? QStringLiteral("GTimerR") : QStringLiteral("GTimerY"), image->size()));
     const QFont font =
-        SlotFont(m_state, QStringLiteral("serif"), ScaleFontSize(scaled(18), QStringLiteral("serif"), m_state.FontPercent), true);
+        SlotFont(m_state, QStringLiteral("serif"),
+                 ScaleFontSize(scaled(18), QStringLiteral("serif"), m_state.FontPercent), true);
     p.setFont(font);
     p.setBrush(Qt::NoBrush);
     p.setPen(hurry ? QColor(Qt::yellow) : QColor(Qt::red));
@@ -391,7 +394,8 @@ void TableView::ShowPleaseWait(bool show)
     paintBackground(ImageStol);
     QPainter p(&ImageStol->canvas());
     p.drawImage(0, 0, LoadTablePng(QStringLiteral("AdvBar3")));
-    p.setFont(SlotFont(m_state, QStringLiteral("decor"), ScaleFontSize(32, QStringLiteral("serif"), m_state.FontPercent), false));
+    p.setFont(SlotFont(m_state, QStringLiteral("decor"),
+                       ScaleFontSize(32, QStringLiteral("serif"), m_state.FontPercent), false));
     p.setBrush(Qt::NoBrush);
     p.setPen(Qt::red);
     TextOutCenter(UWords::PleaseWait[m_state.Language], 0, 350, 22, p);
@@ -405,7 +409,7 @@ void TableView::SetYellowDecorFont(const SharedState& state, QPainter& canvas, i
     canvas.setBrush(Qt::NoBrush);
     canvas.setBackgroundMode(Qt::TransparentMode);
     canvas.setPen(Qt::yellow);
-    canvas.setFont(
-        SlotFont(state, QStringLiteral("decor"),
-                 ScaleFontSize(ScaleSize(size, scalesOf(state)), QStringLiteral("decor"), state.FontPercent), false));
+    canvas.setFont(SlotFont(
+        state, QStringLiteral("decor"),
+        ScaleFontSize(ScaleSize(size, scalesOf(state)), QStringLiteral("decor"), state.FontPercent), false));
 }

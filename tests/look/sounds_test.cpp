@@ -190,7 +190,9 @@ TEST(TuneAtExit, TheTuneAndItsFolderAreRemovedWhenTheProgramEnds)
             InitTempPath();
             platform::MidiPlayer player;
             PrepareMidi(shared(), player);
-            std::exit(QFile::exists(MidiFilePath(shared())) && MidiFilePath(shared()).startsWith(root.path()) ? 0 : 3);
+            std::exit(QFile::exists(MidiFilePath(shared())) && MidiFilePath(shared()).startsWith(root.path())
+                          ? 0
+                          : 3);
         },
         ::testing::ExitedWithCode(0), "");
     qunsetenv("TMPDIR");

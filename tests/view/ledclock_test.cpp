@@ -174,10 +174,9 @@ TEST_F(LedClockTest, OneRequestAFigureAMinuteAndNoneInsideAnother)
 TEST_F(LedClockTest, AnAnswerThatComesLaterIsDrawnWhenItsFigureIsStillShown)
 {
     std::vector<std::pair<int, InfoCounter::Done>> asked;
-    auto counter =
-        std::make_unique<InfoCounter>(shared(), CounterSources{}, [&](int figure, int, InfoCounter::Done done) {
-            asked.emplace_back(figure, std::move(done));
-        });
+    auto counter = std::make_unique<InfoCounter>(
+        shared(), CounterSources{},
+        [&](int figure, int, InfoCounter::Done done) { asked.emplace_back(figure, std::move(done)); });
     CounterReading members;
     members.value = QStringLiteral("42");
     members.hint = QStringLiteral("Club members: ");

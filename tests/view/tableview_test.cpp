@@ -336,6 +336,7 @@ TEST(TableView, BubbleTextShrinksOnlyWhenWiderThanTheBubble)
     EXPECT_EQ(TableView::SayFont(shared(), exact).pixelSize(), 18);
     EXPECT_EQ(TableView::SayFont(shared(), exact + QLatin1Char('i')).pixelSize(),
               width(16, exact + QLatin1Char('i')) <= 150 ? 16 : 14);
-    EXPECT_EQ(TableView::SayFont(shared(), QString(40, QLatin1Char('W'))).pixelSize(), 14); // never cut, only shrunk
+    EXPECT_EQ(TableView::SayFont(shared(), QString(40, QLatin1Char('W'))).pixelSize(),
+              14); // never cut, only shrunk
     EXPECT_TRUE(TableView::SayFont(shared(), QStringLiteral("Pass")).bold());
 }

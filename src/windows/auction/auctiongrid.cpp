@@ -68,7 +68,8 @@ void DrawAuctionGrid(QImage& picture, const DealState& d, const QColor& boxColou
     for (int s = 0; s < SeatCount; ++s)
         p.drawImage(headerX[s], 10, LoadTablePng(QString::fromLatin1(headers[s])));
 
-    p.setFont(SlotFont(shared(), QStringLiteral("serif"), ScaleFontSize(19, QStringLiteral("serif"), shared().FontPercent), true));
+    p.setFont(SlotFont(shared(), QStringLiteral("serif"),
+                       ScaleFontSize(19, QStringLiteral("serif"), shared().FontPercent), true));
     p.setBrush(Qt::NoBrush);
     const int first = FirstShownRound(d);
     const int suitSize = 20;

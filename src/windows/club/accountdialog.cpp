@@ -789,14 +789,15 @@ void TFAcc1::showTab(int index)
 void TFAcc1::TabSheet2Show()
 {
     const AccountData& a = account();
-    DrawResultsTab(ImageN[2]->canvas(), PictureLook(shared()), a.User.Nick, a.Game, accountDialogState().GameRecordOk,
-                   m_state);
+    DrawResultsTab(ImageN[2]->canvas(), PictureLook(shared()), a.User.Nick, a.Game,
+                   accountDialogState().GameRecordOk, m_state);
     ImageN[2]->refresh();
 }
 
 void TFAcc1::TabSheet3Show()
 {
-    DrawTop10Tab(ImageN[3]->canvas(), PictureLook(shared()), account().RatingTop10, accountDialogState().Top10Ok);
+    DrawTop10Tab(ImageN[3]->canvas(), PictureLook(shared()), account().RatingTop10,
+                 accountDialogState().Top10Ok);
     ImageN[3]->refresh();
 }
 
@@ -839,8 +840,8 @@ void TFAcc1::TabSheet5Show()
     fitButtonText(*ButtonAva1);
     ButtonAva1->setEnabled(signedIn());
     const QImage* photo = photoOf(1, accountDialogState().OwnPhotoOk);
-    DrawAboutTab(ImageN[5]->canvas(), PictureLook(shared()), a.User.Info, photo ? *photo : QImage(), a.User.Sex,
-                 signedIn());
+    DrawAboutTab(ImageN[5]->canvas(), PictureLook(shared()), a.User.Info, photo ? *photo : QImage(),
+                 a.User.Sex, signedIn());
     ImageN[5]->refresh();
 }
 
@@ -952,8 +953,8 @@ void TFAcc1::ButtonAva1Click()
 
 void TFAcc1::ImageN6MouseMove(QPoint at)
 {
-    ScreenCursors::instance().put(ImageN[6],
-                                  CursorOf(shared(), presidentRowAt(at) ? CursorKind::Clickable : CursorKind::Plain));
+    ScreenCursors::instance().put(
+        ImageN[6], CursorOf(shared(), presidentRowAt(at) ? CursorKind::Clickable : CursorKind::Plain));
 }
 
 void TFAcc1::ImageN6MouseUp(Qt::MouseButton, QPoint at)

@@ -197,14 +197,16 @@ void TFormServerInfo::drawHeader(int style)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QString title = AccountWords::Passport[shared().Language];
     if (style == 1) {
-        const QImage header = drawHeaderPicture(shared(), p, QStringLiteral("Passport") + PictureLanguage(shared()), false);
+        const QImage header =
+            drawHeaderPicture(shared(), p, QStringLiteral("Passport") + PictureLanguage(shared()), false);
         drawBandTitle(p, title, header.width(), header.height());
     } else if (style == 2) {
         p.drawImage(QRect(0, 0, 150, 64), OwnPng(QStringLiteral("GCap150")));
         drawRibbonTitle(shared(), p, title, 30, 0, 150, 15, 136);
     } else {
         p.drawImage(QRect(0, 0, 150, 90), OwnPng(QStringLiteral("GLenta280x090")));
-        p.drawImage(QRect(-15, 0, 180, 90), GraphicsPng(QStringLiteral("GFormPass") + PictureLanguage(shared())));
+        p.drawImage(QRect(-15, 0, 180, 90),
+                    GraphicsPng(QStringLiteral("GFormPass") + PictureLanguage(shared())));
         drawBandTitle(p, title, 150, 90);
     }
     p.end();

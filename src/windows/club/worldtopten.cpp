@@ -154,7 +154,8 @@ TFormServerRead::TFormServerRead(QWidget* parent) : QDialog(parent)
     connect(Image3, &PictureBox::mouseReleased, this, [this] { DrawRefreshButton("AdvButG", false); });
     connect(Image4, &PictureBox::mouseMoved, this, [this](QPoint at) {
         const bool hand = topTenState().TopTenCategory == TournamentCategory && selectorBoxAt(at) > 0;
-        ScreenCursors::instance().put(Image4, CursorOf(shared(), hand ? CursorKind::Clickable : CursorKind::Plain));
+        ScreenCursors::instance().put(Image4,
+                                      CursorOf(shared(), hand ? CursorKind::Clickable : CursorKind::Plain));
     });
     connect(Image4, &PictureBox::mouseReleased, this,
             [this](Qt::MouseButton, QPoint at) { SelectorRelease(at); });
@@ -162,7 +163,8 @@ TFormServerRead::TFormServerRead(QWidget* parent) : QDialog(parent)
         if (PictureLook(shared())) return;
         const int t = plainIconAt(at);
         const bool hand = t > 0 && t != topTenState().PlainTopCategory;
-        ScreenCursors::instance().put(Image2, CursorOf(shared(), hand ? CursorKind::Clickable : CursorKind::Plain));
+        ScreenCursors::instance().put(Image2,
+                                      CursorOf(shared(), hand ? CursorKind::Clickable : CursorKind::Plain));
     });
     connect(Image2, &PictureBox::mousePressed, this, [this](Qt::MouseButton, QPoint at) { PlainPress(at); });
     Timer1->start();

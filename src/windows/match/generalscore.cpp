@@ -175,7 +175,8 @@ void TFormCount::applyFonts()
         QFont face = SlotFont(shared(), serif, captionHeight, false);
         if (k == 2) face.setFamily(QStringLiteral("Comic Sans MS"));
         Captions[static_cast<std::size_t>(k)]->setFont(face);
-        Values[static_cast<std::size_t>(k)]->setFont(SlotFont(shared(), serif, ScaleFontSize(24, serif, shared().FontPercent), false));
+        Values[static_cast<std::size_t>(k)]->setFont(
+            SlotFont(shared(), serif, ScaleFontSize(24, serif, shared().FontPercent), false));
     }
 }
 

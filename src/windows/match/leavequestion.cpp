@@ -42,7 +42,8 @@ TFormLeave::TFormLeave(QWidget* parent, const QString& question)
     text.setColor(QPalette::WindowText, pictures ? QColor(Qt::yellow) : QColor(Qt::black));
     Label1->setPalette(text);
     const QSize box(ClientWidth - TextLeft - 16, 140);
-    Label1->setFont(FittedFont(DialogFont(shared(), QStringLiteral("decor"), 18, true), 18, question, box, true));
+    Label1->setFont(
+        FittedFont(DialogFont(shared(), QStringLiteral("decor"), 18, true), 18, question, box, true));
     const int textHeight = Label1->heightForWidth(box.width());
     Label1->setGeometry(TextLeft, 16, box.width(), std::max(48, textHeight));
 

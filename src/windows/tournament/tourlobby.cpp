@@ -236,7 +236,8 @@ void TFTour4::ApplyLobbyFonts()
     for (TQorCardsButton* b : {ButtonUp, ButtonOk, ButtonTop})
         b->setFont(serif(24, true));
     LabelWe->setFont(serif(28, true));
-    LabelPl->setFont(FittedFont(serif(28, true), ScaleFontSize(28, QStringLiteral("serif"), shared().FontPercent),
+    LabelPl->setFont(FittedFont(serif(28, true),
+                                ScaleFontSize(28, QStringLiteral("serif"), shared().FontPercent),
                                 AccountWords::MyResults[lang], LabelPl->size(), false));
 }
 
@@ -459,9 +460,10 @@ void TFTour4::RefreshTables()
     }
     drawLamp();
     const QString caption = info.ok ? welcome : NoConnect;
-    LabelWe->setFont(FittedFont(serif(28, true),
-                                ScaleFontSize(WelcomeFontHeight(welcome), QStringLiteral("serif"), shared().FontPercent), caption,
-                                LabelWe->size(), true));
+    LabelWe->setFont(
+        FittedFont(serif(28, true),
+                   ScaleFontSize(WelcomeFontHeight(welcome), QStringLiteral("serif"), shared().FontPercent),
+                   caption, LabelWe->size(), true));
     LabelWe->setText(caption);
     const bool bottomOn = !(lobby.holdsSeat() && lobby.TourServerStatus == u'Y');
     for (TQorCardsButton* b : {ButtonUp, ButtonOk, ButtonTop})

@@ -187,7 +187,8 @@ void TFormTourTop10::drawHeader(int style)
         break;
     case 2:
         p.drawImage(0, 0, OwnPng(QStringLiteral("GCap550")));
-        p.setFont(FittedFont(serif(48, true), ScaleFontSize(40, QStringLiteral("serif"), shared().FontPercent),
+        p.setFont(FittedFont(serif(48, true),
+                             ScaleFontSize(40, QStringLiteral("serif"), shared().FontPercent),
                              TourWords::OnlineTopTen[lang], {header.width() - 20, 54}, false));
         TextOutShadow(TourWords::OnlineTopTen[lang], 0, header.width(), 5, p, Qt::yellow, 'c');
         break;
