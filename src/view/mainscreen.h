@@ -30,9 +30,9 @@ struct CalendarState
 
 struct MainScreenControls
 {
-    explicit MainScreenControls(SharedState& state) : state(state) {}
+    explicit MainScreenControls(const SharedState& state) : state(state) {}
 
-    SharedState& state; // handed by the window that owns the controls
+    const SharedState& state; // handed by the window that owns the controls
     QWidget* window = nullptr;
     PictureBox* Image1 = nullptr;             // the canvas over the whole client area
     std::array<TQorCardsButton*, 7> Button{}; // Button1..Button6
