@@ -115,12 +115,12 @@ void HandMouseMove(TForm1& form, Position p, QPoint at)
     PictureBox* box = t.ImageCards[toInt(p)];
     const bool playable = d.GameRunning && form.session().localPlaysNow(p);
     if (!playable) {
-        SetCursorKind(box, CursorKind::Plain);
+        SetCursorKind(form.state(), box, CursorKind::Plain);
         return;
     }
     const int slot = t.CardAtX(p, at.x());
     const bool may = slot > 0 && CardLegalNow(d, Position::Bottom, slot);
-    SetCursorKind(box, may ? CursorKind::Clickable : CursorKind::Plain);
+    SetCursorKind(form.state(), box, may ? CursorKind::Clickable : CursorKind::Plain);
 }
 
 void TrickMouseUp(TForm1& form, Qt::MouseButton button, QPoint at)
@@ -131,7 +131,7 @@ void TrickMouseUp(TForm1& form, Qt::MouseButton button, QPoint at)
     if (leader == Position::None) return;
     for (int k = 1; k <= 4; ++k) {
         const auto position = static_cast<Position>(k);
-        if (!TrickPlaceOnTable(position).contains(at)) continue;
+        if (!TrickPlaceOnTable(*form.table, position).contains(at)) continue;
         const Card card = d.TrickCards[TrickSlotAt(position, leader)];
         if (card.isCard()) form.calls().SayCard(codeOf(card));
         return;

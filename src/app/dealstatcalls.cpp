@@ -14,7 +14,7 @@ void InstallDealStatistics(const SharedState& state)
         online::DealStatCounters counters{};
         for (int k = 1; k <= int(counters.size()); ++k)
             counters[std::size_t(k - 1)] = record[k];
-        const ScreenCursorScope busy(CursorKind::Busy);
+        const ScreenCursorScope busy(state, CursorKind::Busy);
         online::StatSend(online::sharedWebClient(), serviceSettings().DealStatisticsUrl, state.GameCode,
                          counters);
     };

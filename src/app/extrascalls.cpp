@@ -20,10 +20,10 @@ void showMissingRadio(int language)
 
 } // namespace
 
-void OpenAdverts(QWidget* mainWindow)
+void OpenAdverts(SharedState& state, QWidget* mainWindow)
 {
     services().sound.PlaySound(QStringLiteral("WOpenFo"));
-    (new TFormAdv(shared(), mainWindow))->exec();
+    (new TFormAdv(state, mainWindow))->exec();
 }
 
 void OpenRadio(SharedState& state, QWidget* mainWindow)

@@ -11,7 +11,7 @@ class QWidget;
 namespace app {
 
 // The advertisement dialog, modally.
-void OpenAdverts(QWidget* mainWindow);
+void OpenAdverts(SharedState& state, QWidget* mainWindow);
 // The radio window when the radio can be used, else the notice of its missing files.
 void OpenRadio(SharedState& state, QWidget* mainWindow);
 // Left: the radio starts or stops; right: the radio window.

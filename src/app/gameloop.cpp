@@ -66,7 +66,7 @@ void computerCard(TForm1& form, DealState& d, Position p)
     // The computer thinks under the busy cursor of the set; its progress bar goes with the
     // frame's redraw.
     const int slot = [&] {
-        const ScreenCursorScope busy(CursorKind::Busy);
+        const ScreenCursorScope busy(form.state(), CursorKind::Busy);
         return form.chooser().ChooseCard(d, p, form.random());
     }();
     DrawKonFrame(*form.table, true);
@@ -118,7 +118,7 @@ void OpenBiddingBox(TForm1& form)
     session.deal().DealStage = 2;
     t.Button7->setEnabled(false);
     t.Button7->setText(QStringLiteral("Ok"));
-    auto* box = new TFormTorg(shared(), session.deal(), &form);
+    auto* box = new TFormTorg(form.state(), session.deal(), &form);
     box->setSeating(session.seating());
     QObject::connect(box, &TFormTorg::callMade, [&form](CallCode call) { SendCall(form, call); });
     QObject::connect(box, &TFormTorg::auctionClosed, [&form, &session] {

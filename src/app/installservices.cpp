@@ -119,10 +119,10 @@ void InstallServices(TForm1& form)
     InstallLanLogin(form.state(), form, form.lanHost(), form.lanGuest());
     InstallDealStatistics(form.state());
     // The card flight speed, from the menu and the options.
-    services().dialogs.OpenSpeed = [](QWidget* parent) { ShowSpeedDialog(parent, shared()); };
+    services().dialogs.OpenSpeed = [&form](QWidget* parent) { ShowSpeedDialog(parent, form.state()); };
     // The World Top Ten at the tournament's category, for the lobby's rankings.
-    services().net.ShowTournamentWorldTopTen = [](QWidget* parent) {
-        online::ui::ShowServerReadOn(shared(), parent, online::ui::TournamentCategory);
+    services().net.ShowTournamentWorldTopTen = [&form](QWidget* parent) {
+        online::ui::ShowServerReadOn(form.state(), parent, online::ui::TournamentCategory);
     };
     // The calendar pages of today.
     mainScreenServices().MakeCalendarPages = [](const QString& font, int daySize, int monthSize, int language,
@@ -135,7 +135,7 @@ void InstallServices(TForm1& form)
     account.TouchEffect = [](QWidget* control) { services().dialogs.TouchEffect(control); };
     account.PlaySound = [](const QString& name) { services().sound.PlaySound(name); };
     account.OpenProfileEditor = [&form](QWidget* parent) {
-        ShowProfileEditor(shared(), parent, form.session().flow().AccountState);
+        ShowProfileEditor(form.state(), parent, form.session().flow().AccountState);
     };
     // The side icons with the account lamp, the radio set, and the news and chat signs with
     // their checks against the club's server.

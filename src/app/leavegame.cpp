@@ -78,7 +78,7 @@ void QuitClick(TForm1& form)
     openSound();
     if (!GameOn(form.session().flow())) return;
     const int lang = form.state().Language;
-    if (!AskLeave(&form, lang,
+    if (!AskLeave(&form, form.state(),
                   UWords::LeaveToMainMenu[lang] + QLatin1Char('\n') + UWords::DataWillBeLost[lang]))
         return;
     engine::DealState& d = form.session().deal();
@@ -109,7 +109,7 @@ bool FormCloseQuery(TForm1& form)
     const int lang = form.state().Language;
     if (game) {
         openSound();
-        if (!AskLeave(&form, lang, UWords::LeaveGame[lang] + QLatin1Char(' ') + UWords::DataWillBeLost[lang]))
+        if (!AskLeave(&form, form.state(), UWords::LeaveGame[lang] + QLatin1Char(' ') + UWords::DataWillBeLost[lang]))
             return false;
     }
     StopWindowTimers(form);

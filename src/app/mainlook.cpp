@@ -32,7 +32,7 @@ void ApplyLanguage(TForm1& form)
     m.Button11->setText(UWords::Exit[lang]);
     m.BMode->setText(UWords::Mode[lang]);
     m.BHistory->setText(UWords::History[lang]);
-    m.Panel[4]->setText(MembersHeader(form.state().ClubListMode));
+    m.Panel[4]->setText(MembersHeader(form.state().ClubListMode, lang));
     const std::pair<QAction*, const WordRow*> items[] = {
         {form.GenCount, &UWords::GeneralScore},    {form.Quit, &UWords::ExitToMenu},
         {form.ChangeName, &UWords::ToChangeAName}, {form.MSpeed, &UWords::Speed},
@@ -50,7 +50,7 @@ void ApplyLanguage(TForm1& form)
 void ApplyMainFonts(TForm1& form)
 {
     MainScreenControls& m = form.menu;
-    ApplyMenuFonts({m.Button[6], m.Button9, m.Button10, m.Button11, m.BMode, m.BHistory},
+    ApplyMenuFonts(m.state, {m.Button[6], m.Button9, m.Button10, m.Button11, m.BMode, m.BHistory},
                    {m.Button[1], m.Button[2], m.Button[3], m.Button[4], m.Button[5], m.Panel[1], m.Panel[2],
                     m.Panel[3], m.Panel[4]});
     form.table->ApplyMainFonts();

@@ -69,7 +69,7 @@ std::uint64_t clockSeed()
 } // namespace
 
 TForm1::TForm1(SharedState& state, QWidget* parent)
-    : QWidget(parent), m_state(state), m_session(state), m_random(clockSeed()),
+    : QWidget(parent), menu(state), m_state(state), m_session(state), m_random(clockSeed()),
       m_chooser(std::make_unique<engine::CardChooser>(engine::DefaultSearchThreads())),
       m_midi(std::make_unique<platform::MidiPlayer>()), m_background(std::make_unique<BackgroundWork>(*this))
 {
@@ -137,7 +137,7 @@ void TForm1::FormCreate()
     Image1->installEventFilter(this);
 
     // 7-8. Title mode; every menu and table control hidden.
-    table = new TableView(m_session.deal(), this);
+    table = new TableView(m_state, m_session.deal(), this);
     createMenuControls();
     createTimersAndMenu();
     table->setGameTimer(Timer1->timer());
@@ -269,7 +269,7 @@ void TForm1::connectSideIcons()
     const auto onClick = [this](PictureBox* box, auto handler) {
         connect(box, &PictureBox::clicked, this, handler);
     };
-    onClick(menu.ImageAdvL1, [this] { app::OpenAdverts(this); });
+    onClick(menu.ImageAdvL1, [this] { app::OpenAdverts(m_state, this); });
     onClick(menu.ImageAdvL2, [this] { ImageAdvL2Click(); });
     onClick(menu.ImageAdvL3, [this] { app::OpenStoreLink(*this); });
     onClick(menu.ImageAdvR1, [this] { ImageAdvR1Click(); });

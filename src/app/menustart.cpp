@@ -27,7 +27,7 @@ bool login(TForm1& form, int slot)
     r.LoginOk = false;
     r.PlayerSlot = static_cast<std::uint8_t>(slot);
     app::services().sound.PlaySound(QStringLiteral("WOpenFo"));
-    ShowLoginDialog(&form, shared());
+    ShowLoginDialog(&form, form.state());
     return r.LoginOk;
 }
 
@@ -94,7 +94,7 @@ void OpenAccount(TForm1& form)
     const QString nick = online::account().User.Nick;
     // The account cannot change while a rated match is booked or played.
     const online::RatedState& rated = online::rated();
-    ShowAccountDialog(shared(), &form, {f.AccountState, false, rated.RatedBooked || rated.RatedGameOn});
+    ShowAccountDialog(form.state(), &form, {f.AccountState, false, rated.RatedBooked || rated.RatedGameOn});
     ShowAccountLamp(form.menu, f.AccountState);
     if ((state != f.AccountState || nick != online::account().User.Nick) && mainScreen().MenuShown)
         ShowMainScreen(form.menu, 0);

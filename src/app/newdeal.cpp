@@ -96,7 +96,7 @@ void NewKon(TForm1& form, bool continueMatch)
 
     // 1-4.
     if (!session.atTournamentTable()) f.TourSeat = 0;
-    ChooseBackOfDay();
+    ChooseBackOfDay(s);
     if (s.MusicOn) app::services().sound.StopTitleTune();
     form.setMatchMenuItems(true);
     t.Button8->setText(UWords::ExitToMenu[lang]);

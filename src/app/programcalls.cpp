@@ -71,7 +71,7 @@ void ProgramCalls::FinishRatedCycle()
 
 void ProgramCalls::ShowServerWrite(int cycleScore)
 {
-    ::ShowServerWrite(shared(), &m_form, cycleScore);
+    ::ShowServerWrite(m_form.state(), &m_form, cycleScore);
 }
 
 void ProgramCalls::RelayText(const QByteArray& text)
@@ -96,7 +96,7 @@ void ProgramCalls::CloseSockets()
 
 void ProgramCalls::ShowTournamentLobby(QWidget* parent)
 {
-    app::ShowTournamentLobby(parent, shared());
+    app::ShowTournamentLobby(parent, m_form.state());
 }
 
 void ProgramCalls::LoadSeatPlayers()
@@ -107,7 +107,7 @@ void ProgramCalls::LoadSeatPlayers()
 
 void ProgramCalls::SayCard(const QByteArray& cardCode)
 {
-    if (m_form.state().SoundOn) ::SayCard(TStr2::fromBytes(cardCode), false);
+    if (m_form.state().SoundOn) ::SayCard(TStr2::fromBytes(cardCode), m_form.state().Language, false);
 }
 
 void ProgramCalls::StartMusic()
@@ -134,7 +134,7 @@ void ProgramCalls::ShutdownAudio()
 
 void ProgramCalls::ShowEndGame()
 {
-    ::ShowEndGame(&m_form, shared(), m_form.session().flow());
+    ::ShowEndGame(&m_form, m_form.state(), m_form.session().flow());
 }
 
 void ProgramCalls::ApplyWindowSize()
@@ -159,47 +159,47 @@ void ProgramCalls::SaveGif()
 
 void ProgramCalls::ShowAbout(QWidget* parent)
 {
-    ShowFormAbout(shared(), parent);
+    ShowFormAbout(m_form.state(), parent);
 }
 
 void ProgramCalls::ShowThank(QWidget* parent)
 {
-    ShowFormThank(shared(), parent);
+    ShowFormThank(m_form.state(), parent);
 }
 
 void ProgramCalls::OpenHistory(QWidget* parent)
 {
-    ShowHistory(parent, shared());
+    ShowHistory(parent, m_form.state());
 }
 
 void ProgramCalls::OpenLocalTopTen(QWidget* parent)
 {
-    ShowTopTen(parent, shared());
+    ShowTopTen(parent, m_form.state());
 }
 
 void ProgramCalls::OpenServerRead(QWidget* parent, std::uint8_t mode)
 {
-    online::ui::ShowServerReadOn(shared(), parent, mode);
+    online::ui::ShowServerReadOn(m_form.state(), parent, mode);
 }
 
 void ProgramCalls::OpenWorldStatistics(QWidget* parent)
 {
-    ShowGlobalStatistics(parent, shared());
+    ShowGlobalStatistics(parent, m_form.state());
 }
 
 void ProgramCalls::OpenLocalStatistics(QWidget* parent)
 {
-    ShowStatistics(parent, shared());
+    ShowStatistics(parent, m_form.state());
 }
 
 void ProgramCalls::OpenChatWindow(QWidget* parent)
 {
-    online::ui::ShowChatWindow(shared(), parent);
+    online::ui::ShowChatWindow(m_form.state(), parent);
 }
 
 void ProgramCalls::OpenTourLobby(QWidget* parent)
 {
-    app::ShowTournamentLobby(parent, shared());
+    app::ShowTournamentLobby(parent, m_form.state());
 }
 
 // The own standing as the lobby read it when the seat was taken: the score before the match.
@@ -211,12 +211,12 @@ std::pair<int, int> ProgramCalls::OwnTourScoreRating()
 
 void ProgramCalls::OpenGeneralScore(QWidget* parent)
 {
-    ShowGeneralScore(parent, shared(), m_form.session().flow());
+    ShowGeneralScore(parent, m_form.state(), m_form.session().flow());
 }
 
 void ProgramCalls::OpenZoneMap(QWidget* parent)
 {
-    ShowZoneMap(parent, shared(), m_form.session().deal());
+    ShowZoneMap(parent, m_form.state(), m_form.session().deal());
 }
 
 void ProgramCalls::ChangeNameAndPassword()

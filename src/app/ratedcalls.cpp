@@ -23,13 +23,13 @@ online::RatedSteps ratedSteps(TForm1& form)
 {
     online::RatedSteps steps;
     steps.OpenAccountDialog = [&form](std::uint8_t& state) {
-        ShowAccountDialog(shared(), &form, {state, true, false});
+        ShowAccountDialog(form.state(), &form, {state, true, false});
     };
     steps.PlaySound = [](const QString& name) { services().sound.PlaySound(name); };
     steps.Wait = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
     steps.Notice = [](const QString& text) { sharedServices().ShowNotice(text, QString(), QString()); };
     steps.Confirm = [&form](const QString& question) {
-        return online::ui::uiServices().Confirm(&form, question, shared().Language);
+        return online::ui::uiServices().Confirm(&form, question, form.state().Language);
     };
     steps.RedrawAccount = [&form](std::uint8_t state) {
         ShowAccountLamp(form.menu, state);

@@ -44,7 +44,7 @@ BalloonStyle mainBalloonStyle(const SharedState& state)
 void installGifCapture(TForm1& form)
 {
     // Its one message comes after the frame that failed, so the game's own step finishes first.
-    auto* gif = new GifCapture(&form);
+    auto* gif = new GifCapture(form.state(), &form);
     gif->reportFailure = [](const QString& text) {
         QTimer::singleShot(0, [text] { ShowLink(text, QString(), QString()); });
     };
@@ -61,7 +61,7 @@ void installBalloons(const SharedState& state)
 
 void installMusic(TForm1& form)
 {
-    auto* music = new MusicPlayer(&form);
+    auto* music = new MusicPlayer(form.state(), &form);
     music->background = [&form] { return form.Image1->canvas(); };
     music->showTrackBalloon = [&form](QWidget* at, const QString& artist, const QString& song) {
         ShowBalloon(artist, song, mainBalloonStyle(form.state()), 1, at);
@@ -150,7 +150,7 @@ void installClocks(TForm1& form)
     flags.drawFlag = [](const QString& country, int x, int y, QPainter& canvas) {
         online::ui::DrawCountryFlag(country, x, y, canvas);
     };
-    auto counter = std::make_shared<InfoCounter>(std::move(flags), counterReader(form));
+    auto counter = std::make_shared<InfoCounter>(form.state(), std::move(flags), counterReader(form));
     mainScreenServices().ShowClocks = [&form, &c, counter](int mode) {
         const SharedState& s = form.state();
         const bool shown = ClocksShown(s.WindowSizeMode, QSize(s.BaseWidth, s.BaseHeight));
@@ -161,13 +161,13 @@ void installClocks(TForm1& form)
             if (!shown) return;
             placeClock(c.ImClock1, c.ImageSvLeft, c.Button9);
             placeClock(c.ImClock2, c.ImageSvRight, c.Button10);
-            ShowClock(*c.ImClock1, now.time(), c.Image1->canvas());
+            ShowClock(s, *c.ImClock1, now.time(), c.Image1->canvas());
             counter->ShowInfoCounter(*c.ImClock2, CounterFigure(now.time().minute()), now,
                                      c.Image1->canvas());
             return;
         }
         if (!shown) return;
-        ShowClock(*c.ImClock1, now.time(), c.UnderTiles);
+        ShowClock(s, *c.ImClock1, now.time(), c.UnderTiles);
         // The counter turns to the minute's figure at second 01.
         MainScreenState& m = mainScreen();
         if (now.time().second() != 1) {

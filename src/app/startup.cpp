@@ -82,7 +82,7 @@ void ReportInvalidStatFile(int language)
 void DrawTitleFrame(TForm1& form, int mode)
 {
     static const std::array<QImage, 4> titlePictures = LoadTitlePictures();
-    DrawSplash(mode, UWords::GameNamesUpper[form.state().Language], UWords::DateRow, UWords::CreditsRow,
+    DrawSplash(form.state(), mode, UWords::GameNamesUpper[form.state().Language], UWords::DateRow, UWords::CreditsRow,
                titlePictures, form.Image1->canvas(), QStringLiteral("V 5.7f"));
     form.Image1->show();
     form.Image1->refresh();
@@ -164,8 +164,8 @@ bool RunDeferredStartup(TForm1& form, PendingConfigPage& configPage)
     s.MusicWasOn = s.MusicOn;
     InstallFontSubstitutions();
     ApplyCursors(form, false);
-    LoadGraphics(s.InterfaceLook == 1);
-    LoadDeck();
+    LoadGraphics(s, s.InterfaceLook == 1);
+    LoadDeck(s);
     form.table->ApplyTableColor();
     services.sound.LoadRadioSettings();
     ApplyButtonStyle(form);
@@ -180,7 +180,7 @@ bool RunDeferredStartup(TForm1& form, PendingConfigPage& configPage)
 
     // 10-11. Music and the title tune.
     form.calls().StartMusic();
-    PrepareMidi(form.MediaPlayer1());
+    PrepareMidi(s, form.MediaPlayer1());
     if (s.MusicOn) services.sound.PlayTitleTune();
 
     // Once per start.

@@ -33,14 +33,14 @@ void ApplyWindowSize(TForm1& form)
     s.WindowScale = g.scale;
     form.setFixedSize(g.width, g.height);
     // 2. Backgrounds, fonts and the menu screen at the new size.
-    LoadGraphics(s.InterfaceLook == 1);
+    LoadGraphics(s, s.InterfaceLook == 1);
     ApplyMainFonts(form);
     if (!s.TitleMode) ShowMainScreen(form.menu, 0);
     // 3-4. The card size and the pictures at it.
     s.CardHeight = g.cardHeight;
     s.CardPictureMode = g.pictureMode;
-    if (!LoadDeck()) s.DeckIndex = 0;
-    if (!LoadBacks()) s.BackFamily = 0;
+    if (!LoadDeck(s)) s.DeckIndex = 0;
+    if (!LoadBacks(s)) s.BackFamily = 0;
     // 5. Games are recorded only in the small window.
     if (s.WindowSizeMode != 1) s.SaveGamesAsGif = false;
 }

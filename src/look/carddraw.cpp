@@ -14,9 +14,15 @@
 
 namespace {
 
-bool pngMode()
+bool pngMode(const SharedState& s)
 {
-    return shared().CardPictureMode != 1;
+    return s.CardPictureMode != 1;
+}
+
+// The rounded corner of a card picture at the window's scale.
+int cardCorner(const SharedState& s)
+{
+    return ScaleSize(8, scalesOf(s));
 }
 
 // The open frame of a bitmap-mode card, 71 x 96 with its corners left out.
@@ -30,34 +36,29 @@ void drawFrame(QPainter& canvas, int x, int y)
 }
 
 // A back of the loaded family; a family of seven backs shows back n - 7 for a number above 7.
-QImage backPicture(const std::array<QImage, 11>& backs)
+QImage backPicture(const SharedState& s, const std::array<QImage, 11>& backs)
 {
-    const int n = std::clamp<int>(shared().BackOfDay, 1, 10);
+    const int n = std::clamp<int>(s.BackOfDay, 1, 10);
     if (!backs[std::size_t(n)].isNull()) return backs[std::size_t(n)];
     return backs[std::size_t((n - 1) % 7 + 1)];
 }
 
 // Resampled pictures by source and size, so that a paint does not resample every card again.
-QImage resampled(const QImage& picture, int width, int height, bool rounded)
+QImage resampled(const QImage& picture, int width, int height, int corner)
 {
     struct Key
     {
         qint64 source;
         int width, height;
-        bool rounded;
         int corner;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash
     {
-        size_t operator()(const Key& k) const
-        {
-            return qHashMulti(0, k.source, k.width, k.height, k.rounded, k.corner);
-        }
+        size_t operator()(const Key& k) const { return qHashMulti(0, k.source, k.width, k.height, k.corner); }
     };
     static std::unordered_map<Key, QImage, KeyHash> cache;
-    const int corner = ScaleSize(8);
-    const Key key{picture.cacheKey(), width, height, rounded, corner};
+    const Key key{picture.cacheKey(), width, height, corner};
     if (const auto it = cache.find(key); it != cache.end()) return it->second;
 
     QImage onBlack(picture.size(), QImage::Format_RGB32);
@@ -66,7 +67,7 @@ QImage resampled(const QImage& picture, int width, int height, bool rounded)
     p.drawImage(0, 0, picture);
     p.end();
     QImage result = platform::resampleSpline36(onBlack, QSize(width, height));
-    if (rounded) {
+    if (corner > 0) {
         // Only the four corners outside the rounded rectangle become transparent.
         QImage mask(width, height, QImage::Format_ARGB32);
         mask.fill(Qt::transparent);
@@ -95,21 +96,21 @@ bool isSpecial(const TStr2& code)
 
 } // namespace
 
-void DrawPngScaled(QPainter& canvas, int x, int y, const QImage& picture, int width, int height, bool rounded)
+void DrawPngScaled(QPainter& canvas, int x, int y, const QImage& picture, int width, int height, int corner)
 {
     if (picture.isNull() || width <= 0 || height <= 0) return;
     if (picture.width() == width && picture.height() == height) {
         canvas.drawImage(x, y, picture);
         return;
     }
-    canvas.drawImage(x, y, resampled(picture, width, height, rounded));
+    canvas.drawImage(x, y, resampled(picture, width, height, corner));
 }
 
-void DrawCardOnCanvas(int x, int y, const TStr2& code, QPainter& canvas)
+void DrawCardOnCanvas(const SharedState& s, int x, int y, const TStr2& code, QPainter& canvas)
 {
-    const SharedState& s = shared();
-    if (pngMode()) {
-        if (!isSpecial(code)) DrawPngScaled(canvas, x, y, GetCardPng(code), s.CardWidth, s.CardHeight, true);
+    if (pngMode(s)) {
+        if (!isSpecial(code))
+            DrawPngScaled(canvas, x, y, GetCardPng(code), s.CardWidth, s.CardHeight, cardCorner(s));
         return;
     }
     if (code == FaceDownCode()) return;
@@ -123,27 +124,27 @@ void DrawCardOnCanvas(int x, int y, const TStr2& code, QPainter& canvas)
     if (!isSpecial(code)) canvas.drawImage(x + 1, y + 1, GetCardBitmap(code));
 }
 
-void DrawCardOnImage(int x, int y, const TStr2& code, QImage& image)
+void DrawCardOnImage(const SharedState& state, int x, int y, const TStr2& code, QImage& image)
 {
     QPainter canvas(&image);
-    DrawCardOnCanvas(x, y, code, canvas);
+    DrawCardOnCanvas(state, x, y, code, canvas);
 }
 
-void DrawBackOnCanvas(int x, int y, QPainter& canvas)
+void DrawBackOnCanvas(const SharedState& s, int x, int y, QPainter& canvas)
 {
-    const SharedState& s = shared();
-    if (pngMode()) {
-        DrawPngScaled(canvas, x, y, backPicture(pictures().BackPictures), s.CardWidth, s.CardHeight, true);
+    if (pngMode(s)) {
+        DrawPngScaled(canvas, x, y, backPicture(s, pictures().BackPictures), s.CardWidth, s.CardHeight,
+                      cardCorner(s));
         return;
     }
     drawFrame(canvas, x, y);
-    canvas.drawImage(x + 1, y + 1, backPicture(pictures().BackBitmaps));
+    canvas.drawImage(x + 1, y + 1, backPicture(s, pictures().BackBitmaps));
 }
 
-void DrawBackOnImage(int x, int y, QImage& image)
+void DrawBackOnImage(const SharedState& state, int x, int y, QImage& image)
 {
     QPainter canvas(&image);
-    DrawBackOnCanvas(x, y, canvas);
+    DrawBackOnCanvas(state, x, y, canvas);
 }
 
 namespace {

@@ -37,9 +37,9 @@ class PictureSource
     std::unique_ptr<ResourcePack> m_pack;
 };
 
-bool pngMode()
+bool pngMode(const SharedState& s)
 {
-    return shared().CardPictureMode != cards::BitmapMode;
+    return s.CardPictureMode != cards::BitmapMode;
 }
 
 QImage fitTo(const QImage& image, QSize size)
@@ -92,10 +92,9 @@ QImage ownFace(int suit, int rank, bool png)
                : own.readImage(ResourceKind::Bitmap, cards::faceName(0, suit, rank, false));
 }
 
-void loadFaces(const PictureSource& source, int deck)
+void loadFaces(const PictureSource& source, int deck, bool png)
 {
     PictureCaches& caches = pictures();
-    const bool png = pngMode();
     const QSize small(cards::SmallWidth, cards::SmallHeight);
     caches.FaceBitmaps.fill(QImage());
     caches.FacePictures.fill(QImage());
@@ -137,31 +136,30 @@ void loadSuits(const PictureSource& source, int deck)
     }
 }
 
-PictureSource openLibrary(const QString& fileName, bool* found)
+PictureSource openLibrary(const QString& fileName, int language, bool* found)
 {
     std::unique_ptr<ResourcePack> pack = ResourcePack::open(fileName);
     *found = pack != nullptr;
-    if (!pack) noticeMissingFile(shared().Language, fileName);
+    if (!pack) noticeMissingFile(language, fileName);
     return PictureSource(std::move(pack));
 }
 
-void setCardGeometry(int deck)
+void setCardGeometry(SharedState& s, int deck)
 {
-    SharedState& s = shared();
     s.WideDeck = cards::isWideDeck(deck);
     s.NarrowDeckShift = s.WideDeck || s.WindowSizeMode == 1 ? 0 : 5;
     s.CardWidth = 71;
     if (s.WindowScale >= 2)
         s.CardWidth = s.WideDeck ? cards::WideWidth : cards::NarrowWidth;
     else if (s.WindowScale >= 1.3)
-        s.CardWidth = ScaleSize(s.WideDeck ? 71 : 61);
+        s.CardWidth = ScaleSize(s.WideDeck ? 71 : 61, scalesOf(s));
 }
 
-void loadBackPictures(const PictureSource& source, int family)
+void loadBackPictures(const SharedState& s, const PictureSource& source, int family)
 {
     PictureCaches& caches = pictures();
-    const bool png = pngMode();
-    const bool wide = shared().WideDeck;
+    const bool png = pngMode(s);
+    const bool wide = s.WideDeck;
     caches.BackBitmaps.fill(QImage());
     caches.BackPictures.fill(QImage());
     for (int back = 1; back <= cards::backCount(family); ++back) {
@@ -187,48 +185,46 @@ void loadBackPictures(const PictureSource& source, int family)
 
 } // namespace
 
-bool LoadDeck()
+bool LoadDeck(SharedState& s)
 {
-    SharedState& s = shared();
     if (s.DeckIndex >= cards::DeckCount) s.DeckIndex = 0;
     bool result = true;
     PictureSource source;
     if (s.DeckIndex != 0) {
-        source = openLibrary(cards::deckLibrary(s.DeckIndex), &result);
+        source = openLibrary(cards::deckLibrary(s.DeckIndex), s.Language, &result);
         if (!result) s.DeckIndex = 0;
     }
     const int deck = s.DeckIndex;
-    loadFaces(source, deck);
+    loadFaces(source, deck, pngMode(s));
     loadSuits(source, deck);
-    setCardGeometry(deck);
-    LoadBacks();
+    setCardGeometry(s, deck);
+    LoadBacks(s);
     return result;
 }
 
-bool LoadBacks()
+bool LoadBacks(SharedState& s)
 {
-    SharedState& s = shared();
     if (s.BackFamily >= cards::BackFamilyCount) s.BackFamily = 0;
-    const bool png = pngMode();
+    const bool png = pngMode(s);
     if (cards::backIsOwn(s.BackFamily, png, s.WideDeck)) {
-        loadBackPictures(PictureSource(), 0);
+        loadBackPictures(s, PictureSource(), 0);
         return true;
     }
     bool found = false;
-    PictureSource source = openLibrary(QLatin1String(cards::BackLibrary), &found);
+    PictureSource source = openLibrary(QLatin1String(cards::BackLibrary), s.Language, &found);
     if (found) {
-        loadBackPictures(source, s.BackFamily);
+        loadBackPictures(s, source, s.BackFamily);
         return true;
     }
     if (s.BackFamily == 0) {
         // A narrow deck needed the narrow default backs: the program's wide deck instead, which
         // loads the program's backs through LoadBacks.
         s.DeckIndex = 0;
-        LoadDeck();
+        LoadDeck(s);
         return false;
     }
     s.BackFamily = 0;
-    loadBackPictures(PictureSource(), 0);
+    loadBackPictures(s, PictureSource(), 0);
     return false;
 }
 
@@ -259,9 +255,8 @@ int BackRandom::next(int n)
     return int(z % std::uint64_t(n)) + 1;
 }
 
-void ChooseBackOfDay(const QDate& today, BackRandom& random)
+void ChooseBackOfDay(SharedState& s, const QDate& today, BackRandom& random)
 {
-    SharedState& s = shared();
     s.BackOfDay = std::uint8_t(today.dayOfWeek()); // Monday 1 .. Sunday 7
     if (s.AlwaysSameBack) s.BackOfDay = 7;
     if (s.BackFamily >= 8 && s.BackFamily <= 11) {
@@ -270,7 +265,7 @@ void ChooseBackOfDay(const QDate& today, BackRandom& random)
     }
 }
 
-void ChooseBackOfDay()
+void ChooseBackOfDay(SharedState& state)
 {
-    ChooseBackOfDay(QDate::currentDate(), BackRandom::program());
+    ChooseBackOfDay(state, QDate::currentDate(), BackRandom::program());
 }

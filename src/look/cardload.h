@@ -4,12 +4,13 @@
 #include <cstdint>
 
 class QDate;
+struct SharedState;
 
 // Faces and suit pictures of DeckIndex for CardPictureMode; sets WideDeck, CardWidth and
 // NarrowDeckShift, then runs LoadBacks. False when the deck's pack is missing (the deck is then 0).
-bool LoadDeck();
+bool LoadDeck(SharedState& state);
 // Backs of BackFamily for CardPictureMode and WideDeck. False when the back pack is missing.
-bool LoadBacks();
+bool LoadBacks(SharedState& state);
 
 // The random source of the back choice, apart from the shuffle's. One made with a seed keeps its
 // sequence (tests); the program's own is seeded again from the clock at every choice.
@@ -29,5 +30,5 @@ class BackRandom
 };
 
 // Sets BackOfDay by today's weekday, "Always one" and the families with ten backs.
-void ChooseBackOfDay();
-void ChooseBackOfDay(const QDate& today, BackRandom& random);
+void ChooseBackOfDay(SharedState& state);
+void ChooseBackOfDay(SharedState& state, const QDate& today, BackRandom& random);

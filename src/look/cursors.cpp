@@ -50,14 +50,14 @@ std::optional<AnimatedCursor> LoadAnimatedCursor(const platform::ResourcePack& p
     return DecodeAnimatedCursor(*data);
 }
 
-ScreenCursor CursorOf(CursorKind kind)
+ScreenCursor CursorOf(const SharedState& state, CursorKind kind)
 {
-    return CursorSets[static_cast<std::size_t>(kind)][shared().OwnCursor ? 1 : 0];
+    return CursorSets[static_cast<std::size_t>(kind)][state.OwnCursor ? 1 : 0];
 }
 
-QCursor StillCursorOf(CursorKind kind)
+QCursor StillCursorOf(const SharedState& state, CursorKind kind)
 {
-    const ScreenCursor c = CursorOf(kind);
+    const ScreenCursor c = CursorOf(state, kind);
     const AnimatedCursor* own = c.own ? ScreenCursors::instance().find(c.own) : nullptr;
     return own ? own->frames.first() : QCursor(c.standard);
 }
@@ -72,9 +72,9 @@ int& scopeDepth()
 
 } // namespace
 
-ScreenCursorScope::ScreenCursorScope(CursorKind kind)
+ScreenCursorScope::ScreenCursorScope(const SharedState& state, CursorKind kind)
 {
-    QApplication::setOverrideCursor(StillCursorOf(kind));
+    QApplication::setOverrideCursor(StillCursorOf(state, kind));
     ++scopeDepth();
 }
 
@@ -196,7 +196,7 @@ void InstallCursors(const platform::ResourcePack& pack)
     }
 }
 
-void SetCursorKind(QWidget* widget, CursorKind kind)
+void SetCursorKind(const SharedState& state, QWidget* widget, CursorKind kind)
 {
-    ScreenCursors::instance().put(widget, CursorOf(kind));
+    ScreenCursors::instance().put(widget, CursorOf(state, kind));
 }

@@ -14,6 +14,7 @@
 
 class QTimer;
 class QWidget;
+struct SharedState;
 namespace platform {
 class ResourcePack;
 }
@@ -51,7 +52,7 @@ inline constexpr std::array<std::array<ScreenCursor, 2>, 4> CursorSets{{
 }};
 
 // The cursor of a kind in the set that OwnCursor chooses.
-ScreenCursor CursorOf(CursorKind kind);
+ScreenCursor CursorOf(const SharedState& state, CursorKind kind);
 
 // The registered own cursors and the animation of the widgets that carry them.
 class ScreenCursors : public QObject
@@ -83,16 +84,16 @@ class ScreenCursors : public QObject
 // "CURARROW" as screen cursor 31 and "CURHAND", "CURWAIT", "CUREDIT" as 32, 33, 34, from the pack.
 void InstallCursors(const platform::ResourcePack& pack);
 // Gives the widget the cursor of that kind from the current set.
-void SetCursorKind(QWidget* widget, CursorKind kind);
+void SetCursorKind(const SharedState& state, QWidget* widget, CursorKind kind);
 // The cursor of a kind from the current set as one still cursor (an own cursor's first frame).
-QCursor StillCursorOf(CursorKind kind);
+QCursor StillCursorOf(const SharedState& state, CursorKind kind);
 
 // The screen's cursor while it lives: the cursor of a kind over every window, put back after.
 // For work that holds the event loop (the computer's search), where no frame would advance.
 class ScreenCursorScope
 {
   public:
-    explicit ScreenCursorScope(CursorKind kind);
+    ScreenCursorScope(const SharedState& state, CursorKind kind);
     ~ScreenCursorScope();
     ScreenCursorScope(const ScreenCursorScope&) = delete;
     ScreenCursorScope& operator=(const ScreenCursorScope&) = delete;

@@ -23,20 +23,20 @@
 #include "state/state.h"
 #include "words/wordrow.h"
 
-QColor SkinButtonFontColor()
+QColor SkinButtonFontColor(const SharedState& state)
 {
-    return colorFromTColor(static_cast<quint32>(shared().SkinButtonFontColor));
+    return colorFromTColor(static_cast<quint32>(state.SkinButtonFontColor));
 }
 
-QColor SkinEditColor()
+QColor SkinEditColor(const SharedState& state)
 {
-    return colorFromTColor(static_cast<quint32>(shared().SkinEditColor));
+    return colorFromTColor(static_cast<quint32>(state.SkinEditColor));
 }
 
-QImage LoadFormBackground(const QString& name)
+QImage LoadFormBackground(SharedState& state, const QString& name)
 {
     QImage background;
-    if (!LoadJpegFromLib(name, QLatin1String(cards::GraphicsLibrary), background)) DropPictureLook();
+    if (!LoadJpegFromLib(name, QLatin1String(cards::GraphicsLibrary), background)) DropPictureLook(state);
     return background;
 }
 
@@ -61,15 +61,15 @@ QImage GraphicsJpeg(const QString& name)
     return picture;
 }
 
-void DropPictureLook()
+void DropPictureLook(SharedState& state)
 {
-    shared().SkinnedDialogs = false;
-    shared().PlainCaptionStyle = 2;
+    state.SkinnedDialogs = false;
+    state.PlainCaptionStyle = 2;
 }
 
-QString PictureLanguage()
+QString PictureLanguage(const SharedState& state)
 {
-    return PictureLanguageCode[shared().Language];
+    return PictureLanguageCode[state.Language];
 }
 
 void PaintFormColour(QWidget* form, bool pictureLook)
@@ -78,9 +78,9 @@ void PaintFormColour(QWidget* form, bool pictureLook)
     form->setAutoFillBackground(true);
 }
 
-bool PictureLook()
+bool PictureLook(const SharedState& state)
 {
-    return shared().SkinnedDialogs;
+    return state.SkinnedDialogs;
 }
 
 QImage StripFrame(const QImage& strip, int frame, int width)
@@ -89,9 +89,9 @@ QImage StripFrame(const QImage& strip, int frame, int width)
     return strip.copy((frame - 1) * width, 0, width, strip.height());
 }
 
-QFont DialogFont(const QString& kind, int designHeight, bool bold)
+QFont DialogFont(const SharedState& state, const QString& kind, int designHeight, bool bold)
 {
-    return SlotFont(kind, ScaleFontSize(designHeight, kind), bold);
+    return SlotFont(state, kind, ScaleFontSize(designHeight, kind, state.FontPercent), bold);
 }
 
 QFont FittedFont(QFont font, int height, const QString& text, const QSize& box, bool wrap)
@@ -106,15 +106,15 @@ QFont FittedFont(QFont font, int height, const QString& text, const QSize& box, 
     return font;
 }
 
-void ApplyDialogButton(TQorCardsButton* button, const QColor& plainText)
+void ApplyDialogButton(const SharedState& state, TQorCardsButton* button, const QColor& plainText)
 {
-    const bool pictures = PictureLook();
+    const bool pictures = PictureLook(state);
     button->setColorSB(pictures ? DCards : DRed);
-    button->setFontColour(pictures ? SkinButtonFontColor() : plainText);
+    button->setFontColour(pictures ? SkinButtonFontColor(state) : plainText);
     button->setColorMouse(Qt::yellow);
-    button->setFont(DialogFont(QStringLiteral("decor"), 20, true));
-    button->setNewStyle(shared().NewButtons);
-    ScreenCursors::instance().put(button, CursorOf(CursorKind::Clickable));
+    button->setFont(DialogFont(state, QStringLiteral("decor"), 20, true));
+    button->setNewStyle(state.NewButtons);
+    ScreenCursors::instance().put(button, CursorOf(state, CursorKind::Clickable));
     button->update();
 }
 
@@ -141,24 +141,25 @@ void shrinkToWidth(QFont& font, const QString& text, int room)
         font.setPixelSize(font.pixelSize() - 1);
 }
 
-QImage drawHeaderPicture(QPainter& canvas, const QString& name, bool sayMissing)
+QImage drawHeaderPicture(SharedState& state, QPainter& canvas, const QString& name, bool sayMissing)
 {
     const QImage header = GraphicsPng(name);
     if (header.isNull()) {
         if (sayMissing)
             sharedServices().ShowNotice(QStringLiteral("Can`t find the file"),
                                         QString::fromLatin1(cards::GraphicsLibrary), QString());
-        DropPictureLook();
+        DropPictureLook(state);
     }
     canvas.drawImage(0, 0, header);
     return header;
 }
 
-void drawRibbonTitle(QPainter& canvas, const QString& title, int design, int x1, int x2, int top, int room)
+void drawRibbonTitle(const SharedState& state, QPainter& canvas, const QString& title, int design, int x1,
+                     int x2, int top, int room)
 {
     const QString upper = title.toUpper();
-    QFont font(shared().FontSlot[FontSerif]);
-    font.setPixelSize(std::max(1, ScaleFontSize(design, QStringLiteral("serif"))));
+    QFont font(state.FontSlot[FontSerif]);
+    font.setPixelSize(std::max(1, ScaleFontSize(design, QStringLiteral("serif"), state.FontPercent)));
     font.setBold(true);
     shrinkToWidth(font, upper, room);
     canvas.setFont(font);
@@ -166,20 +167,21 @@ void drawRibbonTitle(QPainter& canvas, const QString& title, int design, int x1,
     TextOutShadow(upper, x1, x2, y, canvas, Qt::yellow, 'c');
 }
 
-void DrawPlainCaption(QImage& band, int style, const PlainCaption& caption, const QColor& face)
+void DrawPlainCaption(SharedState& state, QImage& band, int style, const PlainCaption& caption,
+                      const QColor& face)
 {
     band.fill(face);
     QPainter p(&band);
-    const QString code = PictureLanguage();
+    const QString code = PictureLanguage(state);
     switch (style) {
     case 1:
-        DrawFromGraphDll(caption.picture + code, p, caption.pictureAt);
+        DrawFromGraphDll(state, caption.picture + code, p, caption.pictureAt);
         break;
     case 2: {
         p.drawImage(0, 0, OwnPng(caption.ribbon2));
         const QString text = caption.text2.toUpper();
-        const int height = ScaleFontSize(caption.text2Height, QStringLiteral("serif"));
-        p.setFont(FittedFont(SlotFont(QStringLiteral("serif"), height, true), height, text,
+        const int height = ScaleFontSize(caption.text2Height, QStringLiteral("serif"), state.FontPercent);
+        p.setFont(FittedFont(SlotFont(state, QStringLiteral("serif"), height, true), height, text,
                              QSize(band.width() - 20, band.height() - caption.text2Top), false));
         TextOutShadow(text, 0, band.width(), caption.text2Top, p, Qt::yellow, 'c');
         break;
@@ -192,17 +194,16 @@ void DrawPlainCaption(QImage& band, int style, const PlainCaption& caption, cons
     }
 }
 
-bool DrawFromGraphDll(const QString& name, QPainter& canvas, QPoint at)
+bool DrawFromGraphDll(SharedState& state, const QString& name, QPainter& canvas, QPoint at)
 {
     const QImage picture = GraphicsPng(name);
     if (!picture.isNull()) {
         canvas.drawImage(at, picture);
         return true;
     }
-    const SharedState& s = shared();
-    const bool first = s.SkinnedDialogs || s.PlainCaptionStyle != 2;
-    DropPictureLook();
-    if (first) noticeMissingFile(shared().Language, QLatin1String(cards::GraphicsLibrary));
+    const bool first = state.SkinnedDialogs || state.PlainCaptionStyle != 2;
+    DropPictureLook(state);
+    if (first) noticeMissingFile(state.Language, QLatin1String(cards::GraphicsLibrary));
     return false;
 }
 

@@ -19,37 +19,38 @@ class QMovie;
 class QPainter;
 class QWidget;
 class TQorCardsButton;
+struct SharedState;
 
 // The skinned buttons' caption colour and the edit colour of the picture look.
-QColor SkinButtonFontColor();
-QColor SkinEditColor();
+QColor SkinButtonFontColor(const SharedState& state);
+QColor SkinEditColor(const SharedState& state);
 
 // The picture-look background JPEG of the graphics pack. When it is missing the program turns to
 // the plain look, header style 2, for this and every later window.
-QImage LoadFormBackground(const QString& name);
+QImage LoadFormBackground(SharedState& state, const QString& name);
 // A PNG of the program's own resources, or a PNG or JPEG of the graphics pack; null when missing.
 QImage OwnPng(const QString& name);
 QImage GraphicsPng(const QString& name);
 QImage GraphicsJpeg(const QString& name);
 // The suffix of the pictures drawn per language.
-QString PictureLanguage();
+QString PictureLanguage(const SharedState& state);
 // The form's window colour: black in the picture look, else the button face.
 void PaintFormColour(QWidget* form, bool pictureLook);
 
 // Whether the windows are drawn in the picture look now; a window whose background is missing
 // drops it for the whole program, with header style 2.
-bool PictureLook();
-void DropPictureLook();
+bool PictureLook(const SharedState& state);
+void DropPictureLook(SharedState& state);
 // Frame `frame` (1-based) of a strip of frames `width` wide laid side by side.
 QImage StripFrame(const QImage& strip, int frame, int width);
 // A font of a kind's slot ("decor", "serif") at its scaled design height.
-QFont DialogFont(const QString& kind, int designHeight, bool bold);
+QFont DialogFont(const SharedState& state, const QString& kind, int designHeight, bool bold);
 // The font at the largest pixel height up to `height` at which the text fits the box (wrapped
 // at words when asked), so that a long translation is never cut.
 QFont FittedFont(QFont font, int height, const QString& text, const QSize& box, bool wrap);
 // The look of a window's "Ok": the cards scheme in the picture look, red with plainText
 // otherwise; the decor face at 20, bold; the second skin when chosen; the hand cursor.
-void ApplyDialogButton(TQorCardsButton* button, const QColor& plainText);
+void ApplyDialogButton(const SharedState& state, TQorCardsButton* button, const QColor& plainText);
 
 // Black under the pictures, the button face in the plain look.
 void setLookColour(QWidget& window, bool pictureLook);
@@ -62,11 +63,12 @@ void shrinkToWidth(QFont& font, const QString& text, int room);
 
 // The library's header picture at the corner; a missing one drops the picture look, after telling
 // the player which library is missing when asked. Returns the picture (null when missing).
-QImage drawHeaderPicture(QPainter& canvas, const QString& name, bool sayMissing);
+QImage drawHeaderPicture(SharedState& state, QPainter& canvas, const QString& name, bool sayMissing);
 
 // The title in capitals, yellow with its shadow, between x1 and x2 over a 64-high ribbon: the
 // serif face at a design height, shrunk to `room`; centred on the ribbon when top is negative.
-void drawRibbonTitle(QPainter& canvas, const QString& title, int design, int x1, int x2, int top, int room);
+void drawRibbonTitle(const SharedState& state, QPainter& canvas, const QString& title, int design, int x1,
+                     int x2, int top, int room);
 
 // The caption band of a plain-look dialog: style 1 a picture of the graphics pack (with the
 // picture language code), style 2 a ribbon with the caption in capitals, style 3 a ribbon with the
@@ -86,11 +88,12 @@ struct PlainCaption
     QPoint title3At;
 };
 // Clears the band to the button face and draws the style's caption on it.
-void DrawPlainCaption(QImage& band, int style, const PlainCaption& caption, const QColor& face);
+void DrawPlainCaption(SharedState& state, QImage& band, int style, const PlainCaption& caption,
+                      const QColor& face);
 
 // Draws the PNG of the graphics pack at `at`. A missing picture turns the program to the plain
 // look, header style 2, and says once which file is missing.
-bool DrawFromGraphDll(const QString& name, QPainter& canvas, QPoint at);
+bool DrawFromGraphDll(SharedState& state, const QString& name, QPainter& canvas, QPoint at);
 
 // The next frame (1..frames, wrapping) of a strip of 48 x 48 frames, drawn at `at` over the piece
 // of the background under it.

@@ -18,8 +18,3 @@ int ScaleFontSize(int size, const QString& kind, const std::array<int, 4>& perce
     if (slot < 0) return size;
     return platform::Round(size * percents[static_cast<std::size_t>(slot)] / 100.0);
 }
-
-int ScaleFontSize(int size, const QString& kind)
-{
-    return ScaleFontSize(size, kind, shared().FontPercent);
-}

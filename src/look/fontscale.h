@@ -7,7 +7,5 @@
 // The font height for a design size with the percent of the slot that the kind names
 // ("decor", "serif", "fixed", "conew"); an unknown kind leaves the size as it is.
 int ScaleFontSize(int size, const QString& kind, const std::array<int, 4>& percents);
-// The same with the percents of the settings.
-int ScaleFontSize(int size, const QString& kind);
 // The slot index of a kind, or -1.
 int fontSlotOfKind(const QString& kind);

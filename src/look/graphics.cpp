@@ -15,37 +15,35 @@ using platform::ResourcePack;
 
 namespace {
 
-bool baseSize()
+bool baseSize(const SharedState& s)
 {
-    return shared().WindowSizeMode == 1;
+    return s.WindowSizeMode == 1;
 }
 
-void stretchToTable(QImage& picture)
+void stretchToTable(const SharedState& s, QImage& picture)
 {
-    const SharedState& s = shared();
     if (!picture.isNull() && picture.size() != QSize(s.BaseWidth, s.BaseHeight))
         picture = picture.scaled(s.BaseWidth, s.BaseHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-void useOwnBackground()
+void useOwnBackground(const SharedState& s)
 {
     QImage& background = pictures().TableBackground;
-    LoadJpegResource(ResourcePack::own(), cards::backgroundName(2, 0, baseSize()), background);
-    if (!baseSize()) stretchToTable(background);
+    LoadJpegResource(ResourcePack::own(), cards::backgroundName(2, 0, baseSize(s)), background);
+    if (!baseSize(s)) stretchToTable(s, background);
 }
 
 } // namespace
 
-bool LoadGraphics(bool cardsLook)
+bool LoadGraphics(SharedState& s, bool cardsLook)
 {
-    SharedState& s = shared();
     bool result = true;
     // 1. The cards look takes its backdrop from the interface pack.
     if (cardsLook) {
         const std::unique_ptr<ResourcePack> graph = ResourcePack::open(QLatin1String(cards::GraphicsLibrary));
         QImage backdrop;
         if (graph && LoadJpegResource(*graph, QStringLiteral("BGLilu"), backdrop)) {
-            stretchToTable(backdrop);
+            stretchToTable(s, backdrop);
             pictures().TableBackground = backdrop;
             return true;
         }
@@ -59,7 +57,7 @@ bool LoadGraphics(bool cardsLook)
     if (s.BackgroundStyle == 0) return result;
     // 3. Style 2 in green is the program's own; any other comes from the background pack.
     if (s.BackgroundStyle == 2 && s.BackgroundColour == 0) {
-        useOwnBackground();
+        useOwnBackground(s);
         return result;
     }
     const std::unique_ptr<ResourcePack> pack = ResourcePack::open(QLatin1String(cards::BackgroundLibrary));
@@ -67,18 +65,18 @@ bool LoadGraphics(bool cardsLook)
         noticeMissingFile(s.Language, QLatin1String(cards::BackgroundLibrary));
         s.BackgroundStyle = 2;
         s.BackgroundColour = 0;
-        useOwnBackground();
+        useOwnBackground(s);
         return false;
     }
     // 4.-6. The picture of the style and colour, stretched at the larger window sizes. A picture
     // the pack lacks (or a style or colour out of range) shows the program's own.
     QImage picture;
-    if (!LoadJpegResource(*pack, cards::backgroundName(s.BackgroundStyle, s.BackgroundColour, baseSize()),
+    if (!LoadJpegResource(*pack, cards::backgroundName(s.BackgroundStyle, s.BackgroundColour, baseSize(s)),
                           picture)) {
-        useOwnBackground();
+        useOwnBackground(s);
         return result;
     }
-    if (!baseSize()) stretchToTable(picture);
+    if (!baseSize(s)) stretchToTable(s, picture);
     pictures().TableBackground = picture;
     return result;
 }
@@ -111,10 +109,9 @@ void InstallFontSubstitutions()
     }
 }
 
-void SetDefaultFonts()
+void SetDefaultFonts(SharedState& s)
 {
     InstallFontSubstitutions();
-    SharedState& s = shared();
     s.FontSlot[FontDecor] = QStringLiteral("Comic Sans MS");
     s.FontSlot[FontSerif] = QStringLiteral("Comic Sans MS");
     s.FontSlot[FontFixed] = QStringLiteral("Fixedsys");

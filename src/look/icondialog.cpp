@@ -10,8 +10,8 @@
 
 namespace app {
 
-IconDialog::IconDialog(QWidget* parent, QPoint iconAt, int iconFrames, int interval)
-    : QDialog(parent), m_iconAt(iconAt), m_iconFrames(iconFrames)
+IconDialog::IconDialog(const SharedState& state, QWidget* parent, QPoint iconAt, int iconFrames, int interval)
+    : QDialog(parent), m_state(state), m_iconAt(iconAt), m_iconFrames(iconFrames)
 {
     Timer48 = new QTimer(this);
     Timer48->setInterval(interval);
@@ -28,7 +28,7 @@ PictureBox* IconDialog::addPicture(const char* name)
 
 void IconDialog::Timer48Timer()
 {
-    if (!PictureLook() || m_icons.isNull() || m_surface.isNull()) return;
+    if (!PictureLook(m_state) || m_icons.isNull() || m_surface.isNull()) return;
     StepIconFrame(m_surface, m_iconAt, m_icons, m_background, m_iconFrames, m_iconFrame);
     update(QRect(m_iconAt, QSize(48, 48)));
 }

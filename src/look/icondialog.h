@@ -9,6 +9,7 @@
 class PictureBox;
 class QFrame;
 class QTimer;
+struct SharedState;
 
 namespace app {
 
@@ -25,7 +26,7 @@ class IconDialog : public QDialog
     int iconFrame() const { return m_iconFrame; }
 
   protected:
-    IconDialog(QWidget* parent, QPoint iconAt, int iconFrames, int interval);
+    IconDialog(const SharedState& state, QWidget* parent, QPoint iconAt, int iconFrames, int interval);
 
     // A picture box of the dialog, named as the form names it.
     PictureBox* addPicture(const char* name);
@@ -37,6 +38,7 @@ class IconDialog : public QDialog
     int m_iconFrame = 0;
 
   private:
+    const SharedState& m_state;
     QPoint m_iconAt;
     int m_iconFrames;
 };

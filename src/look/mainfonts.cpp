@@ -8,21 +8,21 @@
 
 using platform::Round;
 
-QFont SlotFont(const QString& kind, int pixelHeight, bool bold)
+QFont SlotFont(const SharedState& state, const QString& kind, int pixelHeight, bool bold)
 {
     const int slot = fontSlotOfKind(kind);
-    QFont f(slot >= 0 ? shared().FontSlot[static_cast<std::size_t>(slot)] : QString());
+    QFont f(slot >= 0 ? state.FontSlot[static_cast<std::size_t>(slot)] : QString());
     f.setPixelSize(std::max(1, pixelHeight));
     f.setBold(bold);
     return f;
 }
 
-QFont MainButtonFont()
+QFont MainButtonFont(const SharedState& s)
 {
-    const SharedState& s = shared();
     const double factor = s.WindowSizeMode == 1 ? 1.0 : 0.9;
-    return SlotFont(QStringLiteral("decor"),
-                    Round(ScaleFontSize(20, QStringLiteral("decor")) * s.WindowScale * factor), true);
+    return SlotFont(s, QStringLiteral("decor"),
+                    Round(ScaleFontSize(20, QStringLiteral("decor"), s.FontPercent) * s.WindowScale * factor),
+                    true);
 }
 
 namespace {
@@ -38,38 +38,41 @@ QFont fixedPitch(QFont f)
 
 } // namespace
 
-QFont MenuRecordsFont()
+QFont MenuRecordsFont(const SharedState& s)
 {
-    const SharedState& s = shared();
     return s.WindowSizeMode == 1
-               ? MenuFittingFont()
-               : fixedPitch(SlotFont(QStringLiteral("conew"),
-                                     ScaleFontSize(Round(s.WindowScale * 16), QStringLiteral("conew")),
-                                     true));
+               ? MenuFittingFont(s)
+               : fixedPitch(SlotFont(
+                     s, QStringLiteral("conew"),
+                     ScaleFontSize(Round(s.WindowScale * 16), QStringLiteral("conew"), s.FontPercent), true));
 }
 
-QFont MenuFittingFont()
+QFont MenuFittingFont(const SharedState& s)
 {
-    return fixedPitch(SlotFont(QStringLiteral("fixed"), ScaleFontSize(11, QStringLiteral("fixed")), false));
+    return fixedPitch(SlotFont(s, QStringLiteral("fixed"),
+                               ScaleFontSize(11, QStringLiteral("fixed"), s.FontPercent), false));
 }
 
-QFont WaitButtonFont()
+QFont WaitButtonFont(const SharedState& s)
 {
-    return SlotFont(QStringLiteral("decor"), ScaleFontSize(20, QStringLiteral("decor")), true);
+    return SlotFont(s, QStringLiteral("decor"), ScaleFontSize(20, QStringLiteral("decor"), s.FontPercent),
+                    true);
 }
 
 // The decor face at the serif slot's height, as the waiting window has always had it.
-QFont WaitLabelFont()
+QFont WaitLabelFont(const SharedState& s)
 {
-    return SlotFont(QStringLiteral("decor"), ScaleFontSize(16, QStringLiteral("serif")), false);
+    return SlotFont(s, QStringLiteral("decor"), ScaleFontSize(16, QStringLiteral("serif"), s.FontPercent),
+                    false);
 }
 
-void ApplyMenuFonts(const QList<QWidget*>& menuButtons, const QList<QWidget*>& recordsList)
+void ApplyMenuFonts(const SharedState& state, const QList<QWidget*>& menuButtons,
+                    const QList<QWidget*>& recordsList)
 {
-    const QFont buttons = MainButtonFont();
+    const QFont buttons = MainButtonFont(state);
     for (QWidget* w : menuButtons)
         if (w) w->setFont(buttons);
-    const QFont records = MenuRecordsFont();
+    const QFont records = MenuRecordsFont(state);
     for (QWidget* w : recordsList)
         if (w) w->setFont(records);
 }

@@ -8,9 +8,8 @@
 
 using platform::Round;
 
-WindowScales currentScales()
+WindowScales scalesOf(const SharedState& s)
 {
-    const SharedState& s = shared();
     return {s.WindowScaleX, s.WindowScaleY, s.WindowScale};
 }
 

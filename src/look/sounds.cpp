@@ -28,12 +28,6 @@ std::unique_ptr<QTemporaryDir>& tempDir()
     return dir;
 }
 
-// The tune's file is kept in the shared state, where the settings save finds it to remove.
-QString& tuneFilePath()
-{
-    return shared().TuneTempFile;
-}
-
 std::unique_ptr<ResourcePack>& voicePack()
 {
     static std::unique_ptr<ResourcePack> pack;
@@ -63,10 +57,10 @@ void InitTempPath()
     tempDir() = std::make_unique<QTemporaryDir>();
 }
 
-void ReleaseTempPath()
+void ReleaseTempPath(SharedState& state)
 {
     tempDir().reset();
-    tuneFilePath().clear();
+    state.TuneTempFile.clear();
 }
 
 QString TempPath()
@@ -75,25 +69,26 @@ QString TempPath()
     return tempDir()->path() + QLatin1Char('/');
 }
 
-QString MidiFileName()
+QString MidiFileName(int gameId)
 {
-    return QStringLiteral("temp%1_25.mid").arg(shared().GameId);
+    return QStringLiteral("temp%1_25.mid").arg(gameId);
 }
 
-QString MidiFilePath()
+QString MidiFilePath(const SharedState& state)
 {
-    return tuneFilePath();
+    return state.TuneTempFile;
 }
 
-void PrepareMidi(platform::MidiPlayer& player)
+void PrepareMidi(SharedState& state, platform::MidiPlayer& player)
 {
     const QString folder = TempPath();
-    tuneFilePath() = folder.isEmpty() ? QString() : folder + MidiFileName();
-    if (tuneFilePath().isEmpty() || (!QFile::exists(tuneFilePath()) && !writeTune(tuneFilePath())))
-        QMessageBox::critical(nullptr, QString(), UWords::CantCreateMusicFile[shared().Language],
+    QString& tune = state.TuneTempFile;
+    tune = folder.isEmpty() ? QString() : folder + MidiFileName(state.GameId);
+    if (tune.isEmpty() || (!QFile::exists(tune) && !writeTune(tune)))
+        QMessageBox::critical(nullptr, QString(), UWords::CantCreateMusicFile[state.Language],
                               QMessageBox::Ok);
-    player.setFileName(tuneFilePath());
-    if (!tuneFilePath().isEmpty() && QFile::exists(tuneFilePath())) player.open();
+    player.setFileName(tune);
+    if (!tune.isEmpty() && QFile::exists(tune)) player.open();
 }
 
 void PlayMidi(bool play, platform::MidiPlayer& player)
@@ -106,12 +101,12 @@ void PlayMidi(bool play, platform::MidiPlayer& player)
         player.stop();
 }
 
-bool SayCard(const TStr2& card, bool wait)
+bool SayCard(const TStr2& card, int language, bool wait)
 {
     if (!voicePack()) voicePack() = ResourcePack::open(QLatin1String(voices::VoiceLibrary));
     if (!voicePack()) return false;
     if (IsCardCode(card)) {
-        const QString name = voices::voiceName(SuitNumber(card), RankValue(card), shared().Language);
+        const QString name = voices::voiceName(SuitNumber(card), RankValue(card), language);
         if (const std::optional<QByteArray> voice = voicePack()->read(ResourceKind::Wave, name))
             platform::waveSink().play(*voice, wait);
     }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class TStr2;
+struct SharedState;
 namespace platform {
 class MidiPlayer;
 }
@@ -17,23 +18,24 @@ void PlayResourceSound(const QString& name, bool wait, bool soundOn);
 // it are removed when the program ends.
 void InitTempPath();
 // Removes the private folder and the tune in it now (the program's end does it by itself).
-void ReleaseTempPath();
+void ReleaseTempPath(SharedState& state);
 // The private temporary folder with a trailing '/'; empty before InitTempPath or when it could
 // not be made.
 QString TempPath();
 // "temp" + the game id + "_25.mid": temp43_25.mid for bridge.
-QString MidiFileName();
-// The full path of the tune file in the temporary folder; empty without one.
-QString MidiFilePath();
+QString MidiFileName(int gameId);
+// The full path of the tune file in the temporary folder (the state's TuneTempFile, where the
+// settings save finds it to remove); empty without one.
+QString MidiFilePath(const SharedState& state);
 
 // Writes the tune resource "MidiSong" to the tune file unless it is there already, then gives the
 // file to the player and opens it. A file that cannot be written gives the message
 // "Can`t create music file!" and leaves the tune silent.
-void PrepareMidi(platform::MidiPlayer& player);
+void PrepareMidi(SharedState& state, platform::MidiPlayer& player);
 // Plays (true) or stops (false) the tune when the player's file exists and it reports no error.
 void PlayMidi(bool play, platform::MidiPlayer& player);
 
 // Speaks the card's name in the interface language from the voice pack "QorCVoice3.dll" (looked
 // up like every pack; it stays open once found). False when the pack cannot be found; a missing
 // voice in it plays nothing and still answers true.
-bool SayCard(const TStr2& card, bool wait);
+bool SayCard(const TStr2& card, int language, bool wait);

@@ -34,7 +34,8 @@ void resetAnimation()
     s.picturePosition = Corners;
 }
 
-void buildPicture(const WordRow& dateRow, const WordRow& creditsRow, QSize size, const QString& version)
+void buildPicture(int language, const WordRow& dateRow, const WordRow& creditsRow, QSize size,
+                  const QString& version)
 {
     SplashState& s = splash();
     s.SplashBitmap = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
@@ -44,7 +45,6 @@ void buildPicture(const WordRow& dateRow, const WordRow& creditsRow, QSize size,
     DrawPanel3D(230, 150, 530, 350, p);
     p.setFont(pixelFont(QStringLiteral("Comic Sans MS"), 24, false));
     p.setBackgroundMode(Qt::TransparentMode);
-    const int language = shared().Language;
     p.setPen(Qt::red);
     TextOutCenter(dateRow[language], 230, 530, 240, p);
     p.setPen(Qt::blue);
@@ -170,18 +170,19 @@ QPoint NextOrbitPosition(QPoint p)
     return p;
 }
 
-void DrawSplash(int mode, const QString& title, const WordRow& dateRow, const WordRow& creditsRow,
-                std::span<const QImage> imageList, QImage& window, const QString& version)
+void DrawSplash(SharedState& state, int mode, const QString& title, const WordRow& dateRow,
+                const WordRow& creditsRow, std::span<const QImage> imageList, QImage& window,
+                const QString& version)
 {
     if (mode == 0) {
-        SharedState& s = shared();
+        SharedState& s = state;
         const ClubFileShape shape = CheckClubFileShape(s.ProgramDir + s.ClubFileName);
         if (shape.exists) {
             s.ClubFileDamaged = !shape.goodShape;
             if (shape.russian) s.Language = 1;
         }
-        SetDefaultFonts();
-        buildPicture(dateRow, creditsRow, window.size(), version);
+        SetDefaultFonts(s);
+        buildPicture(s.Language, dateRow, creditsRow, window.size(), version);
         resetAnimation();
         return;
     }

@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QString>
 
+struct SharedState;
 struct WordRow;
 
 struct SplashState
@@ -45,8 +46,9 @@ QPoint NextOrbitPosition(QPoint position);
 // Mode 0: checks "Bridge.clb" in ProgramDir (sets ClubFileDamaged, may switch Language to
 // Russian), resets the fonts and builds SplashBitmap at the size of window; mode 1: draws one
 // frame into SplashBitmap and copies it into window, the main window's retained surface.
-void DrawSplash(int mode, const QString& title, const WordRow& dateRow, const WordRow& creditsRow,
-                std::span<const QImage> imageList, QImage& window, const QString& version);
+void DrawSplash(SharedState& state, int mode, const QString& title, const WordRow& dateRow,
+                const WordRow& creditsRow, std::span<const QImage> imageList, QImage& window,
+                const QString& version);
 
 // The four pictures of the main window's image list that circle on the title ("GTitle0" ..
 // "GTitle3" of the program's own resources); null pictures where one is missing.

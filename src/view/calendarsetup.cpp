@@ -35,9 +35,8 @@ void showNextPage(MainScreenControls& c)
 
 } // namespace
 
-QPoint CalendarPlace(int designX, int designY)
+QPoint CalendarPlace(const SharedState& s, int designX, int designY)
 {
-    const SharedState& s = shared();
     return {platform::Round(s.WindowScaleX * designX) + platform::Round((s.WindowScaleX - 1) * PageWidth / 2),
             platform::Round(s.WindowScaleY * designY) +
                 platform::Round((s.WindowScaleY - 1) * PageHeight / 2)};
@@ -45,8 +44,8 @@ QPoint CalendarPlace(int designX, int designY)
 
 bool SetupCalendar(MainScreenControls& c)
 {
-    c.ImCalL->place(QRect(CalendarPlace(150, 95), QSize(PageWidth, PageHeight)));
-    c.ImCalR->place(QRect(CalendarPlace(550, 95), QSize(PageWidth, PageHeight)));
+    c.ImCalL->place(QRect(CalendarPlace(c.state, 150, 95), QSize(PageWidth, PageHeight)));
+    c.ImCalR->place(QRect(CalendarPlace(c.state, 550, 95), QSize(PageWidth, PageHeight)));
     // The pages start as the menu canvas under their image, so that the pictures' clear parts
     // show the table.
     TInfoCal pages;
@@ -55,7 +54,7 @@ bool SetupCalendar(MainScreenControls& c)
         pages.TB[i] = c.Image1->canvas().copy(QRect(under->pos(), under->size()));
     }
     int count = 0;
-    if (!mainScreenServices().MakeCalendarPages(QStringLiteral("Comic Sans MS"), 0, 0, shared().Language,
+    if (!mainScreenServices().MakeCalendarPages(QStringLiteral("Comic Sans MS"), 0, 0, c.state.Language,
                                                 pages, count)) {
         c.ImCalL->hide();
         c.ImCalR->hide();

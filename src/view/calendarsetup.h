@@ -6,10 +6,11 @@
 
 class QTime;
 struct MainScreenControls;
+struct SharedState;
 
 // Where a calendar image of the design place (x, y) sits at the window's scale: the 60 x 100
 // page is not scaled, so it keeps the centre of its scaled place.
-QPoint CalendarPlace(int designX, int designY);
+QPoint CalendarPlace(const SharedState& state, int designX, int designY);
 
 // Places both images over the menu canvas, builds the pages of today and starts the calendar
 // timer; false, with both images hidden and the timer stopped, when no page can be made.

@@ -25,14 +25,15 @@ bool FramesEqual(const QImage& a, const QImage& b)
     return a.size() == b.size() && ChangedRect(a, b).isEmpty();
 }
 
-GifCapture::GifCapture(QWidget* window)
-    : QObject(window), m_window(window), m_timer(new QTimer(this)), m_stream(std::make_unique<GifStream>())
+GifCapture::GifCapture(const SharedState& state, QWidget* window)
+    : QObject(window), m_state(state), m_window(window), m_timer(new QTimer(this)),
+      m_stream(std::make_unique<GifStream>())
 {
-    folder = [] { return shared().ProgramDir + QLatin1String(GifFolderName); };
+    folder = [this] { return m_state.ProgramDir + QLatin1String(GifFolderName); };
     reportFailure = [](const QString& text) { qWarning().noquote() << text; };
     m_timer->setInterval(100);
     connect(m_timer, &QTimer::timeout, this, [this] {
-        if (shared().SaveGamesAsGif) CaptureGifFrame();
+        if (m_state.SaveGamesAsGif) CaptureGifFrame();
     });
 }
 
@@ -47,7 +48,7 @@ void GifCapture::StartGifRecording()
 {
     m_frameCount = 0;
     m_lastFrame = QImage();
-    if (!shared().SaveGamesAsGif) return;
+    if (!m_state.SaveGamesAsGif) return;
     if (!m_stream->open(folder(), m_window->size())) {
         stopWithMessage();
         return;
@@ -58,10 +59,10 @@ void GifCapture::StartGifRecording()
 
 void GifCapture::CaptureGifFrame()
 {
-    if (!shared().SaveGamesAsGif || !recording() || m_frameCount >= MaxFrames) return;
+    if (!m_state.SaveGamesAsGif || !recording() || m_frameCount >= MaxFrames) return;
     const QImage frame = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (m_frameCount > 0 && FramesEqual(frame, m_lastFrame)) return;
-    const int delay = std::max(1, platform::Round(shared().GifFrameDelay / 10.0));
+    const int delay = std::max(1, platform::Round(m_state.GifFrameDelay / 10.0));
     if (!m_stream->add(frame, delay)) {
         stopWithMessage();
         return;
@@ -72,7 +73,7 @@ void GifCapture::CaptureGifFrame()
 
 void GifCapture::SaveGif()
 {
-    if (!shared().SaveGamesAsGif || !recording()) return;
+    if (!m_state.SaveGamesAsGif || !recording()) return;
     const std::unique_ptr<QWidget> notice = showCreatingNotice();
     const QString path = folder() + QLatin1Char('/') + GifFileName(now());
     const bool saved = m_stream->finish(path, LastFrameCentiseconds);
@@ -87,7 +88,7 @@ void GifCapture::stopWithMessage()
     m_stream->abandon();
     m_timer->stop();
     m_lastFrame = QImage();
-    reportFailure(ScreenWords::GifNotWritten[shared().Language] + QStringLiteral(" (") + reason +
+    reportFailure(ScreenWords::GifNotWritten[m_state.Language] + QStringLiteral(" (") + reason +
                   QLatin1Char(')'));
 }
 
@@ -103,11 +104,11 @@ std::unique_ptr<QWidget> GifCapture::showCreatingNotice()
     QImage bar =
         platform::ResourcePack::own().readImage(platform::ResourceKind::Png, QStringLiteral("AdvBar3"));
     if (!bar.isNull()) p.drawImage(notice->canvas().rect(), bar);
-    QFont font(shared().FontSlot[1]);
-    font.setPixelSize(std::max(1, ScaleFontSize(20, QStringLiteral("serif"))));
+    QFont font(m_state.FontSlot[1]);
+    font.setPixelSize(std::max(1, ScaleFontSize(20, QStringLiteral("serif"), m_state.FontPercent)));
     p.setFont(font);
     p.setPen(Qt::red);
-    TextOutCenter(ScreenWords::CreatingGif[shared().Language], 0, 175, 10, p);
+    TextOutCenter(ScreenWords::CreatingGif[m_state.Language], 0, 175, 10, p);
     p.end();
     notice->show();
     notice->raise();

@@ -13,6 +13,7 @@
 #include <memory>
 
 class GifStream;
+struct SharedState;
 class QTimer;
 class QWidget;
 
@@ -31,7 +32,7 @@ class GifCapture : public QObject
     static constexpr int MaxFrames = 250;
     static constexpr int LastFrameCentiseconds = 500;
 
-    explicit GifCapture(QWidget* window);
+    explicit GifCapture(const SharedState& state, QWidget* window);
     ~GifCapture() override;
 
     // The start of a deal: a new recording, and its first frame.
@@ -54,6 +55,7 @@ class GifCapture : public QObject
     void stopWithMessage();
     std::unique_ptr<QWidget> showCreatingNotice();
 
+    const SharedState& m_state;
     QWidget* m_window;
     QTimer* m_timer;
     std::unique_ptr<GifStream> m_stream;

@@ -105,9 +105,9 @@ QString CounterPrefix(int figure)
     return QString::fromLatin1(prefixes[std::clamp(figure, 0, CounterFigures)]);
 }
 
-void ShowClock(PictureBox& panel, const QTime& now, const QImage& under)
+void ShowClock(const SharedState& state, PictureBox& panel, const QTime& now, const QImage& under)
 {
-    if (shared().WindowScale < 1.6) {
+    if (state.WindowScale < 1.6) {
         panel.hide();
         return;
     }
@@ -200,7 +200,7 @@ CounterReading ReadCounterFigure(int figure, const CounterSources& sources, int 
 
 void InfoCounter::ShowInfoCounter(PictureBox& panel, int figure, const QDateTime& now, const QImage& under)
 {
-    if (shared().WindowScale < 1.6) {
+    if (m_state.WindowScale < 1.6) {
         panel.hide();
         return;
     }
@@ -232,9 +232,9 @@ void InfoCounter::request(PictureBox& panel, int figure, const QDateTime& minute
     };
     m_inReader = true;
     if (m_reader)
-        m_reader(figure, shared().Language, done);
+        m_reader(figure, m_state.Language, done);
     else
-        done(ReadCounterFigure(figure, m_sources, shared().Language));
+        done(ReadCounterFigure(figure, m_sources, m_state.Language));
     m_inReader = false;
 }
 

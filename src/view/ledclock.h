@@ -18,6 +18,7 @@
 
 class PictureBox;
 class QPainter;
+struct SharedState;
 
 inline constexpr int CounterFigures = 7;
 
@@ -41,7 +42,7 @@ QString CounterPrefix(int figure);
 
 // The clock: hours (the first digit left out when it is '0') and minutes, the point in the
 // second half of each second. Hidden below a window scale of 1.6.
-void ShowClock(PictureBox& panel, const QTime& now, const QImage& under);
+void ShowClock(const SharedState& state, PictureBox& panel, const QTime& now, const QImage& under);
 
 // What the counter reads; each answer is empty when the server did not answer.
 struct CounterSources
@@ -85,8 +86,8 @@ class InfoCounter
     using Done = std::function<void(const CounterReading&)>;
     using Reader = std::function<void(int figure, int language, Done done)>;
     // Without a reader the figures are read from `sources` at once.
-    explicit InfoCounter(CounterSources sources, Reader reader = {})
-        : m_sources(std::move(sources)), m_reader(std::move(reader))
+    explicit InfoCounter(const SharedState& state, CounterSources sources, Reader reader = {})
+        : m_state(state), m_sources(std::move(sources)), m_reader(std::move(reader))
     {
     }
     // Draws the figure; the figure's server is asked unless it answered within this minute.
@@ -99,6 +100,7 @@ class InfoCounter
     // piece: the background under the panel.
     void draw(PictureBox& panel, int figure, const CounterReading& reading, const QImage& piece);
 
+    const SharedState& m_state;
     CounterSources m_sources;
     Reader m_reader;
     std::array<std::optional<std::pair<QDateTime, CounterReading>>, CounterFigures + 1> m_last;

@@ -35,17 +35,17 @@
 
 namespace {
 
-int sx(double x)
+int sx(const SharedState& s, double x)
 {
-    return platform::Round(shared().WindowScaleX * x);
+    return platform::Round(s.WindowScaleX * x);
 }
-int sy(double y)
+int sy(const SharedState& s, double y)
 {
-    return platform::Round(shared().WindowScaleY * y);
+    return platform::Round(s.WindowScaleY * y);
 }
-int scaled(int n)
+int scaled(const SharedState& s, int n)
 {
-    return platform::Round(n * shared().WindowScale);
+    return platform::Round(n * s.WindowScale);
 }
 
 void place(QWidget* w, int x, int y, int width, int height)
@@ -113,7 +113,7 @@ void pauseCornersUnseen(MainScreenControls& c, bool seen)
         QMovie* movie = CornerMovie(animator);
         if (!movie) continue;
         if (!seen && movie->state() == QMovie::Running) movie->setPaused(true);
-        if (seen && movie->state() == QMovie::Paused && shared().GifAnimationOn) movie->setPaused(false);
+        if (seen && movie->state() == QMovie::Paused && c.state.GifAnimationOn) movie->setPaused(false);
     }
 }
 
@@ -233,17 +233,15 @@ std::array<int, 6> MenuIconFrames(int phase)
     return {table[p][0], table[p][1], table[p][2], table[p][3], table[p][4], table[p][5]};
 }
 
-QString MembersHeader(int mode)
+QString MembersHeader(int mode, int lang)
 {
-    const int lang = shared().Language;
     if (mode == 1) return UWords::MembersGamesScore[lang];
     if (mode == 2) return UWords::MembersGamesRating[lang];
     return UWords::Mode[lang];
 }
 
-QString AccountLampHint(int accountState)
+QString AccountLampHint(int accountState, int lang)
 {
-    const int lang = shared().Language;
     if (accountState == 2) return AccountWords::LoggedIn[lang];
     if (accountState == 3) return AccountWords::RatingGameOn[lang];
     return AccountWords::NotLoggedIn[lang];
@@ -305,7 +303,7 @@ QString FitMenuText(const QString& text, int maxWidth, const std::function<int(c
 void ShowRecords(MainScreenControls& c, int mode, const QString& fileName)
 {
     MainScreenState& m = mainScreen();
-    if (c.Panel[4]) c.Panel[4]->setText(MembersHeader(mode));
+    if (c.Panel[4]) c.Panel[4]->setText(MembersHeader(mode, c.state.Language));
     const std::optional<ClubLines> lines = readClubLines(fileName);
     if (!lines) return;
     for (int i = 1; i <= 9; ++i) {
@@ -314,7 +312,7 @@ void ShowRecords(MainScreenControls& c, int mode, const QString& fileName)
         m.ClubDisplayLines[static_cast<std::size_t>(i)] = i <= 5 ? QByteArray(line).remove(59, 15) : line;
     }
     // Fitted in the records font of the base size, whatever the window size.
-    const QFontMetrics metrics(MenuFittingFont());
+    const QFontMetrics metrics(MenuFittingFont(c.state));
     const auto width = [&](const QString& t) { return metrics.horizontalAdvance(t); };
     for (int k = 1; k <= 5; ++k) {
         const QString text =
@@ -360,9 +358,9 @@ void drawCaptionPicture(MainScreenControls& c, PictureBox* box, const QString& n
     QImage& canvas = box->canvas();
     QPainter p(&canvas);
     p.drawImage(-box->x(), -box->y(), c.Image1->canvas());
-    QImage picture = ownPng(name + PictureLanguageCode[shared().Language]);
+    QImage picture = ownPng(name + PictureLanguageCode[c.state.Language]);
     if (withPicture && !picture.isNull()) {
-        if (shared().CaptionColour != 1) RecolorPng(picture, 1, shared().CaptionColour);
+        if (c.state.CaptionColour != 1) RecolorPng(picture, 1, c.state.CaptionColour);
         ResizePng(picture, canvas.width(), canvas.height());
         p.drawImage(0, 0, picture);
     }
@@ -375,21 +373,25 @@ void drawCaptionPicture(MainScreenControls& c, PictureBox* box, const QString& n
 
 void DrawCaption(MainScreenControls& c)
 {
+    const WindowScales sc = scalesOf(c.state);
     drawCaptionPicture(c, c.ImCaption, QStringLiteral("Cap"),
-                       QRect(ScaleX(180, 400), ScaleY(12, 70), ScaleSize(400), ScaleSize(70)), true);
+                       QRect(ScaleX(180, 400, sc), ScaleY(12, 70, sc), ScaleSize(400, sc), ScaleSize(70, sc)),
+                       true);
 }
 
 void DrawEliteBanner(MainScreenControls& c, bool network)
 {
-    drawCaptionPicture(c, c.ImElite, network ? QStringLiteral("Net__") : QStringLiteral("Elite"),
-                       QRect(ScaleX(205, 350), ScaleY(183, 40), ScaleSize(350), ScaleSize(40)),
-                       !shared().TitleMode);
+    const WindowScales sc = scalesOf(c.state);
+    drawCaptionPicture(
+        c, c.ImElite, network ? QStringLiteral("Net__") : QStringLiteral("Elite"),
+        QRect(ScaleX(205, 350, sc), ScaleY(183, 40, sc), ScaleSize(350, sc), ScaleSize(40, sc)),
+        !c.state.TitleMode);
 }
 
 void ShowMainScreen(MainScreenControls& c, int mode)
 {
     MainScreenState& m = mainScreen();
-    const SharedState& s = shared();
+    const SharedState& s = c.state;
     if (mode == 1) {
         animateMenu(c, m);
         return;
@@ -404,11 +406,11 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     {
         QPainter p(&c.Image1->canvas());
         p.drawImage(0, 0, menuBackground(c.window->size()));
-        const int yMenu = platform::Round((s.WindowScaleY - 1) * 200 / 2) + sy(290);
+        const int yMenu = platform::Round((s.WindowScaleY - 1) * 200 / 2) + sy(s, 290);
         if (!c.PngMenu1.isNull() && !CornerMovie(c.RxGIFAn1))
-            p.drawImage(platform::Round((s.WindowScaleX - 1) * 160 / 2) + sx(7), yMenu, c.PngMenu1);
+            p.drawImage(platform::Round((s.WindowScaleX - 1) * 160 / 2) + sx(s, 7), yMenu, c.PngMenu1);
         if (!c.PngMenu2.isNull() && !CornerMovie(c.RxGIFAn2))
-            p.drawImage(platform::Round((s.WindowScaleX - 1) * 160 / 2) + sx(592), yMenu, c.PngMenu2);
+            p.drawImage(platform::Round((s.WindowScaleX - 1) * 160 / 2) + sx(s, 592), yMenu, c.PngMenu2);
     }
     c.Image1->show();
     c.Image1->lower();
@@ -432,7 +434,7 @@ void ShowMainScreen(MainScreenControls& c, int mode)
 
     // 5-6. Medals and the title.
     mainScreenServices().ShowMedals();
-    c.ImTitle->place(QRect(sx(230), sy(90) - scaled(5), sx(300), 3 * row));
+    c.ImTitle->place(QRect(sx(s, 230), sy(s, 90) - scaled(s, 5), sx(s, 300), 3 * row));
     DrawTitle(c);
 
     // 7-8. Visibility and places (the caption and the banner show as they are drawn, step 9).
@@ -443,16 +445,16 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     for (int k = 1; k <= 3; ++k)
         c.Panel[static_cast<std::size_t>(k)]->hide();
     for (int k = 1; k <= 5; ++k)
-        place(c.Button[static_cast<std::size_t>(k)], sx(180), sy(265) + (k - 1) * row, sx(400), row);
-    place(c.Button[6], sx(280), sy(265) + 5 * row + scaled(10), sx(200), row);
-    place(c.Panel[4], sx(180), sy(265) - row - scaled(10), sx(400), row);
+        place(c.Button[static_cast<std::size_t>(k)], sx(s, 180), sy(s, 265) + (k - 1) * row, sx(s, 400), row);
+    place(c.Button[6], sx(s, 280), sy(s, 265) + 5 * row + scaled(s, 10), sx(s, 200), row);
+    place(c.Panel[4], sx(s, 180), sy(s, 265) - row - scaled(s, 10), sx(s, 400), row);
     for (int k = 1; k <= 3; ++k)
-        place(c.Panel[static_cast<std::size_t>(k)], sx(230), sy(90) + (k - 1) * row, sx(300), row);
-    place(c.Button9, sx(40), sy(225), sx(100), row);
-    place(c.Button10, sx(620), sy(225), sx(100), row);
-    place(c.BHistory, sx(40), sy(255), sx(100), row);
-    place(c.BMode, sx(620), sy(255), sx(100), row);
-    place(c.Button11, sx(330), sy(465), sx(100), row);
+        place(c.Panel[static_cast<std::size_t>(k)], sx(s, 230), sy(s, 90) + (k - 1) * row, sx(s, 300), row);
+    place(c.Button9, sx(s, 40), sy(s, 225), sx(s, 100), row);
+    place(c.Button10, sx(s, 620), sy(s, 225), sx(s, 100), row);
+    place(c.BHistory, sx(s, 40), sy(s, 255), sx(s, 100), row);
+    place(c.BMode, sx(s, 620), sy(s, 255), sx(s, 100), row);
+    place(c.Button11, sx(s, 330), sy(s, 465), sx(s, 100), row);
     const int lang = s.Language;
     c.Button9->setText(UWords::TopTen[lang]);
     c.Button10->setText(UWords::Options[lang]);
@@ -461,15 +463,15 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     c.Button11->setText(UWords::Exit[lang]);
 
     // 9. Header, caption and banners.
-    c.Panel[4]->setText(MembersHeader(s.ClubListMode));
+    c.Panel[4]->setText(MembersHeader(s.ClubListMode, lang));
     DrawCaption(c);
     DrawEliteBanner(c, s.NetworkMode);
     mainScreenServices().DrawBanners();
 
     // 10. The corner animations: moving with GIF animation on, else on their first frame.
-    const int yCorner = platform::Round((s.WindowScaleY - 1) * 200 / 2) + sy(290);
+    const int yCorner = platform::Round((s.WindowScaleY - 1) * 200 / 2) + sy(s, 290);
     const int xCorner = platform::Round((s.WindowScaleX - 1) * 160 / 2);
-    const std::pair<QLabel*, int> corners[] = {{c.RxGIFAn1, sx(7)}, {c.RxGIFAn2, sx(592)}};
+    const std::pair<QLabel*, int> corners[] = {{c.RxGIFAn1, sx(s, 7)}, {c.RxGIFAn2, sx(s, 592)}};
     for (const auto& [animator, x] : corners) {
         QMovie* movie = CornerMovie(animator);
         if (!movie) continue;
@@ -487,8 +489,8 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     // make room for the pages.
     const int shift = SetupCalendar(c) ? 20 : 0;
     const auto placeCentred = [&](PictureBox* box, int w, int h, int x, int y) {
-        box->place(QRect(platform::Round((s.WindowScaleX - 1) * w / 2) + sx(x),
-                         platform::Round((s.WindowScaleY - 1) * h / 2) + sy(y), w, h));
+        box->place(QRect(platform::Round((s.WindowScaleX - 1) * w / 2) + sx(s, x),
+                         platform::Round((s.WindowScaleY - 1) * h / 2) + sy(s, y), w, h));
     };
     placeCentred(c.ImageSvLeft, 100, 200, 60 - shift, 30);
     placeCentred(c.ImageSvRight, 100, 200, 600 + shift, 30);
@@ -543,7 +545,7 @@ void HideCornerAnimations(MainScreenControls& c)
 
 void RedrawMainScreen(MainScreenControls& c)
 {
-    if (!shared().SaveGamesAsGif) return;
+    if (!c.state.SaveGamesAsGif) return;
     {
         QPainter p(&c.Image1->canvas());
         p.drawImage(0, 0, menuBackground(c.window->size()));

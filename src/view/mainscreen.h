@@ -18,6 +18,7 @@ class QMovie;
 class QTimer;
 class QWidget;
 class TQorCardsButton;
+struct SharedState;
 
 // The pages of the day that the two calendar images show.
 struct CalendarState
@@ -29,6 +30,9 @@ struct CalendarState
 
 struct MainScreenControls
 {
+    explicit MainScreenControls(const SharedState& state) : state(state) {}
+
+    const SharedState& state; // handed by the window that owns the controls
     QWidget* window = nullptr;
     PictureBox* Image1 = nullptr;             // the canvas over the whole client area
     std::array<TQorCardsButton*, 7> Button{}; // Button1..Button6
@@ -118,7 +122,7 @@ void RedrawMainScreen(MainScreenControls& c);
 // The account icon with the red, yellow or green lamp of the account state (other values count
 // as 1) and its hint, at the right edge of the window (drawn in view/sideicons.cpp).
 void ShowAccountLamp(MainScreenControls& c, int accountState);
-QString AccountLampHint(int accountState);
+QString AccountLampHint(int accountState, int language);
 // The caption of the member button of a signed-in account: nick (20 places), then mode 1 the
 // deals of the cycle (3) and the score (6), mode 2 the deals (7) and the rounded rating (6).
 QString OwnAccountButtonText(const QString& nick, int cycleDeals, int score, int deals, double rating,
@@ -132,4 +136,4 @@ QString FitMenuText(const QString& text, int maxWidth, const std::function<int(c
 // The icon frames of the six scroll tiles (L1, L2, L3, R1, R2, R3) at a phase 0..5.
 std::array<int, 6> MenuIconFrames(int phase);
 // The header caption for a list mode (0 shows "Mode").
-QString MembersHeader(int mode);
+QString MembersHeader(int mode, int language);

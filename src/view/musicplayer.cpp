@@ -37,7 +37,8 @@ int VolumeAfterClick(int volume, int x)
     return volume;
 }
 
-MusicPlayer::MusicPlayer(QWidget* window) : QObject(window), m_window(window)
+MusicPlayer::MusicPlayer(SharedState& state, QWidget* window)
+    : QObject(window), m_state(state), m_window(window)
 {
     listFolderUrl = serviceSettings().MusicFolderUrl;
     fetchList = [](const QString& url) -> std::optional<QByteArray> {
@@ -103,7 +104,7 @@ void MusicPlayer::StartMusicWith(const std::optional<QByteArray>& page)
         auto* b = new PictureBox(m_window);
         b->place(QRect(ButtonX[k], m_window->height() - 70, ButtonSize, ButtonSize));
         b->hide();
-        ScreenCursors::instance().put(b, CursorOf(CursorKind::Clickable));
+        ScreenCursors::instance().put(b, CursorOf(m_state, CursorKind::Clickable));
         return b;
     };
     for (int k = 1; k <= 3; ++k) {
@@ -204,7 +205,7 @@ void MusicPlayer::DrawMusicPanel(int k, bool pressed)
     if (!pl.Create) return;
     PictureBox* b = button(k);
     if (!b) return;
-    const SharedState& s = shared();
+    const SharedState& s = m_state;
     if (s.WindowScale < 1.5 || s.TitleMode) {
         for (int i = 1; i <= 3; ++i)
             button(i)->hide();
@@ -298,5 +299,6 @@ bool MusicPlayer::eventFilter(QObject* watched, QEvent* event)
 void MusicPlayer::MusicTimerTick()
 {
     for (int k = 1; k <= 3; ++k)
-        if (PictureBox* b = button(k)) ScreenCursors::instance().put(b, CursorOf(CursorKind::Clickable));
+        if (PictureBox* b = button(k))
+            ScreenCursors::instance().put(b, CursorOf(m_state, CursorKind::Clickable));
 }

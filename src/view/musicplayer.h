@@ -30,7 +30,7 @@ class MusicPlayer : public QObject
 {
     Q_OBJECT
   public:
-    explicit MusicPlayer(QWidget* window);
+    explicit MusicPlayer(SharedState& state, QWidget* window);
     ~MusicPlayer() override;
 
     // Where the list lives and how it is read (a test puts its own here).
@@ -60,9 +60,9 @@ class MusicPlayer : public QObject
     // The stream's status: its end starts the next track.
     void MusicStreamStatus(QMediaPlayer::MediaStatus status);
 
-    // The program-wide list (shared().MediaPL): Max is at most 1000 and at most the list's
-    // length; the texts are the page's UTF-8 bytes.
-    TMyMediaPL& state() { return shared().MediaPL; }
+    // The handed state's list: Max is at most 1000 and at most the list's length; the texts are
+    // the page's UTF-8 bytes.
+    TMyMediaPL& state() { return m_state.MediaPL; }
     PictureBox* ImagePlay() const { return m_buttons[1]; }
     PictureBox* ImageNext() const { return m_buttons[2]; }
     PictureBox* ImageVol() const { return m_buttons[3]; }
@@ -83,6 +83,7 @@ class MusicPlayer : public QObject
     void applyVolume();
     PictureBox* button(int k) const;
 
+    SharedState& m_state;
     QWidget* m_window;
     PictureBox* m_buttons[4] = {};
     std::unique_ptr<QAudioOutput> m_output;

@@ -63,20 +63,19 @@ QImage ownPng(const QString& name)
     return platform::ResourcePack::own().readImage(platform::ResourceKind::Png, name);
 }
 
-void showSign(GifSign* sign, const QString& gif, const QRect& place, bool animated)
+void showSign(const SharedState& state, GifSign* sign, const QString& gif, const QRect& place, bool animated)
 {
     sign->setGeometry(place);
     sign->loadGif(gif);
-    ScreenCursors::instance().put(sign, CursorOf(CursorKind::Clickable));
+    ScreenCursors::instance().put(sign, CursorOf(state, CursorKind::Clickable));
     sign->show();
     sign->raise();
     sign->setAnimated(animated);
 }
 
 // The left edge of the lower right corner animation (160 wide, centred at design x 592).
-int rightCornerLeft()
+int rightCornerLeft(const SharedState& s)
 {
-    const SharedState& s = shared();
     return platform::Round((s.WindowScaleX - 1) * 160 / 2) + platform::Round(s.WindowScaleX * 592);
 }
 
@@ -135,11 +134,11 @@ NewsChatPolls NewsChatPollsDue(int tick, const NewsChatState& n, bool menuShown)
 void ShowNewsChatSigns(MainScreenControls& c, bool news, bool chat)
 {
     if (!c.RxGIFAnNews || !c.RxGIFAnChat || !c.ImNews) return;
-    const SharedState& s = shared();
+    const SharedState& s = c.state;
     const int height = c.window->height();
     const TQorCardsButton* b5 = c.Button[5];
     const TQorCardsButton* b6 = c.Button[6];
-    const double middleX = (rightCornerLeft() + b6->x() + b6->width()) / 2.0;
+    const double middleX = (rightCornerLeft(s) + b6->x() + b6->width()) / 2.0;
     const double middleY = (height + b5->y() + b5->height()) / 2.0;
     c.RxGIFAnNews->setToolTip(QStringLiteral("Qor News!"));
     c.RxGIFAnChat->setToolTip(QStringLiteral("Qor Chat!"));
@@ -160,7 +159,7 @@ void ShowNewsChatSigns(MainScreenControls& c, bool news, bool chat)
                 k.sign->hide();
                 continue;
             }
-            showSign(k.sign, QString::fromLatin1(k.gif), QRect(left + k.dx, top, 30, 33), true);
+            showSign(s, k.sign, QString::fromLatin1(k.gif), QRect(left + k.dx, top, 30, 33), true);
         }
         return;
     }
@@ -175,6 +174,6 @@ void ShowNewsChatSigns(MainScreenControls& c, bool news, bool chat)
     c.ImNews->show();
     c.ImNews->refresh();
     const QPoint at = c.ImNews->pos();
-    showSign(c.RxGIFAnNews, QStringLiteral("GSirenaB"), QRect(at + QPoint(50, 55), QSize(30, 33)), news);
-    showSign(c.RxGIFAnChat, QStringLiteral("GSirenaR"), QRect(at + QPoint(140, 55), QSize(30, 33)), chat);
+    showSign(s, c.RxGIFAnNews, QStringLiteral("GSirenaB"), QRect(at + QPoint(50, 55), QSize(30, 33)), news);
+    showSign(s, c.RxGIFAnChat, QStringLiteral("GSirenaR"), QRect(at + QPoint(140, 55), QSize(30, 33)), chat);
 }

@@ -38,7 +38,7 @@ void drawIcon(MainScreenControls& c, PictureBox* box, const QRect& place, std::i
         p.drawImage(layer.at, ownPng(layer.picture));
     p.end();
     box->setToolTip(hint);
-    ScreenCursors::instance().put(box, CursorOf(CursorKind::Clickable));
+    ScreenCursors::instance().put(box, CursorOf(c.state, CursorKind::Clickable));
     box->show();
     box->refresh();
 }
@@ -49,9 +49,8 @@ QString quoted(const QString& text)
 }
 
 // The right edge of the lower left corner animation (160 wide, centred at design x 7).
-int leftCornerRight()
+int leftCornerRight(const SharedState& s)
 {
-    const SharedState& s = shared();
     return platform::Round((s.WindowScaleX - 1) * 160 / 2) + platform::Round(s.WindowScaleX * 7) + 160;
 }
 
@@ -64,12 +63,12 @@ void ShowAccountLamp(MainScreenControls& c, int accountState)
     const int state = accountState >= 1 && accountState <= 3 ? accountState : 1;
     drawIcon(c, c.ImAc, QRect(c.window->width() - 53, 164, 48, 48),
              {{{0, 0}, QStringLiteral("Account48")}, {{24, 0}, QString::fromLatin1(lamps[state - 1])}},
-             AccountLampHint(state));
+             AccountLampHint(state, c.state.Language));
 }
 
 void ShowSideIcons(MainScreenControls& c, int accountState, bool storeLink)
 {
-    const int lang = shared().Language;
+    const int lang = c.state.Language;
     const int right = c.window->width() - 53;
     const auto icon = [&](PictureBox* box, int x, int y, const char* picture, const QString& hint) {
         if (box) drawIcon(c, box, QRect(x, y, 48, 48), {{{0, 0}, QString::fromLatin1(picture)}}, hint);
@@ -80,7 +79,7 @@ void ShowSideIcons(MainScreenControls& c, int accountState, bool storeLink)
     icon(c.ImHp, 5, 111, "GHelp48", UWords::Help[lang]);
     icon(c.ImTR, 5, 164, "GTour48", UWords::OnlineTournament[lang]);
     if (c.ImageAdvL3) {
-        if (shared().WindowScale >= 1.3 && storeLink)
+        if (c.state.WindowScale >= 1.3 && storeLink)
             icon(c.ImageAdvL3, 5, 217, "GooglePlay",
                  quoted(UWords::GameNames[lang]) + QLatin1Char(' ') + UWords::OnGooglePlay[lang]);
         else
@@ -95,13 +94,13 @@ void ShowSideIcons(MainScreenControls& c, int accountState, bool storeLink)
 void ShowRadioIcon(MainScreenControls& c)
 {
     if (!c.ImRadio) return;
-    const SharedState& s = shared();
+    const SharedState& s = c.state;
     if (s.WindowScale < 1.6) {
         c.ImRadio->hide();
         return;
     }
     const TQorCardsButton* b5 = c.Button[5];
-    const int left = platform::Round((leftCornerRight() + c.Button[6]->x()) / 2.0 - 110);
+    const int left = platform::Round((leftCornerRight(s) + c.Button[6]->x()) / 2.0 - 110);
     const int top = platform::Round((c.window->height() + b5->y() + b5->height()) / 2.0 - 62.5);
     const TRadio& radio = s.Radio;
     const QString lamp = !radio.CanUse   ? QStringLiteral("GRadioB")

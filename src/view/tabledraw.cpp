@@ -28,30 +28,32 @@ QImage ownPng(const QString& name)
     return platform::ResourcePack::own().readImage(platform::ResourceKind::Png, name);
 }
 
-bool smallMode()
+bool smallMode(const SharedState& s)
 {
-    return shared().CardPictureMode == 1;
+    return s.CardPictureMode == 1;
 }
 
-QFont decorFont(int designSize, bool bold = false)
+QFont decorFont(const SharedState& s, int designSize, bool bold = false)
 {
-    QFont f(shared().FontSlot[FontDecor]);
-    f.setPixelSize(std::max(6, ScaleFontSize(ScaleSize(designSize), QStringLiteral("decor"))));
+    QFont f(s.FontSlot[FontDecor]);
+    f.setPixelSize(std::max(
+        6, ScaleFontSize(ScaleSize(designSize, scalesOf(s)), QStringLiteral("decor"), s.FontPercent)));
     f.setBold(bold);
     return f;
 }
 
-QFont serifFont(int designSize)
+QFont serifFont(const SharedState& s, int designSize)
 {
-    QFont f(shared().FontSlot[FontSerif]);
-    f.setPixelSize(std::max(6, ScaleFontSize(ScaleSize(designSize), QStringLiteral("serif"))));
+    QFont f(s.FontSlot[FontSerif]);
+    f.setPixelSize(std::max(
+        6, ScaleFontSize(ScaleSize(designSize, scalesOf(s)), QStringLiteral("serif"), s.FontPercent)));
     f.setBold(true);
     return f;
 }
 
-int serifWidth(const QString& text, int designSize)
+int serifWidth(const SharedState& s, const QString& text, int designSize)
 {
-    return QFontMetrics(serifFont(designSize)).horizontalAdvance(text);
+    return QFontMetrics(serifFont(s, designSize)).horizontalAdvance(text);
 }
 
 const char* compassName(int seat)
@@ -62,19 +64,21 @@ const char* compassName(int seat)
 
 // The trump under the level: the small suit picture at its own size in the small mode, else the
 // large one centred.
-void drawTrumpPicture(QPainter& p, Suit suit, int frameWidth)
+void drawTrumpPicture(const SharedState& s, QPainter& p, Suit suit, int frameWidth)
 {
-    if (smallMode()) {
+    if (smallMode(s)) {
         p.drawImage(50, 70, SuitPicture(suit, 20));
         return;
     }
     const QImage& large = pictures().SuitSymbols[static_cast<std::size_t>(suit) - 1];
-    p.drawImage(frameWidth / 2 - 20, ScaleSize(70), large.isNull() ? SuitPicture(suit, 40) : large);
+    p.drawImage(frameWidth / 2 - 20, ScaleSize(70, scalesOf(s)),
+                large.isNull() ? SuitPicture(suit, 40) : large);
 }
 
 } // namespace
 
-int SeatPlateFontSize(const QString& name, int maxWidth, int (*widthAt)(const QString&, int))
+int SeatPlateFontSize(const QString& name, int maxWidth,
+                      const std::function<int(const QString&, int)>& widthAt)
 {
     if (widthAt(name, 18) <= maxWidth) return 18;
     if (widthAt(name, 16) <= maxWidth) return 16;
@@ -109,7 +113,7 @@ void DrawSeatPlate(TableView& t, int position, const QString& name, char colour,
     const QRect whole = plate->canvas().rect();
     // The large plates carry a "B" after the name.
     const QString pictureName =
-        QString::fromLatin1(pictures[index]) + QString::fromLatin1(smallMode() ? "" : "B");
+        QString::fromLatin1(pictures[index]) + QString::fromLatin1(smallMode(t.state()) ? "" : "B");
     const QImage picture = ownPng(pictureName);
     if (!picture.isNull())
         p.drawImage(whole, picture);
@@ -118,36 +122,38 @@ void DrawSeatPlate(TableView& t, int position, const QString& name, char colour,
         p.setPen(Qt::NoPen);
         p.drawRoundedRect(whole, 8, 8);
     }
-    const int icon = ScaleSize(20);
+    const int icon = t.scaled(20);
     const QImage compass = ownPng(QString::fromLatin1(compassName(seat)));
-    if (!compass.isNull()) p.drawImage(QRect(ScaleSize(7), 0, icon, icon), compass);
+    if (!compass.isNull()) p.drawImage(QRect(t.scaled(7), 0, icon, icon), compass);
     int markRight = 0;
     if (handMark) {
-        if (smallMode()) {
+        if (smallMode(t.state())) {
             const QImage& hand = ImageList3().front();
             p.drawImage(30, 1, hand);
             markRight = 30 + hand.width();
         } else {
             const QImage hand = ownPng(QStringLiteral("Hand_Right"));
-            if (!hand.isNull()) p.drawImage(QRect(ScaleSize(25), 0, ScaleSize(30), icon), hand);
-            markRight = ScaleSize(55);
+            if (!hand.isNull()) p.drawImage(QRect(t.scaled(25), 0, t.scaled(30), icon), hand);
+            markRight = t.scaled(55);
         }
     }
     const bool circle = dealerMark || role != 0;
     if (circle) {
         const char* stars[] = {"ZvezdaBSm", "ZvezdaRSm", "ZvezdaASm", "ZvezdaVSm"};
         const QImage ring = ownPng(QStringLiteral("Circle"));
-        const int x = ScaleSize(133);
+        const int x = t.scaled(133);
         if (!ring.isNull()) p.drawImage(QRect(x, 0, icon, icon), ring);
         const QImage star = ownPng(QString::fromLatin1(stars[role >= 1 && role <= 3 ? role : 0]));
         if (!star.isNull())
-            p.drawImage(QRect(x + ScaleSize(3), ScaleSize(3), ScaleSize(13), ScaleSize(13)), star);
+            p.drawImage(QRect(x + t.scaled(3), t.scaled(3), t.scaled(13), t.scaled(13)), star);
     }
     // The name, smaller while it does not fit, and never under the marks.
-    const int size = SeatPlateFontSize(trimmed, ScaleSize(150), serifWidth);
-    const int width = serifWidth(trimmed, size);
-    const int left = SeatPlateNameLeft(whole.width(), width, markRight, circle ? ScaleSize(133) : 0);
-    p.setFont(serifFont(size));
+    const SharedState& s = t.state();
+    const auto widthAt = [&s](const QString& text, int size) { return serifWidth(s, text, size); };
+    const int size = SeatPlateFontSize(trimmed, t.scaled(150), widthAt);
+    const int width = widthAt(trimmed, size);
+    const int left = SeatPlateNameLeft(whole.width(), width, markRight, circle ? t.scaled(133) : 0);
+    p.setFont(serifFont(s, size));
     p.setPen(Qt::white);
     p.drawText(QRect(left, 0, width + 1, whole.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
                trimmed);
@@ -159,8 +165,8 @@ void DrawOnePlate(TableView& t, Position p, bool handMark, char colour)
 {
     const DealState& d = t.deal();
     const int i = toInt(p);
-    DrawSeatPlate(t, i, shared().SeatNames[static_cast<std::size_t>(i - 1)], colour, toInt(d.PositionSeat[p]),
-                  handMark, d.DealerPosition == p, static_cast<int>(d.SeatRole[p]));
+    DrawSeatPlate(t, i, t.state().SeatNames[static_cast<std::size_t>(i - 1)], colour,
+                  toInt(d.PositionSeat[p]), handMark, d.DealerPosition == p, static_cast<int>(d.SeatRole[p]));
 }
 
 Position PositionToAct(const DealState& d)
@@ -180,10 +186,10 @@ void RefreshSeatPlates(TableView& t)
         DrawOnePlate(t, static_cast<Position>(p), static_cast<Position>(p) == toAct);
 }
 
-QRect TrickPlaceOnTable(Position p)
+QRect TrickPlaceOnTable(const TableView& t, Position p)
 {
     const QPoint place = design::TrickPlaces[static_cast<std::size_t>(toInt(p))];
-    return QRect(ScaleSize(place.x()), ScaleSize(place.y()), shared().CardWidth, shared().CardHeight);
+    return QRect(t.scaled(place.x()), t.scaled(place.y()), t.state().CardWidth, t.state().CardHeight);
 }
 
 void DrawTableBack(TableView& t, int position)
@@ -193,7 +199,7 @@ void DrawTableBack(TableView& t, int position)
     if (position == 0)
         p.drawImage(-stol->x(), -stol->y(), t.background());
     else {
-        const QRect place = TrickPlaceOnTable(static_cast<Position>(platform::mod(position - 1, 4) + 1));
+        const QRect place = TrickPlaceOnTable(t, static_cast<Position>(platform::mod(position - 1, 4) + 1));
         p.drawImage(place.topLeft(), t.background(), place.translated(stol->pos()));
     }
     p.end();
@@ -206,8 +212,9 @@ QImage SaveTableBack(TableView& t)
     QPainter p(&saved);
     for (int k = 1; k <= 4; ++k) {
         // A pixel around each place, for the frame of a bitmap card.
-        const QRect place =
-            TrickPlaceOnTable(static_cast<Position>(k)).translated(t.ImageStol->pos()).adjusted(-1, -1, 1, 1);
+        const QRect place = TrickPlaceOnTable(t, static_cast<Position>(k))
+                                .translated(t.ImageStol->pos())
+                                .adjusted(-1, -1, 1, 1);
         p.drawImage(place.topLeft(), t.background(), place);
     }
     return saved;
@@ -221,29 +228,30 @@ void DrawKonFrame(TableView& t, bool withContract)
     QPainter p(&kon->canvas());
     p.setRenderHint(QPainter::Antialiasing);
     const int w = kon->width();
-    const QImage frame = ownPng(smallMode() ? QStringLiteral("RamkaBBSm") : QStringLiteral("RamkaBBBg"));
+    const QImage frame =
+        ownPng(smallMode(t.state()) ? QStringLiteral("RamkaBBSm") : QStringLiteral("RamkaBBBg"));
     if (!frame.isNull()) p.drawImage(kon->canvas().rect(), frame);
-    const int lang = shared().Language;
-    p.setFont(decorFont(28));
+    const int lang = t.state().Language;
+    p.setFont(decorFont(t.state(), 28));
     p.setPen(QColor(0, 0, 0xC0));
-    TextOutCenter(UWords::Game[lang] + QLatin1Char(' ') + QString::number(d.MatchDeals), 0, w, ScaleSize(15),
+    TextOutCenter(UWords::Game[lang] + QLatin1Char(' ') + QString::number(d.MatchDeals), 0, w, t.scaled(15),
                   p);
     if (withContract && isBid(d.Contract)) {
         const Strain trump = d.TrumpLetter;
         const QColor colour = trump == Strain::NoTrump                                 ? QColor(0, 0, 0x80)
                               : (trump == Strain::Hearts || trump == Strain::Diamonds) ? QColor(Qt::red)
                                                                                        : Qt::black;
-        p.setFont(decorFont(24));
+        p.setFont(decorFont(t.state(), 24));
         p.setPen(colour);
-        TextOutCenter(QString::number(d.TricksNeeded - 6), 0, w, ScaleSize(45), p);
+        TextOutCenter(QString::number(d.TricksNeeded - 6), 0, w, t.scaled(45), p);
         if (trump == Strain::NoTrump)
-            TextOutCenter(UWords::WT[lang], 0, w, ScaleSize(70), p);
+            TextOutCenter(UWords::WT[lang], 0, w, t.scaled(70), p);
         else
-            drawTrumpPicture(p, suitOf(trump), w);
+            drawTrumpPicture(t.state(), p, suitOf(trump), w);
         if (d.DoubleLevel > 0) {
             p.setPen(QColor(0, 0x80, 0));
             TextOutCenter(d.DoubleLevel == 1 ? UWords::Double[lang] : UWords::Redouble[lang], 0, w,
-                          ScaleSize(88), p);
+                          t.scaled(88), p);
         }
     }
     p.end();
@@ -256,7 +264,8 @@ void DrawTablo(TableView& t, int side, int score, int tricksNeeded, int tricksTa
     PictureBox* board = t.ImageTab[side];
     QPainter p(&board->canvas());
     p.setRenderHint(QPainter::Antialiasing);
-    const QImage picture = ownPng(smallMode() ? QStringLiteral("TabloSm") : QStringLiteral("TabloBg"));
+    const QImage picture =
+        ownPng(smallMode(t.state()) ? QStringLiteral("TabloSm") : QStringLiteral("TabloBg"));
     const QRect whole = board->canvas().rect();
     const auto drawBoard = [&] {
         if (!picture.isNull())
@@ -265,7 +274,7 @@ void DrawTablo(TableView& t, int side, int score, int tricksNeeded, int tricksTa
             p.fillRect(whole, QColor(230, 220, 180));
     };
     if (redraw) drawBoard();
-    const auto sc = [](int v) { return ScaleSize(v); };
+    const auto sc = [&t](int v) { return t.scaled(v); };
     // Erasing patches come from the board picture itself.
     const auto erase = [&](const QRect& r) {
         const QRect scaled(sc(r.x()), sc(r.y()), sc(r.width()), sc(r.height()));
@@ -287,7 +296,7 @@ void DrawTablo(TableView& t, int side, int score, int tricksNeeded, int tricksTa
     if (score != ScoreUnchanged) {
         erase(QRect(45, 15, 65, 31));
         if (score != BlankField) {
-            p.setFont(decorFont(26));
+            p.setFont(decorFont(t.state(), 26));
             p.setPen(QColor(0xD0, 0, 0));
             TextOutCenter((score > 0 ? QStringLiteral("+") : QString()) + QString::number(score), 0, sc(155),
                           sc(17), p);
@@ -296,7 +305,7 @@ void DrawTablo(TableView& t, int side, int score, int tricksNeeded, int tricksTa
     if (tricksNeeded != ScoreUnchanged) {
         erase(QRect(55, 50, 45, 31));
         if (tricksNeeded != BlankField) {
-            p.setFont(decorFont(18));
+            p.setFont(decorFont(t.state(), 18));
             p.setPen(QColor(0x80, 0, 0));
             TextOutCenter((tricksNeeded > 13 ? QStringLiteral("+") : QString()) +
                               QString::number(tricksNeeded),
@@ -306,7 +315,7 @@ void DrawTablo(TableView& t, int side, int score, int tricksNeeded, int tricksTa
     if (tricksTaken != ScoreUnchanged) {
         erase(QRect(105, 50, 35, 31));
         if (tricksTaken != BlankField) {
-            p.setFont(decorFont(24, true));
+            p.setFont(decorFont(t.state(), 24, true));
             p.setPen(QColor(0, 0, 0x80));
             TextOutCenter(QString::number(tricksTaken), sc(105), sc(141), sc(53), p);
         }
@@ -325,10 +334,10 @@ void DrawTablo(TableView& t, int side, int score, int tricksNeeded, int tricksTa
 
 void PlaceTableButtons(TableView& t)
 {
-    const SharedState& s = shared();
+    const SharedState& s = t.state();
     const int x = platform::Round(s.WindowScaleX * 556);
     const int w = platform::Round(s.WindowScaleX * 160);
-    const int h = ScaleSize(30);
+    const int h = t.scaled(30);
     t.Button7->setGeometry(x, platform::Round(s.WindowScaleY * 305), w, h);
     t.Button8->setGeometry(x, platform::Round(s.WindowScaleY * 305 + s.WindowScaleY * 30), w, h);
     t.Button7->raise();
@@ -339,9 +348,9 @@ void DrawWaitingForServer(TableView& t, Position hostHand)
 {
     PictureBox* hand = t.ImageCards[toInt(hostHand)];
     QPainter p(&hand->canvas());
-    p.setFont(decorFont(24));
+    p.setFont(decorFont(t.state(), 24));
     p.setPen(Qt::yellow);
-    TextOutCenter(UWords::ExpectationOfServer[shared().Language], 0, hand->width(), ScaleSize(40), p);
+    TextOutCenter(UWords::ExpectationOfServer[t.state().Language], 0, hand->width(), t.scaled(40), p);
     p.end();
     hand->refresh();
 }

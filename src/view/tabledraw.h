@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 #include "engine/observer.h"
 #include "engine/types.h"
@@ -30,7 +31,7 @@ void DrawKonFrame(TableView& table, bool withContract);
 void DrawTablo(TableView& table, int side, int score, int tricksNeeded, int tricksTaken, bool redraw);
 void PlaceTableButtons(TableView& table);
 // A position's trick card place on ImageStol.
-QRect TrickPlaceOnTable(engine::Position p);
+QRect TrickPlaceOnTable(const TableView& table, engine::Position p);
 // One plate from the deal state: the name, the seat, dealer and role, the hand mark when asked;
 // the plate's colour by its letter (b blue, g green, r red, y yellow, o violet).
 void DrawOnePlate(TableView& table, engine::Position p, bool handMark, char colour = 'b');
@@ -44,4 +45,5 @@ void DrawWaitingForServer(TableView& table, engine::Position hostHand);
 // (ending at markRight, 0 when none) and of the dealer's circle (from circleLeft, 0 when none).
 int SeatPlateNameLeft(int plateWidth, int nameWidth, int markRight, int circleLeft);
 // The name's font size for the plate: 18, else 16, else 14 (design sizes), by the measure given.
-int SeatPlateFontSize(const QString& name, int maxWidth, int (*widthAt)(const QString&, int));
+int SeatPlateFontSize(const QString& name, int maxWidth,
+                      const std::function<int(const QString&, int)>& widthAt);

@@ -32,9 +32,13 @@ QByteArray codeOf(engine::Card c)
     return QByteArray(code.data(), 2);
 }
 
-FlightSettings flightSettings(FlightState& state)
+CardPainter tableCardPainter(const SharedState& s)
 {
-    const SharedState& s = shared();
+    return [&s](QPainter& p, const QRect& r, const QByteArray& code) { PaintTableCard(s, p, r, code); };
+}
+
+FlightSettings flightSettings(const SharedState& s, FlightState& state)
+{
     return {s.FlightSpeed, QSize(s.CardWidth, s.CardHeight), &state};
 }
 
@@ -88,21 +92,22 @@ QPoint TableObserver::trickPlace(Position p) const
 {
     const TableArea& stol = m_table.layout().StolArea;
     const QPoint place = design::TrickPlaces[static_cast<std::size_t>(p)];
-    return {stol.Left + ScaleSize(place.x()), stol.Top + ScaleSize(place.y())};
+    return {stol.Left + m_table.scaled(place.x()), stol.Top + m_table.scaled(place.y())};
 }
 
 void TableObserver::drawTrickCard(Position p, engine::Card card)
 {
     const QPoint place = design::TrickPlaces[static_cast<std::size_t>(p)];
     QPainter painter(&m_table.ImageStol->canvas());
-    PaintTableCard(painter,
-                   QRect(ScaleSize(place.x()), ScaleSize(place.y()), shared().CardWidth, shared().CardHeight),
+    PaintTableCard(m_table.state(), painter,
+                   QRect(m_table.scaled(place.x()), m_table.scaled(place.y()), m_table.state().CardWidth,
+                         m_table.state().CardHeight),
                    codeOf(card));
 }
 
 void TableObserver::CardToTable(Position p, int slot, engine::Card card, bool faceUp)
 {
-    const SharedState& s = shared();
+    const SharedState& s = m_table.state();
     if (!s.FlyCardsOn) {
         drawTrickCard(p, card);
         m_table.DrawHand(p, faceUp);
@@ -117,8 +122,9 @@ void TableObserver::CardToTable(Position p, int slot, engine::Card card, bool fa
     const QPoint end = trickPlace(p);
     {
         CoveredWindow covered(m_table.overlay());
-        CardFlights flights(covered.overlay->screen(), m_pacer, PaintTableCard);
-        flights.FlyCard(startX, hand.Top, end.x(), end.y(), codeOf(card), true, flightSettings(m_flights));
+        CardFlights flights(covered.overlay->screen(), m_pacer, tableCardPainter(m_table.state()));
+        flights.FlyCard(startX, hand.Top, end.x(), end.y(), codeOf(card), true,
+                        flightSettings(m_table.state(), m_flights));
         drawTrickCard(p, card);
     }
     m_table.ImageStol->refresh();
@@ -127,7 +133,7 @@ void TableObserver::CardToTable(Position p, int slot, engine::Card card, bool fa
 void TableObserver::GatherTrick(Position winner)
 {
     const engine::DealState& d = m_table.deal();
-    const SharedState& s = shared();
+    const SharedState& s = m_table.state();
     m_table.Button7->setEnabled(false);
     if (!s.FlyCardsOn) {
         m_table.paintBackground(m_table.ImageStol);
@@ -176,23 +182,24 @@ void TableObserver::GatherTrick(Position winner)
         cards[n] = codeOf(card);
         ++n;
     }
-    CardFlights flights(covered.overlay->screen(), m_pacer, PaintTableCard);
-    flights.FlyCards(clean, startX, startY, endX, endY, cards, flightSettings(m_flights));
+    CardFlights flights(covered.overlay->screen(), m_pacer, tableCardPainter(m_table.state()));
+    flights.FlyCards(clean, startX, startY, endX, endY, cards, flightSettings(m_table.state(), m_flights));
     m_pacer.pause(200);
 }
 
 void TableObserver::ShowDealResult(const engine::DealScore& score)
 {
     PictureBox* stol = m_table.ImageStol;
-    const QRect panel(ScaleSize(21), ScaleSize(37), ScaleSize(201) - ScaleSize(21),
-                      ScaleSize(162) - ScaleSize(37));
+    const QRect panel(m_table.scaled(21), m_table.scaled(37), m_table.scaled(201) - m_table.scaled(21),
+                      m_table.scaled(162) - m_table.scaled(37));
     QPainter p(&stol->canvas());
     p.drawImage(panel, LoadTablePng(QStringLiteral("Itog")));
-    p.setFont(
-        SlotFont(QStringLiteral("decor"), ScaleFontSize(ScaleSize(18), QStringLiteral("decor")), false));
+    p.setFont(SlotFont(
+        m_table.state(), QStringLiteral("decor"),
+        ScaleFontSize(m_table.scaled(18), QStringLiteral("decor"), m_table.state().FontPercent), false));
     p.setPen(QColor(128, 0, 0));
     p.setBrush(Qt::NoBrush);
-    const int language = shared().Language;
+    const int language = m_table.state().Language;
     const QString labels[] = {UWords::ContractLabel[language], UWords::PrizeLabel[language],
                               UWords::RobinLabel[language], UWords::FineLabel[language],
                               UWords::ResultLabel[language]};
@@ -200,9 +207,9 @@ void TableObserver::ShowDealResult(const engine::DealScore& score)
                               QString::number(score.Robin), QString::number(score.Fine),
                               QString::fromStdString(score.resultText())};
     for (int i = 0; i < 5; ++i) {
-        const int y = panel.top() + ScaleSize(12 + 20 * i);
-        p.drawText(panel.left() + ScaleSize(18), y + QFontMetrics(p.font()).ascent(), labels[i]);
-        TextOutRight(values[i], panel.left() + ScaleSize(160), y, p);
+        const int y = panel.top() + m_table.scaled(12 + 20 * i);
+        p.drawText(panel.left() + m_table.scaled(18), y + QFontMetrics(p.font()).ascent(), labels[i]);
+        TextOutRight(values[i], panel.left() + m_table.scaled(160), y, p);
     }
     p.end();
     stol->refresh();
@@ -210,7 +217,7 @@ void TableObserver::ShowDealResult(const engine::DealScore& score)
 
 void TableObserver::SetEndOfDealButtons(const engine::EndOfDealButtons& buttons)
 {
-    const int language = shared().Language;
+    const int language = m_table.state().Language;
     m_table.Button7->setText(UWords::NextGame[language]);
     m_table.Button8->setText(UWords::ExitToMenu[language]);
     if (buttons.PauseMs > 0) {
@@ -224,7 +231,7 @@ void TableObserver::SetEndOfDealButtons(const engine::EndOfDealButtons& buttons)
 
 void TableObserver::PlaySound(std::string_view name)
 {
-    if (m_sound && shared().SoundOn) m_sound(name);
+    if (m_sound && m_table.state().SoundOn) m_sound(name);
 }
 
 void TableObserver::ShowThinkProgress(int value, int maximum, bool percent)
@@ -233,16 +240,18 @@ void TableObserver::ShowThinkProgress(int value, int maximum, bool percent)
     QPainter p(&kon->canvas());
     p.setPen(QColor(128, 0, 0));
     p.setBrush(colorFromTColor(0xC8FFFF));
-    gdiRectangle(p, ScaleSize(20), ScaleSize(115), ScaleSize(100), ScaleSize(130));
+    gdiRectangle(p, m_table.scaled(20), m_table.scaled(115), m_table.scaled(100), m_table.scaled(130));
     const int filled = maximum > 0 ? Round(value * 80.0 / maximum) : 0;
     p.setBrush(colorFromTColor(0xC8C8FF));
-    gdiRectangle(p, ScaleSize(20), ScaleSize(115), ScaleSize(20 + filled), ScaleSize(130));
-    p.setFont(
-        SlotFont(QStringLiteral("serif"), ScaleFontSize(ScaleSize(16), QStringLiteral("serif")), false));
+    gdiRectangle(p, m_table.scaled(20), m_table.scaled(115), m_table.scaled(20 + filled),
+                 m_table.scaled(130));
+    p.setFont(SlotFont(
+        m_table.state(), QStringLiteral("serif"),
+        ScaleFontSize(m_table.scaled(16), QStringLiteral("serif"), m_table.state().FontPercent), false));
     p.setPen(Qt::red);
     p.setBrush(Qt::NoBrush);
     const QString text = QString::number(value) + (percent ? QStringLiteral("%") : QString());
-    TextOutCenter(text, 0, ScaleSize(120), ScaleSize(115), p);
+    TextOutCenter(text, 0, m_table.scaled(120), m_table.scaled(115), p);
     p.end();
     kon->refresh();
 }

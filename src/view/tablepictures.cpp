@@ -54,12 +54,12 @@ QColor SuitColour(engine::Suit suit)
                                                                           : QColor(Qt::black);
 }
 
-void PaintTableCard(QPainter& p, const QRect& r, const QByteArray& code)
+void PaintTableCard(const SharedState& state, QPainter& p, const QRect& r, const QByteArray& code)
 {
     if (code == "00")
-        DrawBackOnCanvas(r.x(), r.y(), p);
+        DrawBackOnCanvas(state, r.x(), r.y(), p);
     else
-        DrawCardOnCanvas(r.x(), r.y(), TStr2::fromBytes(code), p);
+        DrawCardOnCanvas(state, r.x(), r.y(), TStr2::fromBytes(code), p);
 }
 
 const std::array<QImage, 1>& ImageList3()

@@ -10,6 +10,7 @@
 
 class QPainter;
 class QRect;
+struct SharedState;
 
 // A PNG of the program's own resources; a null picture when it is missing.
 QImage LoadTablePng(const QString& name);
@@ -18,7 +19,7 @@ QImage LoadTablePng(const QString& name, const QSize& size);
 
 // Draws a card code at a rectangle's top left, CardWidth x CardHeight: a face, the back of the day
 // for "00", an outline for "No", nothing for "##" and "--" or any text that is no card.
-void PaintTableCard(QPainter& p, const QRect& r, const QByteArray& code);
+void PaintTableCard(const SharedState& state, QPainter& p, const QRect& r, const QByteArray& code);
 
 // The main window's list of small marks; picture 0 is the hand mark of the small plates, 24 x 16.
 const std::array<QImage, 1>& ImageList3();

@@ -29,11 +29,6 @@ namespace {
 // The text colour of the table buttons in the cards look.
 const QColor LookTextColour(255, 236, 160);
 
-int scaled(int n)
-{
-    return ScaleSize(n);
-}
-
 // A text placed by its top edge at x.
 void textOut(QPainter& p, int x, int y, const QString& text)
 {
@@ -70,16 +65,16 @@ QString bubbleName(QChar colour)
 }
 
 // A picture of the small window size as it is, otherwise its large form ("B" appended) resized.
-QImage sizedPicture(const QString& small, const QString& large, const QSize& size)
+QImage sizedPicture(const SharedState& s, const QString& small, const QString& large, const QSize& size)
 {
-    if (shared().WindowSizeMode == 1) return LoadTablePng(small);
+    if (s.WindowSizeMode == 1) return LoadTablePng(small);
     return LoadTablePng(large, size);
 }
 
 } // namespace
 
-TableView::TableView(engine::DealState& deal, QWidget* window)
-    : QObject(window), m_deal(deal), m_window(window)
+TableView::TableView(const SharedState& state, engine::DealState& deal, QWidget* window)
+    : QObject(window), m_state(state), m_deal(deal), m_window(window)
 {
     // Named as the forms name them, for the test control and anyone checking the program.
     auto picture = [window](const QString& name) {
@@ -119,7 +114,7 @@ TableView::~TableView() = default;
 
 void TableView::LayoutTable()
 {
-    const SharedState& s = shared();
+    const SharedState& s = m_state;
     // The two table buttons take the look's colours.
     for (TQorCardsButton* b : {Button7, Button8}) {
         b->setColorSB(s.InterfaceLook == 0 ? DRed : DCards);
@@ -128,7 +123,7 @@ void TableView::LayoutTable()
         b->setLightFont(true);
     }
 
-    m_layout = computeTableLayout(currentScales(), s.CardHeight);
+    m_layout = computeTableLayout(scalesOf(s), s.CardHeight);
     for (int p = 1; p <= 4; ++p) {
         ImageCards[p]->place(m_layout.HandArea[p].rect());
         ImageTab[p]->place(m_layout.TabArea[p].rect());
@@ -145,9 +140,9 @@ void TableView::LayoutTable()
         paintBackground(image);
 
     Edit1->setGeometry(m_layout.ChatEdit);
-    Edit1->setFont(SlotFont(QStringLiteral("serif"), m_layout.ChatFontHeight, false));
+    Edit1->setFont(SlotFont(m_state, QStringLiteral("serif"), m_layout.ChatFontHeight, false));
     BitBtn1->setGeometry(m_layout.ChatButton);
-    BitBtn1->setFont(SlotFont(QStringLiteral("serif"), m_layout.ChatFontHeight, true));
+    BitBtn1->setFont(SlotFont(m_state, QStringLiteral("serif"), m_layout.ChatFontHeight, true));
 }
 
 void TableView::ShowTable(bool withChat)
@@ -179,7 +174,7 @@ void TableView::HideTable()
 
 void TableView::ApplyMainFonts()
 {
-    const QFont f = MainButtonFont();
+    const QFont f = MainButtonFont(m_state);
     Button7->setFont(f);
     Button8->setFont(f);
 }
@@ -188,7 +183,7 @@ void TableView::ApplyTableColor()
 {
     static const QColor colours[] = {{0, 128, 0},   {128, 0, 0}, {128, 64, 0}, {128, 128, 0},
                                      {0, 128, 128}, {0, 0, 128}, {128, 0, 128}};
-    const SharedState& s = shared();
+    const SharedState& s = m_state;
     if (s.BackgroundColour >= 0 && s.BackgroundColour <= 6) m_tableColour = colours[s.BackgroundColour];
     if (s.BackgroundStyle == 0) m_tableColour = colours[0];
     if (s.InterfaceLook == 1) // the look the pictures were loaded for
@@ -223,12 +218,12 @@ void TableView::DrawHand(Position position, bool faceUp)
 {
     const auto p = static_cast<std::size_t>(position);
     engine::DealState& d = m_deal;
-    const SharedState& s = shared();
+    const SharedState& s = m_state;
     d.CardsLeft[position] =
         static_cast<std::uint8_t>(engine::SortHand(d.Hands[position], &d.HandMarks[position], d.TrumpLetter));
     const int count = d.CardsLeft[position];
     const TableArea& area = design::Hands[p];
-    SpreadCards(0, ScaleSize(area.Right - area.Left), count, s.CardWidth, m_spreadX);
+    SpreadCards(0, scaled(area.Right - area.Left), count, s.CardWidth, m_spreadX);
     m_handCardX[p] = m_spreadX;
 
     PictureBox* image = ImageCards[p];
@@ -239,7 +234,7 @@ void TableView::DrawHand(Position position, bool faceUp)
     for (int i = 1; i <= count; ++i) {
         const engine::Card card = d.Hands[position][i];
         if (!faces && card.isEmpty()) continue;
-        PaintTableCard(painter,
+        PaintTableCard(m_state, painter,
                        QRect(m_handCardX[p][static_cast<std::size_t>(i)], 0, s.CardWidth, s.CardHeight),
                        faces ? codeOf(card) : QByteArrayLiteral("00"));
     }
@@ -247,18 +242,23 @@ void TableView::DrawHand(Position position, bool faceUp)
     image->refresh();
 }
 
+int TableView::scaled(int n) const
+{
+    return ScaleSize(n, scalesOf(m_state));
+}
+
 int TableView::CardAtX(Position position, int x) const
 {
     const engine::DealState& d = m_deal;
     return ::CardAtX(m_handCardX[static_cast<std::size_t>(position)], d.CardsLeft[position], x,
-                     shared().CardWidth,
+                     m_state.CardWidth,
                      [&d, position](int slot) { return d.Hands[position][slot].isEmpty(); });
 }
 
 void TableView::drawMemoFrame(QPainter& p)
 {
     const QImage frame =
-        sizedPicture(QStringLiteral("RamkaERSm"), QStringLiteral("RamkaERBg"), ImageMemo->size());
+        sizedPicture(m_state, QStringLiteral("RamkaERSm"), QStringLiteral("RamkaERBg"), ImageMemo->size());
     p.drawImage(0, 0, frame);
 }
 
@@ -276,7 +276,7 @@ void TableView::AddMemoLine(int sender, const QString& message)
     paintBackground(ImageMemo);
     QPainter p(&ImageMemo->canvas());
     p.setBrush(Qt::NoBrush);
-    p.setFont(SlotFont(QStringLiteral("serif"), scaled(14), false));
+    p.setFont(SlotFont(m_state, QStringLiteral("serif"), scaled(14), false));
     drawMemoFrame(p);
     m_memo.add(sender, message, scaled(85), [&p](const QString& t) { return textWidth(p, t); });
     for (int line = 1; line <= MemoLines::Count; ++line) {
@@ -304,12 +304,15 @@ void TableView::enterChatLine()
     emit ChatLineEntered(Edit1->text());
 }
 
-QFont TableView::SayFont(const QString& text)
+QFont TableView::SayFont(const SharedState& state, const QString& text)
 {
+    const WindowScales scales = scalesOf(state);
     QFont font;
     for (int size : {18, 16, 14}) {
-        font = SlotFont(QStringLiteral("serif"), ScaleFontSize(scaled(size), QStringLiteral("serif")), true);
-        if (QFontMetrics(font).horizontalAdvance(text) <= scaled(150)) break;
+        font = SlotFont(state, QStringLiteral("serif"),
+                        ScaleFontSize(ScaleSize(size, scales), QStringLiteral("serif"), state.FontPercent),
+                        true);
+        if (QFontMetrics(font).horizontalAdvance(text) <= ScaleSize(150, scales)) break;
     }
     return font;
 }
@@ -325,9 +328,10 @@ void TableView::ShowSay(int position, const QString& text, QChar colour)
     }
     QPainter p(&image->canvas());
     const QString trimmed = TrimRight(text);
-    const QFont font = SayFont(trimmed);
+    const QFont font = SayFont(m_state, trimmed);
     const QString name = bubbleName(colour);
-    if (!name.isEmpty()) p.drawImage(0, 0, sizedPicture(name, name + QLatin1Char('B'), image->size()));
+    if (!name.isEmpty())
+        p.drawImage(0, 0, sizedPicture(m_state, name, name + QLatin1Char('B'), image->size()));
     p.setFont(font);
     p.setPen(Qt::white);
     p.setBrush(Qt::NoBrush);
@@ -352,7 +356,8 @@ void TableView::ShowTurnTimer(int position, int seconds)
     p.drawImage(0, 0,
                 LoadTablePng(hurry ? QStringLiteral("GTimerR") : QStringLiteral("GTimerY"), image->size()));
     const QFont font =
-        SlotFont(QStringLiteral("serif"), ScaleFontSize(scaled(18), QStringLiteral("serif")), true);
+        SlotFont(m_state, QStringLiteral("serif"),
+                 ScaleFontSize(scaled(18), QStringLiteral("serif"), m_state.FontPercent), true);
     p.setFont(font);
     p.setBrush(Qt::NoBrush);
     p.setPen(hurry ? QColor(Qt::yellow) : QColor(Qt::red));
@@ -389,20 +394,22 @@ void TableView::ShowPleaseWait(bool show)
     paintBackground(ImageStol);
     QPainter p(&ImageStol->canvas());
     p.drawImage(0, 0, LoadTablePng(QStringLiteral("AdvBar3")));
-    p.setFont(SlotFont(QStringLiteral("decor"), ScaleFontSize(32, QStringLiteral("serif")), false));
+    p.setFont(SlotFont(m_state, QStringLiteral("decor"),
+                       ScaleFontSize(32, QStringLiteral("serif"), m_state.FontPercent), false));
     p.setBrush(Qt::NoBrush);
     p.setPen(Qt::red);
-    TextOutCenter(UWords::PleaseWait[shared().Language], 0, 350, 22, p);
+    TextOutCenter(UWords::PleaseWait[m_state.Language], 0, 350, 22, p);
     p.end();
     ImageStol->show();
     ImageStol->refresh();
 }
 
-void TableView::SetYellowDecorFont(QPainter& canvas, int size)
+void TableView::SetYellowDecorFont(const SharedState& state, QPainter& canvas, int size)
 {
     canvas.setBrush(Qt::NoBrush);
     canvas.setBackgroundMode(Qt::TransparentMode);
     canvas.setPen(Qt::yellow);
-    canvas.setFont(
-        SlotFont(QStringLiteral("decor"), ScaleFontSize(ScaleSize(size), QStringLiteral("decor")), false));
+    canvas.setFont(SlotFont(
+        state, QStringLiteral("decor"),
+        ScaleFontSize(ScaleSize(size, scalesOf(state)), QStringLiteral("decor"), state.FontPercent), false));
 }

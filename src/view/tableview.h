@@ -25,6 +25,7 @@ class QPushButton;
 class QTimer;
 class QWidget;
 class TQorCardsButton;
+struct SharedState;
 
 // The trick's card places inside ImageStol, by screen position, in design pixels.
 namespace design {
@@ -36,8 +37,8 @@ class TableView : public QObject
     Q_OBJECT
   public:
     // The controls are children of the window, hidden until the table is shown; the table shows
-    // the deal it is given.
-    TableView(engine::DealState& deal, QWidget* window);
+    // the deal it is given, drawn by the settings of the state it is handed.
+    TableView(const SharedState& state, engine::DealState& deal, QWidget* window);
     ~TableView() override;
 
     // Places every control of the table and keeps the scaled layout. The main window hides its
@@ -72,10 +73,12 @@ class TableView : public QObject
     // Squares beside the name plates, for tournament play.
     void PlaceTurnTimers();
     void ShowPleaseWait(bool show);
-    static void SetYellowDecorFont(QPainter& canvas, int size);
+    static void SetYellowDecorFont(const SharedState& state, QPainter& canvas, int size);
     // The bubble font of a text: the serif slot, bold, at the largest of the heights 18, 16 and 14
     // (scaled) at which the text is at most 150 scaled pixels wide; 14 when none is.
-    static QFont SayFont(const QString& text);
+    static QFont SayFont(const SharedState& state, const QString& text);
+    // Design pixels at the window's general scale.
+    int scaled(int n) const;
 
     // The picture under the table's controls, of the window's size; without one the window
     // colour shows.
@@ -93,6 +96,7 @@ class TableView : public QObject
     QColor tableColour() const { return m_tableColour; }
     QWidget* window() const { return m_window; }
     engine::DealState& deal() const { return m_deal; }
+    const SharedState& state() const { return m_state; }
     FlightOverlay* overlay() const { return m_overlay; }
     const MemoLines& memoLines() const { return m_memo; }
 
@@ -116,6 +120,7 @@ class TableView : public QObject
     void drawMemoFrame(QPainter& p);
     void enterChatLine();
 
+    const SharedState& m_state;
     engine::DealState& m_deal;
     QWidget* m_window;
     FlightOverlay* m_overlay;

@@ -21,7 +21,7 @@ namespace {
 
 bool carries(const QWidget* widget, CursorKind kind)
 {
-    const ScreenCursor want = CursorOf(kind);
+    const ScreenCursor want = CursorOf(shared(), kind);
     const AnimatedCursor* own = want.own ? ScreenCursors::instance().find(want.own) : nullptr;
     if (!own) return widget->cursor().shape() == want.standard;
     const QImage shown = widget->cursor().pixmap().toImage();
@@ -135,10 +135,10 @@ TEST(SavedCursor, TheScreenCursorOfThePaintComesBack)
     form.Image1->repaint();
     // The busy cursor of the computer's search: not saved at a paint inside it, not undone.
     {
-        const ScreenCursorScope busy(CursorKind::Busy);
+        const ScreenCursorScope busy(shared(), CursorKind::Busy);
         form.Image1->repaint();
         RestoreFormCursor(form);
-        EXPECT_EQ(screenShape(), StillCursorOf(CursorKind::Busy).shape());
+        EXPECT_EQ(screenShape(), StillCursorOf(shared(), CursorKind::Busy).shape());
     }
     EXPECT_FALSE(form.SavedCursor.cursor());
     EXPECT_EQ(screenShape(), std::nullopt);

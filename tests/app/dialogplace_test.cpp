@@ -123,7 +123,7 @@ class DialogsOnTheScreen : public ::testing::TestWithParam<int>
             {"login", [&] { return new TFormPassword(shared(), &form); }},
             {"wait for players", [&] { return new TFormWait(shared(), &form); }},
             {"notice", [&] { return new TFormLink(&form); }},
-            {"leave question", [&] { return new TFormLeave(&form, shared().Language, QStringLiteral("?")); }},
+            {"leave question", [&] { return new TFormLeave(&form, shared(), QStringLiteral("?")); }},
             {"chat", [&] { return new online::ui::TFormChat(shared(), &form); }},
             {"server information", [&] { return new TFormServerInfo(shared(), &form); }},
             {"World Top Ten", [&] { return new online::ui::TFormServerRead(shared(), &form); }},

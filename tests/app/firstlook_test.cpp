@@ -308,7 +308,7 @@ TEST_F(FirstLook, TheComputerThinksUnderTheOwnBusyCursor)
     ASSERT_NE(own, nullptr);
     shared().OwnCursor = true;
     {
-        const ScreenCursorScope busy(CursorKind::Busy);
+        const ScreenCursorScope busy(shared(), CursorKind::Busy);
         ASSERT_NE(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BitmapCursor);
         EXPECT_EQ(QApplication::overrideCursor()->pixmap().toImage(), own->frames.first().pixmap().toImage());
@@ -316,7 +316,7 @@ TEST_F(FirstLook, TheComputerThinksUnderTheOwnBusyCursor)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     shared().OwnCursor = false;
     {
-        const ScreenCursorScope busy(CursorKind::Busy);
+        const ScreenCursorScope busy(shared(), CursorKind::Busy);
         EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);

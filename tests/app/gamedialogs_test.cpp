@@ -418,10 +418,10 @@ TEST_F(GameDialogWindows, AMissingCaptionPictureIsReportedOnceAndTurnsTheLookPla
     shared().PlainCaptionStyle = 1;
     QImage band(300, 48, QImage::Format_RGB32);
     QPainter p(&band);
-    EXPECT_TRUE(DrawFromGraphDll(QStringLiteral("SpeedEng"), p, {0, 0}));
+    EXPECT_TRUE(DrawFromGraphDll(shared(), QStringLiteral("SpeedEng"), p, {0, 0}));
     EXPECT_TRUE(notices.isEmpty());
-    EXPECT_FALSE(DrawFromGraphDll(QStringLiteral("NoSuchCaption"), p, {0, 0}));
-    EXPECT_FALSE(DrawFromGraphDll(QStringLiteral("NoSuchCaption"), p, {0, 0}));
+    EXPECT_FALSE(DrawFromGraphDll(shared(), QStringLiteral("NoSuchCaption"), p, {0, 0}));
+    EXPECT_FALSE(DrawFromGraphDll(shared(), QStringLiteral("NoSuchCaption"), p, {0, 0}));
     EXPECT_EQ(notices, QStringList{word(UWords::CantFindTheFile) + QStringLiteral(" QorCGraph1.dll")});
     EXPECT_FALSE(shared().SkinnedDialogs);
     EXPECT_EQ(shared().PlainCaptionStyle, 2);

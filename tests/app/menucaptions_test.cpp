@@ -17,7 +17,7 @@ TEST(MenuCaptions, EveryCaptionFitsItsButtonNearlyAtFullSize)
     shared() = SharedState{};
     const std::function<QSize()> screen = screenSize();
     screenSize() = [] { return QSize(1920, 1200); };
-    SetDefaultFonts();
+    SetDefaultFonts(shared());
     TForm1 form;
     shared().TitleMode = false;
     for (int language = 0; language < 10; ++language) {

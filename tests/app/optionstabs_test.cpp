@@ -26,7 +26,7 @@ TEST(OptionsTabs, EveryCaptionAndControlStandsWholeInEveryLanguageAndLook)
     shared() = SharedState{};
     recordsState() = RecordsState{};
     // The faces the program itself maps the interface's face names to.
-    SetDefaultFonts();
+    SetDefaultFonts(shared());
     const std::function<QSize()> screen = screenSize();
     screenSize() = [] { return QSize(1920, 1200); };
     {

@@ -42,7 +42,7 @@ class MainScreenCalendar : public ::testing::Test
     }
 
     QWidget window;
-    MainScreenControls c;
+    MainScreenControls c{shared()};
 };
 
 } // namespace

@@ -42,7 +42,7 @@ class CardLoad : public PictureTest
         shared().DeckIndex = std::uint8_t(deck);
         shared().CardPictureMode = std::uint8_t(mode);
         shared().BackFamily = std::uint8_t(family);
-        result = LoadDeck();
+        result = LoadDeck(shared());
     }
     bool result = false;
 };
@@ -143,7 +143,7 @@ TEST_F(CardLoad, WithEveryPackRemovedDeckZeroBacksZeroAndFonGAfterOneNoticeEach)
     EXPECT_FALSE(result);
     EXPECT_EQ(shared().DeckIndex, 0);
     EXPECT_EQ(shared().BackFamily, 0);
-    EXPECT_FALSE(LoadGraphics(true));
+    EXPECT_FALSE(LoadGraphics(shared(), true));
     EXPECT_EQ(notices, QStringList({QStringLiteral("Can`t find the file QorCards06A.dll"),
                                     QStringLiteral("Can`t find the file QorCards06B.dll"),
                                     QStringLiteral("Can`t find the file QorCGraph1.dll"),
@@ -217,20 +217,20 @@ TEST_F(CardLoad, BackOfDayByWeekdayAlwaysOneAndTheTenBackFamilies)
     BackRandom random(42);
     shared().BackFamily = 0;
     shared().AlwaysSameBack = false;
-    ChooseBackOfDay(sunday, random);
+    ChooseBackOfDay(shared(), sunday, random);
     EXPECT_EQ(shared().BackOfDay, 7);
-    ChooseBackOfDay(monday, random);
+    ChooseBackOfDay(shared(), monday, random);
     EXPECT_EQ(shared().BackOfDay, 1);
-    ChooseBackOfDay(thursday, random);
+    ChooseBackOfDay(shared(), thursday, random);
     EXPECT_EQ(shared().BackOfDay, 4);
     shared().AlwaysSameBack = true;
-    ChooseBackOfDay(monday, random);
+    ChooseBackOfDay(shared(), monday, random);
     EXPECT_EQ(shared().BackOfDay, 7);
     for (const int family : {8, 9, 10, 11}) {
         shared().BackFamily = std::uint8_t(family);
         std::set<int> seen;
         for (int deal = 0; deal < 200; ++deal) {
-            ChooseBackOfDay(monday, random);
+            ChooseBackOfDay(shared(), monday, random);
             ASSERT_GE(shared().BackOfDay, 1);
             ASSERT_LE(shared().BackOfDay, 10);
             seen.insert(shared().BackOfDay);
@@ -238,7 +238,7 @@ TEST_F(CardLoad, BackOfDayByWeekdayAlwaysOneAndTheTenBackFamilies)
         EXPECT_EQ(seen.size(), 10u) << family; // every back of the family turns up
     }
     shared().BackFamily = 12;
-    ChooseBackOfDay(sunday, random);
+    ChooseBackOfDay(shared(), sunday, random);
     EXPECT_EQ(shared().BackOfDay, 7);
 }
 

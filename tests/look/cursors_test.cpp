@@ -125,14 +125,14 @@ TEST_F(Cursors, TheSetsGiveStandardShapesOrTheOwnCursorsByOwnCursor)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.own);
         shared().OwnCursor = false;
-        EXPECT_EQ(CursorOf(c.kind).own, 0);
-        SetCursorKind(&widget, c.kind);
+        EXPECT_EQ(CursorOf(shared(), c.kind).own, 0);
+        SetCursorKind(shared(), &widget, c.kind);
         EXPECT_EQ(widget.cursor().shape(), c.standard);
 
         shared().OwnCursor = true;
-        EXPECT_EQ(CursorOf(c.kind).own, c.own);
-        EXPECT_EQ(CursorOf(c.kind).standard, c.standard);
-        SetCursorKind(&widget, c.kind);
+        EXPECT_EQ(CursorOf(shared(), c.kind).own, c.own);
+        EXPECT_EQ(CursorOf(shared(), c.kind).standard, c.standard);
+        SetCursorKind(shared(), &widget, c.kind);
         EXPECT_TRUE(sameCursor(widget.cursor(), ownFrame(c.own)));
     }
 }
@@ -140,9 +140,9 @@ TEST_F(Cursors, TheSetsGiveStandardShapesOrTheOwnCursorsByOwnCursor)
 TEST_F(Cursors, AnAnimatedCursorTurnsItsFramesOnlyOnTheWidgetsThatStillCarryIt)
 {
     QWidget carrier, other;
-    SetCursorKind(&carrier, CursorKind::Busy);
-    SetCursorKind(&other, CursorKind::Busy);
-    SetCursorKind(&other, CursorKind::Plain);
+    SetCursorKind(shared(), &carrier, CursorKind::Busy);
+    SetCursorKind(shared(), &other, CursorKind::Busy);
+    SetCursorKind(shared(), &other, CursorKind::Plain);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sameCursor(carrier.cursor(), ownFrame(33, 0)); }, 5000));
     const AnimatedCursor& wait = *ScreenCursors::instance().find(33);
     EXPECT_TRUE(std::any_of(wait.frames.begin() + 1, wait.frames.end(),
@@ -176,12 +176,12 @@ TEST_F(Cursors, AMissingCursorResourceLeavesTheStandardCursorInItsSlot)
     for (int number : {32, 33, 34})
         EXPECT_FALSE(ScreenCursors::instance().find(number)) << number;
     QWidget widget;
-    SetCursorKind(&widget, CursorKind::Plain);
+    SetCursorKind(shared(), &widget, CursorKind::Plain);
     EXPECT_EQ(widget.cursor().shape(), Qt::BitmapCursor);
-    SetCursorKind(&widget, CursorKind::Clickable);
+    SetCursorKind(shared(), &widget, CursorKind::Clickable);
     EXPECT_EQ(widget.cursor().shape(), Qt::PointingHandCursor);
-    SetCursorKind(&widget, CursorKind::Text);
+    SetCursorKind(shared(), &widget, CursorKind::Text);
     EXPECT_EQ(widget.cursor().shape(), Qt::IBeamCursor);
-    SetCursorKind(&widget, CursorKind::Busy);
+    SetCursorKind(shared(), &widget, CursorKind::Busy);
     EXPECT_EQ(widget.cursor().shape(), Qt::WaitCursor);
 }

@@ -37,12 +37,12 @@ TEST_F(Graphics, StyleTwoGreenIsTheProgramsOwnAtEverySize)
     removeEveryPack();
     shared().BackgroundStyle = 2;
     shared().BackgroundColour = 0;
-    EXPECT_TRUE(LoadGraphics(false));
+    EXPECT_TRUE(LoadGraphics(shared(), false));
     EXPECT_EQ(pictures().TableBackground, packPicture(QString(), QStringLiteral("FonG")));
     shared().WindowSizeMode = 3;
     shared().BaseWidth = 990;
     shared().BaseHeight = 650;
-    EXPECT_TRUE(LoadGraphics(false));
+    EXPECT_TRUE(LoadGraphics(shared(), false));
     EXPECT_EQ(pictures().TableBackground.size(), QSize(990, 650)); // FonGB stretched
     EXPECT_TRUE(notices.isEmpty());
 }
@@ -51,7 +51,7 @@ TEST_F(Graphics, StyleAndColourChooseThePictureOfTheBackgroundPack)
 {
     shared().BackgroundStyle = 1;
     shared().BackgroundColour = 0;
-    EXPECT_TRUE(LoadGraphics(false));
+    EXPECT_TRUE(LoadGraphics(shared(), false));
     EXPECT_EQ(pictures().TableBackground,
               packPicture(QStringLiteral("QorBackG03.dll"), QStringLiteral("Fon01Gr")));
     shared().BackgroundStyle = 10;
@@ -59,7 +59,7 @@ TEST_F(Graphics, StyleAndColourChooseThePictureOfTheBackgroundPack)
     shared().WindowSizeMode = 2;
     shared().BaseWidth = 1400;
     shared().BaseHeight = 800;
-    EXPECT_TRUE(LoadGraphics(false));
+    EXPECT_TRUE(LoadGraphics(shared(), false));
     EXPECT_EQ(pictures().TableBackground.size(), QSize(1400, 800));
 }
 
@@ -69,7 +69,7 @@ TEST_F(Graphics, StyleZeroKeepsThePictureThereIs)
     kept.fill(Qt::magenta);
     pictures().TableBackground = kept;
     shared().BackgroundStyle = 0;
-    EXPECT_TRUE(LoadGraphics(false));
+    EXPECT_TRUE(LoadGraphics(shared(), false));
     EXPECT_EQ(pictures().TableBackground, kept);
 }
 
@@ -78,7 +78,7 @@ TEST_F(Graphics, CardsLookTakesTheBackdropWithoutLookingAtTheStyle)
     shared().BackgroundStyle = 7;
     shared().BackgroundColour = 3;
     shared().InterfaceLook = 1;
-    EXPECT_TRUE(LoadGraphics(true));
+    EXPECT_TRUE(LoadGraphics(shared(), true));
     EXPECT_EQ(pictures().TableBackground.size(), QSize(760, 500));
     EXPECT_EQ(shared().InterfaceLook, 1);
     EXPECT_EQ(shared().BackgroundStyle, 7);
@@ -89,7 +89,7 @@ TEST_F(Graphics, MissingBackgroundPackShowsOneNoticeAndFallsBackToFonG)
     keepOnlyPacks({QStringLiteral("QorCGraph1.dll")});
     shared().BackgroundStyle = 5;
     shared().BackgroundColour = 2;
-    EXPECT_FALSE(LoadGraphics(false));
+    EXPECT_FALSE(LoadGraphics(shared(), false));
     EXPECT_EQ(notices, QStringList{QStringLiteral("Can`t find the file QorBackG03.dll")});
     EXPECT_EQ(shared().BackgroundStyle, 2);
     EXPECT_EQ(shared().BackgroundColour, 0);
@@ -101,7 +101,7 @@ TEST_F(Graphics, NoticeIsInTheInterfaceLanguage)
     removeEveryPack();
     shared().Language = 1;
     shared().BackgroundStyle = 3;
-    LoadGraphics(false);
+    LoadGraphics(shared(), false);
     EXPECT_EQ(notices, QStringList{QStringLiteral("Не удаётся найти файл QorBackG03.dll")});
 }
 
@@ -111,7 +111,7 @@ TEST(Fonts, DefaultFacesReplaceTheSavedOnesAndKeepThePercents)
     shared().FontSlot = {QStringLiteral("Arial"), QStringLiteral("Tahoma"), QStringLiteral("X"),
                          QStringLiteral("Y")};
     shared().FontPercent = {80, 90, 110, 120};
-    SetDefaultFonts();
+    SetDefaultFonts(shared());
     EXPECT_EQ(shared().FontSlot[FontDecor], QStringLiteral("Comic Sans MS"));
     EXPECT_EQ(shared().FontSlot[FontSerif], QStringLiteral("Comic Sans MS"));
     EXPECT_EQ(shared().FontSlot[FontFixed], QStringLiteral("Fixedsys"));

@@ -70,7 +70,7 @@ TEST_F(Sounds, SayCardFindsTheVoiceOfEachCardInEachLanguage)
         for (int suit = 1; suit <= 4; ++suit)
             for (int rank = 1; rank <= 13; ++rank) {
                 recorder.played.clear();
-                ASSERT_TRUE(SayCard(CardCodeOf(suit, rank), false));
+                ASSERT_TRUE(SayCard(CardCodeOf(suit, rank), shared().Language, false));
                 const QString name = voices::voiceName(suit, rank, language);
                 ASSERT_EQ(recorder.played.size(), 1u) << name.toStdString();
                 EXPECT_EQ(recorder.played[0].wave, *pack->read(ResourceKind::Wave, name))
@@ -87,7 +87,7 @@ TEST_F(Sounds, SayCardNamesTheVoiceByStemAndLanguageCode)
     EXPECT_EQ(voices::voiceName(3, 10, 7), QStringLiteral("Kr2JVoiceCze"));
     // The queen of hearts in Korean plays exactly that voice.
     shared().Language = 9;
-    ASSERT_TRUE(SayCard(TStr2::fromText(u"Дч"), true));
+    ASSERT_TRUE(SayCard(TStr2::fromText(u"Дч"), shared().Language, true));
     ASSERT_EQ(recorder.played.size(), 1u);
     EXPECT_TRUE(recorder.played[0].wait);
     const auto pack = ResourcePack::open(QLatin1String(voices::VoiceLibrary));
@@ -96,7 +96,7 @@ TEST_F(Sounds, SayCardNamesTheVoiceByStemAndLanguageCode)
 
 TEST_F(Sounds, SayCardOfNoCardPlaysNothingButTheLibraryIsThere)
 {
-    EXPECT_TRUE(SayCard(FaceDownCode(), false));
+    EXPECT_TRUE(SayCard(FaceDownCode(), shared().Language, false));
     EXPECT_TRUE(recorder.played.empty());
 }
 
@@ -114,7 +114,7 @@ class Tune : public ::testing::Test
     }
     void TearDown() override
     {
-        ReleaseTempPath();
+        ReleaseTempPath(shared());
         qunsetenv("TMPDIR");
     }
     QTemporaryDir root;
@@ -125,8 +125,8 @@ class Tune : public ::testing::Test
 TEST_F(Tune, TheTuneFileLivesInAPrivateFolderOfItsOwn)
 {
     platform::MidiPlayer player;
-    PrepareMidi(player);
-    const QString path = MidiFilePath();
+    PrepareMidi(shared(), player);
+    const QString path = MidiFilePath(shared());
     ASSERT_FALSE(path.isEmpty());
     EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("temp43_25.mid"));
     const QFileInfo folder(QFileInfo(path).absolutePath());
@@ -146,14 +146,14 @@ TEST_F(Tune, TheTuneFileLivesInAPrivateFolderOfItsOwn)
 TEST_F(Tune, AFilePresentAlreadyIsNotWrittenAgainAndThePlayerStillGetsIt)
 {
     platform::MidiPlayer first;
-    PrepareMidi(first);
-    QFile file(MidiFilePath());
+    PrepareMidi(shared(), first);
+    QFile file(MidiFilePath(shared()));
     ASSERT_TRUE(file.open(QIODevice::Append));
     file.write("#marker");
     file.close();
     platform::MidiPlayer second;
-    PrepareMidi(second);
-    EXPECT_EQ(second.fileName(), MidiFilePath());
+    PrepareMidi(shared(), second);
+    EXPECT_EQ(second.fileName(), MidiFilePath(shared()));
     EXPECT_TRUE(second.isOpen());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().endsWith("#marker"));
@@ -164,14 +164,14 @@ TEST_F(Tune, PlayMidiPlaysAndStopsOnlyAPreparedTune)
     platform::MidiPlayer player;
     PlayMidi(true, player); // no file given yet
     EXPECT_FALSE(player.isPlaying());
-    PrepareMidi(player);
+    PrepareMidi(shared(), player);
     PlayMidi(true, player);
     if (!platform::audioDeviceAvailable()) {
         EXPECT_TRUE(player.isPlaying());
     }
     PlayMidi(false, player);
     EXPECT_FALSE(player.isPlaying());
-    QFile::remove(MidiFilePath()); // a file gone missing: nothing happens
+    QFile::remove(MidiFilePath(shared())); // a file gone missing: nothing happens
     PlayMidi(true, player);
     EXPECT_FALSE(player.isPlaying());
 }
@@ -183,14 +183,16 @@ TEST(TuneAtExit, TheTuneAndItsFolderAreRemovedWhenTheProgramEnds)
     GTEST_FLAG_SET(death_test_style, "fast");
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
-    ReleaseTempPath();
+    ReleaseTempPath(shared());
     qputenv("TMPDIR", QFile::encodeName(root.path()));
     EXPECT_EXIT(
         {
             InitTempPath();
             platform::MidiPlayer player;
-            PrepareMidi(player);
-            std::exit(QFile::exists(MidiFilePath()) && MidiFilePath().startsWith(root.path()) ? 0 : 3);
+            PrepareMidi(shared(), player);
+            std::exit(QFile::exists(MidiFilePath(shared())) && MidiFilePath(shared()).startsWith(root.path())
+                          ? 0
+                          : 3);
         },
         ::testing::ExitedWithCode(0), "");
     qunsetenv("TMPDIR");

@@ -48,14 +48,14 @@ class TitleScreen : public ::testing::Test
     void buildTitle()
     {
         window = QImage(760, 500, QImage::Format_RGB32);
-        DrawSplash(0, UWords::GameNamesUpper[shared().Language], UWords::DateRow, UWords::CreditsRow,
-                   pictures, window, QStringLiteral("V 5.7f"));
+        DrawSplash(shared(), 0, UWords::GameNamesUpper[shared().Language], UWords::DateRow,
+                   UWords::CreditsRow, pictures, window, QStringLiteral("V 5.7f"));
     }
 
     void frame()
     {
-        DrawSplash(1, QStringLiteral("BRIDGE"), UWords::DateRow, UWords::CreditsRow, pictures, window,
-                   QStringLiteral("V 5.7f"));
+        DrawSplash(shared(), 1, QStringLiteral("BRIDGE"), UWords::DateRow, UWords::CreditsRow, pictures,
+                   window, QStringLiteral("V 5.7f"));
     }
 
     QTemporaryDir dir;

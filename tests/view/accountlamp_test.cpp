@@ -11,7 +11,7 @@ TEST(AccountLamp, TheLampAndTheHintFollowTheAccountState)
 {
     QWidget window;
     window.resize(760, 500);
-    MainScreenControls c;
+    MainScreenControls c{shared()};
     c.window = &window;
     c.Image1 = new PictureBox(&window);
     c.Image1->place(window.rect());

@@ -196,7 +196,7 @@ TEST(GifCapture, DropsUnchangedFramesAndStopsAddingAt250)
     QWidget window;
     window.resize(40, 30);
     window.setAutoFillBackground(true);
-    GifCapture gif(&window);
+    GifCapture gif(shared(), &window);
     gif.folder = [&] { return dir.path(); };
     gif.now = [] { return QDateTime(QDate(2024, 5, 17), QTime(14, 5, 9)); };
     QStringList failures;

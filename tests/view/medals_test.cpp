@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "look/qorcardsbutton.h"
+#include "state/state.h"
 #include "view/mainscreen.h"
 #include "view/medals.h"
 
 TEST(ShowMedals, PanelColoursAndMedalsByLookAndScale)
 {
     QWidget window;
-    MainScreenControls c;
+    MainScreenControls c{shared()};
     for (int k = 1; k <= 4; ++k) {
         c.Panel[static_cast<std::size_t>(k)] = new TQorCardsButton(&window);
         c.Panel[static_cast<std::size_t>(k)]->setFontColour(Qt::black);

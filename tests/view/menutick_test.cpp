@@ -28,7 +28,7 @@ struct PaintSpy : QObject
 struct MenuTick : testing::Test
 {
     QWidget window;
-    MainScreenControls c;
+    MainScreenControls c{shared()};
     PaintSpy spy;
     QTemporaryDir folder;
     const SharedState saved = shared();

@@ -81,7 +81,7 @@ class MusicPlayerTest : public ::testing::Test
     // A player whose list is page and whose random choice takes the numbers given, in turn.
     MusicPlayer& player(const QByteArray& page, std::deque<int> picks = {}, const QString& folder = {})
     {
-        m_player = std::make_unique<MusicPlayer>(&window);
+        m_player = std::make_unique<MusicPlayer>(shared(), &window);
         m_player->listFolderUrl = folder.isEmpty() ? QStringLiteral("http://127.0.0.1:9/musik/") : folder;
         m_player->fetchList = [page, this](const QString& url) -> std::optional<QByteArray> {
             fetched << url;
@@ -267,7 +267,7 @@ TEST_F(MusicPlayerTest, TheClubServersPlayListIsReadAndItsTracksServed)
     for (int i = 1; i <= 5; ++i)
         server.putFile(QStringLiteral("musik/Club_Band~Tune_%1.mp3").arg(i),
                        "track " + QByteArray::number(i));
-    MusicPlayer player(&window);
+    MusicPlayer player(shared(), &window);
     player.listFolderUrl = server.url(QStringLiteral("/musik/"));
     player.randomTrack = [](int) { return 2; };
     player.StartMusic();

@@ -166,7 +166,7 @@ namespace {
 struct SignsFixture
 {
     QWidget window;
-    MainScreenControls c;
+    MainScreenControls c{shared()};
     SignsFixture(double scale, QSize size)
     {
         SharedState& s = shared();

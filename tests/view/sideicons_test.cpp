@@ -14,7 +14,7 @@ namespace {
 struct IconsFixture
 {
     QWidget window;
-    MainScreenControls c;
+    MainScreenControls c{shared()};
     explicit IconsFixture(double scale = 1.0)
     {
         SharedState& s = shared();

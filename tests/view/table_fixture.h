@@ -30,10 +30,10 @@ struct TableFixture
         // Small bitmaps at the base size, PNG faces at their own size from scale 2.
         s.CardPictureMode = scale == 1.0 ? 1 : 2;
         s.CardHeight = scale == 1.0 ? 96 : 198;
-        LoadDeck(); // sets CardWidth
+        LoadDeck(shared()); // sets CardWidth
         window = std::make_unique<QWidget>();
         window->setFixedSize(width, height);
-        table = std::make_unique<TableView>(deal, window.get());
+        table = std::make_unique<TableView>(shared(), deal, window.get());
         table->ApplyTableColor();
         table->LayoutTable();
         table->ShowTable(true);

@@ -87,7 +87,7 @@ QImage cardPicture(const QByteArray& code, const QColor& ground)
     QImage image(shared().CardWidth, shared().CardHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(ground);
     QPainter p(&image);
-    PaintTableCard(p, image.rect(), code);
+    PaintTableCard(shared(), p, image.rect(), code);
     return image;
 }
 

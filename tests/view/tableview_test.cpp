@@ -187,7 +187,7 @@ TEST(TableView, HiddenHandsShowBacksUnlessTheCardsAreOpen)
     QImage back(shared().CardWidth, shared().CardHeight, QImage::Format_ARGB32_Premultiplied);
     back.fill(f.table->tableColour());
     QPainter p(&back);
-    PaintTableCard(p, back.rect(), "00");
+    PaintTableCard(shared(), p, back.rect(), "00");
     p.end();
     EXPECT_EQ(firstCard(), back);
     shared().OpenCards = true;
@@ -323,7 +323,7 @@ TEST(TableView, BubbleTextShrinksOnlyWhenWiderThanTheBubble)
 {
     TableFixture f;
     auto width = [](int size, const QString& text) {
-        return QFontMetrics(SlotFont(QStringLiteral("serif"), size, true)).horizontalAdvance(text);
+        return QFontMetrics(SlotFont(shared(), QStringLiteral("serif"), size, true)).horizontalAdvance(text);
     };
     // A text exactly 150 pixels wide at height 18 keeps 18.
     QString exact;
@@ -333,9 +333,10 @@ TEST(TableView, BubbleTextShrinksOnlyWhenWiderThanTheBubble)
             if (width(18, t) == 150) exact = t;
         }
     ASSERT_FALSE(exact.isEmpty());
-    EXPECT_EQ(TableView::SayFont(exact).pixelSize(), 18);
-    EXPECT_EQ(TableView::SayFont(exact + QLatin1Char('i')).pixelSize(),
+    EXPECT_EQ(TableView::SayFont(shared(), exact).pixelSize(), 18);
+    EXPECT_EQ(TableView::SayFont(shared(), exact + QLatin1Char('i')).pixelSize(),
               width(16, exact + QLatin1Char('i')) <= 150 ? 16 : 14);
-    EXPECT_EQ(TableView::SayFont(QString(40, QLatin1Char('W'))).pixelSize(), 14); // never cut, only shrunk
-    EXPECT_TRUE(TableView::SayFont(QStringLiteral("Pass")).bold());
+    EXPECT_EQ(TableView::SayFont(shared(), QString(40, QLatin1Char('W'))).pixelSize(),
+              14); // never cut, only shrunk
+    EXPECT_TRUE(TableView::SayFont(shared(), QStringLiteral("Pass")).bold());
 }

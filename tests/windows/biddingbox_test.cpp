@@ -243,7 +243,7 @@ TEST(AuctionGrid, ShowsTheLastSixRoundsAndKeepsItsLines)
     d.Torg[Seat::East][1] = CallCode::Pass;
     QImage grid(201, 235, QImage::Format_ARGB32_Premultiplied);
     const QColor box(200, 180, 250);
-    DrawAuctionGrid(grid, d, box, 0);
+    DrawAuctionGrid(shared(), grid, d, box);
     EXPECT_EQ(grid.pixelColor(60, 84), QColor(Qt::black));  // the line under row 1
     EXPECT_EQ(grid.pixelColor(100, 70), QColor(Qt::black)); // a column line
     EXPECT_EQ(grid.pixelColor(3, 70), box);

@@ -49,7 +49,7 @@ double msPerFrame(QSize size, int frames, bool everything)
     PictureBox table(&window);
     table.place(QRect(QPoint(0, 0), size));
     window.show();
-    GifCapture gif(&window);
+    GifCapture gif(shared(), &window);
     gif.folder = [&] { return dir.path(); };
     gif.StartGifRecording();
     QElapsedTimer clock;

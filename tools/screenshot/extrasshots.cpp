@@ -33,10 +33,10 @@ bool writeCalendar(const ShotSize& size, const QString& folder, int language)
     SharedState& s = shared();
     s.WindowScaleX = s.WindowScaleY = s.WindowScale = size.scale;
     s.Language = static_cast<std::uint8_t>(language);
-    LoadGraphics(false);
+    LoadGraphics(shared(), false);
     QWidget window;
     window.setFixedSize(size.width, size.height);
-    MainScreenControls c;
+    MainScreenControls c{shared()};
     c.window = &window;
     c.Image1 = new PictureBox(&window);
     c.Image1->place(window.rect());

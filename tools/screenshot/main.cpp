@@ -16,6 +16,7 @@
 #include "recordsshots.h"
 #include "serverwriteshots.h"
 #include "sideiconshots.h"
+#include "state/state.h"
 #include "statshots.h"
 #include "tableshots.h"
 #include "tourshots.h"
@@ -26,7 +27,7 @@ int main(int argc, char** argv)
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 2026;
     QDir().mkpath(folder);
-    SetDefaultFonts();
+    SetDefaultFonts(shared());
     // "tour" as the third argument: the tournament windows only.
     if (argc > 3 && QByteArray(argv[3]) == "tour") return writeTourShots(folder) ? 0 : 1;
     // "account": the account windows only.

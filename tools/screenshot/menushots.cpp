@@ -44,7 +44,7 @@ bool writeLook(TForm1& main, const QString& folder, const QString& tag)
     main.setMatchMenuItems(false);
 
     const int lang = shared().Language;
-    TFormLeave question(&main, lang,
+    TFormLeave question(&main, main.state(),
                         UWords::LeaveGame[lang] + QLatin1Char(' ') + UWords::DataWillBeLost[lang]);
     question.show();
     QApplication::processEvents();

@@ -54,10 +54,10 @@ bool writeShot(const QString& folder, int width, int height, double scale, int l
     s.Radio.CanUse = true;
     s.Radio.Enabled = false;
     s.Radio.Name = QStringLiteral("Radio Jazz");
-    LoadGraphics(false);
+    LoadGraphics(shared(), false);
     QWidget window;
     window.setFixedSize(width, height);
-    MainScreenControls c;
+    MainScreenControls c{shared()};
     makeControls(window, c);
     MainScreenServices& screen = mainScreenServices();
     screen.ShowSideIcons = [&c] { ShowSideIcons(c, 2, true); };

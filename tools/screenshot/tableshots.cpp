@@ -148,14 +148,14 @@ bool writeScene(const ShotSize& size, const QString& folder, std::uint64_t seed)
     s.BaseWidth = size.width;
     s.BaseHeight = size.height;
     BackRandom backs(seed);
-    LoadDeck();
-    ChooseBackOfDay(QDate(2026, 12, 31), backs);
-    LoadGraphics(false);
+    LoadDeck(shared());
+    ChooseBackOfDay(shared(), QDate(2026, 12, 31), backs);
+    LoadGraphics(shared(), false);
 
     QWidget window;
     window.setFixedSize(size.width, size.height);
     DealState d;
-    TableView table(d, &window);
+    TableView table(shared(), d, &window);
     table.ApplyTableColor();
     table.setTableBackground(pictures().TableBackground.scaled(window.size()));
     table.LayoutTable();
@@ -163,10 +163,10 @@ bool writeScene(const ShotSize& size, const QString& folder, std::uint64_t seed)
     table.ShowTable(true);
     const int buttonWidth = platform::Round(s.WindowScaleX * 160);
     table.Button7->setGeometry(platform::Round(s.WindowScaleX * 556), platform::Round(s.WindowScaleY * 305),
-                               buttonWidth, ScaleSize(30));
+                               buttonWidth, ScaleSize(30, scalesOf(s)));
     table.Button8->setGeometry(platform::Round(s.WindowScaleX * 556),
                                platform::Round(s.WindowScaleY * 305 + s.WindowScaleY * 30), buttonWidth,
-                               ScaleSize(30));
+                               ScaleSize(30, scalesOf(s)));
     table.Button7->setText(Qor_1_WordsAll::Ok[s.Language]);
     table.Button8->setText(UWords::ExitToMenu[s.Language]);
     table.Button7->show();

@@ -52,8 +52,9 @@ int FirstShownRound(const DealState& d)
     return last <= Rows ? 1 : last - (Rows - 1);
 }
 
-void DrawAuctionGrid(QImage& picture, const DealState& d, const QColor& boxColour, int language)
+void DrawAuctionGrid(const SharedState& state, QImage& picture, const DealState& d, const QColor& boxColour)
 {
+    const int language = state.Language;
     QPainter p(&picture);
     p.fillRect(picture.rect(), boxColour);
     p.setPen(Qt::black);
@@ -68,7 +69,8 @@ void DrawAuctionGrid(QImage& picture, const DealState& d, const QColor& boxColou
     for (int s = 0; s < SeatCount; ++s)
         p.drawImage(headerX[s], 10, LoadTablePng(QString::fromLatin1(headers[s])));
 
-    p.setFont(SlotFont(QStringLiteral("serif"), ScaleFontSize(19, QStringLiteral("serif")), true));
+    p.setFont(SlotFont(state, QStringLiteral("serif"),
+                       ScaleFontSize(19, QStringLiteral("serif"), state.FontPercent), true));
     p.setBrush(Qt::NoBrush);
     const int first = FirstShownRound(d);
     const int suitSize = 20;

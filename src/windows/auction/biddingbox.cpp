@@ -227,7 +227,7 @@ void TFormTorg::UpdateBiddingBox(CallCode maxBid)
 
 void TFormTorg::DrawAuctionGrid()
 {
-    ::DrawAuctionGrid(Image1->canvas(), m_deal, AuctionBoxColour(m_state.SkinnedDialogs), m_state.Language);
+    ::DrawAuctionGrid(m_state, Image1->canvas(), m_deal, AuctionBoxColour(m_state.SkinnedDialogs));
     Image1->refresh();
 }
 

@@ -242,8 +242,8 @@ void TFAcc1::FormCreate()
     AccountData& a = account();
     // 1-2. Pictures.
     m_background = GraphicsJpeg(QStringLiteral("GFormAcc1"));
-    if (m_background.isNull()) DropPictureLook();
-    m_caption = GraphicsPng(QStringLiteral("GFormAcc1") + PictureLanguage());
+    if (m_background.isNull()) DropPictureLook(m_state);
+    m_caption = GraphicsPng(QStringLiteral("GFormAcc1") + PictureLanguage(m_state));
     m_iconStrip = GraphicsPng(QStringLiteral("GIcon48Acc"));
     m_filling = true;
     // 3-7. Reads.
@@ -332,7 +332,7 @@ void TFAcc1::showEvent(QShowEvent* event)
 void TFAcc1::FormShow()
 {
     const int l = m_state.Language;
-    applyFormCursors(*this);
+    applyFormCursors(m_state, *this);
     placeFrame();
     setWindowTitle(AccountWords::ClubCaption[l]);
     const QString tabs[6] = {AccountWords::MyAccount[l], AccountWords::MyResults[l],
@@ -353,7 +353,7 @@ void TFAcc1::FormShow()
 
 void TFAcc1::placeFrame()
 {
-    const bool skinned = PictureLook();
+    const bool skinned = PictureLook(m_state);
     ImageCap->setVisible(!skinned);
     if (skinned) {
         setFixedSize(DesignWidth, DesignHeight);
@@ -392,14 +392,14 @@ void TFAcc1::drawCaption(int style)
     p.drawImage(QPoint(0, 0), m_plainBackground, QRect(ImageCap->pos(), canvas.size()));
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (style == 1) {
-        const QImage header = GraphicsPng(QStringLiteral("MyAccount") + PictureLanguage());
-        if (header.isNull()) DropPictureLook();
+        const QImage header = GraphicsPng(QStringLiteral("MyAccount") + PictureLanguage(m_state));
+        if (header.isNull()) DropPictureLook(m_state);
         p.drawImage(0, 0, header);
         drawBandTitle(p, AccountWords::ClubCaption[m_state.Language], header.width(), header.height());
     } else if (style == 2) {
         p.drawImage(canvas.rect(), OwnPng(QStringLiteral("GCap610")));
         QFont font(m_state.FontSlot[FontSerif]);
-        font.setPixelSize(std::max(1, ScaleFontSize(40, QStringLiteral("serif"))));
+        font.setPixelSize(std::max(1, ScaleFontSize(40, QStringLiteral("serif"), m_state.FontPercent)));
         font.setBold(true);
         p.setFont(font);
         p.setPen(Qt::yellow);
@@ -436,7 +436,7 @@ void TFAcc1::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
     QPainter p(this);
-    if (!PictureLook()) {
+    if (!PictureLook(m_state)) {
         p.drawImage(0, 0, m_plainBackground);
         return;
     }
@@ -454,7 +454,7 @@ void TFAcc1::Timer48Timer()
 
 void TFAcc1::DrawStateIcon()
 {
-    const QImage& under = PictureLook() ? m_background : m_plainBackground;
+    const QImage& under = PictureLook(m_state) ? m_background : m_plainBackground;
     ImageIco->canvas() = stateIcon(m_accountState, under.copy(QRect(ImageIco->pos(), QSize(48, 48))));
     ImageIco->refresh();
 }
@@ -477,7 +477,7 @@ void TFAcc1::TabSheet1Show()
 {
     FillControls();
     AccountTabView v;
-    v.skinned = PictureLook();
+    v.skinned = PictureLook(m_state);
     v.accountState = m_accountState;
     const AccountChecks c =
         checkAccountFields(account().User.Nick, account().User.City, account().User.Pw, account().User.EMail);
@@ -787,14 +787,14 @@ void TFAcc1::showTab(int index)
 void TFAcc1::TabSheet2Show()
 {
     const AccountData& a = account();
-    DrawResultsTab(ImageN[2]->canvas(), PictureLook(), m_state.Language, a.User.Nick, a.Game,
+    DrawResultsTab(ImageN[2]->canvas(), PictureLook(m_state), m_state.Language, a.User.Nick, a.Game,
                    accountDialogState().GameRecordOk, m_accountState);
     ImageN[2]->refresh();
 }
 
 void TFAcc1::TabSheet3Show()
 {
-    DrawTop10Tab(ImageN[3]->canvas(), PictureLook(), m_state.Language, account().RatingTop10,
+    DrawTop10Tab(ImageN[3]->canvas(), PictureLook(m_state), m_state.Language, account().RatingTop10,
                  accountDialogState().Top10Ok);
     ImageN[3]->refresh();
 }
@@ -827,7 +827,7 @@ void TFAcc1::TabSheet4Show()
     }
     SpinQorsAddUs->setToolTip(AccountWords::TransferAmount[l]);
     EditQorsAddUs->setToolTip(AccountWords::TransferTargetHint[l]);
-    DrawQorsTab(ImageN[4]->canvas(), PictureLook(), l, a.User.R04);
+    DrawQorsTab(ImageN[4]->canvas(), PictureLook(m_state), l, a.User.R04);
     ImageN[4]->refresh();
 }
 
@@ -838,8 +838,8 @@ void TFAcc1::TabSheet5Show()
     fitButtonText(*ButtonAva1);
     ButtonAva1->setEnabled(signedIn());
     const QImage* photo = photoOf(1, accountDialogState().OwnPhotoOk);
-    DrawAboutTab(ImageN[5]->canvas(), PictureLook(), a.User.Info, photo ? *photo : QImage(), a.User.Sex,
-                 signedIn());
+    DrawAboutTab(ImageN[5]->canvas(), PictureLook(m_state), a.User.Info, photo ? *photo : QImage(),
+                 a.User.Sex, signedIn());
     ImageN[5]->refresh();
 }
 
@@ -847,7 +847,7 @@ void TFAcc1::TabSheet6Show()
 {
     const AccountData& a = account();
     const QImage* photo = photoOf(2, accountDialogState().PresidentPhotoOk);
-    DrawPresidentTab(ImageN[6]->canvas(), PictureLook(), m_state.Language, a.PresidentInfo, a.RatingTop10[0],
+    DrawPresidentTab(ImageN[6]->canvas(), PictureLook(m_state), m_state.Language, a.PresidentInfo, a.RatingTop10[0],
                      photo ? *photo : QImage());
     ImageN[6]->refresh();
 }
@@ -951,8 +951,8 @@ void TFAcc1::ButtonAva1Click()
 
 void TFAcc1::ImageN6MouseMove(QPoint at)
 {
-    ScreenCursors::instance().put(ImageN[6],
-                                  CursorOf(presidentRowAt(at) ? CursorKind::Clickable : CursorKind::Plain));
+    ScreenCursors::instance().put(
+        ImageN[6], CursorOf(m_state, presidentRowAt(at) ? CursorKind::Clickable : CursorKind::Plain));
 }
 
 void TFAcc1::ImageN6MouseUp(Qt::MouseButton, QPoint at)

@@ -16,6 +16,7 @@
 #include "look/draw.h"
 #include "look/piclib.h"
 #include "online/countries.h"
+#include "state/state.h"
 #include "words/words.h"
 
 namespace online::ui {
@@ -101,15 +102,15 @@ void shadowText(QPainter& canvas, const QString& text, int x1, int x2, int y, in
     TextOutShadow(text, x1, x2, y, canvas, colour, alignment);
 }
 
-void applyFormCursors(QWidget& form)
+void applyFormCursors(const SharedState& state, QWidget& form)
 {
     ScreenCursors& cursors = ScreenCursors::instance();
-    cursors.put(&form, CursorOf(CursorKind::Plain));
+    cursors.put(&form, CursorOf(state, CursorKind::Plain));
     for (QWidget* w : form.findChildren<QWidget*>()) {
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w))
-            cursors.put(w, CursorOf(CursorKind::Text));
+            cursors.put(w, CursorOf(state, CursorKind::Text));
         else if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w))
-            cursors.put(w, CursorOf(CursorKind::Clickable));
+            cursors.put(w, CursorOf(state, CursorKind::Clickable));
     }
 }
 

@@ -9,6 +9,7 @@
 class QComboBox;
 class QPainter;
 class QWidget;
+struct SharedState;
 
 namespace online::ui {
 
@@ -50,7 +51,7 @@ void shadowText(QPainter& canvas, const QString& text, int x1, int x2, int y, in
 
 // The cursors of the set OwnCursor chooses: the window's on the form, the hand on its buttons,
 // lists and boxes, the text cursor on its edits.
-void applyFormCursors(QWidget& form);
+void applyFormCursors(const SharedState& state, QWidget& form);
 
 // Shrinks a button's font until its caption fits inside it.
 void fitButtonText(QWidget& button);

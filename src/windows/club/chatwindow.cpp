@@ -45,7 +45,7 @@ PictureBox* picture(QWidget* parent, const char* name, const QRect& at)
 QFont serifFont(const SharedState& state, int design, bool bold)
 {
     QFont font(state.FontSlot[FontSerif]);
-    font.setPixelSize(std::max(1, ScaleFontSize(design, QStringLiteral("serif"))));
+    font.setPixelSize(std::max(1, ScaleFontSize(design, QStringLiteral("serif"), state.FontPercent)));
     font.setBold(bold);
     return font;
 }
@@ -166,7 +166,7 @@ TFormChat::~TFormChat() = default;
 void TFormChat::FormCreate()
 {
     m_background = GraphicsJpeg(QStringLiteral("GFormChat"));
-    if (m_background.isNull()) DropPictureLook();
+    if (m_background.isNull()) DropPictureLook(m_state);
     m_iconStrip = GraphicsPng(QStringLiteral("GIcon48Chat"));
 }
 
@@ -187,15 +187,15 @@ void TFormChat::FormShow()
 {
     const int lang = m_state.Language;
     // 1-2. The look.
-    if (PictureLook())
+    if (PictureLook(m_state))
         placeSkinned();
     else
         placePlain();
     // 3. Cursors.
-    applyFormCursors(*this);
-    ScreenCursors::instance().put(Image3, CursorOf(CursorKind::Clickable));
+    applyFormCursors(m_state, *this);
+    ScreenCursors::instance().put(Image3, CursorOf(m_state, CursorKind::Clickable));
     for (QCheckBox* box : {CheckBox1, CheckBox2})
-        ScreenCursors::instance().put(box, CursorOf(CursorKind::Clickable));
+        ScreenCursors::instance().put(box, CursorOf(m_state, CursorKind::Clickable));
     // 4. Captions.
     setWindowTitle(ClubTableWords::GamesChat[lang]);
     Button1->setText(AccountWords::Close[lang]);
@@ -216,7 +216,7 @@ void TFormChat::FormShow()
         b->setNewStyle(m_state.NewButtons);
         b->update();
     }
-    if (PictureLook()) Timer48->start();
+    if (PictureLook(m_state)) Timer48->start();
 }
 
 void TFormChat::placePlain()
@@ -265,10 +265,10 @@ void TFormChat::drawPlainHeader(int style)
     QPainter p(&canvas);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (style == 1) {
-        drawHeaderPicture(p, QStringLiteral("QorGamesChat") + PictureLanguage(), true);
+        drawHeaderPicture(m_state, p, QStringLiteral("QorGamesChat") + PictureLanguage(m_state), true);
     } else if (style == 2) {
         p.drawImage(QRect(0, 0, 550, 64), OwnPng(QStringLiteral("GCap550")));
-        drawRibbonTitle(p, ClubTableWords::GamesChat[m_state.Language], 40, 0, 550, -1, 520);
+        drawRibbonTitle(m_state, p, ClubTableWords::GamesChat[m_state.Language], 40, 0, 550, -1, 520);
     } else {
         p.drawImage(QRect(85, 0, 380, 120), OwnPng(QStringLiteral("GLenta380x120")));
         p.drawImage(QRect(85, -13, 380, 120), GraphicsPng(QStringLiteral("GFormChatL")));
@@ -315,7 +315,7 @@ void TFormChat::ApplyChatFonts()
 void TFormChat::DrawChatRefreshButton(const char* picture, bool pressed)
 {
     QPainter p(&Image3->canvas());
-    if (PictureLook() && !m_background.isNull())
+    if (PictureLook(m_state) && !m_background.isNull())
         p.drawImage(QPoint(0, 0), m_background, QRect(Image3->pos(), Image3->canvas().size()));
     else
         p.fillRect(Image3->canvas().rect(), palette().color(QPalette::Button));
@@ -343,7 +343,7 @@ void TFormChat::ShowChatMessages()
 void TFormChat::drawRows()
 {
     QImage& canvas = Image2->canvas();
-    canvas.fill(PictureLook() ? Qt::black : palette().color(QPalette::Button));
+    canvas.fill(PictureLook(m_state) ? Qt::black : palette().color(QPalette::Button));
     QPainter p(&canvas);
     // 1. The ten empty frames, drawn before the rows so that a failed read leaves them empty.
     for (int k = 0; k < 10; ++k) {
@@ -472,7 +472,7 @@ void TFormChat::hideEvent(QHideEvent* event)
 
 void TFormChat::Timer48Timer()
 {
-    if (!PictureLook()) return;
+    if (!PictureLook(m_state)) return;
     m_iconFrame = (m_iconFrame + 1) % IconFrames;
     update(QRect(75, 27, 48, 48));
 }
@@ -480,7 +480,7 @@ void TFormChat::Timer48Timer()
 void TFormChat::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
-    if (!PictureLook()) return;
+    if (!PictureLook(m_state)) return;
     QPainter p(this);
     p.drawImage(0, 0, m_background);
     FillGradientRows(Qt::black, Lilac, 0, 500, 710, 690, p);

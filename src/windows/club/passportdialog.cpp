@@ -109,8 +109,8 @@ TFormServerInfo::TFormServerInfo(SharedState& state, QWidget* parent) : QDialog(
 void TFormServerInfo::FormCreate()
 {
     m_background = GraphicsJpeg(QStringLiteral("GFormPass"));
-    if (m_background.isNull()) DropPictureLook();
-    m_frame = GraphicsPng(QStringLiteral("GFormPass") + PictureLanguage());
+    if (m_background.isNull()) DropPictureLook(m_state);
+    m_frame = GraphicsPng(QStringLiteral("GFormPass") + PictureLanguage(m_state));
     m_iconStrip = GraphicsPng(QStringLiteral("GIcon48Pass"));
 }
 
@@ -126,9 +126,9 @@ void TFormServerInfo::FormShow()
 {
     SharedState& s = m_state;
     // 1. Cursors.
-    applyFormCursors(*this);
+    applyFormCursors(m_state, *this);
     // 2-3. The look.
-    if (PictureLook())
+    if (PictureLook(m_state))
         placeSkinned();
     else
         placePlain();
@@ -151,7 +151,7 @@ void TFormServerInfo::FormShow()
     Button1->setEnabled(m_accepted);
     Button1->setNewStyle(s.NewButtons);
     Button1->update();
-    if (PictureLook()) Timer48->start();
+    if (PictureLook(m_state)) Timer48->start();
 }
 
 void TFormServerInfo::placePlain()
@@ -197,14 +197,16 @@ void TFormServerInfo::drawHeader(int style)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QString title = AccountWords::Passport[m_state.Language];
     if (style == 1) {
-        const QImage header = drawHeaderPicture(p, QStringLiteral("Passport") + PictureLanguage(), false);
+        const QImage header =
+            drawHeaderPicture(m_state, p, QStringLiteral("Passport") + PictureLanguage(m_state), false);
         drawBandTitle(p, title, header.width(), header.height());
     } else if (style == 2) {
         p.drawImage(QRect(0, 0, 150, 64), OwnPng(QStringLiteral("GCap150")));
-        drawRibbonTitle(p, title, 30, 0, 150, 15, 136);
+        drawRibbonTitle(m_state, p, title, 30, 0, 150, 15, 136);
     } else {
         p.drawImage(QRect(0, 0, 150, 90), OwnPng(QStringLiteral("GLenta280x090")));
-        p.drawImage(QRect(-15, 0, 180, 90), GraphicsPng(QStringLiteral("GFormPass") + PictureLanguage()));
+        p.drawImage(QRect(-15, 0, 180, 90),
+                    GraphicsPng(QStringLiteral("GFormPass") + PictureLanguage(m_state)));
         drawBandTitle(p, title, 150, 90);
     }
     p.end();
@@ -262,20 +264,20 @@ void TFormServerInfo::applyTexts()
 void TFormServerInfo::applyFonts()
 {
     QFont big(m_state.FontSlot[FontSerif]);
-    big.setPixelSize(std::max(1, ScaleFontSize(24, QStringLiteral("serif"))));
+    big.setPixelSize(std::max(1, ScaleFontSize(24, QStringLiteral("serif"), m_state.FontPercent)));
     QFont small = big;
-    small.setPixelSize(std::max(1, ScaleFontSize(16, QStringLiteral("serif"))));
+    small.setPixelSize(std::max(1, ScaleFontSize(16, QStringLiteral("serif"), m_state.FontPercent)));
     setFont(big);
     for (QLabel* l : {Label1, Label2, Label3, Label4}) {
         l->setFont(big);
-        if (!PictureLook()) l->setStyleSheet(QStringLiteral("color:maroon"));
+        if (!PictureLook(m_state)) l->setStyleSheet(QStringLiteral("color:maroon"));
     }
     QFont bold = big;
     bold.setBold(true);
     Button1->setFont(bold);
     for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Edit2, ComboBox1, ComboBox2, ComboBox3}) {
         w->setFont(small);
-        if (!PictureLook()) w->setStyleSheet(QStringLiteral("color:red"));
+        if (!PictureLook(m_state)) w->setStyleSheet(QStringLiteral("color:red"));
     }
 }
 
@@ -284,7 +286,7 @@ void TFormServerInfo::SetLamp(int field, int result)
     PictureBox* lamp = field == 1 ? Image3 : Image4;
     QImage& canvas = lamp->canvas();
     QPainter p(&canvas);
-    if (PictureLook() && !m_background.isNull())
+    if (PictureLook(m_state) && !m_background.isNull())
         p.drawImage(QPoint(0, 0), m_background, QRect(lamp->pos(), canvas.size()));
     else
         p.fillRect(canvas.rect(), palette().color(QPalette::Button));
@@ -338,7 +340,7 @@ void TFormServerInfo::reject()
 void TFormServerInfo::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
-    if (!PictureLook()) return;
+    if (!PictureLook(m_state)) return;
     QPainter p(this);
     p.drawImage(0, 0, m_background);
     p.drawImage(0, 0, m_frame);

@@ -59,7 +59,7 @@ TQorCardsButton* makeButton(QWidget* parent, const char* name)
 
 } // namespace
 
-TFAcc2::TFAcc2(const SharedState& state, QWidget* parent, int accountState)
+TFAcc2::TFAcc2(SharedState& state, QWidget* parent, int accountState)
     : QDialog(parent), m_state(state), m_accountState(accountState)
 {
     setObjectName(QStringLiteral("FAcc2"));
@@ -106,8 +106,8 @@ void TFAcc2::FormCreate()
 {
     m_firstPaint = true;
     m_background = GraphicsJpeg(QStringLiteral("GFormAcc1"));
-    if (m_background.isNull()) DropPictureLook();
-    m_caption = GraphicsPng(QStringLiteral("GFormAcc1") + PictureLanguage());
+    if (m_background.isNull()) DropPictureLook(m_state);
+    m_caption = GraphicsPng(QStringLiteral("GFormAcc1") + PictureLanguage(m_state));
     m_iconStrip = GraphicsPng(QStringLiteral("GIcon48Acc"));
 }
 
@@ -122,9 +122,9 @@ void TFAcc2::showEvent(QShowEvent* event)
 
 void TFAcc2::FormShow()
 {
-    applyFormCursors(*this);
-    ScreenCursors::instance().put(Image1, CursorOf(CursorKind::Clickable));
-    if (PictureLook())
+    applyFormCursors(m_state, *this);
+    ScreenCursors::instance().put(Image1, CursorOf(m_state, CursorKind::Clickable));
+    if (PictureLook(m_state))
         placeSkinned();
     else
         placePlain(std::clamp<int>(m_state.PlainCaptionStyle, 1, 3));
@@ -179,14 +179,14 @@ void TFAcc2::drawHeader(int style)
     QPainter p(&canvas);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (style == 1) {
-        const QImage header = GraphicsPng(QStringLiteral("MyAccountR") + PictureLanguage());
-        if (header.isNull()) DropPictureLook();
+        const QImage header = GraphicsPng(QStringLiteral("MyAccountR") + PictureLanguage(m_state));
+        if (header.isNull()) DropPictureLook(m_state);
         p.drawImage(0, 0, header);
         drawBandTitle(p, AccountWords::MyAccount[m_state.Language], header.width(), header.height());
     } else if (style == 2) {
         p.drawImage(QRect(17, 0, 610, 64), OwnPng(QStringLiteral("GCap610")));
         QFont font(m_state.FontSlot[FontSerif]);
-        font.setPixelSize(std::max(1, ScaleFontSize(40, QStringLiteral("serif"))));
+        font.setPixelSize(std::max(1, ScaleFontSize(40, QStringLiteral("serif"), m_state.FontPercent)));
         font.setBold(true);
         p.setFont(font);
         p.setPen(Qt::yellow);
@@ -219,7 +219,7 @@ void TFAcc2::placeSkinned()
 
 void TFAcc2::drawStateIcon()
 {
-    const QImage under = PictureLook() ? m_background.copy(QRect(ImageIco->pos(), QSize(48, 48))) : QImage();
+    const QImage under = PictureLook(m_state) ? m_background.copy(QRect(ImageIco->pos(), QSize(48, 48))) : QImage();
     ImageIco->canvas() = stateIcon(m_accountState, under);
     ImageIco->refresh();
 }
@@ -255,7 +255,7 @@ void TFAcc2::drawIcons()
     for (std::size_t i = 0; i < 14; ++i) {
         QImage& canvas = Icons[i]->canvas();
         QPainter p(&canvas);
-        if (PictureLook())
+        if (PictureLook(m_state))
             p.drawImage(QPoint(0, 0), m_background, QRect(Icons[i]->pos(), canvas.size()));
         else
             p.fillRect(canvas.rect(), palette().color(QPalette::Button));
@@ -268,7 +268,7 @@ void TFAcc2::drawIcons()
 void TFAcc2::drawPhoto(const QImage* photo)
 {
     QImage& canvas = Image1->canvas();
-    canvas.fill(PictureLook() ? Qt::black : palette().color(QPalette::Button));
+    canvas.fill(PictureLook(m_state) ? Qt::black : palette().color(QPalette::Button));
     QPainter p(&canvas);
     const QChar sex = account().User.Sex;
     p.drawImage(20, 20,
@@ -335,7 +335,7 @@ void TFAcc2::touch(QWidget* button)
 void TFAcc2::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
-    if (!PictureLook()) return;
+    if (!PictureLook(m_state)) return;
     QPainter p(this);
     p.drawImage(0, 0, m_background);
     p.drawImage(0, 0, m_caption);
@@ -349,7 +349,7 @@ void TFAcc2::Timer48Timer()
     update(QRect(697, 24, 48, 48));
 }
 
-void ShowProfileEditor(const SharedState& state, QWidget* parent, int accountState)
+void ShowProfileEditor(SharedState& state, QWidget* parent, int accountState)
 {
     auto* editor = new TFAcc2(state, parent, accountState);
     editor->exec();

@@ -17,7 +17,7 @@ struct SharedState;
 class TFAcc2 : public QDialog
 {
   public:
-    TFAcc2(const SharedState& state, QWidget* parent, int accountState);
+    TFAcc2(SharedState& state, QWidget* parent, int accountState);
 
     PictureBox *ImageIco = nullptr, *Image0 = nullptr, *Image1 = nullptr;
     std::array<QLineEdit*, 14> Edits{};  // EditName1 .. EditYouTube
@@ -52,7 +52,7 @@ class TFAcc2 : public QDialog
     void Timer48Timer();
     void touch(QWidget* button);
 
-    const SharedState& m_state;
+    SharedState& m_state;
     int m_accountState;
     bool m_firstPaint = true;
     int m_iconFrame = 0;
@@ -61,4 +61,4 @@ class TFAcc2 : public QDialog
 };
 
 // Creates the editor, shows it modally and frees it.
-void ShowProfileEditor(const SharedState& state, QWidget* parent, int accountState);
+void ShowProfileEditor(SharedState& state, QWidget* parent, int accountState);

@@ -90,7 +90,7 @@ QString recordsAddress(const SharedState& state)
 QFont serifFont(const SharedState& state, int design, bool bold, int rowPitch = 0)
 {
     QFont font(state.FontSlot[FontSerif]);
-    int pixels = std::max(1, ScaleFontSize(design, QStringLiteral("serif")));
+    int pixels = std::max(1, ScaleFontSize(design, QStringLiteral("serif"), state.FontPercent));
     if (rowPitch > 0) pixels = std::min(pixels, rowPitch - 4);
     font.setPixelSize(std::max(1, pixels));
     font.setBold(bold);
@@ -154,15 +154,17 @@ TFormServerRead::TFormServerRead(SharedState& state, QWidget* parent) : QDialog(
     connect(Image3, &PictureBox::mouseReleased, this, [this] { DrawRefreshButton("AdvButG", false); });
     connect(Image4, &PictureBox::mouseMoved, this, [this](QPoint at) {
         const bool hand = topTenState().TopTenCategory == TournamentCategory && selectorBoxAt(at) > 0;
-        ScreenCursors::instance().put(Image4, CursorOf(hand ? CursorKind::Clickable : CursorKind::Plain));
+        ScreenCursors::instance().put(Image4,
+                                      CursorOf(m_state, hand ? CursorKind::Clickable : CursorKind::Plain));
     });
     connect(Image4, &PictureBox::mouseReleased, this,
             [this](Qt::MouseButton, QPoint at) { SelectorRelease(at); });
     connect(Image2, &PictureBox::mouseMoved, this, [this](QPoint at) {
-        if (PictureLook()) return;
+        if (PictureLook(m_state)) return;
         const int t = plainIconAt(at);
         const bool hand = t > 0 && t != topTenState().PlainTopCategory;
-        ScreenCursors::instance().put(Image2, CursorOf(hand ? CursorKind::Clickable : CursorKind::Plain));
+        ScreenCursors::instance().put(Image2,
+                                      CursorOf(m_state, hand ? CursorKind::Clickable : CursorKind::Plain));
     });
     connect(Image2, &PictureBox::mousePressed, this, [this](Qt::MouseButton, QPoint at) { PlainPress(at); });
     Timer1->start();
@@ -174,7 +176,7 @@ TFormServerRead::~TFormServerRead() = default;
 void TFormServerRead::FormCreate()
 {
     m_background = GraphicsJpeg(QStringLiteral("GFormTopTen"));
-    if (m_background.isNull()) DropPictureLook();
+    if (m_background.isNull()) DropPictureLook(m_state);
     m_iconStrip = GraphicsPng(QStringLiteral("GIcon48WT"));
 }
 
@@ -199,12 +201,12 @@ void TFormServerRead::FormShow()
     Button1->setText(Qor_1_WordsAll::Ok[lang]);
     Button2->setText(AccountWords::Passport[lang]);
     ApplyTopTenFonts();
-    applyFormCursors(*this);
+    applyFormCursors(m_state, *this);
     for (QWidget* w : std::initializer_list<QWidget*>{Image3, RxGIFAn[0], RxGIFAn[1], RxGIFAn[2], RxGIFAn[3],
                                                       RxGIFAn[4], RxGIFAn[5], RxGIFAn[6]})
-        ScreenCursors::instance().put(w, CursorOf(CursorKind::Clickable));
+        ScreenCursors::instance().put(w, CursorOf(m_state, CursorKind::Clickable));
     // 2-3. The look, then the tables.
-    if (PictureLook())
+    if (PictureLook(m_state))
         placeSkinned();
     else
         placePlain();
@@ -223,7 +225,7 @@ void TFormServerRead::ApplyTopTenFonts()
     bold.setBold(true);
     Button1->setFont(bold);
     Button2->setFont(bold);
-    m_tableFont = serifFont(m_state, 20, true, PictureLook() ? 31 : 20);
+    m_tableFont = serifFont(m_state, 20, true, PictureLook(m_state) ? 31 : 20);
     m_selectorFont = serifFont(m_state, 16, false);
 }
 
@@ -266,10 +268,10 @@ void TFormServerRead::drawPlainHeader(int style)
     QPainter p(&canvas);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (style == 1) {
-        drawHeaderPicture(p, QStringLiteral("WorldTopTen1"), true);
+        drawHeaderPicture(m_state, p, QStringLiteral("WorldTopTen1"), true);
     } else if (style == 2) {
         p.drawImage(10, 0, OwnPng(QStringLiteral("GCap430")));
-        drawRibbonTitle(p, ClubTableWords::WorldTopTen[m_state.Language], 40, 10, 440, -1, 410);
+        drawRibbonTitle(m_state, p, ClubTableWords::WorldTopTen[m_state.Language], 40, 10, 440, -1, 410);
     } else {
         p.drawImage(QRect(35, 0, 380, 100), OwnPng(QStringLiteral("GLenta380x120")));
         p.drawImage(QRect(35, -14, 380, 100), GraphicsPng(QStringLiteral("GFormServerWL")));
@@ -306,7 +308,7 @@ void TFormServerRead::placeSkinned()
 void TFormServerRead::backgroundUnder(PictureBox* box)
 {
     QPainter p(&box->canvas());
-    if (PictureLook() && !m_background.isNull())
+    if (PictureLook(m_state) && !m_background.isNull())
         p.drawImage(QPoint(0, 0), m_background, QRect(box->pos(), box->canvas().size()));
     else
         p.fillRect(box->canvas().rect(), palette().color(QPalette::Button));
@@ -409,7 +411,7 @@ void TFormServerRead::readPlainTable(int table)
 
 void TFormServerRead::ShowTopTables()
 {
-    if (PictureLook()) {
+    if (PictureLook(m_state)) {
         readCategory(topTenState().TopTenCategory);
         drawSkinnedTables();
     } else {
@@ -626,7 +628,7 @@ void TFormServerRead::SelectorRelease(QPoint at)
 
 void TFormServerRead::PlainPress(QPoint at)
 {
-    if (PictureLook()) return;
+    if (PictureLook(m_state)) return;
     const int t = plainIconAt(at);
     if (t == 0 || t == topTenState().PlainTopCategory) return;
     uiServices().PlaySound(QStringLiteral("WOpenFo"));
@@ -647,7 +649,7 @@ void TFormServerRead::Timer1Timer()
 
 void TFormServerRead::Timer48Timer()
 {
-    if (!PictureLook()) return;
+    if (!PictureLook(m_state)) return;
     m_iconFrame = (m_iconFrame + 1) % IconFrames;
     update(QRect(45, 32, 48, 48));
 }
@@ -655,7 +657,7 @@ void TFormServerRead::Timer48Timer()
 void TFormServerRead::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
-    if (!PictureLook()) return;
+    if (!PictureLook(m_state)) return;
     QPainter p(this);
     p.drawImage(0, 0, m_background);
     drawBandTitle(p, ClubTableWords::WorldTopTen[m_state.Language], width(), 90);

@@ -77,7 +77,7 @@ TQorCardsButton* button(QWidget* parent, const char* name, int top)
 QFont serifFont(const SharedState& state, int size, bool bold)
 {
     QFont font(state.FontSlot[FontSerif]);
-    font.setPixelSize(std::max(1, ScaleFontSize(size, QStringLiteral("serif"))));
+    font.setPixelSize(std::max(1, ScaleFontSize(size, QStringLiteral("serif"), state.FontPercent)));
     font.setBold(bold);
     return font;
 }
@@ -134,7 +134,7 @@ void TFormServerWrite::FormCreate()
     m_resultSent = false;
     m_firstShowPending = true;
     m_background = GraphicsJpeg(QStringLiteral("GFormServerW"));
-    if (m_background.isNull()) DropPictureLook();
+    if (m_background.isNull()) DropPictureLook(m_state);
     m_iconStrip = GraphicsPng(QStringLiteral("GIcon48WT"));
 }
 
@@ -151,10 +151,10 @@ void TFormServerWrite::FormShow()
     const SharedState& s = m_state;
     const int lang = s.Language;
     // 1. Cursors and fonts.
-    applyFormCursors(*this);
+    applyFormCursors(m_state, *this);
     ApplySubmitFonts();
     // 2-3. The look.
-    if (PictureLook())
+    if (PictureLook(m_state))
         placeSkinned();
     else
         placePlain();
@@ -165,7 +165,7 @@ void TFormServerWrite::FormShow()
     Button3->setText(AccountWords::Close[lang]);
     for (TQorCardsButton* b : {Button1, Button2, Button3})
         fitButtonText(*b);
-    if (PictureLook()) {
+    if (PictureLook(m_state)) {
         QPainter p(&Image2->canvas());
         p.drawImage(QPoint(0, 0), m_background, Image2->geometry());
     }
@@ -224,11 +224,11 @@ void TFormServerWrite::drawHeader(int style)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QString title = RatedWords::WorldTopTen[m_state.Language];
     if (style == 1) {
-        drawHeaderPicture(p, QStringLiteral("WorldTopTen2"), false);
+        drawHeaderPicture(m_state, p, QStringLiteral("WorldTopTen2"), false);
         drawBandTitle(p, title, canvas.width(), canvas.height());
     } else if (style == 2) {
         p.drawImage(QRect(0, 0, 265, 64), OwnPng(QStringLiteral("GCap280")));
-        drawRibbonTitle(p, title, 36, 0, 265, 12, 245);
+        drawRibbonTitle(m_state, p, title, 36, 0, 265, 12, 245);
     } else {
         p.drawImage(QRect(0, 0, 265, 100), OwnPng(QStringLiteral("GLenta380x120")));
         p.drawImage(QRect(0, -14, 265, 100), GraphicsPng(QStringLiteral("GFormServerWL")));
@@ -265,7 +265,7 @@ void TFormServerWrite::PaintPlayerCard()
 {
     const SharedState& s = m_state;
     const int lang = s.Language;
-    const bool skinned = PictureLook();
+    const bool skinned = PictureLook(m_state);
     const CardRows& y = skinned ? SkinnedRows : PlainRows;
     QImage& card = Image2->canvas();
     QPainter p(&card);
@@ -361,7 +361,7 @@ void TFormServerWrite::closeEvent(QCloseEvent* event)
 void TFormServerWrite::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
-    if (!PictureLook()) return;
+    if (!PictureLook(m_state)) return;
     QPainter p(this);
     p.drawImage(0, 0, m_background);
     // The title over the caption band of the background.
@@ -374,7 +374,7 @@ void TFormServerWrite::paintEvent(QPaintEvent* event)
 
 void TFormServerWrite::Timer48Timer()
 {
-    if (!PictureLook()) return;
+    if (!PictureLook(m_state)) return;
     m_iconFrame = (m_iconFrame + 1) % IconFrames;
     update(QRect(IconAt, QSize(48, 48)));
 }

@@ -43,7 +43,7 @@ void fitFont(QLabel* label, const QFont& font, int height)
 
 } // namespace
 
-TFormAbout::TFormAbout(const SharedState& state, QWidget* parent)
+TFormAbout::TFormAbout(SharedState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_state(state)
@@ -110,7 +110,7 @@ TFormAbout::TFormAbout(const SharedState& state, QWidget* parent)
 
 void TFormAbout::FormCreate()
 {
-    m_background = LoadFormBackground(QStringLiteral("GFormAbout"));
+    m_background = LoadFormBackground(m_state, QStringLiteral("GFormAbout"));
 }
 
 void TFormAbout::showEvent(QShowEvent* event)
@@ -127,7 +127,7 @@ void TFormAbout::drawPicture(PictureBox* box, const QImage& picture)
     QPainter p(&canvas);
     if (box->parentWidget() == Panel1) {
         p.fillRect(canvas.rect(), Panel1->palette().color(QPalette::Window));
-    } else if (PictureLook()) {
+    } else if (PictureLook(m_state)) {
         const QPoint at = box->mapTo(this, QPoint(0, 0));
         p.drawImage(-at.x(), -at.y(), m_background);
     } else {
@@ -142,9 +142,9 @@ void TFormAbout::drawPicture(PictureBox* box, const QImage& picture)
 
 void TFormAbout::applyColours()
 {
-    const bool pictures = PictureLook();
-    PaintFormColour(this, PictureLook());
-    ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
+    const bool pictures = PictureLook(m_state);
+    PaintFormColour(this, PictureLook(m_state));
+    ScreenCursors::instance().put(this, CursorOf(m_state, CursorKind::Plain));
     QPalette panel = Panel1->palette();
     panel.setColor(QPalette::Window, pictures ? QColor(240, 210, 255) : palette().color(QPalette::Button));
     Panel1->setPalette(panel);
@@ -159,12 +159,12 @@ void TFormAbout::applyColours()
         setColour(l, Qt::black);
     setColour(LabelSite, Qt::blue);
     setColour(LabelMail, Qt::red);
-    ApplyDialogButton(Button1, Qt::white);
+    ApplyDialogButton(m_state, Button1, Qt::white);
 }
 
 void TFormAbout::applyFonts()
 {
-    const QFont text = DialogFont(QStringLiteral("serif"), 16, false);
+    const QFont text = DialogFont(m_state, QStringLiteral("serif"), 16, false);
     for (QLabel* l : {Label2, Label3, Label6, LabelPhp2, Label8, Label9, Label11, Label12})
         l->setFont(text);
     // The credit captions stand over their names, a size smaller.
@@ -184,9 +184,9 @@ void TFormAbout::applyFonts()
 void TFormAbout::FormShow()
 {
     applyColours();
-    ScreenCursors::instance().put(Panel1, CursorOf(CursorKind::Plain));
+    ScreenCursors::instance().put(Panel1, CursorOf(m_state, CursorKind::Plain));
     for (QLabel* link : {LabelSite, LabelMail})
-        ScreenCursors::instance().put(link, CursorOf(CursorKind::Clickable));
+        ScreenCursors::instance().put(link, CursorOf(m_state, CursorKind::Clickable));
     // Either of the two sites, anew at every showing.
     const auto& sites = extrasSettings().SiteAddresses;
     m_site = sites[static_cast<std::size_t>(QRandomGenerator::global()->bounded(int(sites.size())))];
@@ -231,7 +231,7 @@ void TFormAbout::stepAnimations()
 
 void TFormAbout::paintEvent(QPaintEvent*)
 {
-    if (PictureLook()) QPainter(this).drawImage(0, 0, m_background);
+    if (PictureLook(m_state)) QPainter(this).drawImage(0, 0, m_background);
 }
 
 void TFormAbout::hideEvent(QHideEvent* event)
@@ -269,7 +269,7 @@ void TFormAbout::Button1Click()
     close();
 }
 
-void ShowFormAbout(const SharedState& state, QWidget* parent)
+void ShowFormAbout(SharedState& state, QWidget* parent)
 {
     TFormAbout form(state, parent);
     form.exec();

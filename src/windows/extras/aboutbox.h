@@ -19,7 +19,7 @@ class TFormAbout : public QDialog
     static constexpr int ClientWidth = 440;
     static constexpr int ClientHeight = 425;
 
-    explicit TFormAbout(const SharedState& state, QWidget* parent = nullptr);
+    explicit TFormAbout(SharedState& state, QWidget* parent = nullptr);
 
     PictureBox *Image1 = nullptr, *ImageCap = nullptr, *Image3 = nullptr;
     QLabel *Label2 = nullptr, *Label3 = nullptr;
@@ -53,7 +53,7 @@ class TFormAbout : public QDialog
     void drawPicture(PictureBox* box, const QImage& picture);
     void stepAnimations();
 
-    const SharedState& m_state;
+    SharedState& m_state;
     QImage m_background;
     QString m_site;
     QTimer* m_animation = nullptr;
@@ -61,4 +61,4 @@ class TFormAbout : public QDialog
 };
 
 // Creates the box, shows it modally and frees it.
-void ShowFormAbout(const SharedState& state, QWidget* parent);
+void ShowFormAbout(SharedState& state, QWidget* parent);

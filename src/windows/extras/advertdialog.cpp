@@ -66,7 +66,7 @@ QFont barFont(const SharedState& s)
 
 } // namespace
 
-TFormAdv::TFormAdv(const SharedState& state, QWidget* parent) : QDialog(parent), m_state(state)
+TFormAdv::TFormAdv(SharedState& state, QWidget* parent) : QDialog(parent), m_state(state)
 {
     setObjectName(QStringLiteral("FormAdv"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -110,8 +110,8 @@ TFormAdv::~TFormAdv() = default;
 
 void TFormAdv::FormCreate()
 {
-    m_background = LoadFormBackground(QStringLiteral("GFormAdv"));
-    m_caption = GraphicsPng(QStringLiteral("GFormAdv") + PictureLanguage());
+    m_background = LoadFormBackground(m_state, QStringLiteral("GFormAdv"));
+    m_caption = GraphicsPng(QStringLiteral("GFormAdv") + PictureLanguage(m_state));
     m_iconStrip = GraphicsPng(QStringLiteral("GIcon48Adv"));
 }
 
@@ -130,10 +130,10 @@ void TFormAdv::FormShow()
     else
         applyPlainLook();
     setWindowTitle(Qor_1_WordsAll::Advertising[m_state.Language]);
-    SetCursorKind(this, CursorKind::Plain);
+    SetCursorKind(m_state, this, CursorKind::Plain);
     for (QWidget* w :
          std::initializer_list<QWidget*>{Button1, Image2, ImageAdv[0], ImageAdv[1], ImageAdv[2], ImageAdv[3]})
-        SetCursorKind(w, CursorKind::Clickable);
+        SetCursorKind(m_state, w, CursorKind::Clickable);
     applyFonts();
     LoadAdverts();
     Button1->setNewStyle(m_state.NewButtons);
@@ -167,7 +167,7 @@ void TFormAdv::applyPictureLook()
     setFixedSize(400, l.clientHeight);
     Image2->place({l.refresh, QSize(51, 51)});
     Button1->setColorSB(DCards);
-    Button1->setFontColour(SkinButtonFontColor());
+    Button1->setFontColour(SkinButtonFontColor(m_state));
     for (QWidget* w : {static_cast<QWidget*>(Image0), static_cast<QWidget*>(Image1), Panel1})
         w->hide();
 }
@@ -175,7 +175,7 @@ void TFormAdv::applyPictureLook()
 void TFormAdv::applyFonts()
 {
     QFont font(m_state.FontSlot[FontDecor]);
-    font.setPixelSize(ScaleFontSize(20, QStringLiteral("decor")));
+    font.setPixelSize(ScaleFontSize(20, QStringLiteral("decor"), m_state.FontPercent));
     font.setBold(true);
     Button1->setFont(font);
     Button1->setText(Qor_1_WordsAll::Ok[m_state.Language]);
@@ -189,12 +189,12 @@ void TFormAdv::drawCaption()
     PaintAdvBackground(p, Image0->geometry());
     switch (std::clamp<int>(m_state.PlainCaptionStyle, 1, 3)) {
     case 1:
-        p.drawImage(0, 0, GraphicsPng(QStringLiteral("OurGames") + PictureLanguage()));
+        p.drawImage(0, 0, GraphicsPng(QStringLiteral("OurGames") + PictureLanguage(m_state)));
         break;
     case 2: {
         p.drawImage(QRect(0, 0, 280, 64), OwnPng(QStringLiteral("GCap280")));
         QFont font(m_state.FontSlot[FontSerif]);
-        font.setPixelSize(ScaleFontSize(40, QStringLiteral("serif")));
+        font.setPixelSize(ScaleFontSize(40, QStringLiteral("serif"), m_state.FontPercent));
         font.setBold(true);
         // A longer word than the English one is set smaller, so that it stays on the ribbon.
         const QString caption = Qor_1_WordsAll::OurGames[m_state.Language].toUpper();

@@ -18,7 +18,7 @@ class TFormAdv : public QDialog
 {
     Q_OBJECT
   public:
-    explicit TFormAdv(const SharedState& state, QWidget* parent = nullptr);
+    explicit TFormAdv(SharedState& state, QWidget* parent = nullptr);
     ~TFormAdv() override;
 
     PictureBox *Image0 = nullptr, *Image1 = nullptr, *Image2 = nullptr;
@@ -58,7 +58,7 @@ class TFormAdv : public QDialog
     void Button1Click();
     void Timer48Timer();
 
-    const SharedState& m_state;
+    SharedState& m_state;
     QImage m_background, m_caption, m_iconStrip;
     int m_iconFrame = 0;
     extras::RandomBelow m_random;

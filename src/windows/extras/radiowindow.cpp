@@ -51,7 +51,7 @@ void fitPopup(QComboBox* list)
 QFont scaledFont(const SharedState& s, int size, bool bold)
 {
     QFont font(s.FontSlot[FontSerif]);
-    font.setPixelSize(ScaleFontSize(size, QStringLiteral("serif")));
+    font.setPixelSize(ScaleFontSize(size, QStringLiteral("serif"), s.FontPercent));
     font.setBold(bold);
     return font;
 }
@@ -106,7 +106,7 @@ TFormRadio::~TFormRadio() = default;
 
 void TFormRadio::FormCreate()
 {
-    m_background = LoadFormBackground(QStringLiteral("GFormRadio"));
+    m_background = LoadFormBackground(m_state, QStringLiteral("GFormRadio"));
     for (int i = 0; i < extras::RadioCountryCount; ++i)
         m_flags[static_cast<std::size_t>(i)] = drawFlag(i);
 }
@@ -126,10 +126,10 @@ void TFormRadio::FormShow()
         applyPictureLook();
     else
         applyPlainLook();
-    SetCursorKind(this, CursorKind::Plain);
+    SetCursorKind(m_state, this, CursorKind::Plain);
     for (QWidget* w :
          std::initializer_list<QWidget*>{Image1, ComboBox1, ComboBox2, ButtonMinus, ButtonPlus, Button1})
-        SetCursorKind(w, CursorKind::Clickable);
+        SetCursorKind(m_state, w, CursorKind::Clickable);
     const QString title = Qor_1_WordsAll::QorInternetRadio[m_state.Language];
     setWindowTitle(title);
     Button1->setText(Qor_1_WordsAll::Ok[m_state.Language]);
@@ -159,7 +159,7 @@ void TFormRadio::ApplyRadioFonts()
     QString longest;
     for (const extras::RadioCountry& c : extras::RadioCountries)
         if (QString::fromLatin1(c.name).size() > longest.size()) longest = QString::fromLatin1(c.name);
-    const int height = ScaleFontSize(16, QStringLiteral("serif"));
+    const int height = ScaleFontSize(16, QStringLiteral("serif"), m_state.FontPercent);
     const QFont font =
         FittedFont(scaledFont(m_state, 16, false), height, longest, QSize(ColumnWidth - 48, 24), false);
     for (QComboBox* c : {ComboBox1, ComboBox2}) {
@@ -213,12 +213,12 @@ void TFormRadio::applyPictureLook()
     Image0->hide();
     const QString sheet =
         QStringLiteral("QComboBox, QComboBox QAbstractItemView { background: %1; color: yellow; }")
-            .arg(SkinEditColor().name());
+            .arg(SkinEditColor(m_state).name());
     for (QComboBox* c : {ComboBox1, ComboBox2})
         c->setStyleSheet(sheet);
     for (TQorCardsButton* b : {ButtonMinus, ButtonPlus, Button1}) {
         b->setColorSB(DCards);
-        b->setFontColour(SkinButtonFontColor());
+        b->setFontColour(SkinButtonFontColor(m_state));
     }
 }
 

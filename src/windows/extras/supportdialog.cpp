@@ -88,7 +88,7 @@ QFont faceOf(const SharedState& s, int slot, int pixelHeight, bool bold, bool it
 
 } // namespace
 
-TFormThank::TFormThank(const SharedState& state, QWidget* parent)
+TFormThank::TFormThank(SharedState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_state(state)
@@ -142,7 +142,7 @@ TFormThank::TFormThank(const SharedState& state, QWidget* parent)
 void TFormThank::FormCreate()
 {
     Timer48->start();
-    m_background = LoadFormBackground(QStringLiteral("GFormThank"));
+    m_background = LoadFormBackground(m_state, QStringLiteral("GFormThank"));
     const QString code = PictureLanguageCode[m_state.Language];
     m_caption = GraphicsPng(QStringLiteral("GFormThank") + code);
     m_icons = GraphicsPng(QStringLiteral("GIcon48Thank"));
@@ -157,7 +157,7 @@ void TFormThank::showEvent(QShowEvent* event)
 void TFormThank::PaintThankBackground(QImage& canvas, const QRect& at) const
 {
     QPainter p(&canvas);
-    if (PictureLook())
+    if (PictureLook(m_state))
         p.drawImage(-at.left(), -at.top(), m_background);
     else
         p.fillRect(canvas.rect(), palette().color(QPalette::Button));
@@ -165,7 +165,7 @@ void TFormThank::PaintThankBackground(QImage& canvas, const QRect& at) const
 
 void TFormThank::placeControls(int style)
 {
-    const bool pictures = PictureLook();
+    const bool pictures = PictureLook(m_state);
     const StylePlace& s = StylePlaces[pictures ? 2 : style - 1];
     setFixedSize(ClientWidth, s.clientHeight);
     for (QWidget* w : {static_cast<QWidget*>(Image0), static_cast<QWidget*>(Image1),
@@ -204,7 +204,7 @@ void TFormThank::drawPlainHeader(int style)
                         ribbon.scaled(caption.width() - 5, caption.height(), Qt::IgnoreAspectRatio,
                                       Qt::SmoothTransformation));
         const QString title = UWords::SupportUs[language].toUpper();
-        const int height = ScaleFontSize(36, QStringLiteral("serif"));
+        const int height = ScaleFontSize(36, QStringLiteral("serif"), m_state.FontPercent);
         p.setFont(FittedFont(faceOf(m_state, 1, height, true, false), height, title,
                              caption.size() - QSize(30, 12), false));
         TextOutShadow(title, 0, caption.width(), 12, p, Qt::yellow, 'c');
@@ -265,7 +265,7 @@ void TFormThank::drawPlates()
         ch.field->setFont(FittedFont(ch.field->font(), fontHeight, ch.field->text(),
                                      ch.field->size() - QSize(6, 0), false));
         ch.field->setCursorPosition(0);
-        ScreenCursors::instance().put(ch.field, CursorOf(CursorKind::Text));
+        ScreenCursors::instance().put(ch.field, CursorOf(m_state, CursorKind::Text));
     }
 }
 
@@ -273,7 +273,7 @@ void TFormThank::drawSurface()
 {
     m_surface = QImage(size(), QImage::Format_RGB32);
     m_surface.fill(palette().color(QPalette::Window));
-    if (!PictureLook()) return;
+    if (!PictureLook(m_state)) return;
     QPainter p(&m_surface);
     p.drawImage(0, 0, m_background);
     p.drawImage(0, 0, m_caption);
@@ -284,12 +284,12 @@ void TFormThank::FormShow()
 {
     const SharedState& s = m_state;
     const int style = std::clamp<int>(s.PlainCaptionStyle, 1, 3);
-    PaintFormColour(this, PictureLook());
-    ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
+    PaintFormColour(this, PictureLook(m_state));
+    ScreenCursors::instance().put(this, CursorOf(m_state, CursorKind::Plain));
     placeControls(style);
-    if (!PictureLook()) drawPlainHeader(style);
+    if (!PictureLook(m_state)) drawPlainHeader(style);
     setWindowTitle(UWords::SupportCaption[s.Language]);
-    ApplyDialogButton(Button1, Qt::yellow);
+    ApplyDialogButton(m_state, Button1, Qt::yellow);
     drawPlates();
     const auto [first, second] = appealRows(s.Language);
     LabelBg->setText(first + QLatin1Char(' ') + second);
@@ -309,7 +309,7 @@ void TFormThank::paintEvent(QPaintEvent*)
 
 void TFormThank::Timer48Timer()
 {
-    if (!PictureLook() || m_icons.isNull() || m_surface.isNull()) return;
+    if (!PictureLook(m_state) || m_icons.isNull() || m_surface.isNull()) return;
     StepIconFrame(m_surface, IconAt, m_icons, m_background, IconFrames, m_iconFrame);
     update(QRect(IconAt, QSize(48, 48)));
 }
@@ -320,7 +320,7 @@ void TFormThank::Button1Click()
     close();
 }
 
-void ShowFormThank(const SharedState& state, QWidget* parent)
+void ShowFormThank(SharedState& state, QWidget* parent)
 {
     TFormThank form(state, parent);
     form.exec();

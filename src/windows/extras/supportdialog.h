@@ -19,7 +19,7 @@ class TFormThank : public QDialog
   public:
     static constexpr int ClientWidth = 480;
 
-    explicit TFormThank(const SharedState& state, QWidget* parent = nullptr);
+    explicit TFormThank(SharedState& state, QWidget* parent = nullptr);
 
     // A payment channel: its title plate, its field plate and its field.
     struct Channel
@@ -53,11 +53,11 @@ class TFormThank : public QDialog
     // Paints the form's background under a control at that place into its picture.
     void PaintThankBackground(QImage& canvas, const QRect& at) const;
 
-    const SharedState& m_state;
+    SharedState& m_state;
     QImage m_background, m_caption, m_icons;
     QImage m_surface; // the form's own drawing; paintEvent only copies it
     int m_iconFrame = 0;
 };
 
 // Creates the dialog, shows it modally and frees it.
-void ShowFormThank(const SharedState& state, QWidget* parent);
+void ShowFormThank(SharedState& state, QWidget* parent);

@@ -65,7 +65,7 @@ int LoginCaption::show()
     if (style == 2) {
         QPainter p(&Image0->canvas());
         p.drawImage(0, 0, OwnPng(QStringLiteral("GCap300")));
-        p.setFont(DialogFont(QStringLiteral("decor"), 36, true));
+        p.setFont(DialogFont(m_state, QStringLiteral("decor"), 36, true));
         TextOutShadow(QStringLiteral("WELCOME"), 0, Width, 10, p, Qt::yellow, 'c');
     } else if (style == 3) {
         QPainter p(&Image0->canvas());

@@ -86,14 +86,14 @@ QString listenFailureText(records::ListenFailure failure, int lang)
 QFont TFormPassword::serifFont(int size) const
 {
     QFont f(m_state.FontSlot[FontSerif]);
-    f.setPixelSize(ScaleFontSize(size, QStringLiteral("serif")));
+    f.setPixelSize(ScaleFontSize(size, QStringLiteral("serif"), m_state.FontPercent));
     return f;
 }
 
 QFont TFormPassword::decorFont(int size) const
 {
     QFont f(m_state.FontSlot[FontDecor]);
-    f.setPixelSize(ScaleFontSize(size, QStringLiteral("decor")));
+    f.setPixelSize(ScaleFontSize(size, QStringLiteral("decor"), m_state.FontPercent));
     f.setBold(true);
     return f;
 }
@@ -124,7 +124,7 @@ TFormPassword::TFormPassword(SharedState& state, QWidget* parent) : QDialog(pare
         connect(e, &QLineEdit::returnPressed, this, &TFormPassword::CheckLogin);
     createNetworkControls();
     Caption = std::make_unique<LoginCaption>(state, this);
-    m_background = LoadFormBackground(QStringLiteral("GFormPw"));
+    m_background = LoadFormBackground(m_state, QStringLiteral("GFormPw"));
 }
 
 // The host/guest half, hidden in single play. The address and port boxes refuse any other
@@ -180,7 +180,7 @@ void TFormPassword::showEvent(QShowEvent* event)
 void TFormPassword::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
-    if (!PictureLook() || m_background.isNull()) return;
+    if (!PictureLook(m_state) || m_background.isNull()) return;
     QPainter p(this);
     p.drawImage(0, 0, m_background);
 }
@@ -205,7 +205,7 @@ void TFormPassword::shiftControls(int top)
 // look: the background, yellow text on the skin's edit colour, the cards buttons.
 void TFormPassword::applyLook()
 {
-    const bool pictures = PictureLook();
+    const bool pictures = PictureLook(m_state);
     PaintFormColour(this, pictures);
     const QColor text = pictures ? QColor(Qt::yellow) : QApplication::palette().color(QPalette::WindowText);
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label3, Label5, Label6, Label7,
@@ -220,13 +220,13 @@ void TFormPassword::applyLook()
     for (QLineEdit* e : edits) {
         QPalette palette = QApplication::palette();
         if (pictures) {
-            palette.setColor(QPalette::Base, SkinEditColor());
+            palette.setColor(QPalette::Base, SkinEditColor(m_state));
             palette.setColor(QPalette::Text, Qt::yellow);
         }
         e->setPalette(palette);
     }
     for (TQorCardsButton* b : {Button1, Button2, Button3, Button4})
-        ApplyDialogButton(b, Qt::yellow);
+        ApplyDialogButton(m_state, b, Qt::yellow);
     Button3->setFont(decorFont(16));
     // The band's height follows the header style; the controls start below it.
     shiftControls(Caption->show() - 5);

@@ -27,7 +27,7 @@ TFormWait* FormWait()
     return g_formWait.get();
 }
 
-void CreateFormWait(const SharedState& state)
+void CreateFormWait(SharedState& state)
 {
     if (!g_formWait) g_formWait = std::make_unique<TFormWait>(state);
 }
@@ -37,7 +37,7 @@ void DestroyFormWait()
     g_formWait.reset();
 }
 
-TFormWait::TFormWait(const SharedState& state, QWidget* parent) : QDialog(parent), m_state(state)
+TFormWait::TFormWait(SharedState& state, QWidget* parent) : QDialog(parent), m_state(state)
 {
     setObjectName(QStringLiteral("FormWait"));
     setFixedSize(540, 130);
@@ -70,14 +70,14 @@ TFormWait::TFormWait(const SharedState& state, QWidget* parent) : QDialog(parent
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TFormWait::Timer1Timer);
     Timer1->start();
-    m_background = LoadFormBackground(QStringLiteral("GFormWait"));
+    m_background = LoadFormBackground(m_state, QStringLiteral("GFormWait"));
     FormShow();
 }
 
 void TFormWait::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
-    if (!PictureLook() || m_background.isNull()) return;
+    if (!PictureLook(m_state) || m_background.isNull()) return;
     QPainter p(this);
     p.drawImage(0, 0, m_background);
 }
@@ -100,7 +100,7 @@ void TFormWait::showEvent(QShowEvent* event)
 // labels, cards buttons); the animation on.
 void TFormWait::FormShow()
 {
-    const bool pictures = PictureLook();
+    const bool pictures = PictureLook(m_state);
     PaintFormColour(this, pictures);
     for (QLabel* l : {Label1, Label2, Label3, Label4}) {
         QPalette palette = l->palette();
@@ -109,7 +109,7 @@ void TFormWait::FormShow()
         l->setPalette(palette);
     }
     for (TQorCardsButton* b : {Button1, Button2})
-        ApplyDialogButton(b, Qt::yellow);
+        ApplyDialogButton(m_state, b, Qt::yellow);
     if (isVisible()) RunGif(m_animation, m_state.GifAnimationOn);
     const int lang = m_state.Language;
     setWindowTitle(Qor_1_WordsAll::PleaseWaitDots[lang]);
@@ -119,9 +119,9 @@ void TFormWait::FormShow()
     Button1->setText(Qor_1_WordsAll::Ok[lang]);
     Button2->setText(Qor_1_WordsAll::Cancel[lang]);
     for (QLabel* l : {Label1, Label2, Label3, Label4})
-        l->setFont(WaitLabelFont());
+        l->setFont(WaitLabelFont(m_state));
     for (TQorCardsButton* b : {Button1, Button2})
-        b->setFont(WaitButtonFont());
+        b->setFont(WaitButtonFont(m_state));
 }
 
 void TFormWait::prepare(const QString& status)

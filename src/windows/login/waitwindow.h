@@ -15,7 +15,7 @@ class TQorCardsButton;
 class TFormWait : public QDialog
 {
   public:
-    explicit TFormWait(const SharedState& state, QWidget* parent = nullptr);
+    explicit TFormWait(SharedState& state, QWidget* parent = nullptr);
 
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
     TQorCardsButton *Button1 = nullptr, *Button2 = nullptr;
@@ -48,12 +48,12 @@ class TFormWait : public QDialog
     void FormShow();
     void prepare(const QString& status);
 
-    const SharedState& m_state;
+    SharedState& m_state;
     QMovie* m_animation = nullptr;
     QImage m_background;
 };
 
 // The one window, made by the program block.
 TFormWait* FormWait();
-void CreateFormWait(const SharedState& state);
+void CreateFormWait(SharedState& state);
 void DestroyFormWait();

@@ -53,7 +53,7 @@ int SpeedPreviewInterval(int flightSpeed)
 }
 
 TFormSpeed::TFormSpeed(SharedState& state, QWidget* parent)
-    : IconDialog(parent, IconAt, IconFrames, 100), m_state(state)
+    : IconDialog(state, parent, IconAt, IconFrames, 100), m_state(state)
 {
     setObjectName(QStringLiteral("FormSpeed"));
     Label0 = new QLabel(this);
@@ -85,8 +85,8 @@ TFormSpeed::TFormSpeed(SharedState& state, QWidget* parent)
 
 void TFormSpeed::FormCreate()
 {
-    m_background = LoadFormBackground(QStringLiteral("GFormSpeed"));
-    m_title = GraphicsPng(QStringLiteral("GFormSpeed") + PictureLanguage());
+    m_background = LoadFormBackground(m_state, QStringLiteral("GFormSpeed"));
+    m_title = GraphicsPng(QStringLiteral("GFormSpeed") + PictureLanguage(m_state));
     m_icons = GraphicsPng(QStringLiteral("GIcon48Speed"));
 }
 
@@ -98,7 +98,7 @@ void TFormSpeed::showEvent(QShowEvent* event)
 
 void TFormSpeed::FormShow()
 {
-    const bool pictures = PictureLook();
+    const bool pictures = PictureLook(m_state);
     PaintFormColour(this, pictures);
     for (QWidget* w :
          {static_cast<QWidget*>(Image0), static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Image1)})
@@ -114,8 +114,8 @@ void TFormSpeed::FormShow()
         TrackBar1->setValue(std::clamp<int>(m_state.FlightSpeed, 1, 6));
     }
     ScreenCursors& cursors = ScreenCursors::instance();
-    cursors.put(this, CursorOf(CursorKind::Plain));
-    cursors.put(TrackBar1, CursorOf(CursorKind::Clickable));
+    cursors.put(this, CursorOf(m_state, CursorKind::Plain));
+    cursors.put(TrackBar1, CursorOf(m_state, CursorKind::Clickable));
     setWindowTitle(GameDialogs::ChoiceOfSpeed[m_state.Language]);
     m_surface = QImage(size(), QImage::Format_RGB32);
     m_surface.fill(palette().color(QPalette::Window));
@@ -150,7 +150,7 @@ void TFormSpeed::showPlain(int style)
     caption.title3 = QStringLiteral("GFormSpeed");
     caption.title3At = QPoint(-20, -5);
     const QColor face = palette().color(QPalette::Button);
-    DrawPlainCaption(Image0->canvas(), style, caption, face);
+    DrawPlainCaption(m_state, Image0->canvas(), style, caption, face);
     Image0->refresh();
     Image1->canvas().fill(face);
     QPainter(&Image1->canvas()).drawImage(0, 0, OwnPng(QStringLiteral("GSpeedDial")));
@@ -165,7 +165,7 @@ void TFormSpeed::showSkinned()
     for (int k = 0; k < 6; ++k)
         Labels[static_cast<std::size_t>(k)]->move(SkinnedDigitLeft + 25 * k, SkinnedDigitTop);
     Button1->setGeometry(20, SkinnedButtonTop, 300, 30);
-    const QString colour = QStringLiteral("color: %1").arg(SkinButtonFontColor().name());
+    const QString colour = QStringLiteral("color: %1").arg(SkinButtonFontColor(m_state).name());
     for (QLabel* l : Labels)
         l->setStyleSheet(colour);
     Label0->setStyleSheet(colour);
@@ -173,14 +173,14 @@ void TFormSpeed::showSkinned()
 
 void TFormSpeed::applyFonts()
 {
-    const bool pictures = PictureLook();
-    ApplyDialogButton(Button1, Qt::white);
-    const int height = ScaleFontSize(20, QStringLiteral("serif"));
-    const QFont decor = SlotFont(QStringLiteral("decor"), height, pictures);
+    const bool pictures = PictureLook(m_state);
+    ApplyDialogButton(m_state, Button1, Qt::white);
+    const int height = ScaleFontSize(20, QStringLiteral("serif"), m_state.FontPercent);
+    const QFont decor = SlotFont(m_state, QStringLiteral("decor"), height, pictures);
     Label0->setFont(FittedFont(decor, height, Label0->text(), Label0->size(), true));
     for (QLabel* l : Labels)
         l->setFont(decor);
-    ScreenCursors::instance().put(Button1, CursorOf(CursorKind::Clickable));
+    ScreenCursors::instance().put(Button1, CursorOf(m_state, CursorKind::Clickable));
 }
 
 void TFormSpeed::TrackBar1Change()

@@ -52,8 +52,8 @@ RowHeights rowHeights(bool pictures, bool prize)
 
 } // namespace
 
-TFormEndGame::TFormEndGame(const SharedState& state, const app::GameFlow& flow, QWidget* parent)
-    : IconDialog(parent, IconAt, IconFrames, 60), m_state(state), m_flow(flow)
+TFormEndGame::TFormEndGame(SharedState& state, const app::GameFlow& flow, QWidget* parent)
+    : IconDialog(state, parent, IconAt, IconFrames, 60), m_state(state), m_flow(flow)
 {
     setObjectName(QStringLiteral("FormEndGame"));
     Image2 = addPicture("Image2");
@@ -84,8 +84,8 @@ QString TFormEndGame::word(const WordRow& row) const
 
 void TFormEndGame::FormCreate()
 {
-    m_background = LoadFormBackground(QStringLiteral("GFormEndG"));
-    m_title = GraphicsPng(QStringLiteral("GFormEndG") + PictureLanguage());
+    m_background = LoadFormBackground(m_state, QStringLiteral("GFormEndG"));
+    m_title = GraphicsPng(QStringLiteral("GFormEndG") + PictureLanguage(m_state));
     m_icons = GraphicsPng(QStringLiteral("GIcon48WT"));
 }
 
@@ -100,7 +100,7 @@ void TFormEndGame::showEvent(QShowEvent* event)
 
 void TFormEndGame::FormShow()
 {
-    const bool pictures = PictureLook();
+    const bool pictures = PictureLook(m_state);
     m_verdict = CurrentEndGameVerdict(m_state, m_flow);
     m_style = std::clamp<int>(m_state.PlainCaptionStyle, 1, 3);
     PaintFormColour(this, pictures);
@@ -115,7 +115,7 @@ void TFormEndGame::FormShow()
     } else {
         placePlain(m_style);
     }
-    ApplyDialogButton(Button1, Qt::white);
+    ApplyDialogButton(m_state, Button1, Qt::white);
 }
 
 void TFormEndGame::placePlain(int style)
@@ -138,15 +138,15 @@ void TFormEndGame::placePlain(int style)
     caption.ribbon3At = QPoint(85, 0);
     caption.title3 = QStringLiteral("GFormEndG");
     caption.title3At = QPoint(-35, -9);
-    DrawPlainCaption(Image0->canvas(), style, caption, palette().color(QPalette::Button));
+    DrawPlainCaption(m_state, Image0->canvas(), style, caption, palette().color(QPalette::Button));
     Image0->refresh();
 }
 
 void TFormEndGame::FormActivate()
 {
     const SharedState& s = m_state;
-    const bool pictures = PictureLook();
-    ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
+    const bool pictures = PictureLook(m_state);
+    ScreenCursors::instance().put(this, CursorOf(m_state, CursorKind::Plain));
     setWindowTitle(word(GameDialogs::CompletionOfGame));
 
     // The large animation.
@@ -191,7 +191,7 @@ void TFormEndGame::drawText(QImage& on, const QString& text, int pixels, const Q
 {
     QPainter p(&on);
     p.setPen(colour);
-    const QFont face = SlotFont(QStringLiteral("serif"), pixels, bold);
+    const QFont face = SlotFont(m_state, QStringLiteral("serif"), pixels, bold);
     // A long translation is drawn smaller rather than cut at the scroll's edges.
     p.setFont(FittedFont(face, pixels, text, QSize(x2 - x1 - 10, pixels * 2), false));
     TextOutCenter(text, x1, x2, y, p);
@@ -200,11 +200,11 @@ void TFormEndGame::drawText(QImage& on, const QString& text, int pixels, const Q
 
 void TFormEndGame::drawRows()
 {
-    const bool pictures = PictureLook();
+    const bool pictures = PictureLook(m_state);
     const EndGameVerdict& v = m_verdict;
     const RowHeights h = rowHeights(pictures, v.prize);
     const int x1 = pictures ? 0 : 50, x2 = 400;
-    const int serif = ScaleFontSize(24, QStringLiteral("serif"));
+    const int serif = ScaleFontSize(24, QStringLiteral("serif"), m_state.FontPercent);
     QImage& area = Image1->canvas();
     const QString result = word(UWords::ResultLabel) + QLatin1Char(' ') + QString::number(v.score);
     const QColor yellow(Qt::yellow), green(pictures ? QColor(0, 200, 0) : QColor(0, 128, 0));
@@ -258,7 +258,7 @@ void TFormEndGame::drawRows()
 
 void TFormEndGame::drawPrize(int rowT)
 {
-    const bool pictures = PictureLook();
+    const bool pictures = PictureLook(m_state);
     const QString amount = QString::number(m_verdict.prizeAmount);
     const QString text = word(GameDialogs::YouGet) + QLatin1Char(' ') + amount + QLatin1Char(' ') +
                          word(AccountWords::QorsWord) + QStringLiteral("!!!");
@@ -272,7 +272,7 @@ void TFormEndGame::drawPrize(int rowT)
     p.drawImage(pictures ? QPoint(80, std::min(45, on.height() - coin.height())) : QPoint(80, 405), coin);
     const int coinLeft = pictures ? 430 : 161;
     p.drawImage(pictures ? QPoint(430, 20) : QPoint(161, 380), OwnPng(QStringLiteral("GQorsT128")));
-    p.setFont(SlotFont(QStringLiteral("serif"), 44, true));
+    p.setFont(SlotFont(m_state, QStringLiteral("serif"), 44, true));
     TextOutShadow(amount, coinLeft, coinLeft + 128, pictures ? 50 : 410, p, Qt::yellow, 'c');
 }
 
@@ -294,7 +294,7 @@ void TFormEndGame::Button1Click()
     close();
 }
 
-void ShowEndGame(QWidget* parent, const SharedState& state, const app::GameFlow& flow)
+void ShowEndGame(QWidget* parent, SharedState& state, const app::GameFlow& flow)
 {
     TFormEndGame form(state, flow, parent);
     form.exec();

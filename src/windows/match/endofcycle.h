@@ -19,7 +19,7 @@ class TFormEndGame : public app::IconDialog
 {
   public:
     // The window shows the cycle of that game flow's account.
-    explicit TFormEndGame(const SharedState& state, const app::GameFlow& flow, QWidget* parent = nullptr);
+    explicit TFormEndGame(SharedState& state, const app::GameFlow& flow, QWidget* parent = nullptr);
     ~TFormEndGame() override;
 
     QLabel *RxGIFAn1 = nullptr, *RxGIFAn2 = nullptr;
@@ -48,7 +48,7 @@ class TFormEndGame : public app::IconDialog
                   bool bold);
     QString word(const WordRow& row) const;
 
-    const SharedState& m_state;
+    SharedState& m_state;
     const app::GameFlow& m_flow;
     EndGameVerdict m_verdict;
     QStringList m_rows;
@@ -58,4 +58,4 @@ class TFormEndGame : public app::IconDialog
 };
 
 // Creates the window over the parent for the cycle that just ended, shows it modally and frees it.
-void ShowEndGame(QWidget* parent, const SharedState& state, const app::GameFlow& flow);
+void ShowEndGame(QWidget* parent, SharedState& state, const app::GameFlow& flow);

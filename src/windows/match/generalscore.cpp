@@ -107,8 +107,8 @@ QString lampName(int accountState)
 
 } // namespace
 
-TFormCount::TFormCount(const SharedState& state, const app::GameFlow& flow, QWidget* parent)
-    : IconDialog(parent, IconAt, IconFrames, 50), m_state(state), m_flow(flow)
+TFormCount::TFormCount(SharedState& state, const app::GameFlow& flow, QWidget* parent)
+    : IconDialog(state, parent, IconAt, IconFrames, 50), m_state(state), m_flow(flow)
 {
     setObjectName(QStringLiteral("FormCount"));
     Image2 = addPicture("Image2");
@@ -150,7 +150,7 @@ TFormCount::~TFormCount() = default;
 
 void TFormCount::FormCreate()
 {
-    m_background = LoadFormBackground(QStringLiteral("GFormCount"));
+    m_background = LoadFormBackground(m_state, QStringLiteral("GFormCount"));
     m_icons = GraphicsPng(QStringLiteral("GIcon48COunt"));
 }
 
@@ -163,20 +163,21 @@ void TFormCount::showEvent(QShowEvent* event)
 void TFormCount::applyFonts()
 {
     const QString serif = QStringLiteral("serif");
-    ApplyDialogButton(Button1, Qt::white);
-    Label1->setFont(SlotFont(serif, ScaleFontSize(20, serif), false));
-    const int captionHeight = ScaleFontSize(16, serif);
+    ApplyDialogButton(m_state, Button1, Qt::white);
+    Label1->setFont(SlotFont(m_state, serif, ScaleFontSize(20, serif, m_state.FontPercent), false));
+    const int captionHeight = ScaleFontSize(16, serif, m_state.FontPercent);
     for (int k = 0; k < 7; ++k) {
-        QFont face = SlotFont(serif, captionHeight, false);
+        QFont face = SlotFont(m_state, serif, captionHeight, false);
         if (k == 2) face.setFamily(QStringLiteral("Comic Sans MS"));
         Captions[static_cast<std::size_t>(k)]->setFont(face);
-        Values[static_cast<std::size_t>(k)]->setFont(SlotFont(serif, ScaleFontSize(24, serif), false));
+        Values[static_cast<std::size_t>(k)]->setFont(
+            SlotFont(m_state, serif, ScaleFontSize(24, serif, m_state.FontPercent), false));
     }
 }
 
 void TFormCount::fitCaptions()
 {
-    const int captionHeight = ScaleFontSize(16, QStringLiteral("serif"));
+    const int captionHeight = ScaleFontSize(16, QStringLiteral("serif"), m_state.FontPercent);
     for (int k = 0; k < 7; ++k) {
         QLabel* caption = Captions[static_cast<std::size_t>(k)];
         const QLabel* value = Values[static_cast<std::size_t>(k)];
@@ -193,7 +194,7 @@ void TFormCount::fitCaptions()
 void TFormCount::FormShow()
 {
     const SharedState& s = m_state;
-    const bool pictures = PictureLook();
+    const bool pictures = PictureLook(m_state);
     PaintFormColour(this, pictures);
     for (QWidget* w :
          {static_cast<QWidget*>(Image0), static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Image1)})
@@ -216,7 +217,7 @@ void TFormCount::FormShow()
         showPlain(std::clamp<int>(s.PlainCaptionStyle, 1, 3));
     fitCaptions();
     RxGIFAn1->show();
-    ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
+    ScreenCursors::instance().put(this, CursorOf(m_state, CursorKind::Plain));
     setWindowTitle(AccountWords::Player[m_state.Language] + QStringLiteral(":  ") +
                    platform::fromCp1251(s.PlayerName).trimmed());
     m_surface = QImage(size(), QImage::Format_RGB32);
@@ -265,9 +266,9 @@ void TFormCount::showPlain(int style)
     if (style == 1) {
         band.fill(face);
         QPainter p(&band);
-        DrawFromGraphDll(caption.picture, p, QPoint(0, 0));
+        DrawFromGraphDll(m_state, caption.picture, p, QPoint(0, 0));
     } else {
-        DrawPlainCaption(band, style, caption, face);
+        DrawPlainCaption(m_state, band, style, caption, face);
     }
     {
         QPainter p(&band);
@@ -348,7 +349,7 @@ void TFormCount::Button1Click()
     close();
 }
 
-void ShowGeneralScore(QWidget* parent, const SharedState& state, const app::GameFlow& flow)
+void ShowGeneralScore(QWidget* parent, SharedState& state, const app::GameFlow& flow)
 {
     TFormCount form(state, flow, parent);
     form.exec();

@@ -21,7 +21,7 @@ class TFormCount : public app::IconDialog
 {
   public:
     // The lamp and the emblems follow the account and the kind of play of that game flow.
-    explicit TFormCount(const SharedState& state, const app::GameFlow& flow, QWidget* parent = nullptr);
+    explicit TFormCount(SharedState& state, const app::GameFlow& flow, QWidget* parent = nullptr);
     ~TFormCount() override;
 
     QLabel* Label1 = nullptr;
@@ -45,11 +45,11 @@ class TFormCount : public app::IconDialog
     void showSkinned();
     void playEmblems(bool pictures, int top);
 
-    const SharedState& m_state;
+    SharedState& m_state;
     const app::GameFlow& m_flow;
     std::unique_ptr<GifPicture> m_animation, m_left, m_right;
 };
 
 // Creates the dialog over the parent for the general-score record as filled, shows it modally
 // and frees it.
-void ShowGeneralScore(QWidget* parent, const SharedState& state, const app::GameFlow& flow);
+void ShowGeneralScore(QWidget* parent, SharedState& state, const app::GameFlow& flow);

@@ -18,16 +18,17 @@ constexpr int ButtonHeight = 34;
 
 } // namespace
 
-TFormLeave::TFormLeave(QWidget* parent, int language, const QString& question)
+TFormLeave::TFormLeave(QWidget* parent, SharedState& state, const QString& question)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       Image1(new QLabel(this)), Label1(new QLabel(this)), ButtonYes(new TQorCardsButton(this)),
-      ButtonNo(new TQorCardsButton(this))
+      ButtonNo(new TQorCardsButton(this)), m_state(state)
 {
+    const int language = state.Language;
     setObjectName(QStringLiteral("FormLeave"));
     setWindowTitle(UWords::GameNames[language]);
-    if (PictureLook()) m_background = LoadFormBackground(QStringLiteral("GFormPass"));
-    const bool pictures = PictureLook() && !m_background.isNull();
+    if (PictureLook(m_state)) m_background = LoadFormBackground(m_state, QStringLiteral("GFormPass"));
+    const bool pictures = PictureLook(m_state) && !m_background.isNull();
     PaintFormColour(this, pictures);
 
     Image1->setGeometry(12, 16, 48, 48);
@@ -41,7 +42,8 @@ TFormLeave::TFormLeave(QWidget* parent, int language, const QString& question)
     text.setColor(QPalette::WindowText, pictures ? QColor(Qt::yellow) : QColor(Qt::black));
     Label1->setPalette(text);
     const QSize box(ClientWidth - TextLeft - 16, 140);
-    Label1->setFont(FittedFont(DialogFont(QStringLiteral("decor"), 18, true), 18, question, box, true));
+    Label1->setFont(
+        FittedFont(DialogFont(m_state, QStringLiteral("decor"), 18, true), 18, question, box, true));
     const int textHeight = Label1->heightForWidth(box.width());
     Label1->setGeometry(TextLeft, 16, box.width(), std::max(48, textHeight));
 
@@ -51,7 +53,7 @@ TFormLeave::TFormLeave(QWidget* parent, int language, const QString& question)
                                                             {ButtonNo, QStringLiteral("ButtonNo")}};
     for (const auto& [button, name] : buttons) {
         button->setObjectName(name);
-        ApplyDialogButton(button, plainText);
+        ApplyDialogButton(m_state, button, plainText);
     }
     ButtonYes->setText(AccountWords::Yes[language]);
     ButtonNo->setText(AccountWords::No[language]);
@@ -66,12 +68,12 @@ TFormLeave::TFormLeave(QWidget* parent, int language, const QString& question)
 
 void TFormLeave::paintEvent(QPaintEvent* event)
 {
-    if (m_background.isNull() || !PictureLook()) return QDialog::paintEvent(event);
+    if (m_background.isNull() || !PictureLook(m_state)) return QDialog::paintEvent(event);
     QPainter(this).drawImage(0, 0, m_background);
 }
 
-bool AskLeave(QWidget* parent, int language, const QString& question)
+bool AskLeave(QWidget* parent, SharedState& state, const QString& question)
 {
-    TFormLeave dialog(parent, language, question);
+    TFormLeave dialog(parent, state, question);
     return dialog.exec() == QDialog::Accepted;
 }

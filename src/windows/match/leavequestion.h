@@ -5,14 +5,15 @@
 #include <QImage>
 
 class QLabel;
+struct SharedState;
 class TQorCardsButton;
 
 class TFormLeave : public QDialog
 {
     Q_OBJECT
   public:
-    // The caption is the game's name in that language.
-    TFormLeave(QWidget* parent, int language, const QString& question);
+    // The caption is the game's name in the state's language.
+    TFormLeave(QWidget* parent, SharedState& state, const QString& question);
 
     QLabel *Image1 = nullptr, *Label1 = nullptr;
     TQorCardsButton *ButtonYes = nullptr, *ButtonNo = nullptr;
@@ -21,8 +22,9 @@ class TFormLeave : public QDialog
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    SharedState& m_state;
     QImage m_background;
 };
 
 // Asks modally over the parent; true for Yes.
-bool AskLeave(QWidget* parent, int language, const QString& question);
+bool AskLeave(QWidget* parent, SharedState& state, const QString& question);

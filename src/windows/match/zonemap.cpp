@@ -47,9 +47,9 @@ void TFormConv::showEvent(QShowEvent* event)
 
 void TFormConv::FormShow()
 {
-    const bool pictures = PictureLook();
+    const bool pictures = PictureLook(m_state);
     PaintFormColour(this, pictures);
-    ApplyDialogButton(Button1, Qt::white);
+    ApplyDialogButton(m_state, Button1, Qt::white);
     setWindowTitle(UWords::ZoningMap[m_state.Language]);
     QImage& map = Image1->canvas();
     map.fill(Qt::white);
@@ -59,14 +59,14 @@ void TFormConv::FormShow()
     p.drawImage(ZoneMarkRect(board), OwnPng(QStringLiteral("GOk")));
     p.end();
     Image1->refresh();
-    ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
+    ScreenCursors::instance().put(this, CursorOf(m_state, CursorKind::Plain));
     PlaceDialog(*this);
 }
 
 void TFormConv::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (PictureLook() && !m_background.isNull())
+    if (PictureLook(m_state) && !m_background.isNull())
         p.drawImage(0, 0, m_background);
     else
         p.fillRect(rect(), palette().color(QPalette::Window));

@@ -112,7 +112,7 @@ void TFormOptions::addonLanguage()
     RGRadioItems[0]->setText(Qor_1_Options::RadioListFromServer[l]);
     RGRadioItems[1]->setText(Qor_1_Options::RadioListFromDisk[l]);
     QFont font(m_state.FontSlot[FontDecor]);
-    font.setPixelSize(ScaleFontSize(16, QStringLiteral("decor")));
+    font.setPixelSize(ScaleFontSize(16, QStringLiteral("decor"), m_state.FontPercent));
     for (const auto& [b, code] : addonButtons())
         b->setFont(font);
 }
@@ -144,7 +144,7 @@ void TFormOptions::DownloadAddon(int code)
     const SharedState& s = m_state;
     TQorCardsButton* pressed = qobject_cast<TQorCardsButton*>(sender());
     if (s.TouchEffectButtons && pressed) app::services().dialogs.TouchEffect(pressed);
-    QApplication::setOverrideCursor(StillCursorOf(CursorKind::Busy));
+    QApplication::setOverrideCursor(StillCursorOf(m_state, CursorKind::Busy));
     // A big pack takes longer than a web request: the longest total time allowed.
     platform::HttpClient client({serviceSettings().Timeouts.connectMs, platform::HttpTimeouts::MaxMs});
     client.setUserAgent(serviceSettings().UserAgent);

@@ -142,8 +142,8 @@ TFormOptions::TFormOptions(OptionsHost& main)
         if (page == SaveGames) TabSheet7Show();
     });
     // The picture look's pictures; without the background the program turns to the plain look.
-    m_background = LoadFormBackground(QStringLiteral("GFormOpt"));
-    m_caption = GraphicsPng(QStringLiteral("GFormOpt") + PictureLanguage());
+    m_background = LoadFormBackground(m_state, QStringLiteral("GFormOpt"));
+    m_caption = GraphicsPng(QStringLiteral("GFormOpt") + PictureLanguage(m_state));
     m_iconStrip = GraphicsPng(QStringLiteral("GIcon48Opt"));
     for (std::size_t i = 0; i < LanguageCountries.size(); ++i)
         m_flags[i] = QIcon(QPixmap::fromImage(
@@ -259,16 +259,16 @@ void TFormOptions::FormShow()
     m_windowSizeApplyArmed = true;
     // 4. Fonts of the buttons and the tabs.
     QFont buttons(m_state.FontSlot[FontDecor]);
-    buttons.setPixelSize(ScaleFontSize(20, QStringLiteral("decor")));
+    buttons.setPixelSize(ScaleFontSize(20, QStringLiteral("decor"), m_state.FontPercent));
     buttons.setBold(true);
     for (TQorCardsButton* b : {Button1, Button3, Button4})
         b->setFont(buttons);
     // The font tab's button is smaller, to hold its longest caption.
     QFont small(m_state.FontSlot[FontDecor]);
-    small.setPixelSize(ScaleFontSize(16, QStringLiteral("decor")));
+    small.setPixelSize(ScaleFontSize(16, QStringLiteral("decor"), m_state.FontPercent));
     Button2->setFont(small);
     QFont tabs(m_state.FontSlot[FontSerif]);
-    tabs.setPixelSize(ScaleFontSize(16, QStringLiteral("serif")));
+    tabs.setPixelSize(ScaleFontSize(16, QStringLiteral("serif"), m_state.FontPercent));
     PageControl1->setFont(tabs);
     fitCheckBoxCaptions();
     ApplyOptionsLook();
@@ -387,7 +387,7 @@ void TFormOptions::ApplyOptionsLook()
     PaintFormColour(this, pictureLook);
     Image0->setVisible(!pictureLook);
     Panel1->setVisible(!pictureLook);
-    const QColor text = pictureLook ? SkinButtonFontColor() : QColor(Qt::white);
+    const QColor text = pictureLook ? SkinButtonFontColor(m_state) : QColor(Qt::white);
     for (TQorCardsButton* b : {Button1, Button2, Button3, Button4}) {
         b->setColorSB(pictureLook ? DCards : DRed);
         b->setFontColour(text);
@@ -443,12 +443,12 @@ void TFormOptions::drawHeader()
     QPainter p(&canvas);
     switch (plainStyle(m_state)) {
     case 1:
-        p.drawImage(95, 0, GraphicsPng(QStringLiteral("Options") + PictureLanguage()));
+        p.drawImage(95, 0, GraphicsPng(QStringLiteral("Options") + PictureLanguage(m_state)));
         break;
     case 2: {
         p.drawImage(95, 0, OwnPng(QStringLiteral("GCap300")));
         QFont font(m_state.FontSlot[FontSerif]);
-        font.setPixelSize(ScaleFontSize(40, QStringLiteral("serif")));
+        font.setPixelSize(ScaleFontSize(40, QStringLiteral("serif"), m_state.FontPercent));
         font.setBold(true);
         p.setFont(font);
         const QString caption = UWords::Options[m_state.Language].toUpper();
@@ -482,20 +482,20 @@ void TFormOptions::ShowLanguageFlag()
 
 void TFormOptions::ApplyOptionsCursors()
 {
-    SetCursorKind(this, CursorKind::Plain);
+    SetCursorKind(m_state, this, CursorKind::Plain);
     for (QWidget* page : TabSheet)
-        SetCursorKind(page, CursorKind::Plain);
+        SetCursorKind(m_state, page, CursorKind::Plain);
     for (QWidget* w :
          std::initializer_list<QWidget*>{GroupBox1, GroupBox2, RadioGroup2, GroupBoxSG, GroupBoxBG,
                                          GroupBoxD1, GroupBoxD2, GroupBoxD3, GroupBoxD4})
-        SetCursorKind(w, CursorKind::Plain);
-    SetCursorKind(SpinEdit1, CursorKind::Text);
+        SetCursorKind(m_state, w, CursorKind::Plain);
+    SetCursorKind(m_state, SpinEdit1, CursorKind::Text);
     for (const auto& [b, code] : addonButtons())
-        SetCursorKind(b, CursorKind::Clickable);
+        SetCursorKind(m_state, b, CursorKind::Clickable);
     for (QRadioButton* item : RGRadioItems)
-        SetCursorKind(item, CursorKind::Clickable);
-    SetCursorKind(TabRows, CursorKind::Clickable);
-    SetCursorKind(RGRadio, CursorKind::Plain);
+        SetCursorKind(m_state, item, CursorKind::Clickable);
+    SetCursorKind(m_state, TabRows, CursorKind::Clickable);
+    SetCursorKind(m_state, RGRadio, CursorKind::Plain);
     const std::initializer_list<QWidget*> clickable{
         Button1,     Button2,      Button3,      Button4,       CheckBox1,   CheckBox2,
         CheckBox3,   CheckBox4,    CheckBoxCur,  CheckBoxBut,   CheckBoxNet, ComboBoxWSize,
@@ -503,9 +503,9 @@ void TFormOptions::ApplyOptionsCursors()
         SpinEditSG1, PageControl1, ComboBoxFont, FontComboBox1, ComboBoxBG1, ComboBoxBG2,
         ComboBoxD1,  ComboBoxD2,   ComboBoxD3,   CheckBoxD1,    CheckBoxD2};
     for (QWidget* w : clickable)
-        SetCursorKind(w, CursorKind::Clickable);
+        SetCursorKind(m_state, w, CursorKind::Clickable);
     for (QRadioButton* item : RadioGroup2Items)
-        SetCursorKind(item, CursorKind::Clickable);
+        SetCursorKind(m_state, item, CursorKind::Clickable);
 }
 
 void TFormOptions::paintEvent(QPaintEvent* event)
@@ -548,7 +548,7 @@ void TFormOptions::drawPreviewCards()
     canvas.fill(TabSheet[Cards]->palette().color(QPalette::Window));
     // The jack of hearts, the queen of diamonds, the king of clubs and the ace of spades.
     for (int i = 0; i < 4; ++i)
-        DrawCardOnImage(63 * i, 0, CardCodeOf(i + 1, 10 + i), canvas);
+        DrawCardOnImage(s, 63 * i, 0, CardCodeOf(i + 1, 10 + i), canvas);
     std::tie(s.CardWidth, s.CardHeight, s.WindowScale) = kept;
     Image1->refresh();
 }
@@ -624,12 +624,12 @@ void TFormOptions::ComboBoxWSizeChange(int index)
                                         .arg(WindowSizeGeometry(s.WindowSizeMode, {}, true).width)
                                         .arg(WindowSizeGeometry(s.WindowSizeMode, {}, true).height));
     if (m_windowSizeApplyArmed) m_main.applyWindowSize();
-    if (!LoadDeck()) {
+    if (!LoadDeck(s)) {
         s.DeckIndex = 0;
         select(ComboBox1, 0);
     }
     drawPreviewCards();
-    if (!LoadBacks()) {
+    if (!LoadBacks(s)) {
         s.BackFamily = 0;
         select(ComboBox2, 0);
     }
@@ -642,7 +642,7 @@ void TFormOptions::ComboBoxLanChange(int index)
     m_state.Language = static_cast<std::uint8_t>(index);
     ApplyLanguage();
     if (mainScreen().MenuShown) SetupCalendar(m_main.menuControls());
-    m_caption = GraphicsPng(QStringLiteral("GFormOpt") + PictureLanguage());
+    m_caption = GraphicsPng(QStringLiteral("GFormOpt") + PictureLanguage(m_state));
     update();
 }
 
@@ -651,7 +651,7 @@ void TFormOptions::ComboBox1Change(int index)
     SharedState& s = m_state;
     if (index < 0) return;
     s.DeckIndex = static_cast<std::uint8_t>(index);
-    if (!LoadDeck()) {
+    if (!LoadDeck(s)) {
         s.DeckIndex = 0;
         select(ComboBox1, 0);
     }
@@ -670,7 +670,7 @@ void TFormOptions::ComboBox2Change(int index)
         RadioGroup2Items[0]->setChecked(true);
     for (std::size_t i = 0; i < 3; ++i)
         RadioGroup2Items[i]->setEnabled((i == 2) == tenBacks);
-    if (!LoadBacks()) {
+    if (!LoadBacks(s)) {
         s.BackFamily = 0;
         select(ComboBox2, 0);
     }

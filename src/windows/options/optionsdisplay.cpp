@@ -189,7 +189,7 @@ void TFormOptions::ComboBoxBG1Change(int index)
     if (index < 0) return;
     m_state.BackgroundStyle = index + 1;
     if (m_state.InterfaceLook == 1) return;
-    if (!LoadGraphics(false)) {
+    if (!LoadGraphics(m_state, false)) {
         m_state.BackgroundStyle = 2;
         m_state.BackgroundColour = 0;
         select(ComboBoxBG1, 1);
@@ -203,7 +203,7 @@ void TFormOptions::ComboBoxBG2Change(int index)
     if (index < 0) return;
     m_state.BackgroundColour = index;
     if (m_state.InterfaceLook == 1) return;
-    if (!LoadGraphics(false)) {
+    if (!LoadGraphics(m_state, false)) {
         m_state.BackgroundStyle = 2;
         m_state.BackgroundColour = 0;
         select(ComboBoxBG1, 1);
@@ -218,7 +218,7 @@ void TFormOptions::ComboBoxD1Change(int index)
     if (index < 0) return;
     SharedState& s = m_state;
     s.InterfaceLook = static_cast<std::uint8_t>(index);
-    if (!LoadGraphics(index == 1)) {
+    if (!LoadGraphics(s, index == 1)) {
         s.InterfaceLook = 0;
         select(ComboBoxD1, 0);
     }
@@ -256,11 +256,11 @@ bool TFormOptions::probeGraphicsPack()
     m_iconStrip = GraphicsPng(QStringLiteral("GIcon48Opt"));
     if (!m_iconStrip.isNull()) {
         // The pack may have come since the dialog opened: its pictures are read again.
-        m_background = LoadFormBackground(QStringLiteral("GFormOpt"));
-        m_caption = GraphicsPng(QStringLiteral("GFormOpt") + PictureLanguage());
+        m_background = LoadFormBackground(m_state, QStringLiteral("GFormOpt"));
+        m_caption = GraphicsPng(QStringLiteral("GFormOpt") + PictureLanguage(m_state));
         return true;
     }
-    DropPictureLook();
+    DropPictureLook(m_state);
     for (QComboBox* box : {ComboBoxD1, ComboBoxD2, ComboBoxD3})
         select(box, 0);
     noticeMissingFile(m_state.Language, QLatin1String(cards::GraphicsLibrary));

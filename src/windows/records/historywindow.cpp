@@ -65,11 +65,11 @@ QString kindWord(char mark)
 class HistoryCells : public QStyledItemDelegate
 {
   public:
-    explicit HistoryCells(QTableWidget* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+    HistoryCells(const SharedState& state, QTableWidget* grid) : QStyledItemDelegate(grid), m_state(state), m_grid(grid) {}
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const bool pictures = PictureLook();
+        const bool pictures = PictureLook(m_state);
         const bool current = index.row() == m_grid->currentRow() && m_grid->rowCount() > 1;
         QColor back = pictures ? QColor(0xE3, 0xB9, 0xFF) : m_grid->palette().color(QPalette::Base);
         if (current) back = pictures ? QColor(0xFF, 0xFF, 0xB4) : QColor(0xFF, 0xCC, 0xCC);
@@ -86,6 +86,7 @@ class HistoryCells : public QStyledItemDelegate
     }
 
   private:
+    const SharedState& m_state;
     QTableWidget* m_grid;
 };
 
@@ -97,7 +98,7 @@ HistoryWindowState& historyWindow()
     return state;
 }
 
-TFHistory::TFHistory(const SharedState& state, QWidget* parent)
+TFHistory::TFHistory(SharedState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_state(state)
@@ -121,7 +122,7 @@ TFHistory::TFHistory(const SharedState& state, QWidget* parent)
     SG->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // A long table of names scrolls sideways rather than being cut.
     SG->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    SG->setItemDelegate(new HistoryCells(SG));
+    SG->setItemDelegate(new HistoryCells(m_state, SG));
     SG->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     RxGIFAnimator1 = new GifSign(this);
     RxGIFAnimator1->setObjectName(QStringLiteral("RxGIFAnimator1"));
@@ -141,8 +142,8 @@ TFHistory::TFHistory(const SharedState& state, QWidget* parent)
 
 void TFHistory::FormCreate()
 {
-    m_background = LoadFormBackground(QStringLiteral("GFormHistory"));
-    m_caption = GraphicsPng(QStringLiteral("GFormHistory") + PictureLanguage());
+    m_background = LoadFormBackground(m_state, QStringLiteral("GFormHistory"));
+    m_caption = GraphicsPng(QStringLiteral("GFormHistory") + PictureLanguage(m_state));
     m_iconStrip = GraphicsPng(QStringLiteral("GIcon48History"));
 }
 
@@ -156,20 +157,20 @@ void TFHistory::FormShow()
 {
     const SharedState& s = m_state;
     applyLook();
-    ApplyDialogButton(Button1, Qt::white);
-    Button1->setFont(DialogFont(QStringLiteral("decor"), 24, true));
+    ApplyDialogButton(m_state, Button1, Qt::white);
+    Button1->setFont(DialogFont(m_state, QStringLiteral("decor"), 24, true));
     Button1->setText(Qor_1_WordsAll::Ok[s.Language]);
-    ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
+    ScreenCursors::instance().put(this, CursorOf(m_state, CursorKind::Plain));
     for (QWidget* w : std::initializer_list<QWidget*>{ListBox1, SG, SG->viewport(), Button1})
-        ScreenCursors::instance().put(w, CursorOf(CursorKind::Clickable));
-    if (PictureLook()) Timer48->start();
+        ScreenCursors::instance().put(w, CursorOf(m_state, CursorKind::Clickable));
+    if (PictureLook(m_state)) Timer48->start();
     HistoryWindowState& state = historyWindow();
     if (state.FirstShow) {
         state.FirstShow = false;
         setWindowTitle(UWords::HistoryOfGames[s.Language]);
         // The list in the first special face; a little larger than at design, to stay legible.
         QFont list(s.FontSlot[FontFixed]);
-        list.setPixelSize(std::max(13, ScaleFontSize(13, QStringLiteral("fixed"))));
+        list.setPixelSize(std::max(13, ScaleFontSize(13, QStringLiteral("fixed"), m_state.FontPercent)));
         ListBox1->setFont(list);
         SetHistoryPaths(m_state, 0);
         ListHistoryFiles();
@@ -182,7 +183,7 @@ void TFHistory::FormShow()
 
 void TFHistory::applyLook()
 {
-    const bool pictures = PictureLook();
+    const bool pictures = PictureLook(m_state);
     const int style = std::clamp<int>(m_state.PlainCaptionStyle, 1, 3);
     const Layout& l = Layouts[pictures ? 2 : style - 1];
     PaintFormColour(this, pictures);
@@ -214,7 +215,7 @@ void TFHistory::applyLook()
 
 void TFHistory::drawHeader(int style)
 {
-    const QString code = PictureLanguage();
+    const QString code = PictureLanguage(m_state);
     const int height = style == 1 ? 48 : style == 2 ? 64 : 116;
     Image0->place({5, 5, ClientWidth - 10, height});
     QImage& canvas = Image0->canvas();
@@ -227,7 +228,7 @@ void TFHistory::drawHeader(int style)
         const QImage cap = OwnPng(QStringLiteral("GCap610")).scaled(610, 64);
         p.drawImage((canvas.width() - 610) / 2, 0, cap);
         const QString text = UWords::HistoryOfGames[m_state.Language].toUpper();
-        QFont font = DialogFont(QStringLiteral("serif"), 34, true);
+        QFont font = DialogFont(m_state, QStringLiteral("serif"), 34, true);
         font = FittedFont(font, font.pixelSize(), text, {580, 54}, false);
         p.setFont(font);
         const QRect place((canvas.width() - 610) / 2, 0, 610, 64);
@@ -250,7 +251,7 @@ void TFHistory::ListHistoryFiles()
     const QSignalBlocker block(ListBox1);
     ListBox1->clear();
     m_files = ::ListHistoryFiles(m_state, 0);
-    const bool pictures = PictureLook();
+    const bool pictures = PictureLook(m_state);
     for (const HistoryFileEntry& e : m_files) {
         auto* item = new QListWidgetItem(e.label, ListBox1);
         if (e.damaged) item->setForeground(pictures ? QColor(255, 140, 140) : QColor(Qt::red));
@@ -319,7 +320,7 @@ void TFHistory::ShowHistoryFile()
 void TFHistory::fitColumns()
 {
     constexpr int LeastFont = 12;
-    QFont font = DialogFont(QStringLiteral("serif"), 17, false);
+    QFont font = DialogFont(m_state, QStringLiteral("serif"), 17, false);
     std::array<int, Columns> widths{};
     int room = 0;
     for (int size = font.pixelSize();; --size) {
@@ -366,7 +367,7 @@ void TFHistory::ListBox1Click(int item)
 void TFHistory::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
-    if (!PictureLook()) return;
+    if (!PictureLook(m_state)) return;
     QPainter p(this);
     p.drawImage(0, 0, m_background);
     p.drawImage(0, 8, m_caption);
@@ -395,7 +396,7 @@ void TFHistory::reject()
     QDialog::reject();
 }
 
-void ShowHistory(QWidget* parent, const SharedState& state)
+void ShowHistory(QWidget* parent, SharedState& state)
 {
     historyWindow().FirstShow = true;
     auto* window = new TFHistory(state, parent);

@@ -33,7 +33,7 @@ class TFHistory : public QDialog
     static constexpr int ClientHeight = 530;
     static constexpr int Columns = 7;
 
-    explicit TFHistory(const SharedState& state, QWidget* parent = nullptr);
+    explicit TFHistory(SharedState& state, QWidget* parent = nullptr);
 
     PictureBox* Image0 = nullptr;
     QWidget* Panel1 = nullptr;
@@ -63,11 +63,11 @@ class TFHistory : public QDialog
     void fitColumns();
     void Timer48Timer();
 
-    const SharedState& m_state;
+    SharedState& m_state;
     QImage m_background, m_caption, m_iconStrip;
     QList<HistoryFileEntry> m_files;
     int m_iconFrame = 1;
 };
 
 // Sets the first-show flag, creates the window over `parent`, shows it modally and frees it.
-void ShowHistory(QWidget* parent, const SharedState& state);
+void ShowHistory(QWidget* parent, SharedState& state);

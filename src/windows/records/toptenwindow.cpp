@@ -86,16 +86,16 @@ void TFormTopTen::showEvent(QShowEvent* event)
 
 void TFormTopTen::FormShow()
 {
-    PaintFormColour(this, PictureLook());
-    setFont(DialogFont(QStringLiteral("serif"), 24, false));
-    ApplyDialogButton(Button1, Qt::white);
-    Button1->setFont(DialogFont(QStringLiteral("serif"), 24, true));
+    PaintFormColour(this, PictureLook(m_state));
+    setFont(DialogFont(m_state, QStringLiteral("serif"), 24, false));
+    ApplyDialogButton(m_state, Button1, Qt::white);
+    Button1->setFont(DialogFont(m_state, QStringLiteral("serif"), 24, true));
     Button1->setText(Qor_1_WordsAll::Ok[m_state.Language]);
 }
 
 void TFormTopTen::FormActivate()
 {
-    ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
+    ScreenCursors::instance().put(this, CursorOf(m_state, CursorKind::Plain));
     DrawTopTen();
     setWindowTitle(UWords::TopTen[m_state.Language]);
     RxGIFAn1->loadGif(QStringLiteral("GTopTen"));
@@ -114,7 +114,7 @@ void TFormTopTen::DrawTopTen()
     drawScroll(canvas);
     QPainter p(&canvas);
     p.setRenderHint(QPainter::TextAntialiasing);
-    QFont font = DialogFont(QStringLiteral("serif"), 20, true);
+    QFont font = DialogFont(m_state, QStringLiteral("serif"), 20, true);
     const int line = QFontMetrics(font).height();
     // 2. The title, not translated.
     p.setFont(font);

@@ -136,7 +136,7 @@ void TFormStat::FormCreate()
 
 bool TFormStat::pictureLook() const
 {
-    return PictureLook() && !m_background.isNull();
+    return PictureLook(m_state) && !m_background.isNull();
 }
 
 void TFormStat::showEvent(QShowEvent* event)
@@ -152,17 +152,17 @@ void TFormStat::FormShow()
     PaintFormColour(this, pictures);
     setWindowTitle(UWords::Statistics[language]);
     for (TQorCardsButton* b : {Button1, Button2})
-        ApplyDialogButton(b, Qt::white);
-    SG->setFont(DialogFont(QStringLiteral("serif"), 16, false));
+        ApplyDialogButton(m_state, b, Qt::white);
+    SG->setFont(DialogFont(m_state, QStringLiteral("serif"), 16, false));
     for (int row = 0; row < Rows; ++row)
         SG->setCell(0, row, (*RowNames[row])[language]);
     Label1->setText(StatWords::GlobalSinceVersion[language]);
-    const QFont labelFont = DialogFont(QStringLiteral("serif"), 16, true);
+    const QFont labelFont = DialogFont(m_state, QStringLiteral("serif"), 16, true);
     Label1->setFont(FittedFont(labelFont, labelFont.pixelSize(), Label1->text(), Label1->size(), false));
     QPalette labelColours = Label1->palette();
-    labelColours.setColor(QPalette::WindowText, pictures ? SkinButtonFontColor() : QColor(Qt::red));
+    labelColours.setColor(QPalette::WindowText, pictures ? SkinButtonFontColor(m_state) : QColor(Qt::red));
     Label1->setPalette(labelColours);
-    ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
+    ScreenCursors::instance().put(this, CursorOf(m_state, CursorKind::Plain));
     drawSurface();
     StatFill();
     PlaceDialog(*this);
@@ -178,7 +178,7 @@ void TFormStat::StatFill()
         for (int line = 1; line <= 9; ++line)
             figures[std::size_t(line - 1)] = file.counters[line];
     } else {
-        const ScreenCursorScope busy(CursorKind::Busy);
+        const ScreenCursorScope busy(m_state, CursorKind::Busy);
         const online::DealStatResult r = online::StatGetGlobal(
             online::sharedWebClient(), serviceSettings().DealStatisticsUrl, m_state.GameCode);
         noConnect = !r.ok;
@@ -210,7 +210,7 @@ void TFormStat::drawHeading()
         p.fillRect(canvas.rect(), palette().color(QPalette::Button));
     const QString heading =
         StatGlobalView == 0 ? StatWords::LocalStatistics[language] : StatWords::GlobalStatistics[language];
-    const QFont large = DialogFont(QStringLiteral("decor"), 32, true);
+    const QFont large = DialogFont(m_state, QStringLiteral("decor"), 32, true);
     const QFont font = FittedFont(large, large.pixelSize(), heading, canvas.size() - QSize(12, 6), false);
     p.setFont(font);
     const int top = (canvas.height() - QFontMetrics(font).height()) / 2;

@@ -160,7 +160,7 @@ TFStat::TFStat(SharedState& state, QWidget* parent)
 
 void TFStat::FormCreate()
 {
-    m_background = LoadFormBackground(QStringLiteral("GFormStat"));
+    m_background = LoadFormBackground(m_state, QStringLiteral("GFormStat"));
     m_icons = GraphicsPng(QStringLiteral("GIcon48Stat"));
 }
 
@@ -174,17 +174,17 @@ void TFStat::FormShow()
 {
     const int language = m_state.Language;
     setWindowTitle(UWords::Statistics[language]);
-    if (PictureLook())
+    if (PictureLook(m_state))
         showPictureLook();
     else
         showPlainLook();
     Label1->setText(StatWords::MaintainedSinceVersion[language]);
-    const QFont note = DialogFont(QStringLiteral("decor"), 22, false);
+    const QFont note = DialogFont(m_state, QStringLiteral("decor"), 22, false);
     Label1->setFont(FittedFont(note, note.pixelSize(), Label1->text(), Label1->size(), true));
-    ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
+    ScreenCursors::instance().put(this, CursorOf(m_state, CursorKind::Plain));
     Button2->setText(StatWords::ILikeThisGame[language]);
     for (TQorCardsButton* b : {Button1, Button2})
-        ApplyDialogButton(b, Qt::white);
+        ApplyDialogButton(m_state, b, Qt::white);
     for (int k = 0; k < Figures; ++k)
         NameLabels[std::size_t(k)]->setText((*FigureNames[k])[language] + QLatin1Char(':'));
     readFigures();
@@ -201,7 +201,7 @@ void TFStat::showPlainLook()
     // Without its picture the first caption style gives way to the second, for the whole program.
     if (style == 1 && GraphicsPng(QStringLiteral("WorldStats")).isNull()) {
         noticeMissingFile(language, QLatin1String(cards::GraphicsLibrary));
-        DropPictureLook();
+        DropPictureLook(m_state);
         style = 2;
     }
     const StylePlace& s = StylePlaces[style - 1];
@@ -223,7 +223,7 @@ void TFStat::showPlainLook()
     Button2->move(10, s.button2Top);
     Button1->move(10, s.button1Top);
     drawPlainCaption(style);
-    SG->setFont(DialogFont(QStringLiteral("decor"), 18, false));
+    SG->setFont(DialogFont(m_state, QStringLiteral("decor"), 18, false));
     for (int k = 0; k < Figures; ++k) {
         SG->setCell(0, k, (*FigureNames[k])[language] + QLatin1Char(':'));
         SG->setCell(1, k, QString());
@@ -241,7 +241,7 @@ void TFStat::drawPlainCaption(int style)
     } else if (style == 2) {
         p.drawImage(10, 0, OwnPng(QStringLiteral("GCap300")));
         const QString title = StatWords::WorldStats[m_state.Language];
-        const QFont serif = DialogFont(QStringLiteral("serif"), 40, true);
+        const QFont serif = DialogFont(m_state, QStringLiteral("serif"), 40, true);
         p.setFont(FittedFont(serif, serif.pixelSize(), title, QSize(280, 44), false));
         TextOutShadow(title, 10, 310, 10, p, Qt::yellow, 'c');
     } else {
@@ -263,12 +263,12 @@ void TFStat::showPictureLook()
     for (QWidget* w : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Image0),
                        static_cast<QWidget*>(Panel1), static_cast<QWidget*>(SG)})
         w->hide();
-    const QColor text = SkinButtonFontColor();
+    const QColor text = SkinButtonFontColor(m_state);
     setTextColour(Label1, text);
     Label1->move(50, 442);
     Button2->move(10, 520);
     Button1->move(10, 560);
-    const QFont figures = DialogFont(QStringLiteral("decor"), 18, false);
+    const QFont figures = DialogFont(m_state, QStringLiteral("decor"), 18, false);
     for (int k = 0; k < Figures; ++k) {
         QLabel* name = NameLabels[std::size_t(k)];
         QLabel* value = ValueLabels[std::size_t(k)];
@@ -285,14 +285,14 @@ void TFStat::showPictureLook()
 
 QString TFStat::shownValue(int k) const
 {
-    return PictureLook() ? ValueLabels[std::size_t(k)]->text() : SG->cell(1, k);
+    return PictureLook(m_state) ? ValueLabels[std::size_t(k)]->text() : SG->cell(1, k);
 }
 
 void TFStat::setShownValue(int k, const QString& text)
 {
-    if (PictureLook()) {
+    if (PictureLook(m_state)) {
         QLabel* value = ValueLabels[std::size_t(k)];
-        const QFont base = DialogFont(QStringLiteral("decor"), 18, false);
+        const QFont base = DialogFont(m_state, QStringLiteral("decor"), 18, false);
         value->setFont(FittedFont(base, base.pixelSize(), text, value->size(), false));
         value->setText(text);
     } else {
@@ -304,7 +304,7 @@ void TFStat::readFigures()
 {
     StatReadResult r;
     {
-        const ScreenCursorScope busy(CursorKind::Busy);
+        const ScreenCursorScope busy(m_state, CursorKind::Busy);
         r = StatRead(sharedWebClient(), m_state.StatisticsUrl, m_state.GameCode);
     }
     if (!r.ok) {
@@ -316,7 +316,7 @@ void TFStat::readFigures()
         for (int k = 0; k < Figures; ++k)
             setShownValue(k, k == LastLikeRow ? lastLikeText(s.Stat4) : QString::number(numbers[k]));
     }
-    if (PictureLook())
+    if (PictureLook(m_state))
         fitPictureNames();
     else
         SG->redraw();
@@ -329,7 +329,7 @@ void TFStat::fitPictureNames()
     for (const QLabel* value : ValueLabels)
         widestValue = std::max(widestValue, QFontMetrics(value->font()).horizontalAdvance(value->text()));
     const int room = std::min(250, PictureValuesRight - PictureNamesLeft - widestValue - 10);
-    QFont font = DialogFont(QStringLiteral("decor"), 18, false);
+    QFont font = DialogFont(m_state, QStringLiteral("decor"), 18, false);
     for (const QLabel* name : NameLabels)
         font = FittedFont(font, font.pixelSize(), name->text(), QSize(room, 24), false);
     for (QLabel* name : NameLabels) {
@@ -363,7 +363,7 @@ void TFStat::Button2Click()
     if (!askNick()) return;
     bool liked = false;
     {
-        const ScreenCursorScope busy(CursorKind::Busy);
+        const ScreenCursorScope busy(m_state, CursorKind::Busy);
         liked = StatSendLike(sharedWebClient(), m_state.StatisticsUrl, m_state.GameCode, 1, m_state.Nick,
                              ownPasswordFor(m_state.Nick));
     }
@@ -374,7 +374,7 @@ void TFStat::Button2Click()
     const int likes = shownValue(LikesRow).toInt(&isNumber);
     if (isNumber) setShownValue(LikesRow, QString::number(likes + 1));
     setShownValue(LastLikeRow, m_state.Nick);
-    if (PictureLook())
+    if (PictureLook(m_state))
         fitPictureNames();
     else
         SG->redraw();
@@ -390,7 +390,7 @@ void TFStat::Button1Click()
 
 void TFStat::Timer48Timer()
 {
-    if (!PictureLook() || m_icons.isNull() || m_surface.isNull()) return;
+    if (!PictureLook(m_state) || m_icons.isNull() || m_surface.isNull()) return;
     StepIconFrame(m_surface, IconAt, m_icons, m_background, IconFrames, m_iconFrame);
     update(QRect(IconAt, QSize(48, 48)));
 }
@@ -399,7 +399,7 @@ void TFStat::drawSurface()
 {
     m_surface = QImage(size(), QImage::Format_RGB32);
     m_surface.fill(palette().color(QPalette::Window));
-    if (!PictureLook()) return;
+    if (!PictureLook(m_state)) return;
     QPainter p(&m_surface);
     p.drawImage(0, 0, m_background);
     p.drawImage(IconAt, StripFrame(m_icons, std::max(m_iconFrame, 1), 48));

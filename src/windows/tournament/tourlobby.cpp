@@ -48,9 +48,9 @@ constexpr PlainPlace PlainPlaces[3] = {
     {{30, 35}, {862, 35}, 116, 110, 120, 150, 455, 550, 150, 500},
 };
 
-QFont serif(int height, bool bold)
+QFont serif(const SharedState& state, int height, bool bold)
 {
-    return DialogFont(QStringLiteral("serif"), height, bold);
+    return DialogFont(state, QStringLiteral("serif"), height, bold);
 }
 
 void textOut(QPainter& p, int x, int y, const QString& text)
@@ -88,7 +88,7 @@ TQorCardsButton* skinnedButton(QWidget* parent, const QString& name, const QRect
 
 } // namespace
 
-TFTour4::TFTour4(const SharedState& state, TourSeat& tour, QWidget* parent)
+TFTour4::TFTour4(SharedState& state, TourSeat& tour, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_state(state), m_tour(tour)
@@ -170,7 +170,7 @@ TFTour4::~TFTour4() = default;
 
 void TFTour4::FormCreate()
 {
-    m_background = LoadFormBackground(QStringLiteral("GFormTour"));
+    m_background = LoadFormBackground(m_state, QStringLiteral("GFormTour"));
     m_icons = GraphicsPng(QStringLiteral("GIcon48Tour"));
     Timer48->start();
     const int lang = m_state.Language;
@@ -194,7 +194,7 @@ void TFTour4::FormShow()
 {
     const int lang = m_state.Language;
     ApplyLobbyFonts();
-    if (PictureLook())
+    if (PictureLook(m_state))
         layOutPictures();
     else
         layOutPlain(std::clamp<int>(m_state.PlainCaptionStyle, 1, 3));
@@ -216,7 +216,7 @@ void TFTour4::FormShow()
     Edit1->setVisible(isDeveloper());
     for (TQorCardsButton* b : findChildren<TQorCardsButton*>()) {
         b->setNewStyle(m_state.NewButtons);
-        ScreenCursors::instance().put(b, CursorOf(CursorKind::Clickable));
+        ScreenCursors::instance().put(b, CursorOf(m_state, CursorKind::Clickable));
         b->update();
     }
     drawSurface();
@@ -225,18 +225,19 @@ void TFTour4::FormShow()
 void TFTour4::ApplyLobbyFonts()
 {
     const int lang = m_state.Language;
-    setFont(serif(24, false));
+    setFont(serif(m_state, 24, false));
     for (int n = 1; n <= Tables; ++n) {
         TQorCardsButton* label = TableLabels[std::size_t(n - 1)];
-        label->setFont(serif(18, true));
+        label->setFont(serif(m_state, 18, true));
         label->setText(TourWords::Table[lang] + QStringLiteral(" № %1").arg(n));
         for (TQorCardsButton* b : SeatButtons[std::size_t(n - 1)])
-            b->setFont(serif(16, true));
+            b->setFont(serif(m_state, 16, true));
     }
     for (TQorCardsButton* b : {ButtonUp, ButtonOk, ButtonTop})
-        b->setFont(serif(24, true));
-    LabelWe->setFont(serif(28, true));
-    LabelPl->setFont(FittedFont(serif(28, true), ScaleFontSize(28, QStringLiteral("serif")),
+        b->setFont(serif(m_state, 24, true));
+    LabelWe->setFont(serif(m_state, 28, true));
+    LabelPl->setFont(FittedFont(serif(m_state, 28, true),
+                                ScaleFontSize(28, QStringLiteral("serif"), m_state.FontPercent),
                                 AccountWords::MyResults[lang], LabelPl->size(), false));
 }
 
@@ -296,7 +297,7 @@ void TFTour4::drawBanner(int style)
         break;
     case 2: {
         p.drawImage(85, 0, OwnPng(QStringLiteral("GCap610")));
-        p.setFont(serif(40, true));
+        p.setFont(serif(m_state, 40, true));
         TextOutShadow(QStringLiteral("WORLD ONLINE TOURNAMENT"), 0, banner.width(), 10, p, Qt::yellow, 'c');
         break;
     }
@@ -318,11 +319,11 @@ void TFTour4::layOutPictures()
     Image1->show();
     for (TQorCardsButton* b : {ButtonUp, ButtonOk, ButtonTop}) {
         b->setColorSB(DCards);
-        b->setFontColour(SkinButtonFontColor());
+        b->setFontColour(SkinButtonFontColor(m_state));
     }
     for (QLabel* l : {LabelWe, LabelPl}) {
         QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, SkinButtonFontColor());
+        pal.setColor(QPalette::WindowText, SkinButtonFontColor(m_state));
         l->setPalette(pal);
     }
     Image3->place(QRect(829, 41, 48, 48));
@@ -370,7 +371,7 @@ void TFTour4::RefreshPlayerCard()
                                         QString::number(own.Rating),
                                         QString::number(own.Kon),
                                         own.City};
-    if (PictureLook())
+    if (PictureLook(m_state))
         drawCardPictures(values);
     else
         drawCardPlain(values);
@@ -385,7 +386,7 @@ void TFTour4::drawCardPlain(const std::array<QString, 6>& values)
     QImage& c = SG->canvas();
     c.fill(palette().color(QPalette::Base));
     QPainter p(&c);
-    const QFont font = serif(20, true);
+    const QFont font = serif(m_state, 20, true);
     for (int row = 0; row < 6; ++row)
         for (int col = 0; col < 2; ++col) {
             const QRect cell(col * ColumnWidth - 4, row * RowHeight, ColumnWidth + 4 - 1, RowHeight - 1);
@@ -413,8 +414,8 @@ void TFTour4::drawCardPictures(const std::array<QString, 6>& values)
     c.fill(Qt::black);
     QPainter p(&c);
     p.drawImage(-600, -200, m_background);
-    p.setPen(SkinButtonFontColor());
-    const QFont font = serif(20, true);
+    p.setPen(SkinButtonFontColor(m_state));
+    const QFont font = serif(m_state, 20, true);
     for (int row = 0; row < 6; ++row) {
         // A long label and a long value share the line without running into each other.
         const QFont labelFont =
@@ -459,9 +460,10 @@ void TFTour4::RefreshTables()
     }
     drawLamp();
     const QString caption = info.ok ? welcome : NoConnect;
-    LabelWe->setFont(FittedFont(serif(28, true),
-                                ScaleFontSize(WelcomeFontHeight(welcome), QStringLiteral("serif")), caption,
-                                LabelWe->size(), true));
+    LabelWe->setFont(
+        FittedFont(serif(m_state, 28, true),
+                   ScaleFontSize(WelcomeFontHeight(welcome), QStringLiteral("serif"), m_state.FontPercent),
+                   caption, LabelWe->size(), true));
     LabelWe->setText(caption);
     const bool bottomOn = !(lobby.holdsSeat() && lobby.TourServerStatus == u'Y');
     for (TQorCardsButton* b : {ButtonUp, ButtonOk, ButtonTop})
@@ -473,7 +475,7 @@ void TFTour4::drawLamp()
     const bool on = tourLobby().TourServerStatus == u'Y';
     QImage& c = Image3->canvas();
     QPainter p(&c);
-    if (PictureLook())
+    if (PictureLook(m_state))
         p.drawImage(-Image3->x(), -Image3->y(), m_background);
     else
         p.fillRect(c.rect(), palette().color(QPalette::Button));
@@ -486,8 +488,8 @@ void TFTour4::drawLamp()
 void TFTour4::drawSurface()
 {
     m_surface = QImage(size(), QImage::Format_RGB32);
-    m_surface.fill(PictureLook() ? QColor(Qt::black) : palette().color(QPalette::Button));
-    if (PictureLook()) {
+    m_surface.fill(PictureLook(m_state) ? QColor(Qt::black) : palette().color(QPalette::Button));
+    if (PictureLook(m_state)) {
         QPainter p(&m_surface);
         p.drawImage(0, 0, m_background);
     }
@@ -507,7 +509,7 @@ void TFTour4::Timer1Timer()
 
 void TFTour4::Timer48Timer()
 {
-    if (!PictureLook() || m_surface.isNull() || m_icons.isNull()) return;
+    if (!PictureLook(m_state) || m_surface.isNull() || m_icons.isNull()) return;
     const int frames = std::max(1, std::min(IconFrames, m_icons.width() / 48));
     static int frame = 0;
     StepIconFrame(m_surface, IconAt, m_icons, m_background, frames, frame);
@@ -531,7 +533,7 @@ void TFTour4::ButtonTopClick()
 {
     if (m_state.TouchEffectButtons) services().dialogs.TouchEffect(ButtonTop);
     const auto& worldTopTen = services().net.ShowTournamentWorldTopTen;
-    if (PictureLook() && worldTopTen)
+    if (PictureLook(m_state) && worldTopTen)
         worldTopTen(this);
     else
         ShowTourTopTen(this, m_state);
@@ -579,7 +581,7 @@ bool TFTour4::isDeveloper() const
     return !developer.isEmpty() && tourLobby().OwnSeat.Nick == developer;
 }
 
-void ShowTournamentLobby(QWidget* parent, const SharedState& state)
+void ShowTournamentLobby(QWidget* parent, SharedState& state)
 {
     QWidget* window = parent ? parent->window() : nullptr;
     TourSeat* tour = window ? window->findChild<TourSeat*>() : nullptr;

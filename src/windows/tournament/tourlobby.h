@@ -25,7 +25,7 @@ class TFTour4 : public QDialog
   public:
     static constexpr int Tables = 10;
 
-    TFTour4(const SharedState& state, TourSeat& tour, QWidget* parent = nullptr);
+    TFTour4(SharedState& state, TourSeat& tour, QWidget* parent = nullptr);
     ~TFTour4() override;
 
     PictureBox *Image0 = nullptr, *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *SG = nullptr;
@@ -73,13 +73,13 @@ class TFTour4 : public QDialog
     void clearOwnSeat(const QString& sex);
     bool isDeveloper() const;
 
-    const SharedState& m_state;
+    SharedState& m_state;
     TourSeat& m_tour;
     QImage m_background, m_icons;
     QImage m_surface; // the form's own drawing; paintEvent only copies it
 };
 
 // Opens the lobby modally over the main window (the window that holds the tournament table).
-void ShowTournamentLobby(QWidget* parent, const SharedState& state);
+void ShowTournamentLobby(QWidget* parent, SharedState& state);
 
 } // namespace app

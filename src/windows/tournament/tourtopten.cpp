@@ -47,9 +47,9 @@ constexpr StylePlace StylePlaces[3] = {
     {657, 31, 5, 107, 117, 427, 622, {65, 5, 510, 100}, 10, {578, 18}},
 };
 
-QFont serif(int height, bool bold)
+QFont serif(const SharedState& state, int height, bool bold)
 {
-    return DialogFont(QStringLiteral("serif"), height, bold);
+    return DialogFont(state, QStringLiteral("serif"), height, bold);
 }
 
 online::RankingKind rankingOf(int kind)
@@ -143,15 +143,15 @@ void TFormTourTop10::FormShow()
     const StylePlace& s = StylePlaces[style - 1];
     setWindowTitle(TourWords::TopTenCaption[lang]);
     PaintFormColour(this, false);
-    ScreenCursors::instance().put(this, CursorOf(CursorKind::Plain));
-    ScreenCursors::instance().put(Button1, CursorOf(CursorKind::Clickable));
+    ScreenCursors::instance().put(this, CursorOf(m_state, CursorKind::Plain));
+    ScreenCursors::instance().put(Button1, CursorOf(m_state, CursorKind::Clickable));
     const QString items[3] = {TourWords::Score[lang], AccountWords::Rating[lang], TourWords::Games[lang]};
-    setFont(serif(16, false));
+    setFont(serif(m_state, 16, false));
     for (int k = 0; k < 3; ++k) {
         QAbstractButton* item = RGItems->button(k);
         item->setText(items[k]);
-        item->setFont(serif(16, false));
-        ScreenCursors::instance().put(item, CursorOf(CursorKind::Clickable));
+        item->setFont(serif(m_state, 16, false));
+        ScreenCursors::instance().put(item, CursorOf(m_state, CursorKind::Clickable));
     }
     setFixedSize(ClientWidth, s.clientHeight);
     Image1->place(QRect(s.image1Left, s.image1Top, 48, 48));
@@ -171,9 +171,9 @@ void TFormTourTop10::FormShow()
     drawHeader(style);
     RGItems->button(tourTopKind())->setChecked(true);
     ShowTopTen();
-    ApplyDialogButton(Button1, Qt::white);
+    ApplyDialogButton(m_state, Button1, Qt::white);
     Button1->setColorSB(DRed);
-    Button1->setFont(serif(20, true));
+    Button1->setFont(serif(m_state, 20, true));
 }
 
 void TFormTourTop10::drawHeader(int style)
@@ -188,7 +188,8 @@ void TFormTourTop10::drawHeader(int style)
         break;
     case 2:
         p.drawImage(0, 0, OwnPng(QStringLiteral("GCap550")));
-        p.setFont(FittedFont(serif(48, true), ScaleFontSize(40, QStringLiteral("serif")),
+        p.setFont(FittedFont(serif(m_state, 48, true),
+                             ScaleFontSize(40, QStringLiteral("serif"), m_state.FontPercent),
                              TourWords::OnlineTopTen[lang], {header.width() - 20, 54}, false));
         TextOutShadow(TourWords::OnlineTopTen[lang], 0, header.width(), 5, p, Qt::yellow, 'c');
         break;
@@ -196,7 +197,7 @@ void TFormTourTop10::drawHeader(int style)
         p.drawImage(header.rect(), OwnPng(QStringLiteral("GLenta590x116")));
         const QImage caption = GraphicsPng(QStringLiteral("GFormTopTenL"));
         if (!caption.isNull()) p.drawImage(QRect(15, 2, header.width() - 30, header.height() - 12), caption);
-        p.setFont(FittedFont(serif(20, true), 20, TourWords::WindowsOnlineTournament[lang],
+        p.setFont(FittedFont(serif(m_state, 20, true), 20, TourWords::WindowsOnlineTournament[lang],
                              {header.width() - 10, 24}, false));
         p.setPen(Qt::red);
         TextOutCenter(TourWords::WindowsOnlineTournament[lang], 0, 520, 80, p);
@@ -223,7 +224,7 @@ void TFormTourTop10::ShowTopTen()
         padded = padded.transformed(QTransform().rotate(180));
         if (ResizePng(padded, 632, 502)) p.drawImage(-1, -1, padded);
     }
-    QFont font = serif(18, true);
+    QFont font = serif(m_state, 18, true);
     p.setFont(font);
     p.setPen(Qt::red);
     online::WebClient& client = online::sharedWebClient();
@@ -260,9 +261,9 @@ void TFormTourTop10::ShowTopTen()
         p.drawImage(280, 300, medal);
         p.drawImage(280, 300, number);
     } else if (place.ok) {
-        p.setFont(serif(24, true));
+        p.setFont(serif(m_state, 24, true));
         TextOutCenter(TourWords::YourPlace[lang] + u':', 0, c.width(), 320, p);
-        p.setFont(serif(48, true));
+        p.setFont(serif(m_state, 48, true));
         TextOutCenter(QString::number(place.value), 0, c.width(), 350, p);
     }
     p.end();
