@@ -19,13 +19,15 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Bridge"));
     int result = 0;
     {
-        TForm1 form;
+        // The program's settings and state, handed to the window and on from there.
+        SharedState state;
+        TForm1 form(state);
         app::InstallServices(form);
         app::InstallTestControl(form);
         // Every event loop ends with the main window, a dialog's too, without asking the other
         // windows again.
         QObject::connect(&form, &TForm1::closed, &app, [] { QCoreApplication::exit(0); });
-        CreateFormWait(shared());
+        CreateFormWait(state);
         form.show();
         result = QApplication::exec();
         // Requests still waiting on a server end now: the workers the window waits for as it

@@ -41,8 +41,8 @@ class TForm1 : public QWidget, public OptionsHost
     static constexpr int DesignWidth = 760;
     static constexpr int DesignHeight = 500;
 
-    // The state is handed by whoever builds the window (the program-wide one until main() owns it).
-    explicit TForm1(SharedState& state = shared(), QWidget* parent = nullptr);
+    // The state is handed by whoever builds the window (main() in the program) and outlives it.
+    explicit TForm1(SharedState& state, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Controls.

@@ -1,7 +1,8 @@
 #pragma once
 // The program-wide state of the shared game-state unit: identity constants, the settings file's
 // values (its base, state/settings.h) and the options beside them, window geometry, the current
-// player's club fields, local-network roles and run-time flags. One instance, window thread only.
+// player's club fields, local-network roles and run-time flags. One instance, owned by main() and
+// handed to the main window and on from there; window thread only.
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -127,5 +128,3 @@ struct SharedState : Settings
     std::array<QString, 6> LocalAddresses; // IPv4 addresses of the first six local interfaces
 };
 
-// The one program-wide instance.
-SharedState& shared();

@@ -1,7 +1,0 @@
-#include "state/state.h"
-
-SharedState& shared()
-{
-    static SharedState state;
-    return state;
-}
