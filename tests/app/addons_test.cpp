@@ -40,9 +40,8 @@ class Addons : public ::testing::Test
         QDir().mkpath(m_dir.filePath("shipped"));
         qputenv("BRIDGE_DATA_DIR", m_dir.filePath("shipped").toUtf8());
         qputenv("BRIDGE_HOME", m_dir.filePath("games/bridge").toUtf8());
-        shared() = SharedState{};
-        shared().ProgramDir = platform::programDir();
-        QDir().mkpath(shared().ProgramDir);
+        m_state.ProgramDir = platform::programDir();
+        QDir().mkpath(m_state.ProgramDir);
         serviceSettings().AddonBaseUrl = m_server.url(QStringLiteral("/addons/"));
     }
     void TearDown() override
@@ -51,7 +50,6 @@ class Addons : public ::testing::Test
         qunsetenv("BRIDGE_HOME");
         serviceSettings() = m_settings;
         app::services() = app::Services{};
-        shared() = SharedState{};
     }
     QString target(const QString& name) const { return m_dir.filePath("games/") + name; }
     // Files of the target folder, temporary ones included.
@@ -74,6 +72,7 @@ class Addons : public ::testing::Test
     QTemporaryDir m_dir;
     servertest::ServerProcess m_server;
     ServiceSettings m_settings;
+    SharedState m_state;
     platform::HttpClient m_client{{2000, 20000}};
 };
 
@@ -81,7 +80,7 @@ class Addons : public ::testing::Test
 
 TEST_F(Addons, TheTargetIsTheFolderAboveTheProgramFolder)
 {
-    EXPECT_EQ(addons::AddonTargetDir(shared().ProgramDir), m_dir.filePath("games/"));
+    EXPECT_EQ(addons::AddonTargetDir(m_state.ProgramDir), m_dir.filePath("games/"));
     EXPECT_EQ(addons::AddonFileName(9), "QorCGraph1.dll");
     EXPECT_EQ(addons::AddonFileName(5), "QorRadio.rad");
     EXPECT_TRUE(addons::AddonFileName(0).isEmpty());
@@ -96,7 +95,7 @@ TEST_F(Addons, AMissingPackIsDownloadedCheckedAndUsedAtOnce)
     ASSERT_FALSE(addons::AddonPresent(9));
     ASSERT_TRUE(GraphicsPng(QStringLiteral("GIcon48Opt")).isNull());
 
-    EXPECT_EQ(addons::DownloadAddonFile(9, shared().ProgramDir, m_client), addons::DownloadResult::Done);
+    EXPECT_EQ(addons::DownloadAddonFile(9, m_state.ProgramDir, m_client), addons::DownloadResult::Done);
     EXPECT_EQ(read(target("QorCGraph1.dll")), pack);
     EXPECT_EQ(targetFolder(), QStringList{"QorCGraph1.dll"});
     EXPECT_TRUE(addons::AddonPresent(9));
@@ -109,7 +108,7 @@ TEST_F(Addons, TheStationListIsCheckedAsAList)
     const QByteArray list = builtPack(QStringLiteral("QorRadio.rad"));
     ASSERT_FALSE(list.isEmpty());
     m_server.putFile(QStringLiteral("addons/QorRadio.rad"), list);
-    EXPECT_EQ(addons::DownloadAddonFile(5, shared().ProgramDir, m_client), addons::DownloadResult::Done);
+    EXPECT_EQ(addons::DownloadAddonFile(5, m_state.ProgramDir, m_client), addons::DownloadResult::Done);
     EXPECT_EQ(read(target("QorRadio.rad")), list);
     EXPECT_TRUE(addons::AddonPresent(5));
 }
@@ -141,12 +140,12 @@ TEST_F(Addons, ARefusedDownloadReplacesNothing)
         const QString name = addons::AddonFileName(c.code);
         if (c.served) m_server.putFile(QStringLiteral("addons/") + name, *c.served);
         write(target(name), "the file that was there");
-        EXPECT_EQ(addons::DownloadAddonFile(c.code, shared().ProgramDir, m_client), c.result);
+        EXPECT_EQ(addons::DownloadAddonFile(c.code, m_state.ProgramDir, m_client), c.result);
         EXPECT_EQ(read(target(name)), "the file that was there");
         EXPECT_EQ(targetFolder(), QStringList{name});
         QFile::remove(target(name));
         // Without an older file, nothing is left behind either.
-        EXPECT_NE(addons::DownloadAddonFile(c.code, shared().ProgramDir, m_client),
+        EXPECT_NE(addons::DownloadAddonFile(c.code, m_state.ProgramDir, m_client),
                   addons::DownloadResult::Done);
         EXPECT_TRUE(targetFolder().isEmpty());
     }
@@ -159,8 +158,8 @@ TEST_F(Addons, TheDialogsButtonsFetchAndFadeAtOnce)
     const std::function<QSize()> screen = screenSize();
     screenSize() = [] { return QSize(1920, 1200); };
     {
-        TForm1 main;
-        shared().ProgramDir = platform::programDir();
+        TForm1 main(m_state);
+        m_state.ProgramDir = platform::programDir();
         auto* dialog = new TFormOptions(main);
         dialog->setAttribute(Qt::WA_DeleteOnClose, false);
         dialog->show();

@@ -19,17 +19,6 @@
 
 namespace {
 
-bool carries(const QWidget* widget, CursorKind kind)
-{
-    const ScreenCursor want = CursorOf(shared(), kind);
-    const AnimatedCursor* own = want.own ? ScreenCursors::instance().find(want.own) : nullptr;
-    if (!own) return widget->cursor().shape() == want.standard;
-    const QImage shown = widget->cursor().pixmap().toImage();
-    return widget->cursor().shape() == Qt::BitmapCursor &&
-           std::any_of(own->frames.begin(), own->frames.end(),
-                       [&](const QCursor& f) { return f.pixmap().toImage() == shown; });
-}
-
 class ApplyCursorsTest : public ::testing::TestWithParam<bool>
 {
   protected:
@@ -37,17 +26,28 @@ class ApplyCursorsTest : public ::testing::TestWithParam<bool>
     {
         ASSERT_TRUE(m_dir.isValid());
         qputenv("BRIDGE_HOME", (m_dir.path() + QStringLiteral("/bridge")).toUtf8());
-        shared() = SharedState{};
-        m_form = std::make_unique<TForm1>();
+        m_form = std::make_unique<TForm1>(m_state);
     }
     void TearDown() override
     {
         m_form.reset();
         app::services() = app::Services{};
-        shared().OwnCursor = false;
+    }
+
+    // Whether the widget shows the cursor of `kind` in the set the state chooses.
+    bool carries(const QWidget* widget, CursorKind kind) const
+    {
+        const ScreenCursor want = CursorOf(m_state, kind);
+        const AnimatedCursor* own = want.own ? ScreenCursors::instance().find(want.own) : nullptr;
+        if (!own) return widget->cursor().shape() == want.standard;
+        const QImage shown = widget->cursor().pixmap().toImage();
+        return widget->cursor().shape() == Qt::BitmapCursor &&
+               std::any_of(own->frames.begin(), own->frames.end(),
+                           [&](const QCursor& f) { return f.pixmap().toImage() == shown; });
     }
 
     QTemporaryDir m_dir;
+    SharedState m_state;
     std::unique_ptr<TForm1> m_form;
 };
 
@@ -55,7 +55,7 @@ class ApplyCursorsTest : public ::testing::TestWithParam<bool>
 
 TEST_P(ApplyCursorsTest, TheFormIsPlainTheButtonsClickableAndTheChatLineText)
 {
-    shared().OwnCursor = GetParam();
+    m_state.OwnCursor = GetParam();
     // The window installed the own cursors at its creation.
     for (int number = 31; number <= 34; ++number)
         ASSERT_TRUE(ScreenCursors::instance().find(number)) << number;
@@ -77,7 +77,7 @@ TEST_P(ApplyCursorsTest, TheFormIsPlainTheButtonsClickableAndTheChatLineText)
 
 TEST_P(ApplyCursorsTest, TheOptionsDialogsHalfRunsOnlyWhenAskedFor)
 {
-    shared().OwnCursor = GetParam();
+    m_state.OwnCursor = GetParam();
     int calls = 0;
     app::services().dialogs.ApplyOptionsCursors = [&] { ++calls; };
     ApplyCursors(*m_form, false);
@@ -91,11 +91,12 @@ INSTANTIATE_TEST_SUITE_P(BothSets, ApplyCursorsTest, ::testing::Values(false, tr
 
 TEST(ApplyCursorsSwitch, TurningTheOwnSetOffPutsTheStandardShapesBack)
 {
-    TForm1 form;
-    shared().OwnCursor = true;
+    SharedState state;
+    TForm1 form(state);
+    state.OwnCursor = true;
     ApplyCursors(form, false);
     EXPECT_EQ(form.table->Button7->cursor().shape(), Qt::BitmapCursor);
-    shared().OwnCursor = false;
+    state.OwnCursor = false;
     ApplyCursors(form, false);
     EXPECT_EQ(form.cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(form.table->Button7->cursor().shape(), Qt::PointingHandCursor);
@@ -109,7 +110,8 @@ TEST(SavedCursor, TheScreenCursorOfThePaintComesBack)
 {
     QTemporaryDir dir;
     qputenv("BRIDGE_HOME", (dir.path() + QStringLiteral("/bridge")).toUtf8());
-    TForm1 form;
+    SharedState state;
+    TForm1 form(state);
     form.show();
     // The window's picture, as the title screen shows it.
     form.Image1->show();
@@ -135,10 +137,10 @@ TEST(SavedCursor, TheScreenCursorOfThePaintComesBack)
     form.Image1->repaint();
     // The busy cursor of the computer's search: not saved at a paint inside it, not undone.
     {
-        const ScreenCursorScope busy(shared(), CursorKind::Busy);
+        const ScreenCursorScope busy(state, CursorKind::Busy);
         form.Image1->repaint();
         RestoreFormCursor(form);
-        EXPECT_EQ(screenShape(), StillCursorOf(shared(), CursorKind::Busy).shape());
+        EXPECT_EQ(screenShape(), StillCursorOf(state, CursorKind::Busy).shape());
     }
     EXPECT_FALSE(form.SavedCursor.cursor());
     EXPECT_EQ(screenShape(), std::nullopt);

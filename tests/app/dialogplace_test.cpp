@@ -81,10 +81,9 @@ class DialogsOnTheScreen : public ::testing::TestWithParam<int>
     {
         ASSERT_TRUE(m_home.isValid());
         qputenv("BRIDGE_HOME", m_home.path().toUtf8());
-        shared() = SharedState{};
         sharedServices().ShowNotice = [](const QString&, const QString&, const QString&) {};
-        m_form = std::make_unique<TForm1>();
-        shared().WindowSizeMode = static_cast<std::uint8_t>(GetParam());
+        m_form = std::make_unique<TForm1>(m_state);
+        m_state.WindowSizeMode = static_cast<std::uint8_t>(GetParam());
         ApplyWindowSize(*m_form);
         m_form->show();
     }
@@ -93,7 +92,6 @@ class DialogsOnTheScreen : public ::testing::TestWithParam<int>
         m_form.reset();
         app::services() = app::Services{};
         sharedServices() = SharedServices{};
-        shared() = SharedState{};
         qunsetenv("BRIDGE_HOME");
     }
 
@@ -106,32 +104,31 @@ class DialogsOnTheScreen : public ::testing::TestWithParam<int>
         const QRect available = form.screen()->availableGeometry();
         std::uint8_t accountState = 1;
         const std::vector<std::pair<const char*, std::function<QWidget*()>>> dialogs = {
-            {"Top Ten", [&] { return new TFormTopTen(shared(), &form); }},
-            {"history", [&] { return new TFHistory(shared(), &form); }},
-            {"end of match", [&] { return new TFormEndGame(shared(), form.session().flow(), &form); }},
-            {"zone map", [&] { return new TFormConv(shared(), form.session().deal(), &form); }},
-            {"general score", [&] { return new TFormCount(shared(), form.session().flow(), &form); }},
-            {"card speed", [&] { return new TFormSpeed(shared(), &form); }},
-            {"bidding box", [&] { return new TFormTorg(shared(), form.session().deal(), &form); }},
-            {"world statistics", [&] { return new TFStat(shared(), &form); }},
-            {"local statistics", [&] { return new TFormStat(shared(), &form); }},
-            {"about", [&] { return new TFormAbout(shared(), &form); }},
-            {"adverts", [&] { return new TFormAdv(shared(), &form); }},
-            {"radio", [&] { return new TFormRadio(shared(), &form); }},
-            {"support", [&] { return new TFormThank(shared(), &form); }},
+            {"Top Ten", [&] { return new TFormTopTen(m_state, &form); }},
+            {"history", [&] { return new TFHistory(m_state, &form); }},
+            {"end of match", [&] { return new TFormEndGame(m_state, form.session().flow(), &form); }},
+            {"zone map", [&] { return new TFormConv(m_state, form.session().deal(), &form); }},
+            {"general score", [&] { return new TFormCount(m_state, form.session().flow(), &form); }},
+            {"card speed", [&] { return new TFormSpeed(m_state, &form); }},
+            {"bidding box", [&] { return new TFormTorg(m_state, form.session().deal(), &form); }},
+            {"world statistics", [&] { return new TFStat(m_state, &form); }},
+            {"local statistics", [&] { return new TFormStat(m_state, &form); }},
+            {"about", [&] { return new TFormAbout(m_state, &form); }},
+            {"adverts", [&] { return new TFormAdv(m_state, &form); }},
+            {"radio", [&] { return new TFormRadio(m_state, &form); }},
+            {"support", [&] { return new TFormThank(m_state, &form); }},
             {"options", [&] { return new TFormOptions(form); }},
-            {"login", [&] { return new TFormPassword(shared(), &form); }},
-            {"wait for players", [&] { return new TFormWait(shared(), &form); }},
+            {"login", [&] { return new TFormPassword(m_state, &form); }},
+            {"wait for players", [&] { return new TFormWait(m_state, &form); }},
             {"notice", [&] { return new TFormLink(&form); }},
-            {"leave question", [&] { return new TFormLeave(&form, shared(), QStringLiteral("?")); }},
-            {"chat", [&] { return new online::ui::TFormChat(shared(), &form); }},
-            {"server information", [&] { return new TFormServerInfo(shared(), &form); }},
-            {"World Top Ten", [&] { return new online::ui::TFormServerRead(shared(), &form); }},
-            {"World Top Ten submission", [&] { return new TFormServerWrite(shared(), &form); }},
-            {"tournament Top Ten", [&] { return new app::TFormTourTop10(shared(), &form); }},
-            {"account",
-             [&] { return new TFAcc1(shared(), &form, online::ui::AccountOpening{accountState}); }},
-            {"account tabs", [&] { return new TFAcc2(shared(), &form, 1); }},
+            {"leave question", [&] { return new TFormLeave(&form, m_state, QStringLiteral("?")); }},
+            {"chat", [&] { return new online::ui::TFormChat(m_state, &form); }},
+            {"server information", [&] { return new TFormServerInfo(m_state, &form); }},
+            {"World Top Ten", [&] { return new online::ui::TFormServerRead(m_state, &form); }},
+            {"World Top Ten submission", [&] { return new TFormServerWrite(m_state, &form); }},
+            {"tournament Top Ten", [&] { return new app::TFormTourTop10(m_state, &form); }},
+            {"account", [&] { return new TFAcc1(m_state, &form, online::ui::AccountOpening{accountState}); }},
+            {"account tabs", [&] { return new TFAcc2(m_state, &form, 1); }},
         };
         // A window that a dialog opens over itself at its start (the passport over the World Top Ten
         // submission) is checked with it and closed.
@@ -171,6 +168,7 @@ class DialogsOnTheScreen : public ::testing::TestWithParam<int>
     }
 
     QTemporaryDir m_home;
+    SharedState m_state;
     std::unique_ptr<TForm1> m_form;
 };
 

@@ -14,14 +14,14 @@
 
 TEST(MenuCaptions, EveryCaptionFitsItsButtonNearlyAtFullSize)
 {
-    shared() = SharedState{};
+    SharedState state;
     const std::function<QSize()> screen = screenSize();
     screenSize() = [] { return QSize(1920, 1200); };
-    SetDefaultFonts(shared());
-    TForm1 form;
-    shared().TitleMode = false;
+    SetDefaultFonts(state);
+    TForm1 form(state);
+    state.TitleMode = false;
     for (int language = 0; language < 10; ++language) {
-        shared().Language = static_cast<std::uint8_t>(language);
+        state.Language = static_cast<std::uint8_t>(language);
         ShowMainScreen(form.menu, 0);
         ApplyMainFonts(form);
         const MainScreenControls& m = form.menu;
@@ -36,5 +36,4 @@ TEST(MenuCaptions, EveryCaptionFitsItsButtonNearlyAtFullSize)
     }
     screenSize() = screen;
     mainScreen() = MainScreenState{};
-    shared() = SharedState{};
 }

@@ -42,13 +42,12 @@ class FormOptionsTest : public ::testing::Test
     {
         ASSERT_TRUE(m_dir.isValid());
         qputenv("BRIDGE_HOME", (m_dir.path() + QStringLiteral("/bridge")).toUtf8());
-        shared() = SharedState{};
         recordsState() = RecordsState{};
         m_screen = screenSize();
         screenSize() = [] { return QSize(1920, 1200); };
-        m_form = std::make_unique<TForm1>();
-        QDir().mkpath(shared().ProgramDir);
-        shared().MusicWasOn = false;
+        m_form = std::make_unique<TForm1>(m_state);
+        QDir().mkpath(m_state.ProgramDir);
+        m_state.MusicWasOn = false;
         m_dialog = new TFormOptions(*m_form);
         m_dialog->setAttribute(Qt::WA_DeleteOnClose, false);
         m_dialog->show();
@@ -60,26 +59,26 @@ class FormOptionsTest : public ::testing::Test
         screenSize() = m_screen;
         app::services() = app::Services{};
         mainScreen() = MainScreenState{};
-        shared() = SharedState{};
     }
     // The main menu on the window, without the start-up's requests.
     void toMenu()
     {
-        shared().TitleMode = false;
+        m_state.TitleMode = false;
         ShowMainScreen(m_form->menu, 0);
         ASSERT_TRUE(mainScreen().MenuShown);
     }
     // The settings file as SaveOptions writes it.
     QList<QByteArray> saved()
     {
-        EXPECT_TRUE(SaveOptions(shared()));
-        QFile file(shared().ProgramDir + shared().SettingsFileName);
+        EXPECT_TRUE(SaveOptions(m_state));
+        QFile file(m_state.ProgramDir + m_state.SettingsFileName);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll().split('\n');
     }
 
     QTemporaryDir m_dir;
     std::function<QSize()> m_screen;
+    SharedState m_state;
     std::unique_ptr<TForm1> m_form;
     TFormOptions* m_dialog = nullptr;
 };
@@ -89,85 +88,88 @@ struct ControlCase
 {
     const char* name;
     std::function<void(TFormOptions&)> use;
-    std::function<bool()> setting;
+    std::function<bool(const SharedState&)> setting;
     int line;
     int position; // in line 2, else 0 for the whole line's start
     QByteArray written;
 };
 
 const ControlCase ControlCases[] = {
-    {"Sound", [](TFormOptions& d) { d.CheckBox1->setChecked(false); }, [] { return !shared().SoundOn; }, 2, 2,
-     "3"},
-    {"Music", [](TFormOptions& d) { d.CheckBox2->setChecked(false); }, [] { return !shared().MusicOn; }, 2, 2,
-     "0"},
-    {"Fly", [](TFormOptions& d) { d.CheckBox4->setChecked(false); }, [] { return !shared().FlyCardsOn; }, 2,
-     4, "0"},
-    {"Network", [](TFormOptions& d) { d.CheckBoxNet->setChecked(true); }, [] { return shared().NetworkMode; },
-     2, 6, "1"},
-    {"Cursor", [](TFormOptions& d) { d.CheckBoxCur->setChecked(false); }, [] { return !shared().OwnCursor; },
-     2, 7, "0"},
+    {"Sound", [](TFormOptions& d) { d.CheckBox1->setChecked(false); },
+     [](const SharedState& s) { return !s.SoundOn; }, 2, 2, "3"},
+    {"Music", [](TFormOptions& d) { d.CheckBox2->setChecked(false); },
+     [](const SharedState& s) { return !s.MusicOn; }, 2, 2, "0"},
+    {"Fly", [](TFormOptions& d) { d.CheckBox4->setChecked(false); },
+     [](const SharedState& s) { return !s.FlyCardsOn; }, 2, 4, "0"},
+    {"Network", [](TFormOptions& d) { d.CheckBoxNet->setChecked(true); },
+     [](const SharedState& s) { return s.NetworkMode; }, 2, 6, "1"},
+    {"Cursor", [](TFormOptions& d) { d.CheckBoxCur->setChecked(false); },
+     [](const SharedState& s) { return !s.OwnCursor; }, 2, 7, "0"},
     {"WindowSize", [](TFormOptions& d) { d.ComboBoxWSize->setCurrentIndex(2); },
-     [] { return shared().WindowSizeMode == 3; }, 2, 9, "3"},
-    {"Buttons", [](TFormOptions& d) { d.CheckBoxBut->setChecked(true); }, [] { return shared().NewButtons; },
-     2, 14, "1"},
+     [](const SharedState& s) { return s.WindowSizeMode == 3; }, 2, 9, "3"},
+    {"Buttons", [](TFormOptions& d) { d.CheckBoxBut->setChecked(true); },
+     [](const SharedState& s) { return s.NewButtons; }, 2, 14, "1"},
     {"Language", [](TFormOptions& d) { d.ComboBoxLan->setCurrentIndex(7); },
-     [] { return shared().Language == 7; }, 2, 1, "7"},
+     [](const SharedState& s) { return s.Language == 7; }, 2, 1, "7"},
     {"AlwaysOne", [](TFormOptions& d) { d.RadioGroup2Items[1]->setChecked(true); },
-     [] { return shared().AlwaysSameBack; }, 6, 0, "001"},
+     [](const SharedState& s) { return s.AlwaysSameBack; }, 6, 0, "001"},
     {"BackFamily", [](TFormOptions& d) { d.ComboBox2->setCurrentIndex(9); },
-     [] { return shared().BackFamily == 9 || shared().BackFamily == 0; }, 6, 0, ""},
+     [](const SharedState& s) { return s.BackFamily == 9 || s.BackFamily == 0; }, 6, 0, ""},
     {"ShowCards", [](TFormOptions& d) { d.CheckBox5->setChecked(false); },
-     [] { return !shared().ShowCardsAtEnd; }, 8, 0, "0#####"},
+     [](const SharedState& s) { return !s.ShowCardsAtEnd; }, 8, 0, "0#####"},
     {"SaveGif", [](TFormOptions& d) { d.CheckBoxSG1->setChecked(true); },
-     [] { return shared().SaveGamesAsGif; }, 33, 0, "\xE8"},
+     [](const SharedState& s) { return s.SaveGamesAsGif; }, 33, 0, "\xE8"},
     {"Capture", [](TFormOptions& d) { d.ComboBoxSG1->setCurrentIndex(1); },
-     [] { return shared().GifCaptureMode == 2; }, 34, 0, "2"},
+     [](const SharedState& s) { return s.GifCaptureMode == 2; }, 34, 0, "2"},
     {"Delay", [](TFormOptions& d) { d.SpinEditSG1->setValue(250); },
-     [] { return shared().GifFrameDelay == 250; }, 35, 0, "250"},
+     [](const SharedState& s) { return s.GifFrameDelay == 250; }, 35, 0, "250"},
     {"FontFace",
      [](TFormOptions& d) {
          d.ComboBoxFont->setCurrentIndex(1);
          d.FontComboBox1->setCurrentFont(QFont(QStringLiteral("DejaVu Sans")));
      },
-     [] { return shared().FontSlot[1] == QLatin1String("DejaVu Sans"); }, 11, 0, "DejaVu Sans"},
+     [](const SharedState& s) { return s.FontSlot[1] == QLatin1String("DejaVu Sans"); }, 11, 0,
+     "DejaVu Sans"},
     {"FontPercent",
      [](TFormOptions& d) {
          d.ComboBoxFont->setCurrentIndex(3);
          d.SpinEdit1->setValue(120);
      },
-     [] { return shared().FontPercent[3] == 120; }, 17, 0, "120"},
+     [](const SharedState& s) { return s.FontPercent[3] == 120; }, 17, 0, "120"},
     {"FontDefault",
      [](TFormOptions& d) {
          d.ComboBoxFont->setCurrentIndex(0);
          d.SpinEdit1->setValue(80);
          d.Button2->click();
      },
-     [] { return shared().FontPercent[0] == 100 && shared().FontSlot[1] == QLatin1String("Comic Sans MS"); },
+     [](const SharedState& s) {
+         return s.FontPercent[0] == 100 && s.FontSlot[1] == QLatin1String("Comic Sans MS");
+     },
      14, 0, "100"},
     {"Background", [](TFormOptions& d) { d.ComboBoxBG1->setCurrentIndex(4); },
-     [] { return shared().BackgroundStyle == 5; }, 22, 0, "050"},
+     [](const SharedState& s) { return s.BackgroundStyle == 5; }, 22, 0, "050"},
     {"Colour", [](TFormOptions& d) { d.ComboBoxBG2->setCurrentIndex(3); },
-     [] { return shared().BackgroundColour == 3; }, 22, 0, "053"},
+     [](const SharedState& s) { return s.BackgroundColour == 3; }, 22, 0, "053"},
     {"MenuDesign", [](TFormOptions& d) { d.ComboBoxD1->setCurrentIndex(1); },
-     [] { return shared().InterfaceLook == 1; }, 2, 17, "1"},
+     [](const SharedState& s) { return s.InterfaceLook == 1; }, 2, 17, "1"},
     {"TableDesign", [](TFormOptions& d) { d.ComboBoxD2->setCurrentIndex(1); },
-     [] { return shared().TableLook == 1; }, 2, 18, "1"},
+     [](const SharedState& s) { return s.TableLook == 1; }, 2, 18, "1"},
     {"AuxStyle", [](TFormOptions& d) { d.ComboBoxD3->setCurrentIndex(2); },
-     [] { return shared().PlainCaptionStyle == 3 && !shared().SkinnedDialogs; }, 2, 16, "3"},
+     [](const SharedState& s) { return s.PlainCaptionStyle == 3 && !s.SkinnedDialogs; }, 2, 16, "3"},
     {"PictureLook", [](TFormOptions& d) { d.ComboBoxD3->setCurrentIndex(3); },
-     [] { return shared().SkinnedDialogs; }, 2, 15, "1"},
+     [](const SharedState& s) { return s.SkinnedDialogs; }, 2, 15, "1"},
     {"TouchButtons", [](TFormOptions& d) { d.CheckBoxD1->setChecked(false); },
-     [] { return !shared().TouchEffectButtons; }, 2, 19, "0"},
+     [](const SharedState& s) { return !s.TouchEffectButtons; }, 2, 19, "0"},
     {"TouchCards", [](TFormOptions& d) { d.CheckBoxD2->setChecked(false); },
-     [] { return !shared().TouchEffectCards; }, 2, 20, "0"},
+     [](const SharedState& s) { return !s.TouchEffectCards; }, 2, 20, "0"},
 };
 
 } // namespace
 
 TEST_F(FormOptionsTest, OpeningChangesNoSetting)
 {
-    const QList<QByteArray> before = buildSettingsLines(shared());
-    EXPECT_EQ(buildSettingsLines(shared()), before);
+    const QList<QByteArray> before = buildSettingsLines(m_state);
+    EXPECT_EQ(buildSettingsLines(m_state), before);
     EXPECT_EQ(m_form->size(), QSize(760, 500));
 }
 
@@ -176,14 +178,14 @@ TEST_F(FormOptionsTest, EachControlChangesItsSettingAtOnceAndTheNextSaveWritesIt
     for (const ControlCase& c : ControlCases) {
         SCOPED_TRACE(c.name);
         c.use(*m_dialog);
-        EXPECT_TRUE(c.setting());
+        EXPECT_TRUE(c.setting(m_state));
         const QByteArray line = saved().value(c.line - 1).trimmed();
         if (c.position)
             EXPECT_EQ(line.mid(c.position - 1, 1), c.written);
         else if (!c.written.isEmpty())
             EXPECT_EQ(line, c.written);
         else
-            EXPECT_EQ(line.left(2).toInt(), shared().BackFamily);
+            EXPECT_EQ(line.left(2).toInt(), m_state.BackFamily);
     }
 }
 
@@ -202,7 +204,7 @@ TEST_F(FormOptionsTest, ALargerWindowGreysSavingGamesAndClearsIt)
     m_dialog->CheckBoxSG1->setChecked(true);
     m_dialog->ComboBoxWSize->setCurrentIndex(4);
     EXPECT_EQ(m_form->size(), QSize(1520, 1000));
-    EXPECT_FALSE(shared().SaveGamesAsGif);
+    EXPECT_FALSE(m_state.SaveGamesAsGif);
     m_dialog->PageControl1->setCurrentIndex(TFormOptions::SaveGames);
     EXPECT_FALSE(m_dialog->CheckBoxSG1->isEnabled());
 }
@@ -287,16 +289,16 @@ TEST_F(FormOptionsTest, AFontPercentOutsideFiftyToOneHundredFiftyIsHeldAtTheSpin
     m_dialog->ComboBoxFont->setCurrentIndex(2);
     for (const int value : {49, 151}) {
         m_dialog->SpinEdit1->setValue(value);
-        EXPECT_EQ(shared().FontPercent[2], value < 100 ? 50 : 150) << value; // the spin holds its limit
+        EXPECT_EQ(m_state.FontPercent[2], value < 100 ? 50 : 150) << value; // the spin holds its limit
     }
 }
 
 TEST_F(FormOptionsTest, WithThePurpleMenuABackgroundIsOnlyStoredAndBothPurpleGreyTheLists)
 {
     m_dialog->ComboBoxD1->setCurrentIndex(1);
-    ASSERT_EQ(shared().InterfaceLook, 1);
+    ASSERT_EQ(m_state.InterfaceLook, 1);
     m_dialog->ComboBoxBG1->setCurrentIndex(6);
-    EXPECT_EQ(shared().BackgroundStyle, 7);
+    EXPECT_EQ(m_state.BackgroundStyle, 7);
     EXPECT_TRUE(m_dialog->ComboBoxBG1->isEnabled());
     m_dialog->ComboBoxD2->setCurrentIndex(1);
     EXPECT_FALSE(m_dialog->ComboBoxBG1->isEnabled());
@@ -312,8 +314,8 @@ TEST_F(FormOptionsTest, WithoutTheGraphicsPackThePictureLookFallsBackWithTheNoti
     m_dialog->ComboBoxD3->setCurrentIndex(3);
     qunsetenv("BRIDGE_DATA_DIR");
     sharedServices() = SharedServices{};
-    EXPECT_FALSE(shared().SkinnedDialogs);
-    EXPECT_EQ(shared().PlainCaptionStyle, 2);
+    EXPECT_FALSE(m_state.SkinnedDialogs);
+    EXPECT_EQ(m_state.PlainCaptionStyle, 2);
     EXPECT_EQ(m_dialog->ComboBoxD3->currentIndex(), 0);
     ASSERT_EQ(notices.size(), 1);
     EXPECT_TRUE(notices[0].endsWith(QLatin1String("QorCGraph1.dll"))) << notices[0].toStdString();
@@ -322,11 +324,11 @@ TEST_F(FormOptionsTest, WithoutTheGraphicsPackThePictureLookFallsBackWithTheNoti
 // The speed button opens the speed dialog and then shows the speed chosen there.
 TEST_F(FormOptionsTest, TheSpeedButtonOpensTheSpeedDialogAndShowsTheNewSpeed)
 {
-    shared().FlightSpeed = 2;
+    m_state.FlightSpeed = 2;
     int opened = 0;
-    app::services().dialogs.OpenSpeed = [&opened](QWidget*) {
+    app::services().dialogs.OpenSpeed = [this, &opened](QWidget*) {
         ++opened;
-        shared().FlightSpeed = 5;
+        m_state.FlightSpeed = 5;
     };
     m_dialog->Button3->click();
     EXPECT_EQ(opened, 1);
@@ -402,7 +404,7 @@ TEST_F(FormOptionsTest, OnTheMenuTheCalendarAndTheBannerFollowTheOptions)
 // "Gif-animation" stops the menu's corner animations and starts them again.
 TEST_F(FormOptionsTest, GifAnimationStopsAndStartsTheCornerAnimations)
 {
-    shared().GifAnimationOn = true;
+    m_state.GifAnimationOn = true;
     toMenu();
     m_dialog->CheckBox3->setChecked(true);
     QMovie* corners[] = {CornerMovie(m_form->menu.RxGIFAn1), CornerMovie(m_form->menu.RxGIFAn2)};
@@ -430,7 +432,7 @@ TEST_F(FormOptionsTest, PurpleRightAfterThePackArrivesShowsItsBackground)
     m_dialog->show();
     qunsetenv("BRIDGE_DATA_DIR");
     m_dialog->ComboBoxD3->setCurrentIndex(3);
-    ASSERT_TRUE(shared().SkinnedDialogs);
+    ASSERT_TRUE(m_state.SkinnedDialogs);
     // The top right corner holds no control: only the dialog's own picture shows there.
     const QImage corner = m_dialog->grab(QRect(380, 0, 120, 110)).toImage();
     int black = 0;

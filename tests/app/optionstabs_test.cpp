@@ -23,16 +23,16 @@ TEST(OptionsTabs, EveryCaptionAndControlStandsWholeInEveryLanguageAndLook)
 {
     QTemporaryDir dir;
     qputenv("BRIDGE_HOME", (dir.path() + QStringLiteral("/bridge")).toUtf8());
-    shared() = SharedState{};
     recordsState() = RecordsState{};
+    SharedState state;
     // The faces the program itself maps the interface's face names to.
-    SetDefaultFonts(shared());
+    SetDefaultFonts(state);
     const std::function<QSize()> screen = screenSize();
     screenSize() = [] { return QSize(1920, 1200); };
     {
-        TForm1 main;
-        QDir().mkpath(shared().ProgramDir);
-        shared().MusicWasOn = false;
+        TForm1 main(state);
+        QDir().mkpath(state.ProgramDir);
+        state.MusicWasOn = false;
         struct Look
         {
             bool pictures;
@@ -42,9 +42,9 @@ TEST(OptionsTabs, EveryCaptionAndControlStandsWholeInEveryLanguageAndLook)
             for (int language = 0; language < 10; ++language) {
                 SCOPED_TRACE(testing::Message()
                              << "look " << look.pictures << look.style << " language " << language);
-                shared().Language = static_cast<std::uint8_t>(language);
-                shared().SkinnedDialogs = look.pictures;
-                shared().PlainCaptionStyle = static_cast<std::uint8_t>(look.style);
+                state.Language = static_cast<std::uint8_t>(language);
+                state.SkinnedDialogs = look.pictures;
+                state.PlainCaptionStyle = static_cast<std::uint8_t>(look.style);
                 TFormOptions dialog(main);
                 dialog.setAttribute(Qt::WA_DeleteOnClose, false);
                 dialog.show();
@@ -79,7 +79,6 @@ TEST(OptionsTabs, EveryCaptionAndControlStandsWholeInEveryLanguageAndLook)
     }
     screenSize() = screen;
     app::services() = app::Services{};
-    shared() = SharedState{};
     qunsetenv("BRIDGE_HOME");
 }
 
@@ -87,16 +86,16 @@ TEST(OptionsTabs, TheCardAnimationRunsOnlyWithGifAnimation)
 {
     QTemporaryDir dir;
     qputenv("BRIDGE_HOME", (dir.path() + QStringLiteral("/bridge")).toUtf8());
-    shared() = SharedState{};
+    SharedState state;
     const std::function<QSize()> screen = screenSize();
     screenSize() = [] { return QSize(1920, 1200); };
     {
-        TForm1 main;
-        QDir().mkpath(shared().ProgramDir);
-        shared().MusicWasOn = false;
+        TForm1 main(state);
+        QDir().mkpath(state.ProgramDir);
+        state.MusicWasOn = false;
         mainScreen().MenuShown = true;
         for (const bool on : {true, false}) {
-            shared().GifAnimationOn = on;
+            state.GifAnimationOn = on;
             TFormOptions dialog(main);
             dialog.setAttribute(Qt::WA_DeleteOnClose, false);
             dialog.show();
@@ -113,6 +112,5 @@ TEST(OptionsTabs, TheCardAnimationRunsOnlyWithGifAnimation)
     }
     screenSize() = screen;
     app::services() = app::Services{};
-    shared() = SharedState{};
     qunsetenv("BRIDGE_HOME");
 }

@@ -82,8 +82,7 @@ class ApplyWindowSizeTest : public ::testing::Test
     {
         ASSERT_TRUE(m_dir.isValid());
         qputenv("BRIDGE_HOME", (m_dir.path() + QStringLiteral("/bridge")).toUtf8());
-        shared() = SharedState{};
-        m_form = std::make_unique<TForm1>();
+        m_form = std::make_unique<TForm1>(m_state);
         m_screen = screenSize();
         sharedServices().ShowNotice = [this](const QString& line1, const QString& line2, const QString&) {
             m_notices.push_back(line1 + QLatin1Char(' ') + line2);
@@ -94,16 +93,16 @@ class ApplyWindowSizeTest : public ::testing::Test
         m_form.reset();
         sharedServices() = SharedServices{};
         screenSize() = m_screen;
-        shared() = SharedState{};
     }
     void apply(int size, QSize screen)
     {
         screenSize() = [screen] { return screen; };
-        shared().WindowSizeMode = static_cast<std::uint8_t>(size);
+        m_state.WindowSizeMode = static_cast<std::uint8_t>(size);
         ApplyWindowSize(*m_form);
     }
 
     QTemporaryDir m_dir;
+    SharedState m_state;
     std::unique_ptr<TForm1> m_form;
     QStringList m_notices;
     std::function<QSize()> m_screen;
@@ -111,9 +110,9 @@ class ApplyWindowSizeTest : public ::testing::Test
 
 TEST_F(ApplyWindowSizeTest, TheMainWindowTakesTheSizeItsScalesAndItsCards)
 {
-    shared().SaveGamesAsGif = true;
+    m_state.SaveGamesAsGif = true;
     apply(4, {1920, 1080});
-    const SharedState& s = shared();
+    const SharedState& s = m_state;
     EXPECT_EQ(m_form->size(), QSize(1290, 850));
     EXPECT_EQ(QSize(s.BaseWidth, s.BaseHeight), QSize(1290, 850));
     EXPECT_DOUBLE_EQ(s.WindowScale, 1.7);
@@ -124,17 +123,17 @@ TEST_F(ApplyWindowSizeTest, TheMainWindowTakesTheSizeItsScalesAndItsCards)
     // Back to the small window, everything at scale 1 again.
     apply(1, {1920, 1080});
     EXPECT_EQ(m_form->size(), QSize(760, 500));
-    EXPECT_DOUBLE_EQ(shared().WindowScale, 1.0);
-    EXPECT_EQ(shared().CardHeight, 96);
-    EXPECT_EQ(shared().CardPictureMode, 1);
+    EXPECT_DOUBLE_EQ(m_state.WindowScale, 1.0);
+    EXPECT_EQ(m_state.CardHeight, 96);
+    EXPECT_EQ(m_state.CardPictureMode, 1);
 }
 
 TEST_F(ApplyWindowSizeTest, ASizeLargerThanTheScreenFallsBackAndSaysSo)
 {
     apply(5, {1366, 768});
-    EXPECT_EQ(shared().WindowSizeMode, 3);
+    EXPECT_EQ(m_state.WindowSizeMode, 3);
     EXPECT_EQ(m_form->size(), QSize(990, 650));
-    EXPECT_DOUBLE_EQ(shared().WindowScale, 1.3);
+    EXPECT_DOUBLE_EQ(m_state.WindowScale, 1.3);
     ASSERT_EQ(m_notices.size(), 1);
     EXPECT_TRUE(m_notices[0].contains(Qor_1_Options::WindowSizes[2][0]));
 }
@@ -143,6 +142,6 @@ TEST_F(ApplyWindowSizeTest, FullScreenFillsTheScreenBelowTheCaption)
 {
     apply(2, {1600, 920});
     EXPECT_EQ(m_form->size(), QSize(1600, 900));
-    EXPECT_DOUBLE_EQ(shared().WindowScaleY, 1.8);
-    EXPECT_DOUBLE_EQ(shared().WindowScale, 1.8);
+    EXPECT_DOUBLE_EQ(m_state.WindowScaleY, 1.8);
+    EXPECT_DOUBLE_EQ(m_state.WindowScale, 1.8);
 }
