@@ -39,7 +39,6 @@ class GameDialogWindows : public ::testing::Test
   protected:
     void SetUp() override
     {
-        shared() = SharedState{};
         sharedServices().ShowNotice = [this](const QString& line, const QString&, const QString&) {
             notices << line;
         };
@@ -49,10 +48,12 @@ class GameDialogWindows : public ::testing::Test
     {
         app::services() = app::Services{};
         sharedServices() = SharedServices{};
-        shared() = SharedState{};
     }
 
-    // The deal and the game flow the windows show.
+    QString word(const WordRow& row) const { return row[state.Language]; }
+
+    // The state, the deal and the game flow the windows are handed.
+    SharedState state;
     engine::DealState deal;
     app::GameFlow flow;
     QStringList notices, sounds;
@@ -66,8 +67,8 @@ struct RecordingPacer : FlightPacer
     void pause(int ms) override { total += ms; }
 };
 
-// The pauses of one card's flight across the table at the speed now set.
-int flightTime()
+// The pauses of one card's flight across the table at this speed.
+int flightTime(int speed)
 {
     QImage screen(400, 300, QImage::Format_ARGB32_Premultiplied);
     screen.fill(Qt::darkGreen);
@@ -75,13 +76,8 @@ int flightTime()
     CardFlights flights(screen, pacer,
                         [](QPainter& p, const QRect& r, const QByteArray&) { p.fillRect(r, Qt::white); });
     FlightState state;
-    flights.FlyCard(10, 200, 250, 40, "Тп", true, {shared().FlightSpeed, QSize(40, 56), &state});
+    flights.FlyCard(10, 200, 250, 40, "Тп", true, {speed, QSize(40, 56), &state});
     return pacer.total;
-}
-
-QString word(const WordRow& row)
-{
-    return row[shared().Language];
 }
 
 } // namespace
@@ -91,22 +87,22 @@ QString word(const WordRow& row)
 TEST_F(GameDialogWindows, TheTrackBarIsTheFlightSpeedAtOnceAndTheCloseBoxKeepsIt)
 {
     for (const bool pictures : {false, true}) {
-        shared().SkinnedDialogs = pictures;
-        shared().FlightSpeed = 4;
+        state.SkinnedDialogs = pictures;
+        state.FlightSpeed = 4;
         std::vector<int> times;
         for (int speed = 1; speed <= 6; ++speed) {
-            TFormSpeed dialog(shared());
+            TFormSpeed dialog(state);
             dialog.show();
-            ASSERT_EQ(dialog.TrackBar1->value(), shared().FlightSpeed) << "the track bar shows the speed";
+            ASSERT_EQ(dialog.TrackBar1->value(), state.FlightSpeed) << "the track bar shows the speed";
             // Walk the bar to the speed with the keys, as a player would.
             while (dialog.TrackBar1->value() != speed)
                 QTest::keyClick(dialog.TrackBar1,
                                 dialog.TrackBar1->value() < speed ? Qt::Key_Right : Qt::Key_Left);
-            EXPECT_EQ(shared().FlightSpeed, speed) << "no Ok needed";
+            EXPECT_EQ(state.FlightSpeed, speed) << "no Ok needed";
             dialog.close(); // the close box
             EXPECT_FALSE(dialog.isVisible());
-            EXPECT_EQ(shared().FlightSpeed, speed);
-            times.push_back(flightTime());
+            EXPECT_EQ(state.FlightSpeed, speed);
+            times.push_back(flightTime(state.FlightSpeed));
         }
         // A faster setting never flies slower, and the fastest is well ahead of the slowest.
         for (std::size_t k = 1; k < times.size(); ++k)
@@ -117,10 +113,10 @@ TEST_F(GameDialogWindows, TheTrackBarIsTheFlightSpeedAtOnceAndTheCloseBoxKeepsIt
 
 TEST_F(GameDialogWindows, ThePreviewTurnsAtThePaceOfTheChosenSpeed)
 {
-    shared().SkinnedDialogs = true;
-    TFormSpeed dialog(shared());
+    state.SkinnedDialogs = true;
+    TFormSpeed dialog(state);
     dialog.show();
-    ASSERT_TRUE(shared().SkinnedDialogs) << "the picture pack is there";
+    ASSERT_TRUE(state.SkinnedDialogs) << "the picture pack is there";
     const int expected[6] = {110, 95, 80, 65, 40, 25};
     for (int speed = 1; speed <= 6; ++speed) {
         dialog.TrackBar1->setValue(speed);
@@ -146,8 +142,8 @@ TEST_F(GameDialogWindows, TheSpeedDialogsPlainLayoutFollowsTheHeaderStyle)
         int trackTop, buttonTop;
     } cases[] = {{1, {310, 260}, 120, 205}, {2, {310, 275}, 135, 220}, {3, {310, 295}, 155, 240}};
     for (const auto& c : cases) {
-        shared().PlainCaptionStyle = static_cast<std::uint8_t>(c.style);
-        TFormSpeed dialog(shared());
+        state.PlainCaptionStyle = static_cast<std::uint8_t>(c.style);
+        TFormSpeed dialog(state);
         dialog.show();
         EXPECT_EQ(dialog.size(), c.client) << c.style;
         EXPECT_EQ(dialog.TrackBar1->y(), c.trackTop);
@@ -255,15 +251,15 @@ TEST_F(GameDialogWindows, TheEndWindowWritesTheRowsOfThePlace)
     };
     for (const bool pictures : {false, true}) {
         for (const auto& c : cases) {
-            shared().SkinnedDialogs = pictures;
+            state.SkinnedDialogs = pictures;
             flow.AccountState = static_cast<std::uint8_t>(c.state);
-            shared().EndPlace = c.clubPlace;
-            shared().EndScore = 640;
-            shared().WorldPlace = c.worldPlace;
-            shared().WorldScore = 900;
-            shared().CyclePrize = c.prize;
+            state.EndPlace = c.clubPlace;
+            state.EndScore = 640;
+            state.WorldPlace = c.worldPlace;
+            state.WorldScore = 900;
+            state.CyclePrize = c.prize;
             sounds.clear();
-            TFormEndGame window(shared(), flow);
+            TFormEndGame window(state, flow);
             window.show();
             EXPECT_EQ(window.rows(), c.rows) << c.state << '/' << c.clubPlace << '/' << c.worldPlace;
             const int place = c.state == 3 ? c.worldPlace : c.clubPlace;
@@ -284,28 +280,28 @@ TEST_F(GameDialogWindows, TheEndWindowWritesTheRowsOfThePlace)
 
 TEST_F(GameDialogWindows, TheLargeAnimationRunsLoopsOrStands)
 {
-    shared().EndScore = 100;
+    state.EndScore = 100;
     // Without animations it stands: on its last frame for the best and the good, on 3 for none.
-    shared().GifAnimationOn = false;
+    state.GifAnimationOn = false;
     for (const auto& [place, frame] : {std::pair(1, 25), std::pair(2, 24), std::pair(0, 3)}) {
-        shared().EndPlace = place;
-        TFormEndGame window(shared(), flow);
+        state.EndPlace = place;
+        TFormEndGame window(state, flow);
         window.show();
         EXPECT_FALSE(window.animationRunning()) << place;
         EXPECT_EQ(window.animationFrame(), frame) << place;
     }
     // Running, the best stops itself on frame 25; no place keeps looping.
-    shared().GifAnimationOn = true;
-    shared().EndPlace = 1;
+    state.GifAnimationOn = true;
+    state.EndPlace = 1;
     {
-        TFormEndGame window(shared(), flow);
+        TFormEndGame window(state, flow);
         window.show();
         EXPECT_TRUE(window.animationRunning());
         EXPECT_TRUE(QTest::qWaitFor([&] { return !window.animationRunning(); }, 10000));
         EXPECT_EQ(window.animationFrame(), 25);
     }
-    shared().EndPlace = 0;
-    TFormEndGame window(shared(), flow);
+    state.EndPlace = 0;
+    TFormEndGame window(state, flow);
     window.show();
     QTest::qWait(1500); // longer than one round of its twelve frames
     EXPECT_TRUE(window.animationRunning());
@@ -324,8 +320,8 @@ TEST_F(GameDialogWindows, TheEndWindowsPlainLayoutFollowsTheHeaderStyle)
     } cases[] = {
         {1, {560, 690}, 75, 655, 480}, {2, {560, 705}, 90, 670, 495}, {3, {560, 760}, 145, 725, 550}};
     for (const auto& c : cases) {
-        shared().PlainCaptionStyle = static_cast<std::uint8_t>(c.style);
-        TFormEndGame window(shared(), flow);
+        state.PlainCaptionStyle = static_cast<std::uint8_t>(c.style);
+        TFormEndGame window(state, flow);
         window.show();
         EXPECT_EQ(window.size(), c.client) << c.style;
         EXPECT_EQ(window.Image1->geometry(), QRect(5, c.image1Top, 450, 570));
@@ -339,7 +335,7 @@ TEST_F(GameDialogWindows, TheEndWindowsPlainLayoutFollowsTheHeaderStyle)
 // The scroll under the rows stands whole: as far from the right edge as from the left.
 TEST_F(GameDialogWindows, TheEndWindowsScrollStandsWholeInItsArea)
 {
-    TFormEndGame window(shared(), flow);
+    TFormEndGame window(state, flow);
     window.show();
     const QImage& area = window.Image1->canvas();
     const QColor face = window.palette().color(QPalette::Button);
@@ -368,13 +364,13 @@ TEST_F(GameDialogWindows, TheEmblemsStandWholeInEitherLook)
         EXPECT_TRUE(window.rect().contains(label->geometry()));
     };
     for (const bool pictures : {true, false}) {
-        shared().SkinnedDialogs = pictures;
-        TFormEndGame end(shared(), flow);
+        state.SkinnedDialogs = pictures;
+        TFormEndGame end(state, flow);
         end.show();
-        ASSERT_EQ(shared().SkinnedDialogs, pictures) << "the picture pack is there";
+        ASSERT_EQ(state.SkinnedDialogs, pictures) << "the picture pack is there";
         expectWhole(end, end.RxGIFAn2, pictures);
-        shared().Count = FormatRatingRow({161, 0, 80, 0.42, 350, 1200, 160, 1, 0});
-        TFormCount count(shared(), flow);
+        state.Count = FormatRatingRow({161, 0, 80, 0.42, 350, 1200, 160, 1, 0});
+        TFormCount count(state, flow);
         count.show();
         expectWhole(count, count.RxGIFAn2, pictures);
         expectWhole(count, count.RxGIFAn3, pictures);
@@ -386,26 +382,26 @@ TEST_F(GameDialogWindows, WithoutThePicturePackTheWindowsGoPlainInStyleTwo)
     qputenv("BRIDGE_DATA_DIR", QByteArray("/nonexistent/data/"));
     qputenv("BRIDGE_HOME", QByteArray("/nonexistent/home/bridge/"));
     const std::function<std::unique_ptr<QDialog>()> makers[] = {
-        [] { return std::make_unique<TFormSpeed>(shared()); },
-        [this] { return std::make_unique<TFormEndGame>(shared(), flow); },
-        [this] { return std::make_unique<TFormCount>(shared(), flow); }};
+        [this] { return std::make_unique<TFormSpeed>(state); },
+        [this] { return std::make_unique<TFormEndGame>(state, flow); },
+        [this] { return std::make_unique<TFormCount>(state, flow); }};
     for (const auto& make : makers) {
-        shared().SkinnedDialogs = true;
-        shared().PlainCaptionStyle = 3;
+        state.SkinnedDialogs = true;
+        state.PlainCaptionStyle = 3;
         auto dialog = make();
         dialog->show();
-        EXPECT_FALSE(shared().SkinnedDialogs) << dialog->objectName().toStdString();
-        EXPECT_EQ(shared().PlainCaptionStyle, 2);
+        EXPECT_FALSE(state.SkinnedDialogs) << dialog->objectName().toStdString();
+        EXPECT_EQ(state.PlainCaptionStyle, 2);
         EXPECT_EQ(dialog->findChild<PictureBox*>(QStringLiteral("Image0"))->isVisible(), true);
     }
     EXPECT_TRUE(notices.isEmpty()) << "style 2 needs only the program's own pictures";
     // Even the plain look's first style, whose caption is a picture of the pack, turns to style
     // 2 before it draws: no notice of a missing picture.
     for (const auto& make : makers) {
-        shared().PlainCaptionStyle = 1;
+        state.PlainCaptionStyle = 1;
         auto dialog = make();
         dialog->show();
-        EXPECT_EQ(shared().PlainCaptionStyle, 2);
+        EXPECT_EQ(state.PlainCaptionStyle, 2);
     }
     EXPECT_TRUE(notices.isEmpty());
     qunsetenv("BRIDGE_DATA_DIR");
@@ -414,24 +410,24 @@ TEST_F(GameDialogWindows, WithoutThePicturePackTheWindowsGoPlainInStyleTwo)
 
 TEST_F(GameDialogWindows, AMissingCaptionPictureIsReportedOnceAndTurnsTheLookPlain)
 {
-    shared().SkinnedDialogs = true;
-    shared().PlainCaptionStyle = 1;
+    state.SkinnedDialogs = true;
+    state.PlainCaptionStyle = 1;
     QImage band(300, 48, QImage::Format_RGB32);
     QPainter p(&band);
-    EXPECT_TRUE(DrawFromGraphDll(shared(), QStringLiteral("SpeedEng"), p, {0, 0}));
+    EXPECT_TRUE(DrawFromGraphDll(state, QStringLiteral("SpeedEng"), p, {0, 0}));
     EXPECT_TRUE(notices.isEmpty());
-    EXPECT_FALSE(DrawFromGraphDll(shared(), QStringLiteral("NoSuchCaption"), p, {0, 0}));
-    EXPECT_FALSE(DrawFromGraphDll(shared(), QStringLiteral("NoSuchCaption"), p, {0, 0}));
+    EXPECT_FALSE(DrawFromGraphDll(state, QStringLiteral("NoSuchCaption"), p, {0, 0}));
+    EXPECT_FALSE(DrawFromGraphDll(state, QStringLiteral("NoSuchCaption"), p, {0, 0}));
     EXPECT_EQ(notices, QStringList{word(UWords::CantFindTheFile) + QStringLiteral(" QorCGraph1.dll")});
-    EXPECT_FALSE(shared().SkinnedDialogs);
-    EXPECT_EQ(shared().PlainCaptionStyle, 2);
+    EXPECT_FALSE(state.SkinnedDialogs);
+    EXPECT_EQ(state.PlainCaptionStyle, 2);
 }
 
 // --- The general score ------------------------------------------------------------------------
 
 TEST_F(GameDialogWindows, TheGeneralScoreShowsTheSevenFigures)
 {
-    shared().PlayerName = platform::toCp1251(QStringLiteral("Анна")).leftJustified(20, ' ');
+    state.PlayerName = platform::toCp1251(QStringLiteral("Анна")).leftJustified(20, ' ');
     const struct
     {
         RatingRowFigures figures;
@@ -447,17 +443,17 @@ TEST_F(GameDialogWindows, TheGeneralScoreShowsTheSevenFigures)
     };
     for (const bool pictures : {false, true}) {
         for (const auto& c : cases) {
-            shared().SkinnedDialogs = pictures;
+            state.SkinnedDialogs = pictures;
             flow.AccountState = static_cast<std::uint8_t>(c.figures.accountState);
-            shared().Count = FormatRatingRow(c.figures);
-            TFormCount dialog(shared(), flow);
+            state.Count = FormatRatingRow(c.figures);
+            TFormCount dialog(state, flow);
             dialog.show();
             QStringList shown;
             for (QLabel* value : dialog.Values)
                 shown << value->text();
             EXPECT_EQ(shown.mid(0, 5), c.firstFive) << pictures;
-            EXPECT_EQ(shown[5], c.ratingBefore.isEmpty() ? shared().Count.Count_ReiBeg : c.ratingBefore);
-            EXPECT_EQ(shown[6], c.ratingNow.isEmpty() ? shared().Count.Count_ReiCur : c.ratingNow);
+            EXPECT_EQ(shown[5], c.ratingBefore.isEmpty() ? state.Count.Count_ReiBeg : c.ratingBefore);
+            EXPECT_EQ(shown[6], c.ratingNow.isEmpty() ? state.Count.Count_ReiCur : c.ratingNow);
             EXPECT_EQ(dialog.Captions[1]->text(), word(UWords::RoundInCycle));
             EXPECT_EQ(dialog.Captions[6]->text(), word(GameDialogs::CurrentRating));
             EXPECT_EQ(dialog.Label1->text(), word(GameDialogs::InformationAboutGame));
@@ -469,8 +465,8 @@ TEST_F(GameDialogWindows, TheGeneralScoreShowsTheSevenFigures)
     }
     // A tournament game: the cycle deal reads "-" and only the left emblem shows.
     flow.TourGame = 1;
-    shared().Count = TCount{"32", "-", "100", "50", "150", "1540", "?"};
-    TFormCount dialog(shared(), flow);
+    state.Count = TCount{"32", "-", "100", "50", "150", "1540", "?"};
+    TFormCount dialog(state, flow);
     dialog.show();
     EXPECT_EQ(dialog.Values[1]->text(), QStringLiteral("-"));
     EXPECT_TRUE(dialog.RxGIFAn2->isVisible());
@@ -493,7 +489,7 @@ TEST_F(GameDialogWindows, TheZoneMapShowsTheVulnerabilityOfEveryBoardAndMarksThe
     for (const auto& [counter, board] : {std::pair(1, 1), std::pair(7, 7), std::pair(16, 16),
                                          std::pair(32, 16), std::pair(33, 1), std::pair(79, 15)}) {
         deal.DealCounter = counter;
-        TFormConv map(shared(), deal);
+        TFormConv map(state, deal);
         map.show();
         const QImage& shown = map.Image1->canvas();
         for (int b = 1; b <= 16; ++b) {
@@ -519,17 +515,17 @@ TEST_F(GameDialogWindows, TheZoneMapShowsTheVulnerabilityOfEveryBoardAndMarksThe
 TEST_F(GameDialogWindows, EscapeOkAndTheCloseBoxCloseEveryDialog)
 {
     const std::pair<const char*, std::function<void(QWidget*)>> openers[] = {
-        {"speed", [](QWidget* parent) { ShowSpeedDialog(parent, shared()); }},
-        {"end", [this](QWidget* parent) { ShowEndGame(parent, shared(), flow); }},
-        {"count", [this](QWidget* parent) { ShowGeneralScore(parent, shared(), flow); }},
-        {"zone", [this](QWidget* parent) { ShowZoneMap(parent, shared(), deal); }}};
+        {"speed", [this](QWidget* parent) { ShowSpeedDialog(parent, state); }},
+        {"end", [this](QWidget* parent) { ShowEndGame(parent, state, flow); }},
+        {"count", [this](QWidget* parent) { ShowGeneralScore(parent, state, flow); }},
+        {"zone", [this](QWidget* parent) { ShowZoneMap(parent, state, deal); }}};
     QWidget main;
     main.resize(760, 500);
     main.show();
     for (const bool pictures : {false, true}) {
         for (const auto& [name, open] : openers) {
             for (int way = 0; way < 3; ++way) {
-                shared().SkinnedDialogs = pictures;
+                state.SkinnedDialogs = pictures;
                 bool seen = false;
                 QTimer::singleShot(0, [&] {
                     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());

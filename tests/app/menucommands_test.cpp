@@ -68,8 +68,8 @@ QByteArray fileBytes(const QString& path)
 class RecordedCalls : public app::AppCalls
 {
   public:
-    RecordedCalls(QStringList& opened, QStringList& hints, int& balloonsClosed)
-        : m_opened(opened), m_hints(hints), m_balloonsClosed(balloonsClosed)
+    RecordedCalls(const SharedState& state, QStringList& opened, QStringList& hints, int& balloonsClosed)
+        : m_state(state), m_opened(opened), m_hints(hints), m_balloonsClosed(balloonsClosed)
     {
     }
     void OpenHistory(QWidget*) override { m_opened << QStringLiteral("history"); }
@@ -91,12 +91,13 @@ class RecordedCalls : public app::AppCalls
     }
     void CloseBalloons() override { ++m_balloonsClosed; }
     std::pair<int, int> OwnTourScoreRating() override { return ownStanding; }
-    void StartRadio() override { radioStarted = shared().Radio.URL; }
+    void StartRadio() override { radioStarted = m_state.Radio.URL; }
 
     std::pair<int, int> ownStanding{0, 0};
     QByteArray radioStarted;
 
   private:
+    const SharedState& m_state;
     QStringList& m_opened;
     QStringList& m_hints;
     int& m_balloonsClosed;
@@ -110,13 +111,12 @@ class MenuCommands : public ::testing::Test
         ASSERT_TRUE(m_dir.isValid());
         m_home = m_dir.path() + QStringLiteral("/home/bridge");
         qputenv("BRIDGE_HOME", m_home.toUtf8());
-        shared() = SharedState{};
         newsChat() = {};
         online::ui::topTenState() = {};
         recordsState().PlayerSlot = 0;
         // A club with one member, Anna, in slot 1.
         ASSERT_TRUE(seedProgramDir(m_home + QLatin1Char('/')));
-        ASSERT_TRUE(replaceClubMember(shared(), clb(), 1, {},
+        ASSERT_TRUE(replaceClubMember(state, clb(), 1, {},
                                       buildMemberLine("Anna", 1.5, 10, 300, EncodeClubPassword("pw   "))));
         sharedServices().ShowNotice = [this](const QString& a, const QString& b, const QString&) {
             notices << (b.isEmpty() ? a : a + QLatin1Char('|') + b);
@@ -127,8 +127,8 @@ class MenuCommands : public ::testing::Test
             return true;
         };
         app::services().dialogs.OpenSpeed = [this](QWidget*) { opened << QStringLiteral("speed"); };
-        m_form = std::make_unique<TForm1>();
-        auto calls = std::make_unique<RecordedCalls>(opened, hints, balloonsClosed);
+        m_form = std::make_unique<TForm1>(state);
+        auto calls = std::make_unique<RecordedCalls>(state, opened, hints, balloonsClosed);
         m_calls = calls.get();
         m_form->setCalls(std::move(calls));
         m_form->Timer1->setManual(true);
@@ -201,6 +201,7 @@ class MenuCommands : public ::testing::Test
 
     QTemporaryDir m_dir;
     QString m_home;
+    SharedState state; // outlives the form
     std::unique_ptr<TForm1> m_form;
     RecordedCalls* m_calls = nullptr;
     QStringList notices, sounds, links, opened, hints;
@@ -226,19 +227,19 @@ TEST_F(MenuCommands, EachMenuCommandReachesItsWindow)
     toMenu();
     const auto click = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); };
     const CommandCase cases[] = {
-        {"Top Ten, plain look", [] { shared().SkinnedDialogs = false; },
+        {"Top Ten, plain look", [this] { state.SkinnedDialogs = false; },
          [&](TForm1& f) { f.menu.Button9->click(); }, "local top ten", true},
-        {"Top Ten, picture look", [] { shared().SkinnedDialogs = true; },
+        {"Top Ten, picture look", [this] { state.SkinnedDialogs = true; },
          [&](TForm1& f) { f.menu.Button9->click(); }, "reader 6", true},
-        {"Top Ten, picture look, network", [] { shared().NetworkMode = true; },
+        {"Top Ten, picture look, network", [this] { state.NetworkMode = true; },
          [&](TForm1& f) { f.menu.Button9->click(); }, "reader 7", true},
-        {"World Top Ten after a local list", [] { shared().WorldTopTenOpen = true; },
+        {"World Top Ten after a local list", [this] { state.WorldTopTenOpen = true; },
          [&](TForm1& f) { click(f.menu.ImageAdvR2); }, "reader 3", true},
         {"World statistics", [] {}, [&](TForm1& f) { click(f.menu.ImageAdvR3); }, "world statistics", true},
         {"History", [] {}, [&](TForm1& f) { f.menu.BHistory->click(); }, "history", true},
         {"Tournament, signed in", [this] { form().session().flow().AccountState = app::SignedIn; },
          [&](TForm1& f) { click(f.menu.ImTR); }, "lobby", true},
-        {"Chat", [] { shared().ChatOpen = true; }, [](TForm1& f) { f.MChat->trigger(); }, "chat", true},
+        {"Chat", [this] { state.ChatOpen = true; }, [](TForm1& f) { f.MChat->trigger(); }, "chat", true},
         {"Speed", [] {}, [](TForm1& f) { f.MSpeed->trigger(); }, "speed", false},
         {"Statistics", [] {}, [](TForm1& f) { f.Book->trigger(); }, "local statistics", false},
     };
@@ -259,7 +260,7 @@ TEST_F(MenuCommands, EachMenuCommandReachesItsWindow)
 TEST_F(MenuCommands, TheWorldTopTenOpensOnAScoreTable)
 {
     toMenu();
-    shared().WorldTopTenOpen = true;
+    state.WorldTopTenOpen = true;
     const struct
     {
         int before, shown;
@@ -271,7 +272,7 @@ TEST_F(MenuCommands, TheWorldTopTenOpensOnAScoreTable)
         EXPECT_EQ(opened, QStringList{QStringLiteral("reader %1").arg(c.shown)}) << c.before;
     }
     opened.clear();
-    shared().WorldTopTenOpen = false;
+    state.WorldTopTenOpen = false;
     QTest::mouseClick(form().menu.ImageAdvR2, Qt::LeftButton);
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(notices, QStringList{UWords::WorldTopTenUnavailable[0]});
@@ -315,7 +316,7 @@ TEST_F(MenuCommands, TheMatchItemsReachTheirWindows)
     form().ChangeName->setEnabled(true);
     form().ChangeName->trigger();
     EXPECT_EQ(opened, (QStringList{"general score", "zone map", "name change"}));
-    const TCount& c = shared().Count;
+    const TCount& c = state.Count;
     EXPECT_EQ(c.Count_KonAll, QString::number(form().session().deal().DealCounter));
     EXPECT_EQ(c.Count_ScoBeg, QStringLiteral("300"));
     EXPECT_EQ(c.Count_ScoCur, QStringLiteral("120"));
@@ -345,7 +346,7 @@ TEST_F(MenuCommands, AServiceThatIsNotThereIsANotice)
         {[&] { click(form().menu.ImageAdvL2); }, "\"Bridge\" in Apk is temporarily unavailable!"},
         {[&] { form().MRadio->trigger(); }, "Can`t find QorRadio.rad + QorRadio02.dll"},
     };
-    shared().Radio.CanUse = false;
+    state.Radio.CanUse = false;
     for (const auto& [act, notice] : cases) {
         SCOPED_TRACE(notice.toStdString());
         notices.clear();
@@ -391,7 +392,7 @@ TEST_F(MenuCommands, OnlyWebLinksOpen)
             proposed = name + u'|' + filter + u'|' + folder;
             return target;
         });
-        EXPECT_EQ(proposed, QStringLiteral("Bridge.apk|apk (*.apk)|") + shared().ProgramDir);
+        EXPECT_EQ(proposed, QStringLiteral("Bridge.apk|apk (*.apk)|") + state.ProgramDir);
         EXPECT_EQ(sounds, (QStringList{"WOpenFo", "WWrongs"}));
         EXPECT_FALSE(QFile::exists(target));
     }
@@ -427,7 +428,7 @@ TEST_F(MenuCommands, HelpOpensThePageOfTheLanguage)
                                                         {9, "bridge-en.html", true}};
     for (const auto& [language, page, excuse] : cases) {
         SCOPED_TRACE(language);
-        shared().Language = static_cast<std::uint8_t>(language);
+        state.Language = static_cast<std::uint8_t>(language);
         links.clear();
         notices.clear();
         form().Help->trigger();
@@ -455,19 +456,19 @@ TEST_F(MenuCommands, KeysCaptionAndMode)
     QTest::keyClick(&form(), Qt::Key_A);
     EXPECT_EQ(form().session().flow().screen, app::Screen::Menu);
 
-    shared().CaptionColour = 6;
+    state.CaptionColour = 6;
     QTest::mouseClick(form().menu.ImCaption, Qt::LeftButton);
-    EXPECT_EQ(shared().CaptionColour, 7);
+    EXPECT_EQ(state.CaptionColour, 7);
     QTest::mouseClick(form().menu.ImCaption, Qt::LeftButton);
-    EXPECT_EQ(shared().CaptionColour, 1);
+    EXPECT_EQ(state.CaptionColour, 1);
 
     const QByteArray before = fileBytes(clb());
     const QString firstText = form().menu.Button[1]->text();
     form().menu.BMode->click();
-    EXPECT_EQ(shared().ClubListMode, 2);
+    EXPECT_EQ(state.ClubListMode, 2);
     EXPECT_NE(form().menu.Button[1]->text(), firstText);
     form().menu.BMode->click();
-    EXPECT_EQ(shared().ClubListMode, 1);
+    EXPECT_EQ(state.ClubListMode, 1);
     EXPECT_EQ(form().menu.Button[1]->text(), firstText);
     EXPECT_EQ(fileBytes(clb()), before);
 }
@@ -479,8 +480,8 @@ TEST_F(MenuCommands, ThePopupMenuInBothLooks)
     for (const bool pictures : {false, true}) {
         for (const int language : {0, 1}) {
             SCOPED_TRACE(language);
-            shared().SkinnedDialogs = pictures;
-            shared().Language = static_cast<std::uint8_t>(language);
+            state.SkinnedDialogs = pictures;
+            state.Language = static_cast<std::uint8_t>(language);
             ApplyLanguage(form());
             QStringList items;
             for (QAction* a : form().PopupMenu1->actions())
@@ -556,7 +557,7 @@ TEST_F(MenuCommands, LeavingATournamentOrRatedGameKeepsTheClubFiles)
     EXPECT_EQ(form().session().flow().TourGame, 0);
     EXPECT_TRUE(annaInClub());
 
-    app::setScreen(shared(), form().session().flow(), app::Screen::Table);
+    app::setScreen(state, form().session().flow(), app::Screen::Table);
     form().session().flow().AccountState = app::RatedGame;
     recordsState().PlayerSlot = 7;
     answerLeave(true);
@@ -619,7 +620,7 @@ TEST_F(MenuCommands, ClosingOnTheMenuAsksNothing)
 TEST_F(MenuCommands, TheBalloonsOfThePictures)
 {
     toMenu();
-    shared().Radio.Name = QStringLiteral("Jazz FM");
+    state.Radio.Name = QStringLiteral("Jazz FM");
     online::account().User.Nick = QStringLiteral("anna");
     const MainScreenControls& m = form().menu;
     const std::pair<QWidget*, QString> cases[] = {
@@ -649,7 +650,7 @@ TEST_F(MenuCommands, TheBalloonsOfThePictures)
         EXPECT_EQ(app::MainScreenHint(form(), m.ImAc)->title, QLatin1String(title));
         EXPECT_EQ(app::MainScreenHint(form(), m.ImAc)->text, QStringLiteral("anna"));
     }
-    shared().Language = 1;
+    state.Language = 1;
     EXPECT_EQ(app::MainScreenHint(form(), m.ImHp)->text, QString::fromUtf8("Онлайн-Помощь"));
     online::account() = {};
 }
@@ -658,7 +659,7 @@ TEST_F(MenuCommands, TheBalloonsOfThePictures)
 TEST_F(MenuCommands, ANewChatMessageOpensTheChatDuringAMatch)
 {
     startAnnasMatch(false);
-    shared().ChatOpen = true;
+    state.ChatOpen = true;
     mainScreenServices().CheckChat = [](const MainScreenServices::CheckDone& done) { done(true); };
     for (const bool openOnNew : {false, true}) {
         opened.clear();
@@ -678,12 +679,12 @@ TEST_F(MenuCommands, TheRadioStartsWithTheMenuInPlaceOfTheTune)
     int tuneStops = 0;
     const QByteArray& started = m_calls->radioStarted;
     app::services().sound.StopTitleTune = [&] { ++tuneStops; };
-    shared().Radio.CanUse = true;
-    shared().Radio.Enabled = true;
-    shared().Radio.URL = "http://127.0.0.1:9/stream";
-    shared().MusicOn = true;
+    state.Radio.CanUse = true;
+    state.Radio.Enabled = true;
+    state.Radio.URL = "http://127.0.0.1:9/stream";
+    state.MusicOn = true;
     toMenu();
-    EXPECT_FALSE(shared().MusicOn);
+    EXPECT_FALSE(state.MusicOn);
     EXPECT_EQ(tuneStops, 1);
     EXPECT_EQ(started, QByteArray("http://127.0.0.1:9/stream"));
 }
@@ -696,7 +697,7 @@ TEST_F(MenuCommands, HelpWithoutABrowserSaysSo)
         links << url.toString();
         return false;
     };
-    shared().Language = 1;
+    state.Language = 1;
     const std::function<void()> opens[] = {[this] { form().Help->trigger(); },
                                            [this] { QTest::mouseClick(form().menu.ImHp, Qt::LeftButton); }};
     for (const auto& open : opens) {
@@ -714,9 +715,9 @@ TEST_F(MenuCommands, AnUnreachableStationIsTold)
 {
     QObject owner;
     int redrawn = 0;
-    app::WatchRadioStations(shared(), &owner, [&redrawn] { ++redrawn; });
-    shared().Language = 1;
-    shared().Radio.Name = QStringLiteral("Jazz");
+    app::WatchRadioStations(state, &owner, [&redrawn] { ++redrawn; });
+    state.Language = 1;
+    state.Radio.Name = QStringLiteral("Jazz");
     emit extras::radioPlayer().unreachable();
     EXPECT_EQ(redrawn, 1);
     EXPECT_EQ(notices, QStringList{Qor_1_WordsAll::RadioUnreachable[1] + QStringLiteral(": Jazz|") +
