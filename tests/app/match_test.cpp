@@ -732,7 +732,7 @@ TEST_F(MatchTest, TheCycleWindowAndTheGeneralScoreShowTheFiguresOfTheSeededMatch
 
     // The general score of the match, as the pop-up fills it.
     m_state.Count = FormatRatingRow({d.DealCounter, 0, 80, m_state.PlayerRating, d.MatchBalance,
-                                      d.CycleScoreBase, 79, form.session().flow().AccountState, 0});
+                                     d.CycleScoreBase, 79, form.session().flow().AccountState, 0});
     QStringList figures;
     QTimer::singleShot(0, [&] {
         auto* score = dynamic_cast<TFormCount*>(QApplication::activeModalWidget());

@@ -76,8 +76,8 @@ class MenuReads : public ::testing::Test
         const QString nick = servertest::uniqueNick("ml");
         ASSERT_EQ(servertest::createMember(server, nick), QByteArray("ok"));
         const online::LoginResult login =
-            online::UserLogin(online::sharedWebClient(), online::accountAddress(m_state.AccountAddress),
-                              nick, servertest::MemberPassword);
+            online::UserLogin(online::sharedWebClient(), online::accountAddress(m_state.AccountAddress), nick,
+                              servertest::MemberPassword);
         ASSERT_TRUE(login.ok);
         online::account().User = login.user;
         form->session().flow().AccountState = app::SignedIn;

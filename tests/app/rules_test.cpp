@@ -30,8 +30,8 @@ TEST(DealCounterHint, CountsTheCycleAndTheSession)
     state.Language = 0;
     EXPECT_EQ(DealCounterHintText(state.Language, HintMode::Club, 80, 0, 16),
               QStringLiteral("General number of game: 80\n\rNumber of round in a current cycle: 80 / 80"));
-    EXPECT_TRUE(DealCounterHintText(state.Language, HintMode::Club, 81, 0, 16)
-                    .endsWith(QStringLiteral(" 1 / 80")));
+    EXPECT_TRUE(
+        DealCounterHintText(state.Language, HintMode::Club, 81, 0, 16).endsWith(QStringLiteral(" 1 / 80")));
     const QString tour = DealCounterHintText(state.Language, HintMode::Tournament, 33, 0, 16);
     EXPECT_EQ(tour.count(QStringLiteral("\n\r")), 1);
     EXPECT_TRUE(tour.endsWith(QStringLiteral(" 1 / 16")));
