@@ -38,18 +38,17 @@ class ChangeNameTest : public ::testing::Test
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        shared() = SharedState{};
         recordsState() = RecordsState{};
         // The main window takes its program folder from BRIDGE_HOME.
         qputenv("BRIDGE_HOME", m_dir.path().toUtf8());
-        shared().ProgramDir = m_dir.path() + QLatin1Char('/');
-        ASSERT_TRUE(seedProgramDir(shared().ProgramDir));
-        m_club = shared().ProgramDir + shared().ClubFileName;
+        m_state.ProgramDir = m_dir.path() + QLatin1Char('/');
+        ASSERT_TRUE(seedProgramDir(m_state.ProgramDir));
+        m_club = m_state.ProgramDir + m_state.ClubFileName;
         // Two members, the second to be renamed.
         ASSERT_TRUE(AddClubResult(
-            shared(), buildMemberLine("Alice", 12.5, 30, 150, EncodeClubPassword("aaa  ")), m_club));
+            m_state, buildMemberLine("Alice", 12.5, 30, 150, EncodeClubPassword("aaa  ")), m_club));
         ASSERT_TRUE(AddClubResult(
-            shared(), buildMemberLine("Boris", 3.25, 17, -40, EncodeClubPassword("bbb  ")), m_club));
+            m_state, buildMemberLine("Boris", 3.25, 17, -40, EncodeClubPassword("bbb  ")), m_club));
         const std::optional<ClubLines> lines = readClubLines(m_club);
         ASSERT_TRUE(lines);
         for (int k = 1; k <= 5; ++k)
@@ -57,15 +56,14 @@ class ChangeNameTest : public ::testing::Test
         ASSERT_GT(m_slot, 0);
         m_oldLine = (*lines)[m_slot - 1];
         recordsState().PlayerSlot = static_cast<std::uint8_t>(m_slot);
-        shared().PlayerName = QByteArray("Boris").leftJustified(20, ' ');
-        shared().PlayerDealsText = "     17";
+        m_state.PlayerName = QByteArray("Boris").leftJustified(20, ' ');
+        m_state.PlayerDealsText = "     17";
         app::services().sound.PlaySound = [this](const QString& name) { m_sounds << name; };
     }
     void TearDown() override
     {
         app::services() = app::Services{};
         qunsetenv("BRIDGE_HOME");
-        shared() = SharedState{};
         recordsState() = RecordsState{};
     }
 
@@ -93,6 +91,7 @@ class ChangeNameTest : public ::testing::Test
     }
 
     QTemporaryDir m_dir;
+    SharedState m_state;
     QString m_club;
     int m_slot = 0;
     QByteArray m_oldLine;
@@ -115,12 +114,12 @@ TEST(RenamedMemberLine, OnlyTheNameAndThePasswordChange)
 
 TEST_F(ChangeNameTest, AcceptedTheMemberLineTakesTheNewNameAndPassword)
 {
-    TForm1 form;
+    TForm1 form(m_state);
     answerDialog(true, QStringLiteral("Вера"), QStringLiteral("xyz"));
     app::ChangeNameAndPassword(form);
     EXPECT_TRUE(m_sounds.contains(QStringLiteral("WOpenFo")));
     EXPECT_EQ(recordsState().PlayerSlot, m_slot);
-    EXPECT_EQ(shared().PlayerDealsText, QByteArray("     17"));
+    EXPECT_EQ(m_state.PlayerDealsText, QByteArray("     17"));
     const std::optional<ClubLines> lines = readClubLines(m_club);
     ASSERT_TRUE(lines);
     EXPECT_TRUE(clubLinesCorrect(*lines, 43)) << "the checksum is right";
@@ -137,13 +136,13 @@ TEST_F(ChangeNameTest, AcceptedTheMemberLineTakesTheNewNameAndPassword)
     EXPECT_TRUE(clubPasswordMatches("xyz  ", renamed.mid(44, 15)));
     EXPECT_EQ(m_message,
               QStringLiteral("Your name and/or the password were successfully changed!\nNew name: Вера"));
-    EXPECT_EQ(shared().SeatNames[3], QStringLiteral("Вера"));
+    EXPECT_EQ(m_state.SeatNames[3], QStringLiteral("Вера"));
 }
 
 TEST_F(ChangeNameTest, CancelledNothingChangesAndTheSlotStays)
 {
     const QByteArray before = fileBytes(m_club);
-    TForm1 form;
+    TForm1 form(m_state);
     answerDialog(false);
     app::ChangeNameAndPassword(form);
     EXPECT_EQ(fileBytes(m_club), before);
@@ -155,7 +154,7 @@ TEST_F(ChangeNameTest, CancelledNothingChangesAndTheSlotStays)
 // plain bubble of the name alone would show there.
 TEST_F(ChangeNameTest, TheOwnPlateKeepsItsSeatBadge)
 {
-    TForm1 form;
+    TForm1 form(m_state);
     form.table->LayoutTable();
     form.session().deal().PositionSeat[engine::Position::Bottom] = engine::Seat::South;
     answerDialog(true, QStringLiteral("Vera"), QStringLiteral("xyz"));
@@ -165,5 +164,5 @@ TEST_F(ChangeNameTest, TheOwnPlateKeepsItsSeatBadge)
     const QImage renamed = plate->canvas().copy(badge);
     form.table->ShowSay(4, QStringLiteral("Vera"), QLatin1Char('y'));
     EXPECT_NE(renamed, plate->canvas().copy(badge)) << "the seat badge is gone";
-    EXPECT_EQ(shared().SeatNames[3], QStringLiteral("Vera"));
+    EXPECT_EQ(m_state.SeatNames[3], QStringLiteral("Vera"));
 }

@@ -25,9 +25,8 @@ class ChatLine : public ::testing::Test
     {
         ASSERT_TRUE(m_home.isValid());
         qputenv("BRIDGE_HOME", m_home.path().toUtf8());
-        shared() = SharedState{};
-        shared().NetworkMode = true;
-        form = std::make_unique<TForm1>();
+        m_state.NetworkMode = true;
+        form = std::make_unique<TForm1>(m_state);
         form->setCalls(std::make_unique<RecordedTexts>(relayed, tour, dealt));
         form->table->LayoutTable();
         form->table->ShowTable(true);
@@ -36,7 +35,6 @@ class ChatLine : public ::testing::Test
     void TearDown() override
     {
         form.reset();
-        shared() = SharedState{};
         qunsetenv("BRIDGE_HOME");
     }
     QLineEdit& edit() { return *form->table->Edit1; }
@@ -49,6 +47,7 @@ class ChatLine : public ::testing::Test
     }
 
     QTemporaryDir m_home;
+    SharedState m_state;
     std::unique_ptr<TForm1> form;
     QList<QByteArray> relayed, tour, dealt;
 };
@@ -64,7 +63,7 @@ TEST_F(ChatLine, EnterOrTheButtonSendsTheLineByRole)
     for (const Case c : {Case{2, false, "Hello"}, Case{1, true, "Hi all"}, Case{4, true, "gl"}}) {
         SCOPED_TRACE(c.typed);
         relayed.clear();
-        shared().NetRole = static_cast<std::uint8_t>(c.role);
+        m_state.NetRole = static_cast<std::uint8_t>(c.role);
         QTest::keyClicks(&edit(), QString::fromLatin1(c.typed));
         if (c.byButton)
             form->table->BitBtn1->click();
@@ -80,7 +79,7 @@ TEST_F(ChatLine, EnterOrTheButtonSendsTheLineByRole)
 
 TEST_F(ChatLine, AnEmptyOrDisabledBoxSendsNothing)
 {
-    shared().NetRole = 2;
+    m_state.NetRole = 2;
     QTest::keyClick(&edit(), Qt::Key_Return);
     form->table->BitBtn1->click();
     edit().setText(QStringLiteral("later"));
@@ -93,7 +92,7 @@ TEST_F(ChatLine, AnEmptyOrDisabledBoxSendsNothing)
 
 TEST_F(ChatLine, TheBoxTakesFifteenCharactersAndSendsThemWhole)
 {
-    shared().NetRole = 1;
+    m_state.NetRole = 1;
     QTest::keyClicks(&edit(), QStringLiteral("abcdefghijklmnopqrst"));
     EXPECT_EQ(edit().text(), QStringLiteral("abcdefghijklmno"));
     QTest::keyClick(&edit(), Qt::Key_Return);

@@ -71,7 +71,6 @@ class GifRecordingTest : public ::testing::TestWithParam<Param>
         ASSERT_TRUE(m_dir.isValid());
         m_home = m_dir.path() + QStringLiteral("/home/bridge");
         qputenv("BRIDGE_HOME", m_home.toUtf8());
-        shared() = SharedState{};
         m_screen = screenSize();
         screenSize() = [] { return QSize(1920, 1080); };
         setCardInputGrace(24 * 3600 * 1000);
@@ -102,9 +101,9 @@ class GifRecordingTest : public ::testing::TestWithParam<Param>
             QCoreApplication::processEvents();
         ASSERT_TRUE(form.startupDone());
         form.Image1Click();
-        shared().WindowSizeMode = static_cast<std::uint8_t>(sizeMode);
+        m_state.WindowSizeMode = static_cast<std::uint8_t>(sizeMode);
         ApplyWindowSize(form);
-        shared().FlightSpeed = 6;
+        m_state.FlightSpeed = 6;
         QTimer::singleShot(0, [] {
             auto* login = static_cast<TFormPassword*>(QApplication::activeModalWidget());
             ASSERT_NE(login, nullptr);
@@ -121,12 +120,13 @@ class GifRecordingTest : public ::testing::TestWithParam<Param>
     QString m_home;
     QTimer m_noticeCloser;
     std::function<QSize()> m_screen;
+    SharedState m_state;
 };
 
 TEST_P(GifRecordingTest, AWholeDealBecomesOneFileWithBoundedMemory)
 {
     const Param param = GetParam();
-    TForm1 form;
+    TForm1 form(m_state);
     startMatch(form, param.sizeMode);
     ASSERT_EQ(form.size(), param.client);
     GifCapture* gif = app::gifCapture(form);
@@ -138,8 +138,8 @@ TEST_P(GifRecordingTest, AWholeDealBecomesOneFileWithBoundedMemory)
     // The first deal warms the table up at this size; the second is recorded.
     form.table->Button7->click();
     ASSERT_TRUE(PlayDealThroughWindow(form));
-    shared().SaveGamesAsGif = true; // the options allow it at the base size only; the recorder does not mind
-    shared().GifFrameDelay = 120;
+    m_state.SaveGamesAsGif = true; // the options allow it at the base size only; the recorder does not mind
+    m_state.GifFrameDelay = 120;
     const bool peakReset = resetPeakMemory();
     const long before = statusKb("VmRSS:");
     form.table->Button7->click(); // "Next game" starts the recording
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GifRecordingTest,
 // message; the deal is played and scored as ever, and no file is left.
 TEST_F(GifRecordingTest, ARecordingThatCannotBeWrittenStopsWithAMessageAndTheDealGoesOn)
 {
-    TForm1 form;
+    TForm1 form(m_state);
     startMatch(form, 1);
     GifCapture* gif = app::gifCapture(form);
     QStringList failures;
@@ -198,7 +198,7 @@ TEST_F(GifRecordingTest, ARecordingThatCannotBeWrittenStopsWithAMessageAndTheDea
     blocker.close();
     form.table->Button7->click();
     ASSERT_TRUE(PlayDealThroughWindow(form));
-    shared().SaveGamesAsGif = true;
+    m_state.SaveGamesAsGif = true;
     form.table->Button7->click(); // "Next game"
     EXPECT_FALSE(gif->recording());
     ASSERT_EQ(failures.size(), 1);

@@ -30,13 +30,12 @@ class LanLogin : public ::testing::Test
   protected:
     void SetUp() override
     {
-        shared() = SharedState{};
         recordsState() = RecordsState{};
-        shared().NetworkMode = true;
+        m_state.NetworkMode = true;
         recordsState().PlayerSlot = 6;
-        CreateFormWait(shared());
-        app::InstallLanLogin(shared(), m_context, m_host, m_guest);
-        dialog = new TFormPassword(shared(), nullptr);
+        CreateFormWait(m_state);
+        app::InstallLanLogin(m_state, m_context, m_host, m_guest);
+        dialog = new TFormPassword(m_state, nullptr);
         dialog->setAttribute(Qt::WA_DeleteOnClose, false);
         dialog->show();
         dialog->Edit1->setText(QStringLiteral("Ann"));
@@ -47,7 +46,6 @@ class LanLogin : public ::testing::Test
         if (m_reserved >= 0) ::close(m_reserved);
         DestroyFormWait();
         records::services() = records::Services{};
-        shared() = SharedState{};
         recordsState() = RecordsState{};
     }
     // A port nobody listens on and nobody else is given while the test lasts: the system hands
@@ -67,6 +65,7 @@ class LanLogin : public ::testing::Test
         return ntohs(address.sin_port);
     }
 
+    SharedState m_state;
     int m_reserved = -1;
     netplay::LanHost m_host;
     netplay::LanGuest m_guest;

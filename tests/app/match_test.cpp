@@ -87,7 +87,6 @@ class MatchTest : public ::testing::Test
         ASSERT_TRUE(m_dir.isValid());
         m_home = m_dir.path() + QStringLiteral("/home/bridge");
         qputenv("BRIDGE_HOME", m_home.toUtf8());
-        shared() = SharedState{};
         sharedServices().ShowNotice = [this](const QString& a, const QString&, const QString&) {
             m_notices << a;
         };
@@ -208,7 +207,7 @@ class MatchTest : public ::testing::Test
         for (int i = 0; i < 100 && !form.startupDone(); ++i)
             QCoreApplication::processEvents();
         ASSERT_TRUE(form.startupDone()) << m_notices.join(QLatin1Char('|')).toStdString();
-        shared().FlightSpeed = 6;
+        m_state.FlightSpeed = 6;
         form.Image1Click();
         QTimer::singleShot(0, [] {
             auto* login = static_cast<TFormPassword*>(QApplication::activeModalWidget());
@@ -237,6 +236,7 @@ class MatchTest : public ::testing::Test
     std::string m_trace;
     QTimer m_noticeCloser;
     QTemporaryDir m_dir;
+    SharedState m_state;
     QString m_home;
     QStringList m_notices, m_sounds;
 };
@@ -260,14 +260,14 @@ void startAsNewPlayer(TForm1& form, const QString& name, const QString& password
 
 TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
 {
-    TForm1 form;
+    TForm1 form(m_state);
     form.Timer1->setManual(true);
     form.setRandomSeed(20261231);
     form.show();
     for (int i = 0; i < 100 && !form.startupDone(); ++i)
         QCoreApplication::processEvents();
     ASSERT_TRUE(form.startupDone());
-    shared().FlightSpeed = 6; // the cards still fly, at the quickest pace
+    m_state.FlightSpeed = 6; // the cards still fly, at the quickest pace
     EXPECT_TRUE(QFile::exists(m_home + QStringLiteral("/Bridge.clb")));
     EXPECT_TRUE(form.Timer1->isActive());
     EXPECT_EQ(form.session().flow().screen, app::Screen::Title);
@@ -276,8 +276,8 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
     // The title gives way to the menu.
     form.Image1Click();
     ASSERT_EQ(form.session().flow().screen, app::Screen::Menu);
-    EXPECT_TRUE(shared().MenuMode);
-    EXPECT_FALSE(shared().TitleMode);
+    EXPECT_TRUE(m_state.MenuMode);
+    EXPECT_FALSE(m_state.TitleMode);
     form.Timer1->tick();
 
     // "New Player" and the login dialog.
@@ -333,7 +333,7 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
     EXPECT_FALSE(clubPasswordMatches("abd  ", line.mid(44, 15)));
 
     // The history row and the statistics of the two deals.
-    SetHistoryPaths(shared(), 0);
+    SetHistoryPaths(m_state, 0);
     int rows = 0;
     QString date;
     ASSERT_TRUE(CheckHistoryFile(1, rows, date));
@@ -365,7 +365,7 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
     ASSERT_EQ(form.session().flow().screen, app::Screen::Table);
     EXPECT_EQ(d.DealCounter, 3);
     EXPECT_EQ(d.MatchDeals, 1);
-    EXPECT_EQ(shared().PlayerName, QByteArray("Tester").leftJustified(20, ' '));
+    EXPECT_EQ(m_state.PlayerName, QByteArray("Tester").leftJustified(20, ' '));
 }
 
 TEST_F(MatchTest, ADamagedClubFileEndsTheProgramAndWritesNothing)
@@ -375,7 +375,7 @@ TEST_F(MatchTest, ADamagedClubFileEndsTheProgramAndWritesNothing)
     ASSERT_TRUE(clb.open(QIODevice::WriteOnly));
     clb.write("garbage\n");
     clb.close();
-    TForm1 form;
+    TForm1 form(m_state);
     form.Timer1->setManual(true);
     form.show();
     for (int i = 0; i < 100 && !form.session().flow().Ending; ++i)
@@ -396,7 +396,7 @@ TEST_F(MatchTest, AMissingClubFileEndsTheProgram)
     const QString nothingShipped = m_dir.path() + QStringLiteral("/nothing-shipped");
     QDir().mkpath(nothingShipped);
     qputenv("BRIDGE_DATA_DIR", nothingShipped.toUtf8());
-    TForm1 form;
+    TForm1 form(m_state);
     form.Timer1->setManual(true);
     form.show();
     for (int i = 0; i < 100 && !form.session().flow().Ending; ++i)
@@ -411,7 +411,7 @@ TEST_F(MatchTest, AMissingClubFileEndsTheProgram)
 // A name outside Latin-1 comes back from the club file's code page whole, on the own plate.
 TEST_F(MatchTest, ACyrillicNameIsTheOwnPlatesName)
 {
-    TForm1 form;
+    TForm1 form(m_state);
     form.Timer1->setManual(true);
     form.show();
     for (int i = 0; i < 100 && !form.startupDone(); ++i)
@@ -421,7 +421,7 @@ TEST_F(MatchTest, ACyrillicNameIsTheOwnPlatesName)
     const QString name = QString::fromUtf8("Иван Петров");
     startAsNewPlayer(form, name, QStringLiteral("abc"));
     ASSERT_EQ(form.session().flow().screen, app::Screen::Table);
-    EXPECT_EQ(shared().SeatNames[3], name);
+    EXPECT_EQ(m_state.SeatNames[3], name);
 }
 
 // The start-up waits for no configuration page: it returns with the title and the pictures
@@ -444,7 +444,7 @@ TEST_F(MatchTest, TheStartUpTakesTheConfigurationPageWhenItArrives)
     });
     closer.start();
     std::atomic<int> fetches = 0;
-    TForm1 form;
+    TForm1 form(m_state);
     {
         PendingConfigPage page(
             [&fetches, returned]() -> std::optional<QString> {
@@ -468,7 +468,7 @@ TEST_F(MatchTest, TheStartUpTakesTheConfigurationPageWhenItArrives)
 TEST_F(MatchTest, AFirstStartIntoAnEmptyFolderSeedsItAndStarts)
 {
     ASSERT_TRUE(QDir().mkpath(m_home));
-    TForm1 form;
+    TForm1 form(m_state);
     form.Timer1->setManual(true);
     form.show();
     for (int i = 0; i < 100 && !form.startupDone() && !form.session().flow().Ending; ++i)
@@ -498,7 +498,7 @@ TEST_F(MatchTest, TheEightiethDealEndsTheCycleWithoutAResultSound)
         void ShowServerWrite(int score) override { serverWriteScore = score; }
     };
 
-    TForm1 form;
+    TForm1 form(m_state);
     form.setCalls(std::make_unique<Calls>(endGameShown, serverWriteScore));
     ASSERT_NO_FATAL_FAILURE(playTheEightiethDeal(form));
     DealState& d = form.session().deal();
@@ -512,7 +512,7 @@ TEST_F(MatchTest, TheEightiethDealEndsTheCycleWithoutAResultSound)
     EXPECT_FALSE(m_sounds.contains(QStringLiteral("WKoBads")));
     EXPECT_EQ(endGameShown, 1);
     EXPECT_EQ(serverWriteScore, cycleScore);
-    EXPECT_TRUE(shared().CycleComplete);
+    EXPECT_TRUE(m_state.CycleComplete);
     const QList<QByteArray> club = fileLines(clb);
     ASSERT_TRUE(clubLinesCorrect(club, 43));
     QByteArray line;
@@ -532,7 +532,7 @@ TEST_F(MatchTest, TheEightiethDealEndsTheCycleWithoutAResultSound)
 // history row names the table, own name first, in code page 1251.
 TEST_F(MatchTest, ANetworkMatchEndsInBridgeNetWithANetworkHistoryRow)
 {
-    TForm1 form;
+    TForm1 form(m_state);
     form.Timer1->setManual(true);
     form.show();
     for (int i = 0; i < 100 && !form.startupDone(); ++i)
@@ -550,7 +550,7 @@ TEST_F(MatchTest, ANetworkMatchEndsInBridgeNetWithANetworkHistoryRow)
     };
     form.setCalls(std::make_unique<Calls>(socketsClosed));
 
-    SharedState& s = shared();
+    SharedState& s = m_state;
     s.NetworkMode = true;
     s.NetRole = 3;
     s.PlayerName = platform::toCp1251(QStringLiteral("Борис")).leftJustified(20, ' ');
@@ -577,7 +577,7 @@ TEST_F(MatchTest, ANetworkMatchEndsInBridgeNetWithANetworkHistoryRow)
 
     int rows = 0;
     QString date;
-    SetHistoryPaths(shared(), 0);
+    SetHistoryPaths(m_state, 0);
     ASSERT_TRUE(CheckHistoryFile(1, rows, date));
     ASSERT_EQ(rows, 1);
     const QByteArray row = fileLines(historyFilePath(1)).first();
@@ -593,7 +593,7 @@ TEST_F(MatchTest, ADamagedStatisticsFileIsReportedOnceAndTheGameGoesOn)
     ASSERT_TRUE(sta.open(QIODevice::WriteOnly));
     sta.write("1\n2\nnot a number\n");
     sta.close();
-    TForm1 form;
+    TForm1 form(m_state);
     form.Timer1->setManual(true);
     form.show();
     for (int i = 0; i < 100 && !form.startupDone(); ++i)
@@ -622,14 +622,14 @@ TEST_F(MatchTest, SeededDealsGiveTheSameCallsCardsAndScores)
         {12, 1, Position::Bottom, 4, 500, 0, 3693726212u},
         {13, 1, Position::Bottom, 3, 700, 0, 545988373u},
     };
-    TForm1 form;
+    TForm1 form(m_state);
     form.Timer1->setManual(true);
     form.setRandomSeed(deals[0].seed);
     form.show();
     for (int i = 0; i < 100 && !form.startupDone(); ++i)
         QCoreApplication::processEvents();
     ASSERT_TRUE(form.startupDone());
-    shared().FlightSpeed = 6;
+    m_state.FlightSpeed = 6;
     form.Image1Click();
     startAsNewPlayer(form, QStringLiteral("Seeded"), QStringLiteral("abc"));
     ASSERT_EQ(form.session().flow().screen, app::Screen::Table);
@@ -671,7 +671,7 @@ TEST_F(MatchTest, SeededDealsGiveTheSameCallsCardsAndScores)
 // table. A guest whose table waited for its timer to start the play dropped the card.
 TEST_F(MatchTest, AGuestTakesTheOpeningLeadThatFollowsTheCloseOfTheAuctionAtOnce)
 {
-    TForm1 form;
+    TForm1 form(m_state);
     app::InstallServices(form);
     form.setCalls(std::make_unique<QuietMusicCalls>(form));
     app::services().sound.PlaySound = [](const QString&) {};
@@ -682,7 +682,7 @@ TEST_F(MatchTest, AGuestTakesTheOpeningLeadThatFollowsTheCloseOfTheAuctionAtOnce
     ASSERT_TRUE(form.startupDone());
     form.Image1Click();
     form.Timer1->tick();
-    SharedState& s = shared();
+    SharedState& s = m_state;
     s.NetworkMode = true;
     s.NetRole = 2;
     s.GuestCount = 2;
@@ -717,7 +717,7 @@ TEST_F(MatchTest, TheCycleWindowAndTheGeneralScoreShowTheFiguresOfTheSeededMatch
 {
     ASSERT_NO_FATAL_FAILURE(seedAnnaBeforeTheEightiethDeal());
     const QString clb = m_home + QStringLiteral("/Bridge.clb");
-    TForm1 form;
+    TForm1 form(m_state);
     app::InstallServices(form);
     app::services().sound.PlaySound = [this](const QString& name) { m_sounds << name; };
     // No World Top Ten submission window either.
@@ -731,8 +731,8 @@ TEST_F(MatchTest, TheCycleWindowAndTheGeneralScoreShowTheFiguresOfTheSeededMatch
     DealState& d = form.session().deal();
 
     // The general score of the match, as the pop-up fills it.
-    shared().Count = FormatRatingRow({d.DealCounter, 0, 80, shared().PlayerRating, d.MatchBalance,
-                                      d.CycleScoreBase, 79, form.session().flow().AccountState, 0});
+    m_state.Count = FormatRatingRow({d.DealCounter, 0, 80, m_state.PlayerRating, d.MatchBalance,
+                                     d.CycleScoreBase, 79, form.session().flow().AccountState, 0});
     QStringList figures;
     QTimer::singleShot(0, [&] {
         auto* score = dynamic_cast<TFormCount*>(QApplication::activeModalWidget());
@@ -741,7 +741,7 @@ TEST_F(MatchTest, TheCycleWindowAndTheGeneralScoreShowTheFiguresOfTheSeededMatch
             figures << value->text();
         score->Button1->click();
     });
-    ShowGeneralScore(&form, shared(), form.session().flow());
+    ShowGeneralScore(&form, m_state, form.session().flow());
     ASSERT_EQ(figures.size(), 7);
     EXPECT_EQ(figures.mid(0, 5), (QStringList{"80", "80", "90000", QString::number(d.MatchBalance),
                                               QString::number(d.CycleScore)}));

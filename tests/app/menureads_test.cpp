@@ -44,17 +44,16 @@ class MenuReads : public ::testing::Test
     {
         ASSERT_TRUE(m_home.isValid());
         qputenv("BRIDGE_HOME", (m_home.path() + QStringLiteral("/bridge")).toUtf8());
-        shared() = SharedState{};
         online::account() = online::AccountData{};
         m_screen = screenSize();
         screenSize() = [] { return QSize(1920, 1080); };
         sharedServices().ShowNotice = [](const QString&, const QString&, const QString&) {};
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(m_state);
         app::InstallServices(*form);
         form->Timer1->setManual(true);
         form->show();
         ASSERT_TRUE(processUntil([this] { return form->startupDone(); }));
-        SharedState& s = shared();
+        SharedState& s = m_state;
         const auto key = serviceSettings().ServiceAddressKey;
         s.AccountAddress = QString::fromLatin1(EncodeText(server.url("/account").toLatin1(), key));
         s.WorldTopTenAddress = QString::fromLatin1(EncodeText(server.url("/records").toLatin1(), key));
@@ -77,8 +76,8 @@ class MenuReads : public ::testing::Test
         const QString nick = servertest::uniqueNick("ml");
         ASSERT_EQ(servertest::createMember(server, nick), QByteArray("ok"));
         const online::LoginResult login =
-            online::UserLogin(online::sharedWebClient(), online::accountAddress(shared().AccountAddress),
-                              nick, servertest::MemberPassword);
+            online::UserLogin(online::sharedWebClient(), online::accountAddress(m_state.AccountAddress), nick,
+                              servertest::MemberPassword);
         ASSERT_TRUE(login.ok);
         online::account().User = login.user;
         form->session().flow().AccountState = app::SignedIn;
@@ -87,6 +86,7 @@ class MenuReads : public ::testing::Test
     servertest::ServerProcess server;
     QTemporaryDir m_home;
     std::function<QSize()> m_screen;
+    SharedState m_state;
     std::unique_ptr<TForm1> form;
 };
 
@@ -95,7 +95,7 @@ TEST_F(MenuReads, TheOwnAccountLineIsFilledWhenTheServerAnswers)
     signIn();
     const online::AccountData& a = online::account();
     const online::GameResult record =
-        online::ReadGame(online::sharedWebClient(), online::accountAddress(shared().AccountAddress),
+        online::ReadGame(online::sharedWebClient(), online::accountAddress(m_state.AccountAddress),
                          a.User.Nick, a.User.Pw, a.AccountGameKey);
     ASSERT_TRUE(record.ok);
     const QString own = OwnAccountButtonText(a.User.Nick, record.game.KonL, record.game.Score,
@@ -127,7 +127,7 @@ TEST_F(MenuReads, TheInfoCounterShowsTheServersAnswerWhenItComes)
     signIn();
     form->Image1Click();
     const int minute = QTime::currentTime().minute();
-    shared().WindowSizeMode = 5;
+    m_state.WindowSizeMode = 5;
     ApplyWindowSize(*form);
     const int figure = CounterFigure(minute);
     PictureBox* counter = form->menu.ImClock2;

@@ -51,10 +51,10 @@ class RatedCalls : public app::AppCalls
 {
   public:
     RatedCalls(TForm1& form, int& endGameShown) : m_form(form), m_endGameShown(endGameShown) {}
-    bool StatSendStarts(bool first) override { return app::SendStarts(shared(), first); }
+    bool StatSendStarts(bool first) override { return app::SendStarts(m_form.state(), first); }
     void StatSendCounters(const std::array<int, 12>& counters) override
     {
-        app::SendCounters(shared(), counters);
+        app::SendCounters(m_form.state(), counters);
     }
     bool BeginRatedGame() override { return app::BeginRatedGame(m_form); }
     void PostGameResult(int score, int cycleScore) override
@@ -62,7 +62,7 @@ class RatedCalls : public app::AppCalls
         app::PostGameResult(m_form, score, cycleScore);
     }
     void FinishRatedCycle() override { app::FinishRatedCycle(m_form); }
-    void ShowServerWrite(int cycleScore) override { ::ShowServerWrite(shared(), &m_form, cycleScore); }
+    void ShowServerWrite(int cycleScore) override { ::ShowServerWrite(m_form.state(), &m_form, cycleScore); }
     void ShowEndGame() override { ++m_endGameShown; }
 
   private:
@@ -75,7 +75,6 @@ class RatedMatch : public ::testing::Test
   protected:
     void SetUp() override
     {
-        shared() = SharedState{};
         online::account() = online::AccountData{};
         online::rated() = online::RatedState{};
         sharedServices().ShowNotice = [this](const QString& line1, const QString&, const QString&) {
@@ -85,13 +84,13 @@ class RatedMatch : public ::testing::Test
             questions << question;
             return false;
         };
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(m_state);
         form->Timer1->setManual(true);
         form->show();
         for (int i = 0; i < 100 && !form->startupDone(); ++i)
             QCoreApplication::processEvents();
         ASSERT_TRUE(form->startupDone()) << notices.join(QLatin1Char('|')).toStdString();
-        SharedState& s = shared();
+        SharedState& s = m_state;
         s.AccountAddress = QString::fromLatin1(
             EncodeText(server.url("/account").toLatin1(), serviceSettings().ServiceAddressKey));
         s.WorldTopTenUrl = server.url("/records");
@@ -121,14 +120,14 @@ class RatedMatch : public ::testing::Test
         u.Country2 = QStringLiteral("1-035");
         u.Sex = QLatin1Char('M');
         ASSERT_EQ(
-            online::UserCreate(online::sharedWebClient(), online::accountAddress(shared().AccountAddress), u),
+            online::UserCreate(online::sharedWebClient(), online::accountAddress(m_state.AccountAddress), u),
             online::CreateResult::Created);
         const online::LoginResult login = online::UserLogin(
-            online::sharedWebClient(), online::accountAddress(shared().AccountAddress), u.Nick, u.Pw);
+            online::sharedWebClient(), online::accountAddress(m_state.AccountAddress), u.Nick, u.Pw);
         ASSERT_TRUE(login.ok);
         online::account().User = login.user;
         ASSERT_TRUE(servertest::playRatedOnServer(
-            online::sharedWebClient(), online::accountAddress(shared().AccountAddress), u.Nick, u.Pw,
+            online::sharedWebClient(), online::accountAddress(m_state.AccountAddress), u.Nick, u.Pw,
             online::account().AccountGameKey, matches, matchScore));
         online::account().Game = onServer();
         form->session().flow().AccountState = app::SignedIn;
@@ -136,7 +135,7 @@ class RatedMatch : public ::testing::Test
     online::TQorGame onServer()
     {
         const online::AccountData& a = online::account();
-        return online::ReadGame(online::sharedWebClient(), online::accountAddress(shared().AccountAddress),
+        return online::ReadGame(online::sharedWebClient(), online::accountAddress(m_state.AccountAddress),
                                 a.User.Nick, a.User.Pw, a.AccountGameKey)
             .game;
     }
@@ -180,6 +179,7 @@ class RatedMatch : public ::testing::Test
     QTemporaryDir home;
     EnvGuard programDir{"BRIDGE_HOME", (home.path() + QStringLiteral("/bridge")).toUtf8()};
     EnvGuard noBus{"DBUS_SESSION_BUS_ADDRESS", QByteArray()};
+    SharedState m_state;
     std::unique_ptr<TForm1> form;
     QStringList notices, questions;
     int endGameShown = 0;
@@ -192,8 +192,8 @@ TEST_F(RatedMatch, SlotFiveBooksTheMatchAndItsEndSettlesIt)
     // Two matches of 225: 32 deals of the cycle, 450 points.
     signedInAfter(2, 225);
     const online::StatReadResult statsBefore =
-        online::StatRead(online::sharedWebClient(), shared().StatisticsUrl, online::StatGameCode);
-    shared().PlayerName = QByteArray("Boris").leftJustified(20, ' ');
+        online::StatRead(online::sharedWebClient(), m_state.StatisticsUrl, online::StatGameCode);
+    m_state.PlayerName = QByteArray("Boris").leftJustified(20, ' ');
 
     clickSlotFiveChoosingRatedPlay();
     EXPECT_TRUE(ratedBoxEnabled) << "the dialog offers rated play";
@@ -205,10 +205,10 @@ TEST_F(RatedMatch, SlotFiveBooksTheMatchAndItsEndSettlesIt)
     EXPECT_EQ(d.DealCounter, 33) << "the account's counted deals go on";
     EXPECT_EQ(d.CycleScoreBase, 450);
     const QString nick = online::account().User.Nick;
-    EXPECT_EQ(shared().SeatNames[3], nick) << "South's plate names the account, not the member before";
-    EXPECT_EQ(shared().PlayerName, nick.toLatin1().leftJustified(20, ' '));
-    EXPECT_EQ(shared().PlayerDealsText, QByteArray("     32"));
-    EXPECT_EQ(shared().PlayerScoreText, QByteArray("   450"));
+    EXPECT_EQ(m_state.SeatNames[3], nick) << "South's plate names the account, not the member before";
+    EXPECT_EQ(m_state.PlayerName, nick.toLatin1().leftJustified(20, ' '));
+    EXPECT_EQ(m_state.PlayerDealsText, QByteArray("     32"));
+    EXPECT_EQ(m_state.PlayerScoreText, QByteArray("   450"));
 
     d.DealCounter = 48;
     d.CycleScore = 450 + 600;
@@ -218,11 +218,11 @@ TEST_F(RatedMatch, SlotFiveBooksTheMatchAndItsEndSettlesIt)
     EXPECT_NEAR(settled.Rating, 1050.0 / 48 + 0.6, 1e-6);
     EXPECT_EQ(settled.KonL, 48);
     EXPECT_EQ(settled.Score, 1050);
-    EXPECT_NEAR(shared().NewRating, settled.Rating, 1e-9) << "the account's rating is the new one";
+    EXPECT_NEAR(m_state.NewRating, settled.Rating, 1e-9) << "the account's rating is the new one";
     EXPECT_EQ(form->session().flow().AccountState, app::SignedIn);
     EXPECT_EQ(endGameShown, 0);
     const online::StatReadResult stats =
-        online::StatRead(online::sharedWebClient(), shared().StatisticsUrl, online::StatGameCode);
+        online::StatRead(online::sharedWebClient(), m_state.StatisticsUrl, online::StatGameCode);
     EXPECT_EQ(stats.stat.StatX[0], statsBefore.stat.StatX[0] + 16);
     EXPECT_EQ(stats.stat.StatX[2], statsBefore.stat.StatX[2] + 600);
     EXPECT_TRUE(questions.isEmpty());
@@ -231,7 +231,7 @@ TEST_F(RatedMatch, SlotFiveBooksTheMatchAndItsEndSettlesIt)
 TEST_F(RatedMatch, AFirstRatedMatchStartsFromNothingUnderTheNick)
 {
     signedInAfter(0, 0);
-    SharedState& s = shared();
+    SharedState& s = m_state;
     s.PlayerName = QByteArray("Boris").leftJustified(20, ' ');
     s.PlayerRating = 7.5;
     form->session().deal().DealCounter = 40;
@@ -263,16 +263,16 @@ TEST_F(RatedMatch, TheEndOfARatedCycleIsSubmittedAndItsPlacePaid)
 
     EXPECT_EQ(onServer().Sessions, 1);
     EXPECT_EQ(endGameShown, 1);
-    EXPECT_EQ(shared().WorldPlace, 1);
-    EXPECT_EQ(shared().WorldScore, 5 * Most);
-    EXPECT_EQ(shared().CyclePrize, 25);
+    EXPECT_EQ(m_state.WorldPlace, 1);
+    EXPECT_EQ(m_state.WorldScore, 5 * Most);
+    EXPECT_EQ(m_state.CyclePrize, 25);
     EXPECT_EQ(online::account().User.R04, balance + 25);
     EXPECT_TRUE(notices.isEmpty());
 }
 
 TEST_F(RatedMatch, AnEightyDealCycleOfSinglePlayIsSubmittedAndItsPlaceShown)
 {
-    SharedState& s = shared();
+    SharedState& s = m_state;
     s.Nick = servertest::uniqueNick("wt");
     s.City = QStringLiteral("Oslo");
     s.Country = QStringLiteral("1-035");
@@ -306,7 +306,7 @@ TEST_F(RatedMatch, TheStartReportAndTheCountersAreSummed)
     EXPECT_TRUE(hooks.StatSendStarts(false));
     hooks.StatSendCounters({16, 1, 0, 250, 0, 0, 0, 0, 0, 0, 0, 0});
     const online::StatReadResult stats =
-        online::StatRead(online::sharedWebClient(), shared().StatisticsUrl, online::StatGameCode);
+        online::StatRead(online::sharedWebClient(), m_state.StatisticsUrl, online::StatGameCode);
     ASSERT_TRUE(stats.ok);
     EXPECT_EQ(stats.stat.Stat1, 2);
     EXPECT_EQ(stats.stat.Stat2, 1);
@@ -319,7 +319,7 @@ TEST_F(RatedMatch, WithTheServerStoppedTheWindowsSayItAndNothingChanges)
 {
     // One match of no points: 16 deals, a rating of 0.2.
     signedInAfter(1, 0);
-    const QString clb = shared().ProgramDir + shared().ClubFileName;
+    const QString clb = m_state.ProgramDir + m_state.ClubFileName;
     const QByteArray clubBefore = fileBytes(clb);
     server.kill();
 
@@ -335,7 +335,7 @@ TEST_F(RatedMatch, WithTheServerStoppedTheWindowsSayItAndNothingChanges)
 
     // The end of a single-play cycle: the submission window says it could not write.
     notices.clear();
-    SharedState& s = shared();
+    SharedState& s = m_state;
     s.Nick = QStringLiteral("Alex_77");
     s.City = QStringLiteral("Oslo");
     s.PlayerName = QByteArray("Anna").leftJustified(20, ' ');

@@ -26,15 +26,16 @@ TEST(TrickSlot, CountsFromTheLeaderWithANonNegativeModulo)
 
 TEST(DealCounterHint, CountsTheCycleAndTheSession)
 {
-    shared().Language = 0;
-    EXPECT_EQ(DealCounterHintText(shared().Language, HintMode::Club, 80, 0, 16),
+    SharedState state;
+    state.Language = 0;
+    EXPECT_EQ(DealCounterHintText(state.Language, HintMode::Club, 80, 0, 16),
               QStringLiteral("General number of game: 80\n\rNumber of round in a current cycle: 80 / 80"));
-    EXPECT_TRUE(DealCounterHintText(shared().Language, HintMode::Club, 81, 0, 16)
-                    .endsWith(QStringLiteral(" 1 / 80")));
-    const QString tour = DealCounterHintText(shared().Language, HintMode::Tournament, 33, 0, 16);
+    EXPECT_TRUE(
+        DealCounterHintText(state.Language, HintMode::Club, 81, 0, 16).endsWith(QStringLiteral(" 1 / 80")));
+    const QString tour = DealCounterHintText(state.Language, HintMode::Tournament, 33, 0, 16);
     EXPECT_EQ(tour.count(QStringLiteral("\n\r")), 1);
     EXPECT_TRUE(tour.endsWith(QStringLiteral(" 1 / 16")));
-    EXPECT_EQ(DealCounterHintText(shared().Language, HintMode::RatedOrNetwork, 32, 0, 16)
+    EXPECT_EQ(DealCounterHintText(state.Language, HintMode::RatedOrNetwork, 32, 0, 16)
                   .count(QStringLiteral("\n\r")),
               2);
 }
@@ -110,8 +111,9 @@ TEST(MatchCounters, SinglePlayCountsDealsCycleAndScore)
 
 TEST(ComputerSeats, NorthDeclaringPlaysBothNorthAndSouth)
 {
-    shared().NetworkMode = false;
-    TableSession session(shared());
+    SharedState state;
+    state.NetworkMode = false;
+    TableSession session(state);
     DealState& d = session.deal();
     d.DeclarerPosition = Position::Top;
     d.DummyPosition = Position::Bottom;

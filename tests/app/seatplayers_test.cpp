@@ -67,11 +67,11 @@ TEST(SeatPictureFile, ServerNicksBecomeSafeNamesInsideHistory)
 TEST(SeatPlayers, ADealSavesEachPlayersPictureAndTheTableNames)
 {
     QTemporaryDir dir;
-    shared() = SharedState{};
-    TableSession session(shared());
+    SharedState state;
+    TableSession session(state);
     app::GameFlow& flow = session.flow();
-    shared().ProgramDir = dir.path() + QLatin1Char('/');
-    shared().PlayerName = QByteArray("Me").leftJustified(20, ' ');
+    state.ProgramDir = dir.path() + QLatin1Char('/');
+    state.PlayerName = QByteArray("Me").leftJustified(20, ' ');
     flow.TourSeat = 3;
     std::vector<std::pair<int, int>> asked;
     QImage photo(200, 250, QImage::Format_RGB32);
@@ -90,14 +90,14 @@ TEST(SeatPlayers, ADealSavesEachPlayersPictureAndTheTableNames)
         if (nick == QLatin1String("../Zed")) return photo;
         return std::nullopt;
     };
-    const app::SeatPlayerRecords seated = app::LoadSeatPlayers(shared(), flow, sources, 4, 7);
+    const app::SeatPlayerRecords seated = app::LoadSeatPlayers(state, flow, sources, 4, 7);
 
     // Own seat 3: positions 1..4 are seats 2, 4, 1, 3, asked in that order.
     EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{2, 7}, {4, 7}, {1, 7}, {3, 7}}));
-    EXPECT_EQ(shared().SeatNames[0], QStringLiteral("../Zed"));
-    EXPECT_EQ(shared().SeatNames[1], QString()) << "the failed seat stays cleared";
-    EXPECT_EQ(shared().SeatNames[2], QStringLiteral("Lena"));
-    EXPECT_EQ(shared().SeatNames[3], QStringLiteral("Me"));
+    EXPECT_EQ(state.SeatNames[0], QStringLiteral("../Zed"));
+    EXPECT_EQ(state.SeatNames[1], QString()) << "the failed seat stays cleared";
+    EXPECT_EQ(state.SeatNames[2], QStringLiteral("Lena"));
+    EXPECT_EQ(state.SeatNames[3], QStringLiteral("Me"));
     EXPECT_EQ(seated[2].Sex, QStringLiteral("M"));
 
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -124,13 +124,12 @@ TEST(SeatPlayers, ADealSavesEachPlayersPictureAndTheTableNames)
     QWidget plate;
     plate.resize(80, 30);
     plate.show();
-    app::ShowAvatarBalloon(shared(), session, QStringLiteral("Lena"), 1, &plate);
+    app::ShowAvatarBalloon(state, session, QStringLiteral("Lena"), 1, &plate);
     EXPECT_EQ(OpenHintBalloons(), 0);
     flow.TourGame = 1;
-    app::ShowAvatarBalloon(shared(), session, QStringLiteral("Nobody"), 1, &plate);
+    app::ShowAvatarBalloon(state, session, QStringLiteral("Nobody"), 1, &plate);
     EXPECT_EQ(OpenHintBalloons(), 0);
-    app::ShowAvatarBalloon(shared(), session, QStringLiteral("Lena"), 1, &plate);
+    app::ShowAvatarBalloon(state, session, QStringLiteral("Lena"), 1, &plate);
     EXPECT_EQ(OpenHintBalloons(), 1);
     CloseHintBalloons();
-    shared() = SharedState{};
 }
