@@ -22,7 +22,7 @@ class HiddenHandsKeyTest : public ::testing::Test
         for (int slot = 1; slot <= engine::HandSize; ++slot)
             d.Hands[Position::Left][slot] = engine::Card::fromIndex(slot);
         fixture.table->DrawHand(Position::Left, false);
-        new HiddenHandsKey(shared(), *fixture.table);
+        new HiddenHandsKey(fixture.state, *fixture.table);
         focus(QEvent::FocusIn);
     }
     void focus(QEvent::Type type)
@@ -42,13 +42,13 @@ TEST_F(HiddenHandsKeyTest, TheCodeTurnsTheHiddenHandsUpAndDownAgain)
     ASSERT_EQ(code.size(), 5);
     const QImage hidden = leftHand();
     type(code);
-    EXPECT_TRUE(shared().ShowHiddenHands);
+    EXPECT_TRUE(fixture.state.ShowHiddenHands);
     const QImage shown = leftHand();
     EXPECT_NE(shown, hidden) << "the left hand is drawn face up";
     fixture.table->DrawHand(Position::Left, false);
     EXPECT_EQ(leftHand(), shown) << "a later redraw keeps it face up";
     type(code);
-    EXPECT_FALSE(shared().ShowHiddenHands);
+    EXPECT_FALSE(fixture.state.ShowHiddenHands);
     EXPECT_EQ(leftHand(), hidden);
 }
 
@@ -58,13 +58,13 @@ TEST_F(HiddenHandsKeyTest, OnlyTheWholeCodeTypedInOneFocusCounts)
     focus(QEvent::FocusOut);
     focus(QEvent::FocusIn);
     type(code.mid(3));
-    EXPECT_FALSE(shared().ShowHiddenHands) << "the focus change empties what was typed";
+    EXPECT_FALSE(fixture.state.ShowHiddenHands) << "the focus change empties what was typed";
     type(QStringLiteral("x") + code);
-    EXPECT_FALSE(shared().ShowHiddenHands) << "a letter in front spoils it";
+    EXPECT_FALSE(fixture.state.ShowHiddenHands) << "a letter in front spoils it";
     focus(QEvent::FocusIn);
     serviceSettings().HiddenHandsCode = 11111;
     type(QStringLiteral("11111"));
-    EXPECT_TRUE(shared().ShowHiddenHands) << "the code is the setting's";
+    EXPECT_TRUE(fixture.state.ShowHiddenHands) << "the code is the setting's";
     serviceSettings() = ServiceSettings{};
 }
 

@@ -22,7 +22,8 @@
 
 TEST(Form1, OpensWithTheDesignClientAreaAndClosesCleanly)
 {
-    TForm1 form;
+    SharedState state;
+    TForm1 form(state);
     form.show();
     EXPECT_EQ(form.size(), QSize(760, 500));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Bridge"));
@@ -35,7 +36,8 @@ TEST(Form1, OpensWithTheDesignClientAreaAndClosesCleanly)
 // the menu item, the support dialog from its picture.
 TEST(Form1, CallsTheCalendarTheAboutBoxAndTheSupportDialog)
 {
-    TForm1 form;
+    SharedState state;
+    TForm1 form(state);
     app::InstallServices(form);
     std::vector<QString> sounds, opened;
     app::services().sound.PlaySound = [&](const QString& name) { sounds.push_back(name); };
@@ -83,6 +85,7 @@ QByteArray fileText(const QString& path)
 struct MenuFixture
 {
     QTemporaryDir home;
+    SharedState state;
     std::unique_ptr<TForm1> form;
     std::vector<QString> sounds, opened, notices, links;
     int newsChecks = 0, chatChecks = 0;
@@ -91,7 +94,7 @@ struct MenuFixture
     MenuFixture()
     {
         qputenv("BRIDGE_HOME", home.filePath(QStringLiteral("bridge")).toUtf8());
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(state);
         app::InstallServices(*form);
         app::services().sound.PlaySound = [this](const QString& name) { sounds.push_back(name); };
         // The support dialog recorded, the rest the program's own.
@@ -131,7 +134,6 @@ struct MenuFixture
         sharedServices() = {};
         platform::services() = {};
         newsChat() = {};
-        shared().Radio = TRadio{};
         qunsetenv("BRIDGE_HOME");
     }
 };
@@ -164,7 +166,7 @@ TEST(Form1, TheSideIconsReachTheirWindows)
     QTest::mouseClick(menu.ImageAdvR1, Qt::LeftButton);
     EXPECT_EQ(f.opened, (std::vector<QString>{QStringLiteral("thank")}));
 
-    shared().Radio.CanUse = false;
+    f.state.Radio.CanUse = false;
     // The radio set shows from a scale of 1.6; its press is what the window acts on.
     emit menu.ImRadio->mousePressed(Qt::LeftButton, QPoint(60, 40));
     ASSERT_EQ(f.notices.size(), 1u);

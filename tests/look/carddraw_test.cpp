@@ -16,17 +16,17 @@ class CardDraw : public PictureTest
     void SetUp() override
     {
         PictureTest::SetUp();
-        shared().DeckIndex = 0;
-        shared().BackFamily = 0;
-        shared().BackOfDay = 3;
+        state.DeckIndex = 0;
+        state.BackFamily = 0;
+        state.BackOfDay = 3;
     }
     void useMode(int mode, int width, int height, double scale = 1.0)
     {
-        shared().CardPictureMode = std::uint8_t(mode);
-        shared().WindowScale = scale;
-        ASSERT_TRUE(LoadDeck(shared()));
-        shared().CardWidth = width;
-        shared().CardHeight = height;
+        state.CardPictureMode = std::uint8_t(mode);
+        state.WindowScale = scale;
+        ASSERT_TRUE(LoadDeck(state));
+        state.CardWidth = width;
+        state.CardHeight = height;
     }
     QImage canvas(QRgb fill = White)
     {
@@ -42,7 +42,7 @@ TEST_F(CardDraw, BitmapModeCardCoversItsFrameWithOpenCorners)
 {
     useMode(1, 71, 96);
     QImage image = canvas();
-    DrawCardOnImage(shared(), 10, 20, CardCodeOf(3, 9), image);
+    DrawCardOnImage(state, 10, 20, CardCodeOf(3, 9), image);
     // The frame: x 10..80, y 20..115, each line including its end pixel, corners left open.
     EXPECT_EQ(image.pixel(12, 20), Black);
     EXPECT_EQ(image.pixel(78, 20), Black);
@@ -66,17 +66,17 @@ TEST_F(CardDraw, BitmapModeSpecialCodes)
     useMode(1, 71, 96);
     QImage untouched = canvas();
     QImage image = canvas();
-    DrawCardOnImage(shared(), 10, 20, FaceDownCode(), image);
+    DrawCardOnImage(state, 10, 20, FaceDownCode(), image);
     EXPECT_EQ(image, untouched);
 
-    DrawCardOnImage(shared(), 10, 20, EmptyPlaceCode(), image);
+    DrawCardOnImage(state, 10, 20, EmptyPlaceCode(), image);
     for (const QPoint p : {QPoint(11, 21), QPoint(79, 21), QPoint(11, 114), QPoint(79, 114), QPoint(12, 20)})
         EXPECT_EQ(image.pixel(p), Black) << p.x() << "," << p.y();
     EXPECT_EQ(image.pixel(40, 60), White);
 
     for (const TStr2& code : {NothingCode(), TStr2()}) {
         QImage open = canvas();
-        DrawCardOnImage(shared(), 10, 20, code, open);
+        DrawCardOnImage(state, 10, 20, code, open);
         EXPECT_EQ(open.pixel(12, 20), Black);
         EXPECT_EQ(open.pixel(11, 21), White); // open frame, no corner pixels, no face
         EXPECT_EQ(open.pixel(40, 60), White);
@@ -87,7 +87,7 @@ TEST_F(CardDraw, BitmapModeBackIsTheBackOfTheDayInTheFrame)
 {
     useMode(1, 71, 96);
     QImage image = canvas();
-    DrawBackOnImage(shared(), 0, 0, image);
+    DrawBackOnImage(state, 0, 0, image);
     EXPECT_EQ(image.pixel(2, 0), Black);
     EXPECT_EQ(image.pixel(30, 40), pictures().BackBitmaps[3].pixel(29, 39));
 }
@@ -96,7 +96,7 @@ TEST_F(CardDraw, PngAtItsOwnSizeKeepsItsAlphaCorners)
 {
     useMode(2, 146, 198, 2.0);
     QImage image = canvas(qRgba(0, 0, 0, 0));
-    DrawCardOnImage(shared(), 5, 7, TStr2::fromText(u"Тп"), image);
+    DrawCardOnImage(state, 5, 7, TStr2::fromText(u"Тп"), image);
     const QImage face = GetCardPng(TStr2::fromText(u"Тп"));
     EXPECT_EQ(qAlpha(face.pixel(0, 0)), 0);
     EXPECT_EQ(image.pixel(5, 7), face.pixel(0, 0));
@@ -108,7 +108,7 @@ TEST_F(CardDraw, ResampledPngGetsRoundedCornersScaledByTheWindow)
 {
     useMode(0, 95, 125, 1.3);
     QImage image = canvas(qRgba(0, 0, 0, 0));
-    DrawCardOnImage(shared(), 0, 0, CardCodeOf(1, 13), image);
+    DrawCardOnImage(state, 0, 0, CardCodeOf(1, 13), image);
     // Corner ellipses of ScaleSize(8) = 10: the corner pixel is clear, the edge middles are not.
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(image.pixel(94, 124)), 0);
@@ -124,7 +124,7 @@ TEST_F(CardDraw, PngModesDrawNothingForSpecialCodes)
     const QImage untouched = canvas();
     for (const TStr2& code : {FaceDownCode(), EmptyPlaceCode(), NothingCode(), TStr2()}) {
         QImage image = canvas();
-        DrawCardOnImage(shared(), 10, 10, code, image);
+        DrawCardOnImage(state, 10, 10, code, image);
         EXPECT_EQ(image, untouched) << code.text().toStdString();
     }
 }
@@ -133,7 +133,7 @@ TEST_F(CardDraw, PngBackIsDrawnRoundedAtTheCardSize)
 {
     useMode(0, 95, 125, 1.3);
     QImage image = canvas(qRgba(0, 0, 0, 0));
-    DrawBackOnImage(shared(), 0, 0, image);
+    DrawBackOnImage(state, 0, 0, image);
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(image.pixel(47, 62)), 255);
 }

@@ -39,10 +39,10 @@ class CardLoad : public PictureTest
   protected:
     void loadDeck(int deck, int mode, int family = 0)
     {
-        shared().DeckIndex = std::uint8_t(deck);
-        shared().CardPictureMode = std::uint8_t(mode);
-        shared().BackFamily = std::uint8_t(family);
-        result = LoadDeck(shared());
+        state.DeckIndex = std::uint8_t(deck);
+        state.CardPictureMode = std::uint8_t(mode);
+        state.BackFamily = std::uint8_t(family);
+        result = LoadDeck(state);
     }
     bool result = false;
 };
@@ -90,7 +90,7 @@ TEST_F(CardLoad, DeckZeroReadsTheProgramsOwnBitmapsOrPngs)
     EXPECT_TRUE(samePixels(GetCardPng(TStr2::fromText(u"Тп")),
                            ResourcePack::own().readImage(ResourceKind::Png, QStringLiteral("PI5AB"))));
     EXPECT_TRUE(GetCardPng(FaceDownCode()).isNull());
-    EXPECT_TRUE(shared().WideDeck);
+    EXPECT_TRUE(state.WideDeck);
 }
 
 TEST_F(CardLoad, GeometryFollowsTheDeckAndTheWindowScale)
@@ -106,12 +106,12 @@ TEST_F(CardLoad, GeometryFollowsTheDeckAndTheWindowScale)
                           {5, 3, 1.3, true, 92, 0},   {40, 5, 2.0, true, 146, 0}, {41, 5, 2.0, false, 126, 5},
                           {45, 4, 1.7, true, 121, 0}, {46, 2, 1.5, false, 92, 5}};
     for (const Case& c : cases) {
-        shared().WindowSizeMode = std::uint8_t(c.sizeMode);
-        shared().WindowScale = c.scale;
+        state.WindowSizeMode = std::uint8_t(c.sizeMode);
+        state.WindowScale = c.scale;
         loadDeck(c.deck, 2);
-        EXPECT_EQ(shared().WideDeck, c.wide) << c.deck;
-        EXPECT_EQ(shared().CardWidth, c.width) << c.deck;
-        EXPECT_EQ(shared().NarrowDeckShift, c.shift) << c.deck;
+        EXPECT_EQ(state.WideDeck, c.wide) << c.deck;
+        EXPECT_EQ(state.CardWidth, c.width) << c.deck;
+        EXPECT_EQ(state.NarrowDeckShift, c.shift) << c.deck;
     }
 }
 
@@ -133,17 +133,17 @@ TEST_F(CardLoad, BacksOfTheFamilyInEveryForm)
 TEST_F(CardLoad, WithEveryPackRemovedDeckZeroBacksZeroAndFonGAfterOneNoticeEach)
 {
     removeEveryPack();
-    shared().BackgroundStyle = 5;
-    shared().BackgroundColour = 2;
-    shared().InterfaceLook = 1;
-    shared().TableLook = 1;
-    shared().SkinnedDialogs = true;
-    shared().WindowSizeMode = 1;
+    state.BackgroundStyle = 5;
+    state.BackgroundColour = 2;
+    state.InterfaceLook = 1;
+    state.TableLook = 1;
+    state.SkinnedDialogs = true;
+    state.WindowSizeMode = 1;
     loadDeck(17, 2, 4);
     EXPECT_FALSE(result);
-    EXPECT_EQ(shared().DeckIndex, 0);
-    EXPECT_EQ(shared().BackFamily, 0);
-    EXPECT_FALSE(LoadGraphics(shared(), true));
+    EXPECT_EQ(state.DeckIndex, 0);
+    EXPECT_EQ(state.BackFamily, 0);
+    EXPECT_FALSE(LoadGraphics(state, true));
     EXPECT_EQ(notices, QStringList({QStringLiteral("Can`t find the file QorCards06A.dll"),
                                     QStringLiteral("Can`t find the file QorCards06B.dll"),
                                     QStringLiteral("Can`t find the file QorCGraph1.dll"),
@@ -154,11 +154,11 @@ TEST_F(CardLoad, WithEveryPackRemovedDeckZeroBacksZeroAndFonGAfterOneNoticeEach)
                            ResourcePack::own().readImage(ResourceKind::Png, QStringLiteral("CH02B"))));
     for (int back = 1; back <= 7; ++back)
         EXPECT_EQ(pictures().BackPictures[std::size_t(back)].size(), QSize(146, 198));
-    EXPECT_EQ(shared().InterfaceLook, 0);
-    EXPECT_EQ(shared().TableLook, 0);
-    EXPECT_FALSE(shared().SkinnedDialogs);
-    EXPECT_EQ(shared().BackgroundStyle, 2);
-    EXPECT_EQ(shared().BackgroundColour, 0);
+    EXPECT_EQ(state.InterfaceLook, 0);
+    EXPECT_EQ(state.TableLook, 0);
+    EXPECT_FALSE(state.SkinnedDialogs);
+    EXPECT_EQ(state.BackgroundStyle, 2);
+    EXPECT_EQ(state.BackgroundColour, 0);
     EXPECT_EQ(pictures().TableBackground.size(), QSize(760, 500));
 }
 
@@ -168,8 +168,8 @@ TEST_F(CardLoad, ANarrowDeckWithoutTheBackPackFallsBackToTheWideDeckZero)
     loadDeck(28, 2, 0);
     EXPECT_TRUE(result); // the deck's own pack was there
     EXPECT_EQ(notices, QStringList{QStringLiteral("Can`t find the file QorCards06B.dll")});
-    EXPECT_EQ(shared().DeckIndex, 0);
-    EXPECT_TRUE(shared().WideDeck);
+    EXPECT_EQ(state.DeckIndex, 0);
+    EXPECT_TRUE(state.WideDeck);
     EXPECT_EQ(pictures().BackPictures[1].size(), QSize(146, 198));
     EXPECT_EQ(pictures().FacePictures[0].size(), QSize(146, 198));
 }
@@ -182,7 +182,7 @@ TEST_F(CardLoad, APackFoundOnlyInTheParentFolderIsUsed)
                             parent + QStringLiteral("QorCards06C.dll")));
     loadDeck(40, 1);
     EXPECT_TRUE(result);
-    EXPECT_EQ(shared().DeckIndex, 40);
+    EXPECT_EQ(state.DeckIndex, 40);
 }
 
 TEST_F(CardLoad, APackWithoutSomePicturesShowsTheProgramsOwnInTheirPlace)
@@ -215,31 +215,31 @@ TEST_F(CardLoad, BackOfDayByWeekdayAlwaysOneAndTheTenBackFamilies)
 {
     const QDate sunday(2026, 12, 27), monday(2026, 12, 28), thursday(2026, 12, 31);
     BackRandom random(42);
-    shared().BackFamily = 0;
-    shared().AlwaysSameBack = false;
-    ChooseBackOfDay(shared(), sunday, random);
-    EXPECT_EQ(shared().BackOfDay, 7);
-    ChooseBackOfDay(shared(), monday, random);
-    EXPECT_EQ(shared().BackOfDay, 1);
-    ChooseBackOfDay(shared(), thursday, random);
-    EXPECT_EQ(shared().BackOfDay, 4);
-    shared().AlwaysSameBack = true;
-    ChooseBackOfDay(shared(), monday, random);
-    EXPECT_EQ(shared().BackOfDay, 7);
+    state.BackFamily = 0;
+    state.AlwaysSameBack = false;
+    ChooseBackOfDay(state, sunday, random);
+    EXPECT_EQ(state.BackOfDay, 7);
+    ChooseBackOfDay(state, monday, random);
+    EXPECT_EQ(state.BackOfDay, 1);
+    ChooseBackOfDay(state, thursday, random);
+    EXPECT_EQ(state.BackOfDay, 4);
+    state.AlwaysSameBack = true;
+    ChooseBackOfDay(state, monday, random);
+    EXPECT_EQ(state.BackOfDay, 7);
     for (const int family : {8, 9, 10, 11}) {
-        shared().BackFamily = std::uint8_t(family);
+        state.BackFamily = std::uint8_t(family);
         std::set<int> seen;
         for (int deal = 0; deal < 200; ++deal) {
-            ChooseBackOfDay(shared(), monday, random);
-            ASSERT_GE(shared().BackOfDay, 1);
-            ASSERT_LE(shared().BackOfDay, 10);
-            seen.insert(shared().BackOfDay);
+            ChooseBackOfDay(state, monday, random);
+            ASSERT_GE(state.BackOfDay, 1);
+            ASSERT_LE(state.BackOfDay, 10);
+            seen.insert(state.BackOfDay);
         }
         EXPECT_EQ(seen.size(), 10u) << family; // every back of the family turns up
     }
-    shared().BackFamily = 12;
-    ChooseBackOfDay(shared(), sunday, random);
-    EXPECT_EQ(shared().BackOfDay, 7);
+    state.BackFamily = 12;
+    ChooseBackOfDay(state, sunday, random);
+    EXPECT_EQ(state.BackOfDay, 7);
 }
 
 TEST_F(CardLoad, DeckTwentySixClearsTheGreyAroundItsDiamondsIcon)

@@ -44,17 +44,14 @@ class Cursors : public ::testing::Test
     void SetUp() override
     {
         InstallCursors(ResourcePack::own());
-        shared().OwnCursor = true;
+        state.OwnCursor = true;
     }
-    void TearDown() override
-    {
-        InstallCursors(ResourcePack::own());
-        shared().OwnCursor = false;
-    }
+    void TearDown() override { InstallCursors(ResourcePack::own()); }
     static QCursor ownFrame(int number, int frame = 0)
     {
         return ScreenCursors::instance().find(number)->frames[frame];
     }
+    SharedState state;
 };
 
 } // namespace
@@ -124,15 +121,15 @@ TEST_F(Cursors, TheSetsGiveStandardShapesOrTheOwnCursorsByOwnCursor)
     QWidget widget;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.own);
-        shared().OwnCursor = false;
-        EXPECT_EQ(CursorOf(shared(), c.kind).own, 0);
-        SetCursorKind(shared(), &widget, c.kind);
+        state.OwnCursor = false;
+        EXPECT_EQ(CursorOf(state, c.kind).own, 0);
+        SetCursorKind(state, &widget, c.kind);
         EXPECT_EQ(widget.cursor().shape(), c.standard);
 
-        shared().OwnCursor = true;
-        EXPECT_EQ(CursorOf(shared(), c.kind).own, c.own);
-        EXPECT_EQ(CursorOf(shared(), c.kind).standard, c.standard);
-        SetCursorKind(shared(), &widget, c.kind);
+        state.OwnCursor = true;
+        EXPECT_EQ(CursorOf(state, c.kind).own, c.own);
+        EXPECT_EQ(CursorOf(state, c.kind).standard, c.standard);
+        SetCursorKind(state, &widget, c.kind);
         EXPECT_TRUE(sameCursor(widget.cursor(), ownFrame(c.own)));
     }
 }
@@ -140,9 +137,9 @@ TEST_F(Cursors, TheSetsGiveStandardShapesOrTheOwnCursorsByOwnCursor)
 TEST_F(Cursors, AnAnimatedCursorTurnsItsFramesOnlyOnTheWidgetsThatStillCarryIt)
 {
     QWidget carrier, other;
-    SetCursorKind(shared(), &carrier, CursorKind::Busy);
-    SetCursorKind(shared(), &other, CursorKind::Busy);
-    SetCursorKind(shared(), &other, CursorKind::Plain);
+    SetCursorKind(state, &carrier, CursorKind::Busy);
+    SetCursorKind(state, &other, CursorKind::Busy);
+    SetCursorKind(state, &other, CursorKind::Plain);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sameCursor(carrier.cursor(), ownFrame(33, 0)); }, 5000));
     const AnimatedCursor& wait = *ScreenCursors::instance().find(33);
     EXPECT_TRUE(std::any_of(wait.frames.begin() + 1, wait.frames.end(),
@@ -176,12 +173,12 @@ TEST_F(Cursors, AMissingCursorResourceLeavesTheStandardCursorInItsSlot)
     for (int number : {32, 33, 34})
         EXPECT_FALSE(ScreenCursors::instance().find(number)) << number;
     QWidget widget;
-    SetCursorKind(shared(), &widget, CursorKind::Plain);
+    SetCursorKind(state, &widget, CursorKind::Plain);
     EXPECT_EQ(widget.cursor().shape(), Qt::BitmapCursor);
-    SetCursorKind(shared(), &widget, CursorKind::Clickable);
+    SetCursorKind(state, &widget, CursorKind::Clickable);
     EXPECT_EQ(widget.cursor().shape(), Qt::PointingHandCursor);
-    SetCursorKind(shared(), &widget, CursorKind::Text);
+    SetCursorKind(state, &widget, CursorKind::Text);
     EXPECT_EQ(widget.cursor().shape(), Qt::IBeamCursor);
-    SetCursorKind(shared(), &widget, CursorKind::Busy);
+    SetCursorKind(state, &widget, CursorKind::Busy);
     EXPECT_EQ(widget.cursor().shape(), Qt::WaitCursor);
 }

@@ -17,9 +17,9 @@ class Graphics : public PictureTest
     void SetUp() override
     {
         PictureTest::SetUp();
-        shared().WindowSizeMode = 1;
-        shared().BaseWidth = 760;
-        shared().BaseHeight = 500;
+        state.WindowSizeMode = 1;
+        state.BaseWidth = 760;
+        state.BaseHeight = 500;
         pictures().TableBackground = QImage();
     }
     QImage packPicture(const QString& pack, const QString& name)
@@ -35,31 +35,31 @@ class Graphics : public PictureTest
 TEST_F(Graphics, StyleTwoGreenIsTheProgramsOwnAtEverySize)
 {
     removeEveryPack();
-    shared().BackgroundStyle = 2;
-    shared().BackgroundColour = 0;
-    EXPECT_TRUE(LoadGraphics(shared(), false));
+    state.BackgroundStyle = 2;
+    state.BackgroundColour = 0;
+    EXPECT_TRUE(LoadGraphics(state, false));
     EXPECT_EQ(pictures().TableBackground, packPicture(QString(), QStringLiteral("FonG")));
-    shared().WindowSizeMode = 3;
-    shared().BaseWidth = 990;
-    shared().BaseHeight = 650;
-    EXPECT_TRUE(LoadGraphics(shared(), false));
+    state.WindowSizeMode = 3;
+    state.BaseWidth = 990;
+    state.BaseHeight = 650;
+    EXPECT_TRUE(LoadGraphics(state, false));
     EXPECT_EQ(pictures().TableBackground.size(), QSize(990, 650)); // FonGB stretched
     EXPECT_TRUE(notices.isEmpty());
 }
 
 TEST_F(Graphics, StyleAndColourChooseThePictureOfTheBackgroundPack)
 {
-    shared().BackgroundStyle = 1;
-    shared().BackgroundColour = 0;
-    EXPECT_TRUE(LoadGraphics(shared(), false));
+    state.BackgroundStyle = 1;
+    state.BackgroundColour = 0;
+    EXPECT_TRUE(LoadGraphics(state, false));
     EXPECT_EQ(pictures().TableBackground,
               packPicture(QStringLiteral("QorBackG03.dll"), QStringLiteral("Fon01Gr")));
-    shared().BackgroundStyle = 10;
-    shared().BackgroundColour = 6;
-    shared().WindowSizeMode = 2;
-    shared().BaseWidth = 1400;
-    shared().BaseHeight = 800;
-    EXPECT_TRUE(LoadGraphics(shared(), false));
+    state.BackgroundStyle = 10;
+    state.BackgroundColour = 6;
+    state.WindowSizeMode = 2;
+    state.BaseWidth = 1400;
+    state.BaseHeight = 800;
+    EXPECT_TRUE(LoadGraphics(state, false));
     EXPECT_EQ(pictures().TableBackground.size(), QSize(1400, 800));
 }
 
@@ -68,56 +68,55 @@ TEST_F(Graphics, StyleZeroKeepsThePictureThereIs)
     QImage kept(5, 5, QImage::Format_RGB32);
     kept.fill(Qt::magenta);
     pictures().TableBackground = kept;
-    shared().BackgroundStyle = 0;
-    EXPECT_TRUE(LoadGraphics(shared(), false));
+    state.BackgroundStyle = 0;
+    EXPECT_TRUE(LoadGraphics(state, false));
     EXPECT_EQ(pictures().TableBackground, kept);
 }
 
 TEST_F(Graphics, CardsLookTakesTheBackdropWithoutLookingAtTheStyle)
 {
-    shared().BackgroundStyle = 7;
-    shared().BackgroundColour = 3;
-    shared().InterfaceLook = 1;
-    EXPECT_TRUE(LoadGraphics(shared(), true));
+    state.BackgroundStyle = 7;
+    state.BackgroundColour = 3;
+    state.InterfaceLook = 1;
+    EXPECT_TRUE(LoadGraphics(state, true));
     EXPECT_EQ(pictures().TableBackground.size(), QSize(760, 500));
-    EXPECT_EQ(shared().InterfaceLook, 1);
-    EXPECT_EQ(shared().BackgroundStyle, 7);
+    EXPECT_EQ(state.InterfaceLook, 1);
+    EXPECT_EQ(state.BackgroundStyle, 7);
 }
 
 TEST_F(Graphics, MissingBackgroundPackShowsOneNoticeAndFallsBackToFonG)
 {
     keepOnlyPacks({QStringLiteral("QorCGraph1.dll")});
-    shared().BackgroundStyle = 5;
-    shared().BackgroundColour = 2;
-    EXPECT_FALSE(LoadGraphics(shared(), false));
+    state.BackgroundStyle = 5;
+    state.BackgroundColour = 2;
+    EXPECT_FALSE(LoadGraphics(state, false));
     EXPECT_EQ(notices, QStringList{QStringLiteral("Can`t find the file QorBackG03.dll")});
-    EXPECT_EQ(shared().BackgroundStyle, 2);
-    EXPECT_EQ(shared().BackgroundColour, 0);
+    EXPECT_EQ(state.BackgroundStyle, 2);
+    EXPECT_EQ(state.BackgroundColour, 0);
     EXPECT_EQ(pictures().TableBackground, packPicture(QString(), QStringLiteral("FonG")));
 }
 
 TEST_F(Graphics, NoticeIsInTheInterfaceLanguage)
 {
     removeEveryPack();
-    shared().Language = 1;
-    shared().BackgroundStyle = 3;
-    LoadGraphics(shared(), false);
+    state.Language = 1;
+    state.BackgroundStyle = 3;
+    LoadGraphics(state, false);
     EXPECT_EQ(notices, QStringList{QStringLiteral("Не удаётся найти файл QorBackG03.dll")});
 }
 
 TEST(Fonts, DefaultFacesReplaceTheSavedOnesAndKeepThePercents)
 {
-    SharedState saved = shared();
-    shared().FontSlot = {QStringLiteral("Arial"), QStringLiteral("Tahoma"), QStringLiteral("X"),
-                         QStringLiteral("Y")};
-    shared().FontPercent = {80, 90, 110, 120};
-    SetDefaultFonts(shared());
-    EXPECT_EQ(shared().FontSlot[FontDecor], QStringLiteral("Comic Sans MS"));
-    EXPECT_EQ(shared().FontSlot[FontSerif], QStringLiteral("Comic Sans MS"));
-    EXPECT_EQ(shared().FontSlot[FontFixed], QStringLiteral("Fixedsys"));
-    EXPECT_EQ(shared().FontSlot[FontConew], QStringLiteral("Courier New"));
-    EXPECT_EQ(shared().FontPercent, (std::array<std::int32_t, 4>{80, 90, 110, 120}));
-    shared() = saved;
+    SharedState state;
+    state.FontSlot = {QStringLiteral("Arial"), QStringLiteral("Tahoma"), QStringLiteral("X"),
+                      QStringLiteral("Y")};
+    state.FontPercent = {80, 90, 110, 120};
+    SetDefaultFonts(state);
+    EXPECT_EQ(state.FontSlot[FontDecor], QStringLiteral("Comic Sans MS"));
+    EXPECT_EQ(state.FontSlot[FontSerif], QStringLiteral("Comic Sans MS"));
+    EXPECT_EQ(state.FontSlot[FontFixed], QStringLiteral("Fixedsys"));
+    EXPECT_EQ(state.FontSlot[FontConew], QStringLiteral("Courier New"));
+    EXPECT_EQ(state.FontPercent, (std::array<std::int32_t, 4>{80, 90, 110, 120}));
 }
 
 TEST(Fonts, WindowsFaceNamesResolveToInstalledFaces)

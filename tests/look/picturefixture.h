@@ -1,7 +1,7 @@
 #pragma once
-// A fixture for the picture tests: the program-wide state is put back afterwards, ProgramDir is an
-// empty folder of its own, notices are collected instead of logged, and the packs are those of the
-// build unless a test takes them away.
+// A fixture for the picture tests: a state of its own, ProgramDir is an empty folder of its own,
+// notices are collected instead of logged, and the packs are those of the build unless a test
+// takes them away.
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -18,7 +18,6 @@ class PictureTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        m_saved = shared();
         m_oldData = qgetenv("BRIDGE_DATA_DIR");
         m_oldHome = qgetenv("BRIDGE_HOME");
         buildData = platform::programDataDir();
@@ -27,7 +26,6 @@ class PictureTest : public ::testing::Test
         sharedServices().ShowNotice = [this](const QString& a, const QString& b, const QString& c) {
             notices << (a + b + c);
         };
-        shared().Language = 0;
     }
 
     void TearDown() override
@@ -35,7 +33,6 @@ class PictureTest : public ::testing::Test
         sharedServices() = SharedServices{};
         qputenv("BRIDGE_DATA_DIR", m_oldData);
         qputenv("BRIDGE_HOME", m_oldHome);
-        shared() = m_saved;
     }
 
     // The program finds only the named packs of the build (in an empty data folder of its own).
@@ -54,8 +51,9 @@ class PictureTest : public ::testing::Test
 
     QStringList notices;
 
+    SharedState state;
+
   private:
     QTemporaryDir m_root;
-    SharedState m_saved;
     QByteArray m_oldData, m_oldHome;
 };

@@ -23,10 +23,8 @@ namespace {
 class Sounds : public ::testing::Test
 {
   protected:
-    void SetUp() override { language = shared().Language; }
-    void TearDown() override { shared().Language = language; }
     SoundRecorder recorder;
-    std::uint8_t language = 0;
+    SharedState state;
 };
 
 } // namespace
@@ -66,11 +64,11 @@ TEST_F(Sounds, SayCardFindsTheVoiceOfEachCardInEachLanguage)
     const std::unique_ptr<ResourcePack> pack = ResourcePack::open(QLatin1String(voices::VoiceLibrary));
     ASSERT_TRUE(pack) << "the voice pack is missing";
     for (int language = 0; language < voices::LanguageCount; ++language) {
-        shared().Language = std::uint8_t(language);
+        state.Language = std::uint8_t(language);
         for (int suit = 1; suit <= 4; ++suit)
             for (int rank = 1; rank <= 13; ++rank) {
                 recorder.played.clear();
-                ASSERT_TRUE(SayCard(CardCodeOf(suit, rank), shared().Language, false));
+                ASSERT_TRUE(SayCard(CardCodeOf(suit, rank), state.Language, false));
                 const QString name = voices::voiceName(suit, rank, language);
                 ASSERT_EQ(recorder.played.size(), 1u) << name.toStdString();
                 EXPECT_EQ(recorder.played[0].wave, *pack->read(ResourceKind::Wave, name))
@@ -86,8 +84,8 @@ TEST_F(Sounds, SayCardNamesTheVoiceByStemAndLanguageCode)
     EXPECT_EQ(voices::voiceName(2, 9, 8), QStringLiteral("Bu10VoiceJap"));
     EXPECT_EQ(voices::voiceName(3, 10, 7), QStringLiteral("Kr2JVoiceCze"));
     // The queen of hearts in Korean plays exactly that voice.
-    shared().Language = 9;
-    ASSERT_TRUE(SayCard(TStr2::fromText(u"Дч"), shared().Language, true));
+    state.Language = 9;
+    ASSERT_TRUE(SayCard(TStr2::fromText(u"Дч"), state.Language, true));
     ASSERT_EQ(recorder.played.size(), 1u);
     EXPECT_TRUE(recorder.played[0].wait);
     const auto pack = ResourcePack::open(QLatin1String(voices::VoiceLibrary));
@@ -96,7 +94,7 @@ TEST_F(Sounds, SayCardNamesTheVoiceByStemAndLanguageCode)
 
 TEST_F(Sounds, SayCardOfNoCardPlaysNothingButTheLibraryIsThere)
 {
-    EXPECT_TRUE(SayCard(FaceDownCode(), shared().Language, false));
+    EXPECT_TRUE(SayCard(FaceDownCode(), state.Language, false));
     EXPECT_TRUE(recorder.played.empty());
 }
 
@@ -114,10 +112,11 @@ class Tune : public ::testing::Test
     }
     void TearDown() override
     {
-        ReleaseTempPath(shared());
+        ReleaseTempPath(state);
         qunsetenv("TMPDIR");
     }
     QTemporaryDir root;
+    SharedState state;
 };
 
 } // namespace
@@ -125,8 +124,8 @@ class Tune : public ::testing::Test
 TEST_F(Tune, TheTuneFileLivesInAPrivateFolderOfItsOwn)
 {
     platform::MidiPlayer player;
-    PrepareMidi(shared(), player);
-    const QString path = MidiFilePath(shared());
+    PrepareMidi(state, player);
+    const QString path = MidiFilePath(state);
     ASSERT_FALSE(path.isEmpty());
     EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("temp43_25.mid"));
     const QFileInfo folder(QFileInfo(path).absolutePath());
@@ -146,14 +145,14 @@ TEST_F(Tune, TheTuneFileLivesInAPrivateFolderOfItsOwn)
 TEST_F(Tune, AFilePresentAlreadyIsNotWrittenAgainAndThePlayerStillGetsIt)
 {
     platform::MidiPlayer first;
-    PrepareMidi(shared(), first);
-    QFile file(MidiFilePath(shared()));
+    PrepareMidi(state, first);
+    QFile file(MidiFilePath(state));
     ASSERT_TRUE(file.open(QIODevice::Append));
     file.write("#marker");
     file.close();
     platform::MidiPlayer second;
-    PrepareMidi(shared(), second);
-    EXPECT_EQ(second.fileName(), MidiFilePath(shared()));
+    PrepareMidi(state, second);
+    EXPECT_EQ(second.fileName(), MidiFilePath(state));
     EXPECT_TRUE(second.isOpen());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().endsWith("#marker"));
@@ -164,14 +163,14 @@ TEST_F(Tune, PlayMidiPlaysAndStopsOnlyAPreparedTune)
     platform::MidiPlayer player;
     PlayMidi(true, player); // no file given yet
     EXPECT_FALSE(player.isPlaying());
-    PrepareMidi(shared(), player);
+    PrepareMidi(state, player);
     PlayMidi(true, player);
     if (!platform::audioDeviceAvailable()) {
         EXPECT_TRUE(player.isPlaying());
     }
     PlayMidi(false, player);
     EXPECT_FALSE(player.isPlaying());
-    QFile::remove(MidiFilePath(shared())); // a file gone missing: nothing happens
+    QFile::remove(MidiFilePath(state)); // a file gone missing: nothing happens
     PlayMidi(true, player);
     EXPECT_FALSE(player.isPlaying());
 }
@@ -181,18 +180,18 @@ TEST_F(Tune, PlayMidiPlaysAndStopsOnlyAPreparedTune)
 TEST(TuneAtExit, TheTuneAndItsFolderAreRemovedWhenTheProgramEnds)
 {
     GTEST_FLAG_SET(death_test_style, "fast");
+    SharedState state;
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
-    ReleaseTempPath(shared());
+    ReleaseTempPath(state);
     qputenv("TMPDIR", QFile::encodeName(root.path()));
     EXPECT_EXIT(
         {
             InitTempPath();
             platform::MidiPlayer player;
-            PrepareMidi(shared(), player);
-            std::exit(QFile::exists(MidiFilePath(shared())) && MidiFilePath(shared()).startsWith(root.path())
-                          ? 0
-                          : 3);
+            PrepareMidi(state, player);
+            std::exit(QFile::exists(MidiFilePath(state)) && MidiFilePath(state).startsWith(root.path()) ? 0
+                                                                                                        : 3);
         },
         ::testing::ExitedWithCode(0), "");
     qunsetenv("TMPDIR");

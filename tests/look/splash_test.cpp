@@ -27,10 +27,8 @@ class TitleScreen : public ::testing::Test
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        saved = shared();
-        shared().ProgramDir = dir.path() + u'/';
+        state.ProgramDir = dir.path() + u'/';
     }
-    void TearDown() override { shared() = saved; }
 
     QString clubFile() const { return dir.path() + QStringLiteral("/Bridge.clb"); }
 
@@ -48,18 +46,18 @@ class TitleScreen : public ::testing::Test
     void buildTitle()
     {
         window = QImage(760, 500, QImage::Format_RGB32);
-        DrawSplash(shared(), 0, UWords::GameNamesUpper[shared().Language], UWords::DateRow,
-                   UWords::CreditsRow, pictures, window, QStringLiteral("V 5.7f"));
+        DrawSplash(state, 0, UWords::GameNamesUpper[state.Language], UWords::DateRow, UWords::CreditsRow,
+                   pictures, window, QStringLiteral("V 5.7f"));
     }
 
     void frame()
     {
-        DrawSplash(shared(), 1, QStringLiteral("BRIDGE"), UWords::DateRow, UWords::CreditsRow, pictures,
-                   window, QStringLiteral("V 5.7f"));
+        DrawSplash(state, 1, QStringLiteral("BRIDGE"), UWords::DateRow, UWords::CreditsRow, pictures, window,
+                   QStringLiteral("V 5.7f"));
     }
 
     QTemporaryDir dir;
-    SharedState saved;
+    SharedState state;
     QImage window;
     std::array<QImage, 4> pictures;
 };
@@ -132,33 +130,33 @@ TEST_F(TitleScreen, ShapeCheckAcceptsAGoodFileAndFlagsABadOne)
 
 TEST_F(TitleScreen, Line17StartingWithOneSwitchesToRussian)
 {
-    shared().Language = 3;
+    state.Language = 3;
     writeClubFile(goodLengths(), '1');
-    shared().ClubFileDamaged = true;
+    state.ClubFileDamaged = true;
     buildTitle();
-    EXPECT_EQ(shared().Language, 1);
-    EXPECT_FALSE(shared().ClubFileDamaged);
+    EXPECT_EQ(state.Language, 1);
+    EXPECT_FALSE(state.ClubFileDamaged);
 }
 
 TEST_F(TitleScreen, ABadShapeKeepsTheLanguageAndFlagsTheFile)
 {
-    shared().Language = 3;
+    state.Language = 3;
     auto lengths = goodLengths();
     lengths.pop_back();
     lengths.back() = 28;
     writeClubFile(lengths, '1');
     buildTitle();
-    EXPECT_EQ(shared().Language, 3);
-    EXPECT_TRUE(shared().ClubFileDamaged);
+    EXPECT_EQ(state.Language, 3);
+    EXPECT_TRUE(state.ClubFileDamaged);
 }
 
 TEST_F(TitleScreen, AMissingFileChangesNothing)
 {
-    shared().Language = 2;
-    shared().ClubFileDamaged = true;
+    state.Language = 2;
+    state.ClubFileDamaged = true;
     buildTitle();
-    EXPECT_EQ(shared().Language, 2);
-    EXPECT_TRUE(shared().ClubFileDamaged);
+    EXPECT_EQ(state.Language, 2);
+    EXPECT_TRUE(state.ClubFileDamaged);
 }
 
 TEST(TitleLetters, StartAndOffsetsOfTheLetters)

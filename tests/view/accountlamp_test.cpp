@@ -11,7 +11,8 @@ TEST(AccountLamp, TheLampAndTheHintFollowTheAccountState)
 {
     QWidget window;
     window.resize(760, 500);
-    MainScreenControls c{shared()};
+    SharedState state;
+    MainScreenControls c{state};
     c.window = &window;
     c.Image1 = new PictureBox(&window);
     c.Image1->place(window.rect());
@@ -31,7 +32,7 @@ TEST(AccountLamp, TheLampAndTheHintFollowTheAccountState)
     for (const Case& k : cases) {
         ShowAccountLamp(c, k.state);
         EXPECT_EQ(c.ImAc->geometry(), QRect(760 - 53, 164, 48, 48));
-        EXPECT_EQ(c.ImAc->toolTip(), k.hint[shared().Language]) << k.state;
+        EXPECT_EQ(c.ImAc->toolTip(), k.hint[state.Language]) << k.state;
         const QColor lamp = c.ImAc->canvas().pixelColor(36, 12);
         const char seen = lamp.red() > 150 && lamp.green() > 150 ? 'Y' : lamp.red() > 150 ? 'R' : 'G';
         EXPECT_EQ(seen, k.lamp) << k.state;

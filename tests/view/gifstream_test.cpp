@@ -190,13 +190,13 @@ TEST(GifCapture, NamesTheFileByTheMomentItIsSaved)
 TEST(GifCapture, DropsUnchangedFramesAndStopsAddingAt250)
 {
     QTemporaryDir dir;
-    shared() = SharedState{};
-    shared().SaveGamesAsGif = true;
-    shared().GifFrameDelay = 40;
+    SharedState state;
+    state.SaveGamesAsGif = true;
+    state.GifFrameDelay = 40;
     QWidget window;
     window.resize(40, 30);
     window.setAutoFillBackground(true);
-    GifCapture gif(shared(), &window);
+    GifCapture gif(state, &window);
     gif.folder = [&] { return dir.path(); };
     gif.now = [] { return QDateTime(QDate(2024, 5, 17), QTime(14, 5, 9)); };
     QStringList failures;
@@ -227,9 +227,8 @@ TEST(GifCapture, DropsUnchangedFramesAndStopsAddingAt250)
     EXPECT_EQ(r.size, QSize(40, 30));
 
     // Off, nothing records.
-    shared().SaveGamesAsGif = false;
+    state.SaveGamesAsGif = false;
     gif.StartGifRecording();
     gif.CaptureGifFrame();
     EXPECT_EQ(gif.GifFrameCount(), 0);
-    shared() = SharedState{};
 }

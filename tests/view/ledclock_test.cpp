@@ -19,13 +19,11 @@ class LedClockTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        shared() = SharedState{};
-        shared().WindowScale = 2.0;
+        state.WindowScale = 2.0;
         under = QImage(400, 300, QImage::Format_RGB32);
         under.fill(QColor(0, 90, 40));
         panel.place(QRect(20, 30, 115, 64));
     }
-    void TearDown() override { shared() = SharedState{}; }
 
     // Whether the panel shows something other than the empty face in a rectangle (outside the
     // counter's icon at (10, 10)).
@@ -33,15 +31,16 @@ class LedClockTest : public ::testing::Test
     {
         PictureBox face(nullptr);
         face.place(panel.geometry());
-        InfoCounter blank(shared(), CounterSources{});
+        InfoCounter blank(state, CounterSources{});
         // An empty face: the counter with a value of seven characters draws no digits.
         CounterSources seven;
         seven.memberCount = [] { return std::optional<int>(1234567); };
-        InfoCounter counter(shared(), seven);
+        InfoCounter counter(state, seven);
         counter.ShowInfoCounter(face, 7, QDateTime(QDate(2026, 1, 1), QTime(1, 1)), under);
         return face.canvas().copy(r) != panel.canvas().copy(r);
     }
 
+    SharedState state;
     QImage under;
     PictureBox panel{nullptr};
 };
@@ -147,7 +146,7 @@ TEST_F(LedClockTest, OneRequestAFigureAMinuteAndNoneInsideAnother)
             self->ShowInfoCounter(panel, 6, QDateTime(QDate(2026, 1, 1), QTime(9, 0, 30)), under);
         return 5;
     };
-    InfoCounter counter(shared(), s);
+    InfoCounter counter(state, s);
     self = &counter;
     const QDateTime at(QDate(2026, 1, 1), QTime(9, 6, 1));
     counter.ShowInfoCounter(panel, 7, at, under);
@@ -162,7 +161,7 @@ TEST_F(LedClockTest, OneRequestAFigureAMinuteAndNoneInsideAnother)
     EXPECT_EQ(counter.requestsSent(), 2);
     EXPECT_EQ(asked, 2);
     // Below a window scale of 1.6 nothing is asked and the panel hides.
-    shared().WindowScale = 1.3;
+    state.WindowScale = 1.3;
     panel.show();
     counter.ShowInfoCounter(panel, 7, at.addSecs(180), under);
     EXPECT_EQ(counter.requestsSent(), 2);
@@ -174,9 +173,10 @@ TEST_F(LedClockTest, OneRequestAFigureAMinuteAndNoneInsideAnother)
 TEST_F(LedClockTest, AnAnswerThatComesLaterIsDrawnWhenItsFigureIsStillShown)
 {
     std::vector<std::pair<int, InfoCounter::Done>> asked;
-    auto counter = std::make_unique<InfoCounter>(
-        shared(), CounterSources{},
-        [&](int figure, int, InfoCounter::Done done) { asked.emplace_back(figure, std::move(done)); });
+    auto counter =
+        std::make_unique<InfoCounter>(state, CounterSources{}, [&](int figure, int, InfoCounter::Done done) {
+            asked.emplace_back(figure, std::move(done));
+        });
     CounterReading members;
     members.value = QStringLiteral("42");
     members.hint = QStringLiteral("Club members: ");
@@ -216,25 +216,25 @@ TEST_F(LedClockTest, AnAnswerThatComesLaterIsDrawnWhenItsFigureIsStillShown)
 
 TEST_F(LedClockTest, ClockDigitsAndTheCounterDigitArea)
 {
-    ShowClock(shared(), panel, QTime(12, 5, 0, 100), under);
+    ShowClock(state, panel, QTime(12, 5, 0, 100), under);
     EXPECT_TRUE(drawnIn(QRect(14, 27, 18, 22))) << "first hour digit";
     EXPECT_TRUE(drawnIn(QRect(81, 15, 18, 34)));
     EXPECT_FALSE(drawnIn(QRect(55, 24, 6, 16))) << "the point shows in the second half only";
-    ShowClock(shared(), panel, QTime(9, 5, 0, 700), under);
+    ShowClock(state, panel, QTime(9, 5, 0, 700), under);
     EXPECT_FALSE(drawnIn(QRect(14, 27, 18, 22))) << "09:05 leaves the first place empty";
     EXPECT_TRUE(drawnIn(QRect(34, 15, 18, 34)));
     EXPECT_TRUE(drawnIn(QRect(55, 24, 6, 16)));
 
     CounterSources s;
     s.memberCount = [] { return std::optional<int>(42); };
-    InfoCounter counter(shared(), s);
+    InfoCounter counter(state, s);
     counter.ShowInfoCounter(panel, 7, QDateTime(QDate(2026, 1, 1), QTime(1, 1)), under);
     EXPECT_TRUE(drawnIn(QRect(38, 15, 18, 34)));
     EXPECT_TRUE(drawnIn(QRect(58, 15, 18, 34)));
     EXPECT_FALSE(drawnIn(QRect(76, 15, 30, 34)));
-    shared().WindowScale = 1.0;
+    state.WindowScale = 1.0;
     panel.show();
-    ShowClock(shared(), panel, QTime(12, 5), under);
+    ShowClock(state, panel, QTime(12, 5), under);
     EXPECT_FALSE(panel.isVisible());
 }
 

@@ -11,7 +11,8 @@
 TEST(ShowMedals, PanelColoursAndMedalsByLookAndScale)
 {
     QWidget window;
-    MainScreenControls c{shared()};
+    SharedState state;
+    MainScreenControls c{state};
     for (int k = 1; k <= 4; ++k) {
         c.Panel[static_cast<std::size_t>(k)] = new TQorCardsButton(&window);
         c.Panel[static_cast<std::size_t>(k)]->setFontColour(Qt::black);

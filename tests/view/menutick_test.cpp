@@ -28,10 +28,10 @@ struct PaintSpy : QObject
 struct MenuTick : testing::Test
 {
     QWidget window;
-    MainScreenControls c{shared()};
+    SharedState state;
+    MainScreenControls c{state};
     PaintSpy spy;
     QTemporaryDir folder;
-    const SharedState saved = shared();
 
     MenuTick()
     {
@@ -53,16 +53,12 @@ struct MenuTick : testing::Test
         c.Image1->canvas() = under.copy();
         c.RxGIFAn1 = new QLabel(&window);
         mainScreen() = {};
-        shared().GifAnimationOn = true;
+        state.GifAnimationOn = true;
         window.show();
         QApplication::processEvents();
         c.Image1->installEventFilter(&spy);
     }
-    ~MenuTick() override
-    {
-        mainScreen() = {};
-        shared() = saved;
-    }
+    ~MenuTick() override { mainScreen() = {}; }
 
     void tick()
     {

@@ -71,17 +71,15 @@ class MusicPlayerTest : public ::testing::Test
     {
         // The program's own choice of Qt's media backends (app/main.cpp).
         if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-        shared() = SharedState{};
-        shared().TitleMode = false;
-        shared().WindowScale = 2.0;
+        state.TitleMode = false;
+        state.WindowScale = 2.0;
         window.resize(1520, 1000);
     }
-    void TearDown() override { shared() = SharedState{}; }
 
     // A player whose list is page and whose random choice takes the numbers given, in turn.
     MusicPlayer& player(const QByteArray& page, std::deque<int> picks = {}, const QString& folder = {})
     {
-        m_player = std::make_unique<MusicPlayer>(shared(), &window);
+        m_player = std::make_unique<MusicPlayer>(state, &window);
         m_player->listFolderUrl = folder.isEmpty() ? QStringLiteral("http://127.0.0.1:9/musik/") : folder;
         m_player->fetchList = [page, this](const QString& url) -> std::optional<QByteArray> {
             fetched << url;
@@ -98,6 +96,7 @@ class MusicPlayerTest : public ::testing::Test
         return *m_player;
     }
 
+    SharedState state;
     QWidget window;
     QStringList fetched;
     std::unique_ptr<MusicPlayer> m_player;
@@ -172,7 +171,7 @@ TEST_F(MusicPlayerTest, FiveTracksShowTheButtonsAtALargeWindowFourDoNot)
     EXPECT_EQ(pl.Volume, 55);
     QTest::mouseClick(five.ImageVol(), Qt::LeftButton, {}, QPoint(30, 30));
     EXPECT_EQ(pl.Volume, 55);
-    shared().WindowScale = 1.3;
+    state.WindowScale = 1.3;
     five.DrawMusicPanel(1, false);
     EXPECT_FALSE(five.ImagePlay()->isVisibleTo(&window));
     EXPECT_FALSE(five.ImageVol()->isVisibleTo(&window));
@@ -267,7 +266,7 @@ TEST_F(MusicPlayerTest, TheClubServersPlayListIsReadAndItsTracksServed)
     for (int i = 1; i <= 5; ++i)
         server.putFile(QStringLiteral("musik/Club_Band~Tune_%1.mp3").arg(i),
                        "track " + QByteArray::number(i));
-    MusicPlayer player(shared(), &window);
+    MusicPlayer player(state, &window);
     player.listFolderUrl = server.url(QStringLiteral("/musik/"));
     player.randomTrack = [](int) { return 2; };
     player.StartMusic();

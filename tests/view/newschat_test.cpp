@@ -165,12 +165,12 @@ namespace {
 
 struct SignsFixture
 {
+    SharedState state;
     QWidget window;
-    MainScreenControls c{shared()};
+    MainScreenControls c{state};
     SignsFixture(double scale, QSize size)
     {
-        SharedState& s = shared();
-        s.WindowScale = s.WindowScaleX = s.WindowScaleY = scale;
+        state.WindowScale = state.WindowScaleX = state.WindowScaleY = scale;
         window.resize(size);
         c.window = &window;
         c.Image1 = new PictureBox(&window);
@@ -187,11 +187,6 @@ struct SignsFixture
         c.RxGIFAnNews = new GifSign(&window);
         c.RxGIFAnChat = new GifSign(&window);
         window.show();
-    }
-    ~SignsFixture()
-    {
-        SharedState& s = shared();
-        s.WindowScale = s.WindowScaleX = s.WindowScaleY = 1.0;
     }
 };
 

@@ -13,12 +13,12 @@ namespace {
 
 struct IconsFixture
 {
+    SharedState state;
     QWidget window;
-    MainScreenControls c{shared()};
+    MainScreenControls c{state};
     explicit IconsFixture(double scale = 1.0)
     {
-        SharedState& s = shared();
-        s.WindowScale = s.WindowScaleX = s.WindowScaleY = scale;
+        state.WindowScale = state.WindowScaleX = state.WindowScaleY = scale;
         window.resize(static_cast<int>(760 * scale), static_cast<int>(500 * scale));
         c.window = &window;
         c.Image1 = new PictureBox(&window);
@@ -33,13 +33,6 @@ struct IconsFixture
         c.Button[6]->setGeometry(420, 590, 300, 45);
         window.show();
     }
-    ~IconsFixture()
-    {
-        SharedState& s = shared();
-        s.WindowScale = s.WindowScaleX = s.WindowScaleY = 1.0;
-        s.Language = 0;
-        s.Radio = TRadio{};
-    }
 };
 
 } // namespace
@@ -48,7 +41,7 @@ TEST(SideIcons, TwoColumnsAtTheWindowEdgesWithTheirHints)
 {
     for (const int lang : {0, 1}) {
         IconsFixture f;
-        shared().Language = lang;
+        f.state.Language = lang;
         ShowSideIcons(f.c, 2, true);
         struct Case
         {
@@ -119,9 +112,9 @@ TEST(RadioIcon, FromScaleOnePointSixTheSetShowsTheRadiosState)
     const Case cases[] = {{false, false, 'B'}, {true, false, 'R'}, {true, true, 'G'}};
     for (const Case& k : cases) {
         IconsFixture f(2.0);
-        shared().Radio.CanUse = k.canUse;
-        shared().Radio.Enabled = k.enabled;
-        shared().Radio.Name = QStringLiteral("Jazz FM");
+        f.state.Radio.CanUse = k.canUse;
+        f.state.Radio.Enabled = k.enabled;
+        f.state.Radio.Name = QStringLiteral("Jazz FM");
         ShowRadioIcon(f.c);
         ASSERT_TRUE(f.c.ImRadio->isVisible());
         // Between the left corner animation (left 94, 160 wide) and Button6, above the bottom.

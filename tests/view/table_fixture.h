@@ -1,6 +1,6 @@
 #pragma once
-// A window with the table on it at a given size, showing a deal of its own, with the program-wide
-// state it reads put back to the defaults, and a pacer that records in place of sleeping.
+// A window with the table on it at a given size, showing a deal of its own, over a state of its
+// own, and a pacer that records in place of sleeping.
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -23,29 +23,22 @@ struct TableFixture
 {
     explicit TableFixture(double scale = 1.0, int width = 760, int height = 500)
     {
-        SharedState& s = shared();
-        s = SharedState{};
-        s.WindowScaleX = s.WindowScaleY = s.WindowScale = scale;
-        s.WindowSizeMode = scale == 1.0 ? 1 : 3;
+        state.WindowScaleX = state.WindowScaleY = state.WindowScale = scale;
+        state.WindowSizeMode = scale == 1.0 ? 1 : 3;
         // Small bitmaps at the base size, PNG faces at their own size from scale 2.
-        s.CardPictureMode = scale == 1.0 ? 1 : 2;
-        s.CardHeight = scale == 1.0 ? 96 : 198;
-        LoadDeck(shared()); // sets CardWidth
+        state.CardPictureMode = scale == 1.0 ? 1 : 2;
+        state.CardHeight = scale == 1.0 ? 96 : 198;
+        LoadDeck(state); // sets CardWidth
         window = std::make_unique<QWidget>();
         window->setFixedSize(width, height);
-        table = std::make_unique<TableView>(shared(), deal, window.get());
+        table = std::make_unique<TableView>(state, deal, window.get());
         table->ApplyTableColor();
         table->LayoutTable();
         table->ShowTable(true);
         window->show();
     }
-    ~TableFixture()
-    {
-        table.reset();
-        window.reset();
-        shared() = SharedState{};
-    }
 
+    SharedState state;
     engine::DealState deal;
     std::unique_ptr<QWidget> window;
     std::unique_ptr<TableView> table;

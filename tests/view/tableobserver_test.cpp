@@ -37,7 +37,7 @@ struct PlayFixture : TableFixture
 {
     PlayFixture()
     {
-        shared().FlightSpeed = 1;
+        state.FlightSpeed = 1;
         pacer.overlay = table->overlay();
         setObserver(&observer);
         DealState& d = deal;
@@ -82,12 +82,12 @@ struct PlayFixture : TableFixture
     TableObserver observer{*table, pacer, {}};
 };
 
-QImage cardPicture(const QByteArray& code, const QColor& ground)
+QImage cardPicture(const SharedState& state, const QByteArray& code, const QColor& ground)
 {
-    QImage image(shared().CardWidth, shared().CardHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage image(state.CardWidth, state.CardHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(ground);
     QPainter p(&image);
-    PaintTableCard(shared(), p, image.rect(), code);
+    PaintTableCard(state, p, image.rect(), code);
     return image;
 }
 
@@ -122,8 +122,8 @@ TEST(TableObserver, PlayedCardFliesFromItsPlaceInTheHandToItsTrickPlace)
     EXPECT_FALSE(f.table->overlay()->isVisible());
     const QPoint place = design::TrickPlaces[4];
     const QImage shown =
-        f.table->ImageStol->canvas().copy(place.x(), place.y(), shared().CardWidth, shared().CardHeight);
-    EXPECT_EQ(shown, cardPicture(codeOf(card), f.table->tableColour()));
+        f.table->ImageStol->canvas().copy(place.x(), place.y(), f.state.CardWidth, f.state.CardHeight);
+    EXPECT_EQ(shown, cardPicture(f.state, codeOf(card), f.table->tableColour()));
     EXPECT_EQ(d.CardsLeft[Position::Bottom], 12);
 }
 
@@ -144,15 +144,14 @@ TEST(TableObserver, HiddenHandsStartFromTheirMiddle)
 TEST(TableObserver, WithoutFlightsTheCardIsOnTheTableAtOnce)
 {
     PlayFixture f;
-    shared().FlyCardsOn = false;
+    f.state.FlyCardsOn = false;
     const Position p = f.toPlay();
     const Card card = f.deal.Hands[p][f.anySlot(p)];
     f.play(p, f.anySlot(p));
     EXPECT_TRUE(f.pacer.pauses.empty());
     const QPoint place = design::TrickPlaces[static_cast<std::size_t>(p)];
-    EXPECT_EQ(
-        f.table->ImageStol->canvas().copy(place.x(), place.y(), shared().CardWidth, shared().CardHeight),
-        cardPicture(codeOf(card), f.table->tableColour()));
+    EXPECT_EQ(f.table->ImageStol->canvas().copy(place.x(), place.y(), f.state.CardWidth, f.state.CardHeight),
+              cardPicture(f.state, codeOf(card), f.table->tableColour()));
 }
 
 TEST(TableObserver, GatheredTrickLeavesNoGhost)
@@ -206,7 +205,7 @@ TEST(TableObserver, ResultPictureButtonsSoundAndProgress)
     EXPECT_TRUE(f.table->Button8->isEnabled());
 
     o.PlaySound("WDiPass");
-    shared().SoundOn = false;
+    f.state.SoundOn = false;
     o.PlaySound("WPlMore");
     EXPECT_EQ(sounds, std::vector<std::string>{"WDiPass"});
 
@@ -244,8 +243,8 @@ TEST(TableObserver, AuctionGoesToTheOpenBiddingBox)
 TEST(TableObserver, TheGamesObserverFliesOnTheTablesLayer)
 {
     TableFixture f;
-    shared().SoundOn = false; // the resource player is not asked to play in a test
-    shared().FlightSpeed = 5; // no sleeping
+    f.state.SoundOn = false; // the resource player is not asked to play in a test
+    f.state.FlightSpeed = 5; // no sleeping
     TableObserver o(*f.table);
     setObserver(&o);
     DealState& d = f.deal;

@@ -74,7 +74,7 @@ TEST(TableView, LayoutPlacesEveryControlOnItsScaledRectangle)
     };
     for (const auto& c : cases) {
         TableFixture f;
-        SharedState& s = shared();
+        SharedState& s = f.state;
         s.WindowScaleX = c.sx;
         s.WindowScaleY = c.sy;
         s.WindowScale = c.sg;
@@ -142,7 +142,7 @@ TEST(TableView, DrawHandSpreadsAndHitTestsAtSeveralWidths)
         giveHand(f.deal, c.p, c.count);
         f.table->DrawHand(c.p, true);
         const SpreadRow& row = f.table->handCardX(c.p);
-        const int cw = shared().CardWidth;
+        const int cw = f.state.CardWidth;
         for (int i = 1; i <= c.count; ++i) {
             EXPECT_EQ(row[i], c.x[i - 1]) << c.count << " cards, card " << i;
             EXPECT_EQ(f.table->CardAtX(c.p, row[i]), i);
@@ -182,15 +182,15 @@ TEST(TableView, HiddenHandsShowBacksUnlessTheCardsAreOpen)
     auto firstCard = [&] {
         f.table->DrawHand(Position::Right, false);
         const SpreadRow& row = f.table->handCardX(Position::Right);
-        return f.table->ImageCards[3]->canvas().copy(row[1], 0, shared().CardWidth, shared().CardHeight);
+        return f.table->ImageCards[3]->canvas().copy(row[1], 0, f.state.CardWidth, f.state.CardHeight);
     };
-    QImage back(shared().CardWidth, shared().CardHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage back(f.state.CardWidth, f.state.CardHeight, QImage::Format_ARGB32_Premultiplied);
     back.fill(f.table->tableColour());
     QPainter p(&back);
-    PaintTableCard(shared(), p, back.rect(), "00");
+    PaintTableCard(f.state, p, back.rect(), "00");
     p.end();
     EXPECT_EQ(firstCard(), back);
-    shared().OpenCards = true;
+    f.state.OpenCards = true;
     EXPECT_NE(firstCard(), back);
 }
 
@@ -284,9 +284,9 @@ TEST(TableView, TableColourBySettingTextureAndLook)
     };
     for (const auto& c : cases) {
         TableFixture f;
-        shared().BackgroundColour = c.colour;
-        shared().BackgroundStyle = c.style;
-        shared().InterfaceLook = static_cast<std::uint8_t>(c.look);
+        f.state.BackgroundColour = c.colour;
+        f.state.BackgroundStyle = c.style;
+        f.state.InterfaceLook = static_cast<std::uint8_t>(c.look);
         f.table->ApplyTableColor();
         EXPECT_EQ(f.window->palette().color(QPalette::Window), c.want)
             << c.colour << " " << c.style << " " << c.look;
@@ -309,12 +309,12 @@ TEST(TableView, PleaseWaitBannerInTheMiddleUntilTheNextLayout)
 TEST(TableView, MainFontsFollowTheDecorSlotAndWindowSize)
 {
     TableFixture f;
-    shared().FontPercent = {75, 100, 100, 100};
+    f.state.FontPercent = {75, 100, 100, 100};
     f.table->ApplyMainFonts();
     EXPECT_EQ(f.table->Button7->font().pixelSize(), 15);
     EXPECT_TRUE(f.table->Button8->font().bold());
-    shared().WindowSizeMode = 3;
-    shared().WindowScale = 2.0;
+    f.state.WindowSizeMode = 3;
+    f.state.WindowScale = 2.0;
     f.table->ApplyMainFonts();
     EXPECT_EQ(f.table->Button7->font().pixelSize(), 27); // Round(15 x 2 x 0.9)
 }
@@ -322,8 +322,8 @@ TEST(TableView, MainFontsFollowTheDecorSlotAndWindowSize)
 TEST(TableView, BubbleTextShrinksOnlyWhenWiderThanTheBubble)
 {
     TableFixture f;
-    auto width = [](int size, const QString& text) {
-        return QFontMetrics(SlotFont(shared(), QStringLiteral("serif"), size, true)).horizontalAdvance(text);
+    auto width = [&f](int size, const QString& text) {
+        return QFontMetrics(SlotFont(f.state, QStringLiteral("serif"), size, true)).horizontalAdvance(text);
     };
     // A text exactly 150 pixels wide at height 18 keeps 18.
     QString exact;
@@ -333,10 +333,10 @@ TEST(TableView, BubbleTextShrinksOnlyWhenWiderThanTheBubble)
             if (width(18, t) == 150) exact = t;
         }
     ASSERT_FALSE(exact.isEmpty());
-    EXPECT_EQ(TableView::SayFont(shared(), exact).pixelSize(), 18);
-    EXPECT_EQ(TableView::SayFont(shared(), exact + QLatin1Char('i')).pixelSize(),
+    EXPECT_EQ(TableView::SayFont(f.state, exact).pixelSize(), 18);
+    EXPECT_EQ(TableView::SayFont(f.state, exact + QLatin1Char('i')).pixelSize(),
               width(16, exact + QLatin1Char('i')) <= 150 ? 16 : 14);
-    EXPECT_EQ(TableView::SayFont(shared(), QString(40, QLatin1Char('W'))).pixelSize(),
+    EXPECT_EQ(TableView::SayFont(f.state, QString(40, QLatin1Char('W'))).pixelSize(),
               14); // never cut, only shrunk
-    EXPECT_TRUE(TableView::SayFont(shared(), QStringLiteral("Pass")).bold());
+    EXPECT_TRUE(TableView::SayFont(f.state, QStringLiteral("Pass")).bold());
 }
