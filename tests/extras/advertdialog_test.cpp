@@ -42,8 +42,8 @@ class AdvertDialog : public RecordingLinks
     void SetUp() override
     {
         RecordingLinks::SetUp();
-        shared().SkinnedDialogs = false;
-        shared().PlainCaptionStyle = 3;
+        state.SkinnedDialogs = false;
+        state.PlainCaptionStyle = 3;
     }
     void TearDown() override
     {
@@ -73,11 +73,14 @@ class AdvertDialog : public RecordingLinks
 
     std::unique_ptr<TFormAdv> showDialog()
     {
-        auto form = std::make_unique<TFormAdv>(shared());
+        auto form = std::make_unique<TFormAdv>(state);
         form->setAttribute(Qt::WA_DeleteOnClose, false);
         form->show();
         return form;
     }
+
+    // The program's state the dialog is handed.
+    SharedState state;
 };
 
 } // namespace

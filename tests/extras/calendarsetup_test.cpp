@@ -19,7 +19,6 @@ class MainScreenCalendar : public ::testing::Test
   protected:
     void SetUp() override
     {
-        shared() = SharedState{};
         mainScreen().MenuShown = true;
         window.resize(760, 500);
         c.window = &window;
@@ -38,11 +37,11 @@ class MainScreenCalendar : public ::testing::Test
     {
         mainScreenServices() = {};
         mainScreen() = {};
-        shared() = SharedState{};
     }
 
+    SharedState state;
     QWidget window;
-    MainScreenControls c{shared()};
+    MainScreenControls c{state};
 };
 
 } // namespace
@@ -67,7 +66,7 @@ TEST_F(MainScreenCalendar, PlacesBothPagesAndTurnsTheRightOne)
 
 TEST_F(MainScreenCalendar, KeepsTheCentreOfItsPlaceAtTwiceTheSize)
 {
-    shared().WindowScaleX = shared().WindowScaleY = shared().WindowScale = 2.0;
+    state.WindowScaleX = state.WindowScaleY = state.WindowScale = 2.0;
     window.resize(1520, 1000);
     c.Image1->place(window.rect());
     ASSERT_TRUE(SetupCalendar(c));

@@ -26,7 +26,6 @@ class ExtrasDialogs : public RecordingLinks
     void SetUp() override
     {
         RecordingLinks::SetUp();
-        shared() = SharedState{};
         extrasSettings() = {};
         sharedServices().ShowNotice = [this](const QString& line, const QString&, const QString&) {
             notices.push_back(line);
@@ -36,11 +35,12 @@ class ExtrasDialogs : public RecordingLinks
     {
         sharedServices() = {};
         extrasSettings() = {};
-        shared() = SharedState{};
         RecordingLinks::TearDown();
     }
 
     std::vector<QString> notices;
+    // The program's state the dialogs are handed.
+    SharedState state;
 };
 
 } // namespace
@@ -60,7 +60,7 @@ TEST_F(ExtrasDialogs, TheSiteLinkOpensOnlyAsAWebAddress)
     for (const auto& c : cases) {
         opened.clear();
         extrasSettings().SiteAddresses = {QString::fromLatin1(c.address), QString::fromLatin1(c.address)};
-        TFormAbout about(shared());
+        TFormAbout about(state);
         about.show();
         EXPECT_EQ(about.LabelSite->text(), QString::fromLatin1(c.address));
         QTest::mouseClick(about.LabelSite, Qt::LeftButton);
@@ -73,7 +73,7 @@ TEST_F(ExtrasDialogs, TheSiteLinkOpensOnlyAsAWebAddress)
 
 TEST_F(ExtrasDialogs, EachShowingTakesOneOfTheTwoSites)
 {
-    TFormAbout about(shared());
+    TFormAbout about(state);
     about.show();
     const auto& sites = extrasSettings().SiteAddresses;
     EXPECT_TRUE(about.siteAddress() == sites[0] || about.siteAddress() == sites[1]);
@@ -81,7 +81,7 @@ TEST_F(ExtrasDialogs, EachShowingTakesOneOfTheTwoSites)
 
 TEST_F(ExtrasDialogs, TheMailLinkOpensAsMailtoOrSaysItFailed)
 {
-    TFormAbout about(shared());
+    TFormAbout about(state);
     about.show();
     QTest::mouseClick(about.LabelMail, Qt::LeftButton);
     ASSERT_EQ(opened.size(), 1u);
@@ -97,11 +97,11 @@ TEST_F(ExtrasDialogs, TheMailLinkOpensAsMailtoOrSaysItFailed)
 
 TEST_F(ExtrasDialogs, EscapeClosesBoth)
 {
-    TFormAbout about(shared());
+    TFormAbout about(state);
     about.show();
     QTest::keyClick(&about, Qt::Key_Escape);
     EXPECT_FALSE(about.isVisible());
-    TFormThank thank(shared());
+    TFormThank thank(state);
     thank.show();
     QTest::keyClick(&thank, Qt::Key_Escape);
     EXPECT_FALSE(thank.isVisible());
@@ -113,7 +113,7 @@ TEST_F(ExtrasDialogs, TheAccountIdsCanBeCopiedButNotChanged)
         QStringLiteral("SupportYMoney=4100 0000 0000 0001#\nSupportSberbank=2202 0000 "
                        "0000 0002#\nSupportTinkoff=2200 0000 0000 0003#\n"
                        "SupportPayPal=club@example.org#\n"));
-    TFormThank thank(shared());
+    TFormThank thank(state);
     thank.show();
     const QString ids[4] = {extrasSettings().SupportAccountYMoney, extrasSettings().SupportAccountSberbank,
                             extrasSettings().SupportAccountTinkoff, extrasSettings().SupportAccountPayPal};
@@ -135,8 +135,8 @@ TEST_F(ExtrasDialogs, PlainHeaderStylesSetTheHeightAndTheButton)
         int height, buttonTop, fieldYTop;
     } cases[] = {{1, 415, 375, 212}, {2, 430, 390, 227}, {3, 500, 460, 297}};
     for (const auto& c : cases) {
-        shared().PlainCaptionStyle = c.style;
-        TFormThank thank(shared());
+        state.PlainCaptionStyle = c.style;
+        TFormThank thank(state);
         thank.show();
         EXPECT_EQ(thank.height(), c.height) << int(c.style);
         EXPECT_EQ(thank.Button1->y(), c.buttonTop);
@@ -148,10 +148,10 @@ TEST_F(ExtrasDialogs, PlainHeaderStylesSetTheHeightAndTheButton)
 
 TEST_F(ExtrasDialogs, ThePictureLookTakesTheInterfacePack)
 {
-    shared().SkinnedDialogs = true;
-    TFormThank thank(shared());
+    state.SkinnedDialogs = true;
+    TFormThank thank(state);
     thank.show();
-    EXPECT_TRUE(shared().SkinnedDialogs);
+    EXPECT_TRUE(state.SkinnedDialogs);
     EXPECT_EQ(thank.height(), 500);
     EXPECT_TRUE(thank.LabelBg->isVisible());
     EXPECT_FALSE(thank.Image0->isVisible());
@@ -162,26 +162,26 @@ TEST_F(ExtrasDialogs, WithoutTheInterfacePackBothGoPlainInStyleTwo)
     QTemporaryDir root;
     EnvGuard data{"BRIDGE_DATA_DIR", (root.path() + QStringLiteral("/data/")).toUtf8()};
     EnvGuard home{"BRIDGE_HOME", (root.path() + QStringLiteral("/games/bridge/")).toUtf8()};
-    shared().SkinnedDialogs = true;
-    shared().PlainCaptionStyle = 1;
-    TFormThank thank(shared());
+    state.SkinnedDialogs = true;
+    state.PlainCaptionStyle = 1;
+    TFormThank thank(state);
     thank.show();
-    EXPECT_FALSE(shared().SkinnedDialogs);
-    EXPECT_EQ(shared().PlainCaptionStyle, 2);
+    EXPECT_FALSE(state.SkinnedDialogs);
+    EXPECT_EQ(state.PlainCaptionStyle, 2);
     EXPECT_EQ(thank.height(), 430);
 
-    shared().SkinnedDialogs = true;
-    TFormAbout about(shared());
+    state.SkinnedDialogs = true;
+    TFormAbout about(state);
     about.show();
-    EXPECT_FALSE(shared().SkinnedDialogs);
+    EXPECT_FALSE(state.SkinnedDialogs);
 }
 
 // With no payment id named by the club the dialog says so, in the appeal and in every field.
 TEST_F(ExtrasDialogs, WithoutPaymentIdsTheSupportDialogSaysNoneIsSetUp)
 {
     for (const int language : {0, 1}) {
-        shared().Language = static_cast<std::uint8_t>(language);
-        TFormThank thank(shared());
+        state.Language = static_cast<std::uint8_t>(language);
+        TFormThank thank(state);
         thank.show();
         EXPECT_EQ(thank.LabelBg->text(),
                   UWords::SupportNone1[language] + QLatin1Char(' ') + UWords::SupportNone2[language]);
@@ -192,7 +192,7 @@ TEST_F(ExtrasDialogs, WithoutPaymentIdsTheSupportDialogSaysNoneIsSetUp)
     }
     // One id is enough for the appeal.
     extras::ApplySupportAccounts(QStringLiteral("SupportPayPal=club@example.org#"));
-    TFormThank thank(shared());
+    TFormThank thank(state);
     thank.show();
     EXPECT_EQ(thank.LabelBg->text(),
               UWords::SupportAppeal1[1] + QLatin1Char(' ') + UWords::SupportAppeal2[1]);
@@ -207,8 +207,8 @@ TEST_F(ExtrasDialogs, TheAboutBoxGivesTheReleaseDateOfEachLanguage)
                                  "18 Ottobre 2022",  "18. Října 2022",        "2022 年 10 月 18 日",
                                  "2022년 10월 18일"};
     for (int language = 0; language < 10; ++language) {
-        shared().Language = static_cast<std::uint8_t>(language);
-        TFormAbout about(shared());
+        state.Language = static_cast<std::uint8_t>(language);
+        TFormAbout about(state);
         about.show();
         EXPECT_EQ(about.Label3->text(), QString::fromUtf8(dates[language])) << language;
     }

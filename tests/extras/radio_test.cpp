@@ -68,18 +68,19 @@ class Radio : public ::testing::Test
     void SetUp() override
     {
         ASSERT_TRUE(m_root.isValid());
-        shared().Radio = extras::DefaultRadio();
-        shared().RadioListFromServer = false;
+        state.Radio = extras::DefaultRadio();
+        state.RadioListFromServer = false;
     }
     void TearDown() override
     {
         extras::StopRadio();
         extras::extrasSettings() = {};
-        shared().Radio = TRadio{};
     }
     QString folder() const { return m_root.path() + QLatin1Char('/'); }
     QString ini() const { return folder() + QLatin1String(extras::RadioSettingsName); }
 
+    // The program's state the radio window is handed.
+    SharedState state;
     QTemporaryDir m_root;
     // As the program chooses it (app/main.cpp), before the first player of the run.
     EnvGuard m_backend{"QT_MEDIA_BACKEND", "ffmpeg"};
@@ -134,9 +135,9 @@ TEST_F(Radio, WindowChoosesACountryAndAStation)
 {
     writeAll(folder() + QLatin1String(extras::RadioServerListName), Stations);
     extras::radioSettingsStore() = extras::RadioSettingsStore(folder());
-    shared().RadioListFromServer = true;
-    shared().Radio.Name = QStringLiteral("Avto");
-    TFormRadio form(shared());
+    state.RadioListFromServer = true;
+    state.Radio.Name = QStringLiteral("Avto");
+    TFormRadio form(state);
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     form.show();
     EXPECT_EQ(form.ComboBox1->count(), extras::RadioCountryCount);
@@ -145,21 +146,21 @@ TEST_F(Radio, WindowChoosesACountryAndAStation)
 
     form.ComboBox1->setCurrentIndex(12); // USA
     form.ComboBox1Click();
-    EXPECT_EQ(shared().Radio.KakStations, 12);
+    EXPECT_EQ(state.Radio.KakStations, 12);
     ASSERT_EQ(form.ComboBox2->count(), 3);
     // No station of that name: the first is chosen; it has no logo, so the default one.
-    EXPECT_EQ(shared().Radio.Name, QStringLiteral("Jazz"));
-    EXPECT_EQ(shared().Radio.Resurs, QStringLiteral("RRADIO_LOGO_RADIOUN"));
+    EXPECT_EQ(state.Radio.Name, QStringLiteral("Jazz"));
+    EXPECT_EQ(state.Radio.Resurs, QStringLiteral("RRADIO_LOGO_RADIOUN"));
 
     form.ComboBox2->setCurrentIndex(1);
     form.ComboBox2Click();
     // Two lines of one id: the later one holds.
-    EXPECT_EQ(shared().Radio.URL, QByteArray("http://b.example/2"));
-    EXPECT_EQ(shared().Radio.Resurs, QStringLiteral("RRADIO_LOGO_BLUES2"));
+    EXPECT_EQ(state.Radio.URL, QByteArray("http://b.example/2"));
+    EXPECT_EQ(state.Radio.Resurs, QStringLiteral("RRADIO_LOGO_BLUES2"));
 
-    shared().Radio.Volume = 100;
+    state.Radio.Volume = 100;
     form.ButtonPlusClick();
-    EXPECT_EQ(shared().Radio.Volume, 100);
+    EXPECT_EQ(state.Radio.Volume, 100);
     extras::radioSettingsStore() = extras::RadioSettingsStore(QString());
 }
 
@@ -221,10 +222,10 @@ TEST_F(Radio, TheCountryListShowsFlagsAndWholeNames)
 {
     writeAll(folder() + QLatin1String(extras::RadioServerListName), Stations);
     extras::radioSettingsStore() = extras::RadioSettingsStore(folder());
-    shared().RadioListFromServer = true;
+    state.RadioListFromServer = true;
     for (const double scale : {1.0, 2.0}) {
-        shared().WindowScale = scale;
-        TFormRadio form(shared());
+        state.WindowScale = scale;
+        TFormRadio form(state);
         form.setAttribute(Qt::WA_DeleteOnClose, false);
         form.show();
         const struct
@@ -247,6 +248,5 @@ TEST_F(Radio, TheCountryListShowsFlagsAndWholeNames)
                   form.ComboBox1->width())
             << scale;
     }
-    shared().WindowScale = 1.0;
     extras::radioSettingsStore() = extras::RadioSettingsStore(QString());
 }

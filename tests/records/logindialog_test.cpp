@@ -30,17 +30,17 @@ struct SocketCalls
     int closes = 0;
 };
 
-class LoginDialog : public RecordsWindowTest
+class LoginDialog : public RecordsTest
 {
   protected:
     void SetUp() override
     {
         RecordsTest::SetUp();
-        shared().NetworkMode = true;
-        shared().LanPort = QStringLiteral("25666");
-        shared().LanAddress = QStringLiteral("192.168.0.7");
+        state.NetworkMode = true;
+        state.LanPort = QStringLiteral("25666");
+        state.LanAddress = QStringLiteral("192.168.0.7");
         recordsState().PlayerSlot = 6;
-        CreateFormWait(shared());
+        CreateFormWait(state);
         records::Services& hooks = records::services();
         hooks.LanListen = [this](quint16 port, const QString& name) {
             calls.listens << port;
@@ -52,7 +52,7 @@ class LoginDialog : public RecordsWindowTest
             calls.names << name;
         };
         hooks.LanClose = [this] { ++calls.closes; };
-        dialog = new TFormPassword(shared(), nullptr);
+        dialog = new TFormPassword(state, nullptr);
         dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     }
     void TearDown() override
@@ -90,7 +90,7 @@ class LoginDialog : public RecordsWindowTest
 TEST_F(LoginDialog, TheRoleSwitchesTheAddressBoxAndNetRole)
 {
     dialog->show();
-    EXPECT_EQ(shared().NetRole, 1);
+    EXPECT_EQ(state.NetRole, 1);
     EXPECT_TRUE(dialog->RadioItems[0]->isChecked());
     EXPECT_FALSE(dialog->Edit4->isEnabled());
     EXPECT_EQ(dialog->Edit5->text(), QStringLiteral("25666"));
@@ -98,21 +98,20 @@ TEST_F(LoginDialog, TheRoleSwitchesTheAddressBoxAndNetRole)
     EXPECT_TRUE(dialog->RadioGroup1->isVisibleTo(dialog));
 
     chooseGuest();
-    EXPECT_EQ(shared().NetRole, 2);
+    EXPECT_EQ(state.NetRole, 2);
     EXPECT_TRUE(dialog->Edit4->isEnabled());
     EXPECT_EQ(dialog->Edit4->text(), QStringLiteral("192.168.0.7"));
 
     dialog->RadioItems[0]->click();
-    EXPECT_EQ(shared().NetRole, 1);
+    EXPECT_EQ(state.NetRole, 1);
     EXPECT_FALSE(dialog->Edit4->isEnabled());
     EXPECT_TRUE(dialog->Edit4->text().isEmpty());
-    EXPECT_EQ(shared().LanAddress, QStringLiteral("192.168.0.7"))
-        << "emptying the host's box keeps the address";
+    EXPECT_EQ(state.LanAddress, QStringLiteral("192.168.0.7")) << "emptying the host's box keeps the address";
 }
 
 TEST_F(LoginDialog, SinglePlayHidesTheNetworkHalf)
 {
-    shared().NetworkMode = false;
+    state.NetworkMode = false;
     dialog->show();
     for (QWidget* w : std::initializer_list<QWidget*>{dialog->RadioGroup1, dialog->Edit4, dialog->Edit5,
                                                       dialog->Button3, dialog->Button4})
@@ -127,11 +126,11 @@ TEST_F(LoginDialog, ALetterTypedIntoTheAddressOrPortIsRefusedAndTheRestStays)
     dialog->Edit4->clear();
     QTest::keyClicks(dialog->Edit4, QStringLiteral("10.0x.0.1"));
     EXPECT_EQ(dialog->Edit4->text(), QStringLiteral("10.0.0.1"));
-    EXPECT_EQ(shared().LanAddress, QStringLiteral("10.0.0.1"));
+    EXPECT_EQ(state.LanAddress, QStringLiteral("10.0.0.1"));
     dialog->Edit5->clear();
     QTest::keyClicks(dialog->Edit5, QStringLiteral("80a81"));
     EXPECT_EQ(dialog->Edit5->text(), QStringLiteral("8081"));
-    EXPECT_EQ(shared().LanPort, QStringLiteral("8081"));
+    EXPECT_EQ(state.LanPort, QStringLiteral("8081"));
 }
 
 // A bad address or port: its message, the focus on its box, nothing typed lost, no socket.
@@ -225,8 +224,8 @@ TEST_F(LoginDialog, TheHostWaitsForGuestsAndStartsWithOk)
     });
     EXPECT_EQ(status, QStringLiteral("Expectation of connection of other players..."));
     EXPECT_FALSE(okAtFirst);
-    EXPECT_EQ(shared().GuestCount, -1);
-    EXPECT_FALSE(shared().AwaitFirstDeal);
+    EXPECT_EQ(state.GuestCount, -1);
+    EXPECT_FALSE(state.AwaitFirstDeal);
     EXPECT_TRUE(recordsState().LoginOk);
     EXPECT_FALSE(dialog->isVisible());
 }
@@ -250,7 +249,7 @@ TEST_F(LoginDialog, AGuestShowsNoAccessibleGamesOnlyAfterItsConnectionFailed)
     EXPECT_FALSE(flagBefore);
     EXPECT_EQ(before, QStringLiteral("Expectation of game..."));
     EXPECT_EQ(after, QStringLiteral("There are no accessible games"));
-    EXPECT_TRUE(shared().AwaitFirstDeal);
+    EXPECT_TRUE(state.AwaitFirstDeal);
     EXPECT_EQ(calls.closes, 1);
     EXPECT_FALSE(recordsState().LoginOk);
     EXPECT_TRUE(dialog->isVisible()) << "Cancel in the wait window leaves the dialog open for another try";
@@ -321,12 +320,12 @@ TEST_F(LoginDialog, TheHelpButtonOpensTheRouterPage)
 
 TEST_F(LoginDialog, ANewPlayersNetworkNameHasFourCharacters)
 {
-    shared().LastLoginName = QStringLiteral("Alexander");
+    state.LastLoginName = QStringLiteral("Alexander");
     dialog->show();
     EXPECT_EQ(dialog->Edit1->maxLength(), 4);
     EXPECT_EQ(dialog->Edit1->text(), QStringLiteral("Mr.X"));
     dialog->hide();
-    shared().LastLoginName = QStringLiteral("Ann");
+    state.LastLoginName = QStringLiteral("Ann");
     dialog->show();
     EXPECT_EQ(dialog->Edit1->text(), QStringLiteral("Ann"));
 }
@@ -354,7 +353,7 @@ TEST_F(LoginDialog, AMembersTwentyCharacterNameIsKept)
         wait.Button1->click();
     });
     EXPECT_TRUE(recordsState().LoginOk);
-    EXPECT_EQ(shared().PlayerName, name);
+    EXPECT_EQ(state.PlayerName, name);
     EXPECT_EQ(calls.names, QStringList{QString::fromLatin1(name)}) << "the wire cuts the hello's name itself";
 }
 
@@ -372,7 +371,8 @@ TEST(WaitWindow, GuestCountsShowTheJoinedLinesAndTheButtons)
         {1, true, true, false, false, true},
         {2, true, true, true, true, false},
     };
-    TFormWait wait(shared());
+    SharedState state;
+    TFormWait wait(state);
     wait.PrepareHost();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.guests);
@@ -389,7 +389,8 @@ TEST(WaitWindow, EscapeLeavesOnlyWhenCancelMay)
 {
     int closes = 0;
     records::services().LanClose = [&closes] { ++closes; };
-    TFormWait wait(shared());
+    SharedState state;
+    TFormWait wait(state);
     wait.PrepareHost();
     wait.show();
     wait.ShowGuestCount(0);

@@ -19,7 +19,7 @@
 
 namespace {
 
-class LoginLook : public RecordsWindowTest
+class LoginLook : public RecordsTest
 {
   protected:
     void SetUp() override
@@ -69,10 +69,10 @@ TEST_F(LoginLook, EveryControlStaysWholeBelowTheCaptionBand)
                                  .arg(pictures)
                                  .arg(style)
                                  .toStdString());
-                shared().NetworkMode = network;
-                shared().SkinnedDialogs = pictures;
-                shared().PlainCaptionStyle = static_cast<std::uint8_t>(style);
-                TFormPassword dialog(shared(), nullptr);
+                state.NetworkMode = network;
+                state.SkinnedDialogs = pictures;
+                state.PlainCaptionStyle = static_cast<std::uint8_t>(style);
+                TFormPassword dialog(state, nullptr);
                 dialog.setAttribute(Qt::WA_DeleteOnClose, false);
                 dialog.show();
                 // An empty name shows the message line too.
@@ -101,8 +101,8 @@ TEST_F(LoginLook, TheCaptionFollowsTheHeaderStyle)
 {
     for (const int style : {1, 2, 3}) {
         SCOPED_TRACE(style);
-        shared().PlainCaptionStyle = static_cast<std::uint8_t>(style);
-        TFormPassword dialog(shared(), nullptr);
+        state.PlainCaptionStyle = static_cast<std::uint8_t>(style);
+        TFormPassword dialog(state, nullptr);
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         dialog.show();
         const LoginCaption& caption = *dialog.Caption;
@@ -124,8 +124,8 @@ TEST_F(LoginLook, TheClearCornersOfTheCaptionShowTheDialogBeneath)
 {
     for (const int style : {2, 3}) {
         SCOPED_TRACE(style);
-        shared().PlainCaptionStyle = static_cast<std::uint8_t>(style);
-        TFormPassword dialog(shared(), nullptr);
+        state.PlainCaptionStyle = static_cast<std::uint8_t>(style);
+        TFormPassword dialog(state, nullptr);
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         dialog.show();
         const LoginCaption& caption = *dialog.Caption;
@@ -142,9 +142,9 @@ TEST_F(LoginLook, TheAnimationsRunOnlyWhileGifAnimationIsOn)
 {
     for (const bool on : {true, false}) {
         SCOPED_TRACE(on);
-        shared().GifAnimationOn = on;
-        shared().PlainCaptionStyle = 1;
-        TFormPassword dialog(shared(), nullptr);
+        state.GifAnimationOn = on;
+        state.PlainCaptionStyle = 1;
+        TFormPassword dialog(state, nullptr);
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         dialog.show();
         for (QLabel* animation : {dialog.Caption->RxGIFAn1, dialog.Caption->RxGIFAn2}) {
@@ -154,7 +154,7 @@ TEST_F(LoginLook, TheAnimationsRunOnlyWhileGifAnimationIsOn)
         dialog.close();
         EXPECT_NE(dialog.Caption->RxGIFAn1->movie()->state(), QMovie::Running);
 
-        CreateFormWait(shared());
+        CreateFormWait(state);
         TFormWait& wait = *FormWait();
         wait.show();
         ASSERT_TRUE(wait.RxGIFAnimator1->movie());
@@ -166,14 +166,14 @@ TEST_F(LoginLook, TheAnimationsRunOnlyWhileGifAnimationIsOn)
 
 TEST_F(LoginLook, ThePictureLookPaintsTheBackgrounds)
 {
-    shared().SkinnedDialogs = true;
+    state.SkinnedDialogs = true;
     QImage login, waiting;
     ASSERT_TRUE(LoadJpegFromLib(QStringLiteral("GFormPw"), QStringLiteral("QorCGraph1.dll"), login));
     ASSERT_TRUE(LoadJpegFromLib(QStringLiteral("GFormWait"), QStringLiteral("QorCGraph1.dll"), waiting));
-    TFormPassword dialog(shared(), nullptr);
+    TFormPassword dialog(state, nullptr);
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.show();
-    EXPECT_TRUE(shared().SkinnedDialogs);
+    EXPECT_TRUE(state.SkinnedDialogs);
     const QPoint empty(432, 200);
     EXPECT_EQ(formPixel(dialog, empty), login.pixelColor(empty));
     EXPECT_EQ(dialog.Label1->palette().color(QPalette::WindowText), QColor(Qt::yellow));
@@ -195,14 +195,14 @@ TEST_F(LoginLook, WithoutTheGraphicsPackBothGoPlainInStyleTwo)
     EnvGuard home{"BRIDGE_HOME", (root.path() + QStringLiteral("/games/bridge/")).toUtf8()};
     for (const bool network : {false, true}) {
         SCOPED_TRACE(network);
-        shared().NetworkMode = network;
-        shared().SkinnedDialogs = true;
-        shared().PlainCaptionStyle = 1;
-        TFormPassword dialog(shared(), nullptr);
+        state.NetworkMode = network;
+        state.SkinnedDialogs = true;
+        state.PlainCaptionStyle = 1;
+        TFormPassword dialog(state, nullptr);
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         dialog.show();
-        EXPECT_FALSE(shared().SkinnedDialogs);
-        EXPECT_EQ(shared().PlainCaptionStyle, 2);
+        EXPECT_FALSE(state.SkinnedDialogs);
+        EXPECT_EQ(state.PlainCaptionStyle, 2);
         EXPECT_TRUE(dialog.Caption->Image0->isVisible());
         EXPECT_FALSE(dialog.Caption->RxGIFAn2->isVisible());
         const QColor face = dialog.palette().color(QPalette::Button);
@@ -211,11 +211,11 @@ TEST_F(LoginLook, WithoutTheGraphicsPackBothGoPlainInStyleTwo)
         dialog.close();
         DestroyFormWait();
 
-        shared().SkinnedDialogs = true;
-        CreateFormWait(shared());
+        state.SkinnedDialogs = true;
+        CreateFormWait(state);
         TFormWait& wait = *FormWait();
         wait.show();
-        EXPECT_FALSE(shared().SkinnedDialogs);
+        EXPECT_FALSE(state.SkinnedDialogs);
         EXPECT_EQ(formPixel(wait, {535, 40}), wait.palette().color(QPalette::Button));
         wait.hide();
         DestroyFormWait();

@@ -1,6 +1,6 @@
 #pragma once
-// A fresh program folder, a fresh state handed to the routines under test and a record of the
-// shown notices per test; RecordsWindowTest also gives the windows fresh program-wide state.
+// A fresh program folder, a fresh state handed to the routines and windows under test and a
+// record of the shown notices per test.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -40,7 +40,7 @@ class RecordsTest : public ::testing::Test
     }
 
     // A fresh state in the test's program folder.
-    virtual void resetState()
+    void resetState()
     {
         state = SharedState{};
         recordsState() = RecordsState{};
@@ -73,21 +73,4 @@ class RecordsTest : public ::testing::Test
   private:
     QTemporaryDir m_dir;
     ServiceSettings m_services;
-};
-
-// The windows read the program-wide state: it starts fresh in the test's program folder.
-class RecordsWindowTest : public RecordsTest
-{
-  protected:
-    void TearDown() override
-    {
-        RecordsTest::TearDown();
-        shared() = SharedState{};
-    }
-    void resetState() override
-    {
-        RecordsTest::resetState();
-        shared() = SharedState{};
-        shared().ProgramDir = state.ProgramDir;
-    }
 };

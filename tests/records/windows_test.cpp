@@ -56,21 +56,21 @@ int countColour(const QImage& image, const QRect& band, QColor colour)
     return n;
 }
 
-class RecordsWindows : public RecordsWindowTest
+class RecordsWindows : public RecordsTest
 {
   protected:
     void SetUp() override
     {
         RecordsTest::SetUp();
-        shared().ClubFileName = QStringLiteral("Bridge.clb");
-        shared().NetClubFileName = QStringLiteral("Bridge.net");
+        state.ClubFileName = QStringLiteral("Bridge.clb");
+        state.NetClubFileName = QStringLiteral("Bridge.net");
         historyWindow() = HistoryWindowState{};
     }
     // The Top Ten as drawn for the play mode.
     QImage topTen(bool network)
     {
-        shared().NetworkMode = network;
-        TFormTopTen window(shared());
+        state.NetworkMode = network;
+        TFormTopTen window(state);
         window.setAttribute(Qt::WA_DeleteOnClose, false);
         window.show();
         return window.Image1->canvas().copy();
@@ -79,7 +79,7 @@ class RecordsWindows : public RecordsWindowTest
     std::unique_ptr<TFHistory> openHistory()
     {
         historyWindow().FirstShow = true;
-        auto window = std::make_unique<TFHistory>(shared());
+        auto window = std::make_unique<TFHistory>(state);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->show();
         return window;
@@ -127,7 +127,7 @@ TEST_F(RecordsWindows, TopTenOkAndEscapeClose)
 {
     writeFile("Bridge.clb", clubFile("A"));
     for (const bool escape : {false, true}) {
-        auto* window = new TFormTopTen(shared());
+        auto* window = new TFormTopTen(state);
         QPointer<TFormTopTen> alive(window);
         window->show();
         if (escape)
@@ -141,7 +141,7 @@ TEST_F(RecordsWindows, TopTenOkAndEscapeClose)
 
 TEST_F(RecordsWindows, HistoryListsFilesAndShowsOneAsAGrid)
 {
-    SetHistoryPaths(shared(), 0);
+    SetHistoryPaths(state, 0);
     writeFile("History/Bridge_I0001.hst", historyFile({{"Anna", 16, 120, 1.5, 0},
                                                        {"Anna/Boris/Carl/Dora", 16, -40, 0.25, 3},
                                                        {"Anna", 8, 7, 2, 1}}));
@@ -197,7 +197,7 @@ TEST_F(RecordsWindows, HistoryListsFilesAndShowsOneAsAGrid)
 
 TEST_F(RecordsWindows, HistoryKeepsTheChosenFileAndRowForTheRun)
 {
-    SetHistoryPaths(shared(), 0);
+    SetHistoryPaths(state, 0);
     writeFile("History/Bridge_I0001.hst",
               historyFile({{"A", 16, 1, 1, 0}, {"B", 16, 2, 1, 0}, {"C", 16, 3, 1, 0}}));
     writeFile("History/Bridge_I0002.hst", historyFile({{"D", 16, 4, 1, 0}}));
@@ -233,8 +233,8 @@ TEST_F(RecordsWindows, HistoryLooksKeepTheControlsApart)
     for (const Look look :
          {Look{true, 2, 530}, Look{false, 1, 475}, Look{false, 2, 490}, Look{false, 3, 530}}) {
         SCOPED_TRACE(look.style);
-        shared().SkinnedDialogs = look.pictures;
-        shared().PlainCaptionStyle = static_cast<std::uint8_t>(look.style);
+        state.SkinnedDialogs = look.pictures;
+        state.PlainCaptionStyle = static_cast<std::uint8_t>(look.style);
         const auto window = openHistory();
         EXPECT_EQ(window->height(), look.height);
         const QRect list = window->ListBox1->geometry(), grid = window->SG->geometry();

@@ -1,7 +1,7 @@
 #pragma once
 // The account windows against a real bridge-server on loopback with a fresh database: the
 // service addresses point at it, notices and questions are recorded, the account file goes to
-// a temporary folder (no desktop keyring), and the account state is fresh for every test.
+// a temporary folder (no desktop keyring), and the account and program states are fresh per test.
 #include <QString>
 #include <QTemporaryDir>
 #include <cstdint>
@@ -28,12 +28,10 @@ class AccountWindows : public RecordingLinks
     void SetUp() override
     {
         RecordingLinks::SetUp();
-        m_saved = shared();
-        SharedState& s = shared();
-        s.AccountAddress =
+        state.AccountAddress =
             QString::fromLatin1(EncodeText(address.toLatin1(), serviceSettings().ServiceAddressKey));
-        s.TouchEffectButtons = false;
-        s.Language = 0;
+        state.TouchEffectButtons = false;
+        state.Language = 0;
         serviceSettings().PhotoBaseUrl = server.url("/photos/");
         sharedServices().ShowNotice = [this](const QString& line1, const QString& line2, const QString&) {
             notices.push_back(line2.isEmpty() ? line1 : line1 + QLatin1Char('|') + line2);
@@ -52,7 +50,6 @@ class AccountWindows : public RecordingLinks
         online::ui::uiServices() = online::ui::UiServices{};
         serviceSettings() = ServiceSettings{};
         sharedServices() = SharedServices{};
-        shared() = m_saved;
         RecordingLinks::TearDown();
     }
 
@@ -89,7 +86,6 @@ class AccountWindows : public RecordingLinks
     std::uint8_t accountState = 1;
     std::vector<QString> notices;
     std::vector<QString> questions;
-
-  private:
-    SharedState m_saved;
+    // The program's state the windows are handed, fresh for every test.
+    SharedState state;
 };

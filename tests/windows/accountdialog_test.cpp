@@ -31,7 +31,7 @@ class AccountDialog : public AccountWindows
     TFAcc1& open(bool ratedLocked = false)
     {
         delete dialog.data();
-        dialog = new TFAcc1(shared(), nullptr, {accountState, false, ratedLocked});
+        dialog = new TFAcc1(state, nullptr, {accountState, false, ratedLocked});
         dialog->show();
         return *dialog;
     }
@@ -235,7 +235,7 @@ TEST_F(AccountDialog, ABookedRatedMatchLocksTheAccount)
 
 TEST_F(AccountDialog, AStalledOrMissingServerShowsNoConnect)
 {
-    shared().AccountAddress = QString::fromLatin1(
+    state.AccountAddress = QString::fromLatin1(
         EncodeText(QByteArrayLiteral("http://127.0.0.1:1/account"), serviceSettings().ServiceAddressKey));
     TFAcc1& d = open();
     EXPECT_FALSE(accountDialogState().Top10Ok);

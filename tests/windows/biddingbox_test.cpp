@@ -28,7 +28,7 @@ struct BoxFixture : TableFixture
         DealState& d = deal;
         d.DealCounter = 4; // West deals
         ResetForDeal(d);
-        box = new TFormTorg(shared(), deal, window.get());
+        box = new TFormTorg(state, deal, window.get());
         box->show();
     }
     ~BoxFixture()
@@ -51,7 +51,7 @@ struct BoxFixture : TableFixture
     // Every button of the shown set that is enabled, by call code (pass 38, double/redouble 36).
     std::vector<int> enabledCalls() const
     {
-        const TFormTorg::ButtonSet& set = shared().SkinnedDialogs ? box->skinnedSet() : box->plainSet();
+        const TFormTorg::ButtonSet& set = state.SkinnedDialogs ? box->skinnedSet() : box->plainSet();
         std::vector<int> on;
         for (int code = 1; code <= BidCount; ++code)
             if (set.bid[static_cast<std::size_t>(code)]->isEnabled()) on.push_back(code);
@@ -186,9 +186,8 @@ TEST(BiddingBox, OkOnlyWhereTheAuctionMayBeClosed)
 
 TEST(BiddingBox, SkinnedSetShowsAtThePlainPlaces)
 {
-    shared().SkinnedDialogs = true;
     BoxFixture f;
-    shared().SkinnedDialogs = true; // the fixture reset the settings before the box was shown
+    f.state.SkinnedDialogs = true; // the box was shown with the fixture's fresh settings
     f.box->hide();
     f.box->show();
     for (int code : {1, 17, 35})
@@ -204,7 +203,7 @@ TEST(BiddingBox, SkinnedSetShowsAtThePlainPlaces)
 TEST(BiddingBox, SkinnedLevelDigitsStandLeftOfTheirSuitPictures)
 {
     BoxFixture f;
-    shared().SkinnedDialogs = true;
+    f.state.SkinnedDialogs = true;
     f.box->hide();
     f.box->show();
     // The digit's pixels: where the button with its caption differs from the one without.
@@ -231,6 +230,7 @@ TEST(BiddingBox, SkinnedLevelDigitsStandLeftOfTheirSuitPictures)
 
 TEST(AuctionGrid, ShowsTheLastSixRoundsAndKeepsItsLines)
 {
+    SharedState state;
     DealState d;
     EXPECT_EQ(FirstShownRound(d), 1);
     for (int r = 1; r <= 8; ++r)
@@ -243,7 +243,7 @@ TEST(AuctionGrid, ShowsTheLastSixRoundsAndKeepsItsLines)
     d.Torg[Seat::East][1] = CallCode::Pass;
     QImage grid(201, 235, QImage::Format_ARGB32_Premultiplied);
     const QColor box(200, 180, 250);
-    DrawAuctionGrid(shared(), grid, d, box);
+    DrawAuctionGrid(state, grid, d, box);
     EXPECT_EQ(grid.pixelColor(60, 84), QColor(Qt::black));  // the line under row 1
     EXPECT_EQ(grid.pixelColor(100, 70), QColor(Qt::black)); // a column line
     EXPECT_EQ(grid.pixelColor(3, 70), box);

@@ -30,26 +30,26 @@ class GamesChat : public ClubTables
     }
     TFormChat& open(bool pictures = true)
     {
-        shared().SkinnedDialogs = pictures;
-        shared().PlainCaptionStyle = 2;
+        state.SkinnedDialogs = pictures;
+        state.PlainCaptionStyle = 2;
         delete window.data();
-        window = new TFormChat(shared(), nullptr);
+        window = new TFormChat(state, nullptr);
         window->show();
         return *window;
     }
     // The newest message as another client reads it.
-    static TQorRecord newestRead()
+    TQorRecord newestRead() const
     {
         WebClient other;
-        const RecordsResult r = ReadRecords(other, shared().WorldTopTenUrl, ChatTable);
+        const RecordsResult r = ReadRecords(other, state.WorldTopTenUrl, ChatTable);
         EXPECT_TRUE(r.ok);
         return r.rows[0];
     }
     // The main screen's chat check, as the main window's poll runs it.
-    static bool chatSignUp()
+    bool chatSignUp() const
     {
         WebClient poll;
-        const RecordsResult r = ReadRecords(poll, shared().WorldTopTenUrl, ChatTable);
+        const RecordsResult r = ReadRecords(poll, state.WorldTopTenUrl, ChatTable);
         return CheckChat(newsChat(), platform::parentDir(),
                          r.ok ? std::optional<int>(r.rows[0].Score) : std::nullopt);
     }
@@ -71,10 +71,10 @@ TEST_F(GamesChat, AMessageTypedIsPostedAndReadBackByASecondClient)
 
     const TQorRecord read = newestRead();
     EXPECT_EQ(read.Score, before + 1);
-    EXPECT_EQ(read.Nick, shared().Nick);
-    EXPECT_EQ(read.City, shared().City);
-    EXPECT_EQ(read.Country, shared().Country);
-    EXPECT_EQ(read.R07, shared().Sex);
+    EXPECT_EQ(read.Nick, state.Nick);
+    EXPECT_EQ(read.City, state.City);
+    EXPECT_EQ(read.Country, state.Country);
+    EXPECT_EQ(read.R07, state.Sex);
     EXPECT_EQ(read.R08, QString("5.7f"));
     EXPECT_EQ(read.R10, QString("Hi_all,_why___b_x__b_"));
     // The stamp stays one token: time, date and game name.
@@ -86,7 +86,7 @@ TEST_F(GamesChat, AMessageTypedIsPostedAndReadBackByASecondClient)
     EXPECT_EQ(first->number, before + 1);
     EXPECT_EQ(first->text, QString("Hi all, why   b x  b "));
     EXPECT_TRUE(first->header.startsWith("Oslo : ")) << first->header.toStdString();
-    EXPECT_TRUE(first->header.endsWith(" Bridge 5.7f : " + shared().Nick)) << first->header.toStdString();
+    EXPECT_TRUE(first->header.endsWith(" Bridge 5.7f : " + state.Nick)) << first->header.toStdString();
     EXPECT_EQ(newsChat().ChatSeenCount, before + 1);
 
     // The lock ends at the next tick while the passport still qualifies.
@@ -106,8 +106,8 @@ TEST_F(GamesChat, AnotherPlayersMessageRaisesTheSignAndIsMarkedUntilSeen)
 
     // A second client posts.
     WebClient other;
-    ASSERT_TRUE(SubmitRecord(other, shared().WorldTopTenUrl, servertest::uniqueNick("ot"), "Roma", "1-024",
-                             "M", mine + 1, ChatTable, "10:00:00_01.01.2027_Bridge", "ciao")
+    ASSERT_TRUE(SubmitRecord(other, state.WorldTopTenUrl, servertest::uniqueNick("ot"), "Roma", "1-024", "M",
+                             mine + 1, ChatTable, "10:00:00_01.01.2027_Bridge", "ciao")
                     .ok);
     ASSERT_TRUE(chatSignUp());
     newsChat().ChatPending = true;
@@ -121,7 +121,7 @@ TEST_F(GamesChat, AnotherPlayersMessageRaisesTheSignAndIsMarkedUntilSeen)
         QTest::keyClick(shownWindow, Qt::Key_Escape);
     });
     EXPECT_FALSE(ChatWindowShown());
-    ShowChatWindow(shared(), nullptr);
+    ShowChatWindow(state, nullptr);
     EXPECT_FALSE(ChatWindowShown());
     ASSERT_TRUE(newest.has_value());
     EXPECT_EQ(newest->text, QString("ciao"));
@@ -137,8 +137,7 @@ TEST_F(GamesChat, TheNewestAtTheBottomOptionTurnsTheSlotsAndIsKept)
 {
     WebClient other;
     ASSERT_TRUE(
-        SubmitRecord(other, shared().WorldTopTenUrl, "Ann", "Oslo", "1-035", "W", 1, ChatTable, "x", "hi")
-            .ok);
+        SubmitRecord(other, state.WorldTopTenUrl, "Ann", "Oslo", "1-035", "W", 1, ChatTable, "x", "hi").ok);
     TFormChat& w = open(false);
     ASSERT_TRUE(w.shownSlots()[0].has_value());
     const int newest = w.shownSlots()[0]->number;
@@ -158,7 +157,7 @@ TEST_F(GamesChat, TheNewestAtTheBottomOptionTurnsTheSlotsAndIsKept)
 
 TEST_F(GamesChat, APassportThatDoesNotQualifyKeepsTheEditLocked)
 {
-    shared().City = QStringLiteral("X");
+    state.City = QStringLiteral("X");
     TFormChat& w = open();
     EXPECT_FALSE(w.Edit1->isEnabled());
     w.Timer1Timer();
@@ -169,7 +168,7 @@ TEST_F(GamesChat, APassportThatDoesNotQualifyKeepsTheEditLocked)
 // signed in the window sends its password; as anyone else the line is refused and kept.
 TEST_F(GamesChat, AMembersNickPostsOnlyWithHisPassword)
 {
-    ASSERT_EQ(servertest::createMember(server, shared().Nick), "ok");
+    ASSERT_EQ(servertest::createMember(server, state.Nick), "ok");
     TFormChat& w = open();
     const int before = newestRead().Score;
     w.Edit1->setText(QStringLiteral("forged"));
@@ -180,13 +179,13 @@ TEST_F(GamesChat, AMembersNickPostsOnlyWithHisPassword)
     EXPECT_EQ(newestRead().Score, before);
 
     messageBoxes.clear();
-    account().User.Nick = shared().Nick;
+    account().User.Nick = state.Nick;
     account().User.Pw = servertest::MemberPassword;
     QTest::keyClick(w.Edit1, Qt::Key_Return);
     EXPECT_TRUE(messageBoxes.empty());
     const TQorRecord read = newestRead();
     EXPECT_EQ(read.Score, before + 1);
-    EXPECT_EQ(read.Nick, shared().Nick);
+    EXPECT_EQ(read.Nick, state.Nick);
     EXPECT_EQ(read.R10, QString("forged"));
     account() = AccountData{};
 }
@@ -222,7 +221,7 @@ TEST_F(GamesChat, ThePictureLooksTitleLeavesTheRefreshButtonFree)
     };
     for (const int language : {0, 1, 2, 3}) {
         SCOPED_TRACE(language);
-        shared().Language = static_cast<std::uint8_t>(language);
+        state.Language = static_cast<std::uint8_t>(language);
         TFormChat& chat = open();
         chat.Image3->hide();
         const QImage refresh = chat.grab(chat.Image3->geometry()).toImage();

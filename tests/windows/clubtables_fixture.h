@@ -1,7 +1,7 @@
 #pragma once
 // The World Top Ten and the games chat against a real bridge-server on loopback: every service
 // address points at it, the program and parent folders are temporary, notices and the message
-// boxes the windows raise are recorded (and closed), and the shared state is restored after.
+// boxes the windows raise are recorded (and closed), and the program's state is fresh per test.
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -27,18 +27,16 @@ class ClubTables : public ::testing::Test
     void SetUp() override
     {
         ASSERT_TRUE(QDir().mkpath(platform::programDir()));
-        m_saved = shared();
         m_savedSettings = serviceSettings();
         pointAt(server.url(QString()));
-        SharedState& s = shared();
-        s.Nick = servertest::uniqueNick("wt");
-        s.City = QStringLiteral("Oslo");
-        s.Country = QStringLiteral("1-035");
-        s.Sex = QStringLiteral("W");
-        s.Language = 0;
-        s.TouchEffectButtons = false;
-        s.WorldTopTenOpen = true;
-        s.ChatOpen = true;
+        state.Nick = servertest::uniqueNick("wt");
+        state.City = QStringLiteral("Oslo");
+        state.Country = QStringLiteral("1-035");
+        state.Sex = QStringLiteral("W");
+        state.Language = 0;
+        state.TouchEffectButtons = false;
+        state.WorldTopTenOpen = true;
+        state.ChatOpen = true;
         sharedServices().ShowNotice = [this](const QString& line1, const QString&, const QString&) {
             notices.push_back(line1);
         };
@@ -51,16 +49,14 @@ class ClubTables : public ::testing::Test
         newsChat() = NewsChatState{};
         sharedServices() = SharedServices{};
         serviceSettings() = m_savedSettings;
-        shared() = m_saved;
     }
 
     // Every service of the club at base ("http://host:port"); a closed port stands for a
     // stopped server.
-    static void pointAt(const QString& base)
+    void pointAt(const QString& base)
     {
-        SharedState& s = shared();
-        s.WorldTopTenUrl = base + QStringLiteral("/records");
-        s.AccountAddress = QString::fromLatin1(
+        state.WorldTopTenUrl = base + QStringLiteral("/records");
+        state.AccountAddress = QString::fromLatin1(
             EncodeText((base + QStringLiteral("/account")).toLatin1(), serviceSettings().ServiceAddressKey));
         serviceSettings().LobbyUrl = base + QStringLiteral("/lobby");
     }
@@ -81,8 +77,9 @@ class ClubTables : public ::testing::Test
     QTemporaryDir root;
     EnvGuard programDir{"BRIDGE_HOME", (root.path() + QStringLiteral("/games/bridge")).toUtf8()};
     std::vector<QString> notices, messageBoxes;
+    // The program's state the windows are handed.
+    SharedState state;
 
   private:
-    SharedState m_saved;
     ServiceSettings m_savedSettings;
 };

@@ -29,21 +29,15 @@ class Passport : public ::testing::Test
   protected:
     void SetUp() override
     {
-        saved = shared();
-        SharedState& s = shared();
-        s.Nick = "Incognito";
-        s.City = "Moscow";
-        s.Country = "1-001";
-        s.Sex = "M";
-        s.TouchEffectButtons = false;
-        dialog = new TFormServerInfo(shared(), nullptr);
+        state.Nick = "Incognito";
+        state.City = "Moscow";
+        state.Country = "1-001";
+        state.Sex = "M";
+        state.TouchEffectButtons = false;
+        dialog = new TFormServerInfo(state, nullptr);
         dialog->show();
     }
-    void TearDown() override
-    {
-        delete dialog.data();
-        shared() = saved;
-    }
+    void TearDown() override { delete dialog.data(); }
     // The dialog's close box; true when it closed.
     bool closes()
     {
@@ -51,7 +45,7 @@ class Passport : public ::testing::Test
         return !dialog || !dialog->isVisible();
     }
 
-    SharedState saved;
+    SharedState state;
     QPointer<TFormServerInfo> dialog;
 };
 
@@ -70,7 +64,7 @@ TEST_F(Passport, AnEmptyNickIsRefusedAndKeepsThePassport)
     dialog->Edit1->clear();
     EXPECT_EQ(lampColour(dialog->Image3), 'R');
     EXPECT_FALSE(dialog->Button1->isEnabled());
-    EXPECT_EQ(shared().Nick, QString("Incognito"));
+    EXPECT_EQ(state.Nick, QString("Incognito"));
     QTest::keyClick(dialog, Qt::Key_Escape);
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->isVisible());
@@ -83,7 +77,7 @@ TEST_F(Passport, ACyrillicNickIsAcceptedWithAYellowLamp)
     dialog->Edit1->setText(QString::fromUtf8("Ёжик"));
     EXPECT_EQ(lampColour(dialog->Image3), 'Y');
     EXPECT_TRUE(dialog->Button1->isEnabled());
-    EXPECT_EQ(shared().Nick, QString::fromUtf8("Ёжик"));
+    EXPECT_EQ(state.Nick, QString::fromUtf8("Ёжик"));
 }
 
 TEST_F(Passport, TypedBlanksAreDropped)
@@ -92,19 +86,19 @@ TEST_F(Passport, TypedBlanksAreDropped)
     dialog->Edit2->setFocus();
     QTest::keyClicks(dialog->Edit2, "New York");
     EXPECT_EQ(dialog->Edit2->text(), QString("NewYork"));
-    EXPECT_EQ(shared().City, QString("NewYork"));
+    EXPECT_EQ(state.City, QString("NewYork"));
 }
 
 TEST_F(Passport, CountryAndSexChangeAtOnce)
 {
     emit dialog->ComboBox1->activated(5);
-    EXPECT_EQ(shared().Country, QString("6-000"));
+    EXPECT_EQ(state.Country, QString("6-000"));
     EXPECT_EQ(dialog->ComboBox2->count(), 55);
     EXPECT_EQ(dialog->ComboBox2->currentIndex(), 0);
     emit dialog->ComboBox2->activated(7);
-    EXPECT_EQ(shared().Country, QString("6-007"));
+    EXPECT_EQ(state.Country, QString("6-007"));
     emit dialog->ComboBox3->activated(1);
-    EXPECT_EQ(shared().Sex, QString("W"));
+    EXPECT_EQ(state.Sex, QString("W"));
 }
 
 TEST_F(Passport, OkClosesAnAcceptedPassport)

@@ -28,8 +28,7 @@ class PresidentTab : public RecordingLinks
     void SetUp() override
     {
         RecordingLinks::SetUp();
-        saved = shared().AccountAddress;
-        shared().AccountAddress = QString::fromLatin1(
+        program.AccountAddress = QString::fromLatin1(
             EncodeText(QByteArrayLiteral("http://127.0.0.1:1/account"), serviceSettings().ServiceAddressKey));
         sharedServices().ShowNotice = [this](const QString& line, const QString&, const QString&) {
             notices.push_back(line);
@@ -40,7 +39,7 @@ class PresidentTab : public RecordingLinks
         info.OK = QStringLiteral("president.html");
         info.VK = QStringLiteral("javascript:alert(1)");
         info.YouTube = QStringLiteral("http://video.example/p");
-        dialog = new TFAcc1(shared(), nullptr, {state, false, false});
+        dialog = new TFAcc1(program, nullptr, {state, false, false});
         dialog->show();
         dialog->PageControl1->setCurrentIndex(5);
     }
@@ -49,7 +48,6 @@ class PresidentTab : public RecordingLinks
         delete dialog.data();
         account() = AccountData{};
         sharedServices() = SharedServices{};
-        shared().AccountAddress = saved;
         RecordingLinks::TearDown();
     }
     // A click in the middle of President row 1..12.
@@ -58,8 +56,9 @@ class PresidentTab : public RecordingLinks
         QTest::mouseClick(dialog->ImageN[6], Qt::LeftButton, {}, QPoint(480, 40 + 31 * row - 15));
     }
 
+    // The program's state the dialog is handed.
+    SharedState program;
     std::uint8_t state = 1;
-    QString saved;
     std::vector<QString> notices;
     QPointer<TFAcc1> dialog;
 };

@@ -27,7 +27,7 @@ class ProfileEditor : public AccountWindows
         AccountWindows::SetUp();
         signedInAs(nick);
         uiServices().ChoosePhotoFile = [this](QWidget*) { return chosen; };
-        editor = new TFAcc2(shared(), nullptr, accountState);
+        editor = new TFAcc2(state, nullptr, accountState);
         editor->show();
     }
     void TearDown() override

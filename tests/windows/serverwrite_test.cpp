@@ -26,12 +26,11 @@ class ServerWrite : public AccountWindows
     void SetUp() override
     {
         AccountWindows::SetUp();
-        SharedState& s = shared();
-        s.WorldTopTenUrl = server.url("/records");
-        s.Nick = QStringLiteral("Alex_77");
-        s.City = QStringLiteral("Oslo");
-        s.Country = QStringLiteral("1-035");
-        s.Sex = QStringLiteral("W");
+        state.WorldTopTenUrl = server.url("/records");
+        state.Nick = QStringLiteral("Alex_77");
+        state.City = QStringLiteral("Oslo");
+        state.Country = QStringLiteral("1-035");
+        state.Sex = QStringLiteral("W");
         online::ui::uiServices().PlaySound = [this](const QString& name) { sounds.push_back(name); };
     }
     void TearDown() override
@@ -43,7 +42,7 @@ class ServerWrite : public AccountWindows
     TFormServerWrite& open(int score = std::numeric_limits<std::int32_t>::max())
     {
         submitValues() = {score, -1};
-        dialog = new TFormServerWrite(shared(), nullptr);
+        dialog = new TFormServerWrite(state, nullptr);
         dialog->show();
         return *dialog;
     }
@@ -78,7 +77,7 @@ TEST_F(ServerWrite, SendsTheScoreOnceAndShowsThePlace)
     EXPECT_TRUE(notices.empty());
 
     const online::RecordsResult table =
-        online::ReadRecords(online::sharedWebClient(), shared().WorldTopTenUrl, online::ScoreTable);
+        online::ReadRecords(online::sharedWebClient(), state.WorldTopTenUrl, online::ScoreTable);
     ASSERT_TRUE(table.ok);
     EXPECT_EQ(table.rows[0].Nick, QStringLiteral("Alex_77"));
     EXPECT_EQ(table.rows[0].Country, QStringLiteral("1-035"));
@@ -119,8 +118,8 @@ TEST_F(ServerWrite, TheSendRulesOnShowAndAfterThePassport)
         {"one-letter city", "Alex_77", "O", false, false},
     };
     for (const Case& c : cases) {
-        shared().Nick = c.nick;
-        shared().City = c.city;
+        state.Nick = c.nick;
+        state.City = c.city;
         TFormServerWrite& d = open();
         EXPECT_EQ(d.Button1->isEnabled(), c.onShow) << c.name;
         // The passport does not close on a refused text; with those Send stays off anyway.
@@ -135,7 +134,7 @@ TEST_F(ServerWrite, TheSendRulesOnShowAndAfterThePassport)
 
 TEST_F(ServerWrite, TheDefaultNickOpensThePassportOnceOnShow)
 {
-    shared().Nick = QStringLiteral("Incognito");
+    state.Nick = QStringLiteral("Incognito");
     closePassportWhenShown();
     TFormServerWrite& d = open();
     EXPECT_EQ(passports, 1);

@@ -34,26 +34,23 @@ class StatWindows : public ::testing::Test
   protected:
     void SetUp() override
     {
-        m_saved = shared();
         m_savedServices = serviceSettings();
-        SharedState& s = shared();
-        s.ProgramDir = m_home.path() + QLatin1Char('/');
-        s.SettingsFileName = QStringLiteral("Bridge.ini");
-        s.StatisticsUrl = server.url("/stat");
-        s.GameCode = gid;
-        s.Language = 0;
-        s.TouchEffectButtons = false;
-        s.SoundOn = false;
-        s.SkinnedDialogs = false;
-        s.PlainCaptionStyle = 2;
-        s.GameLiked = false;
-        s.Nick = QStringLiteral("Incognito");
+        state.ProgramDir = m_home.path() + QLatin1Char('/');
+        state.SettingsFileName = QStringLiteral("Bridge.ini");
+        state.StatisticsUrl = server.url("/stat");
+        state.GameCode = gid;
+        state.Language = 0;
+        state.TouchEffectButtons = false;
+        state.SoundOn = false;
+        state.SkinnedDialogs = false;
+        state.PlainCaptionStyle = 2;
+        state.GameLiked = false;
+        state.Nick = QStringLiteral("Incognito");
         serviceSettings().DealStatisticsUrl = server.url("/dealstat");
         StatGlobalView = 0;
     }
     void TearDown() override
     {
-        shared() = m_saved;
         serviceSettings() = m_savedServices;
         online::ui::uiServices() = online::ui::UiServices{};
         StatGlobalView = 0;
@@ -93,11 +90,12 @@ class StatWindows : public ::testing::Test
     int gid = servertest::uniqueGid();
     int nickBoxes = 0;
     QStringList boxTexts;
+    // The program's state the windows are handed.
+    SharedState state;
 
   private:
     QTemporaryDir m_home;
     EnvGuard m_homeEnv{"BRIDGE_HOME", m_home.path().toUtf8()};
-    SharedState m_saved;
     ServiceSettings m_savedServices;
     std::deque<QString> m_answers;
 };
@@ -154,7 +152,7 @@ TEST_F(StatWindows, LocalThenGlobalDealStatistics)
     ASSERT_TRUE(online::StatSend(other, server.url("/dealstat"), gid, dealOf(4, 420)));
     ASSERT_TRUE(online::StatSend(other, server.url("/dealstat"), gid, dealOf(8, 50)));
 
-    TFormStat form(shared());
+    TFormStat form(state);
     form.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Statistics"));
@@ -171,7 +169,7 @@ TEST_F(StatWindows, LocalThenGlobalDealStatistics)
 
     // The view is kept for the next opening within the run.
     form.close();
-    TFormStat again(shared());
+    TFormStat again(state);
     again.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(again.SG->cell(1, 3), QStringLiteral("420"));
@@ -184,10 +182,10 @@ TEST_F(StatWindows, DealStatisticsWithTheServerStopped)
     // No file: zeros in the local view.
     server.kill();
     StatGlobalView = 1;
-    shared().Language = 1;
+    state.Language = 1;
     QElapsedTimer clock;
     clock.start();
-    TFormStat form(shared());
+    TFormStat form(state);
     form.show();
     QCoreApplication::processEvents();
     EXPECT_LT(clock.elapsed(), 3000 + 2000);
@@ -210,21 +208,21 @@ TEST_F(StatWindows, TheOpenRoutineShowsTheWindowModallyAndEscapeCloses)
         seen = true;
         QTest::keyClick(form, Qt::Key_Escape);
     });
-    ShowStatistics(nullptr, shared());
+    ShowStatistics(nullptr, state);
     EXPECT_TRUE(seen);
     QTimer::singleShot(0, [&] {
         auto* form = dynamic_cast<TFStat*>(QApplication::activeModalWidget());
         ASSERT_NE(form, nullptr);
         QTest::keyClick(form, Qt::Key_Escape);
     });
-    ShowGlobalStatistics(nullptr, shared());
+    ShowGlobalStatistics(nullptr, state);
 }
 
 TEST_F(StatWindows, WorldStatisticsAndALikeUnderANewNick)
 {
     online::WebClient other;
     ASSERT_TRUE(online::StatSendLike(other, server.url("/stat"), gid, 1, QStringLiteral("<b>bold</b>")));
-    TFStat form(shared());
+    TFStat form(state);
     form.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(form.SG->cell(0, 0), QStringLiteral("Number of starts:"));
@@ -240,18 +238,18 @@ TEST_F(StatWindows, WorldStatisticsAndALikeUnderANewNick)
     form.Button2->click();
     EXPECT_EQ(nickBoxes, 3);
     EXPECT_EQ(boxTexts.first(), QStringLiteral("Incognito"));
-    EXPECT_EQ(shared().Nick, QString::fromUtf8("Ёжик"));
+    EXPECT_EQ(state.Nick, QString::fromUtf8("Ёжик"));
     EXPECT_FALSE(form.Button2->isEnabled());
     EXPECT_EQ(form.shownValue(2), QStringLiteral("2"));
     EXPECT_EQ(form.shownValue(3), QString::fromUtf8("Ёжик"));
-    EXPECT_TRUE(shared().GameLiked);
+    EXPECT_TRUE(state.GameLiked);
     EXPECT_TRUE(settingsWritten());
     const online::StatReadResult read = online::StatRead(other, server.url("/stat"), gid);
     EXPECT_EQ(read.stat.Stat3, 2);
     EXPECT_EQ(read.stat.Stat4, QString::fromUtf8("Ёжик"));
 
     // Liked: the button stays disabled at the next opening.
-    TFStat again(shared());
+    TFStat again(state);
     again.show();
     QCoreApplication::processEvents();
     EXPECT_FALSE(again.Button2->isEnabled());
@@ -259,18 +257,18 @@ TEST_F(StatWindows, WorldStatisticsAndALikeUnderANewNick)
 
 TEST_F(StatWindows, CancelledNickSendsNothingAndAKnownNickIsNotAsked)
 {
-    TFStat form(shared());
+    TFStat form(state);
     form.show();
     QCoreApplication::processEvents();
     answerNickBoxes({QString()});
     form.Button2->click();
     EXPECT_EQ(nickBoxes, 1);
-    EXPECT_EQ(shared().Nick, QStringLiteral("Incognito"));
+    EXPECT_EQ(state.Nick, QStringLiteral("Incognito"));
     EXPECT_TRUE(form.Button2->isEnabled());
     EXPECT_EQ(form.shownValue(2), QStringLiteral("0"));
     EXPECT_FALSE(settingsWritten());
 
-    shared().Nick = QStringLiteral("Lucie");
+    state.Nick = QStringLiteral("Lucie");
     form.Button2->click();
     EXPECT_EQ(nickBoxes, 1);
     EXPECT_EQ(form.shownValue(3), QStringLiteral("Lucie"));
@@ -280,13 +278,13 @@ TEST_F(StatWindows, CancelledNickSendsNothingAndAKnownNickIsNotAsked)
 
 TEST_F(StatWindows, WorldStatisticsInThePictureLookAndWithTheServerStopped)
 {
-    shared().SkinnedDialogs = true;
-    shared().Nick = QStringLiteral("Lucie");
+    state.SkinnedDialogs = true;
+    state.Nick = QStringLiteral("Lucie");
     server.kill();
-    TFStat form(shared());
+    TFStat form(state);
     form.show();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(shared().SkinnedDialogs) << "the graphics pack of the build is found";
+    ASSERT_TRUE(state.SkinnedDialogs) << "the graphics pack of the build is found";
     EXPECT_FALSE(form.SG->isVisible());
     EXPECT_TRUE(form.NameLabels[0]->isVisible());
     EXPECT_EQ(form.NameLabels[0]->text(), QStringLiteral("Number of starts:"));
@@ -298,7 +296,7 @@ TEST_F(StatWindows, WorldStatisticsInThePictureLookAndWithTheServerStopped)
     // A failed like changes nothing and says nothing.
     form.Button2->click();
     EXPECT_TRUE(form.Button2->isEnabled());
-    EXPECT_FALSE(shared().GameLiked);
+    EXPECT_FALSE(state.GameLiked);
     EXPECT_FALSE(settingsWritten());
     EXPECT_TRUE(form.shownValue(2).isEmpty());
 }
@@ -311,13 +309,13 @@ TEST_F(StatWindows, WithoutThePicturesThePlainLookTakesOver)
     sharedServices().ShowNotice = [&](const QString& line1, const QString&, const QString&) {
         notices << line1;
     };
-    shared().SkinnedDialogs = true;
-    shared().PlainCaptionStyle = 1;
-    TFStat form(shared());
+    state.SkinnedDialogs = true;
+    state.PlainCaptionStyle = 1;
+    TFStat form(state);
     form.show();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(shared().SkinnedDialogs);
-    EXPECT_EQ(shared().PlainCaptionStyle, 2);
+    EXPECT_FALSE(state.SkinnedDialogs);
+    EXPECT_EQ(state.PlainCaptionStyle, 2);
     // The missing background already gave the second caption style: nothing more to report.
     EXPECT_TRUE(notices.isEmpty()) << notices.join(u'|').toStdString();
     EXPECT_TRUE(form.SG->isVisible());
@@ -325,7 +323,7 @@ TEST_F(StatWindows, WithoutThePicturesThePlainLookTakesOver)
     EXPECT_EQ(form.shownValue(0), QStringLiteral("0"));
     sharedServices() = SharedServices{};
 
-    TFormStat local(shared());
+    TFormStat local(state);
     local.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(local.SG->cell(1, 9), QStringLiteral("0"));

@@ -38,10 +38,10 @@ class WorldTopTen : public ClubTables
     }
     TFormServerRead& open(bool pictures)
     {
-        shared().SkinnedDialogs = pictures;
-        shared().PlainCaptionStyle = 2;
+        state.SkinnedDialogs = pictures;
+        state.PlainCaptionStyle = 2;
         delete window.data();
-        window = new TFormServerRead(shared(), nullptr);
+        window = new TFormServerRead(state, nullptr);
         window->show();
         return *window;
     }
@@ -50,7 +50,7 @@ class WorldTopTen : public ClubTables
     {
         WebClient client;
         ASSERT_TRUE(
-            SubmitRecord(client, shared().WorldTopTenUrl, nick, city, "1-035", "M", score, gid, "#", "#").ok);
+            SubmitRecord(client, state.WorldTopTenUrl, nick, city, "1-035", "M", score, gid, "#", "#").ok);
     }
     // The rated table holds only the rows the server writes at a member's completed cycle: five
     // rated matches of a fifth of the cycle's score.
@@ -88,7 +88,7 @@ class WorldTopTen : public ClubTables
 
 TEST_F(WorldTopTen, ScoreCategoriesShowTheTopTheCountAndTheOwnRows)
 {
-    const QString me = shared().Nick, other = servertest::uniqueNick("ot");
+    const QString me = state.Nick, other = servertest::uniqueNick("ot");
     const struct
     {
         int category, gid;
@@ -100,7 +100,7 @@ TEST_F(WorldTopTen, ScoreCategoriesShowTheTopTheCountAndTheOwnRows)
     account().User.City = QString::fromUtf8("Тромсё");
     for (const auto& c : cases) {
         const QString nick = c.byAccount ? account().User.Nick : me;
-        const QString city = c.byAccount ? account().User.City : shared().City;
+        const QString city = c.byAccount ? account().User.City : state.City;
         for (const auto& [who, score] : {std::pair{nick, 700}, std::pair{nick, 300}, std::pair{other, 500}}) {
             if (c.byAccount)
                 completeCycle(who, city, score);
@@ -108,12 +108,12 @@ TEST_F(WorldTopTen, ScoreCategoriesShowTheTopTheCountAndTheOwnRows)
                 post(c.gid, who, city, score);
         }
         WebClient client;
-        const PlaceResult count = ReadGameCount(client, shared().WorldTopTenUrl, c.gid);
+        const PlaceResult count = ReadGameCount(client, state.WorldTopTenUrl, c.gid);
         ASSERT_TRUE(count.ok);
 
         topTenState().TopTenCategory = std::uint8_t(c.category);
         const TopTenShown& shown = open(true).shown();
-        ASSERT_TRUE(shared().SkinnedDialogs) << "the interface pack gives the background";
+        ASSERT_TRUE(state.SkinnedDialogs) << "the interface pack gives the background";
         EXPECT_EQ(shown.title, categoryTitle(c.category));
         EXPECT_FALSE(shown.topNoConnect);
         EXPECT_GE(shown.top.size(), 3u);
@@ -167,7 +167,7 @@ TEST_F(WorldTopTen, TheAccountRatingNeedsNoSignIn)
 TEST_F(WorldTopTen, LocalCategoriesReadTheClubFiles)
 {
     // A Cyrillic name in the single-play list, as the game writes it (code page 1251).
-    const QString path = platform::programDir() + shared().ClubFileName;
+    const QString path = platform::programDir() + state.ClubFileName;
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QList<QByteArray> lines = file.readAll().split('\n');
@@ -196,7 +196,7 @@ TEST_F(WorldTopTen, LocalCategoriesReadTheClubFiles)
 TEST_F(WorldTopTen, ThePlainLookSwitchesTablesByItsIcons)
 {
     topTenState().PlainTopCategory = 1;
-    post(AndroidScoreTable, shared().Nick, shared().City, 42);
+    post(AndroidScoreTable, state.Nick, state.City, 42);
     TFormServerRead& w = open(false);
     EXPECT_EQ(w.width(), 640);
     EXPECT_EQ(w.height(), 620);
@@ -208,7 +208,7 @@ TEST_F(WorldTopTen, ThePlainLookSwitchesTablesByItsIcons)
     EXPECT_EQ(topTenState().PlainTopCategory, 1);
     QTest::mouseClick(w.Image2, Qt::LeftButton, {}, QPoint(120, 370));
     EXPECT_EQ(topTenState().PlainTopCategory, 2);
-    EXPECT_EQ(nicks(w.shown().own), QStringList{shared().Nick});
+    EXPECT_EQ(nicks(w.shown().own), QStringList{state.Nick});
 }
 
 TEST_F(WorldTopTen, TheRefreshButtonComesBackOnTheNextTick)
@@ -217,8 +217,8 @@ TEST_F(WorldTopTen, TheRefreshButtonComesBackOnTheNextTick)
     TFormServerRead& w = open(true);
     ASSERT_TRUE(w.refreshShown());
     const QString nick = servertest::uniqueNick("rf");
-    shared().Nick = nick;
-    post(ScoreTable, nick, shared().City, 1);
+    state.Nick = nick;
+    post(ScoreTable, nick, state.City, 1);
     QTest::mouseClick(w.Image3, Qt::LeftButton);
     EXPECT_FALSE(w.refreshShown());
     EXPECT_EQ(nicks(w.shown().own), QStringList{nick});
