@@ -33,7 +33,7 @@ class DealStatistics : public ::testing::Test
     {
         m_saved = serviceSettings();
         serviceSettings().DealStatisticsUrl = server.url("/dealstat");
-        app::InstallDealStatistics(state);
+        app::InstallDealStatistics(m_state);
     }
     void TearDown() override
     {
@@ -46,9 +46,9 @@ class DealStatistics : public ::testing::Test
     void scoreOn(const QTemporaryDir& home, int level, Strain strain, Position declarer, int tricks)
     {
         EnvGuard env{"BRIDGE_HOME", home.path().toUtf8()};
-        TForm1 form(state);
+        TForm1 form(m_state);
         // The main window sets the game's own code; this test keeps its sums apart.
-        state.GameCode = gid;
+        m_state.GameCode = gid;
         DealState& d = form.session().deal();
         d = DealState{};
         d.Contract = makeBid(level, strain);
@@ -63,7 +63,7 @@ class DealStatistics : public ::testing::Test
         fileCounters = records::readStatFile(records::statFilePath());
     }
 
-    SharedState state;
+    SharedState m_state;
     servertest::ServerProcess server;
     int gid = servertest::uniqueGid();
     records::StatFileContent fileCounters;
