@@ -223,8 +223,7 @@ class FullDisk : public ::testing::Test
         return {
             {"club member line",
              [=, this] {
-                 return replaceClubMember(m_state, program + "Bridge.clb", 1, "Tester",
-                                          memberLine(2.25, 32));
+                 return replaceClubMember(m_state, program + "Bridge.clb", 1, "Tester", memberLine(2.25, 32));
              },
              Qor_1_WordsAll::DiskWriteError[lang]},
             {"statistics update",
