@@ -32,9 +32,8 @@ class DealStatistics : public ::testing::Test
     void SetUp() override
     {
         m_saved = serviceSettings();
-        shared() = SharedState{};
         serviceSettings().DealStatisticsUrl = server.url("/dealstat");
-        app::InstallDealStatistics(shared());
+        app::InstallDealStatistics(m_state);
     }
     void TearDown() override
     {
@@ -47,9 +46,9 @@ class DealStatistics : public ::testing::Test
     void scoreOn(const QTemporaryDir& home, int level, Strain strain, Position declarer, int tricks)
     {
         EnvGuard env{"BRIDGE_HOME", home.path().toUtf8()};
-        TForm1 form;
+        TForm1 form(m_state);
         // The main window sets the game's own code; this test keeps its sums apart.
-        shared().GameCode = gid;
+        m_state.GameCode = gid;
         DealState& d = form.session().deal();
         d = DealState{};
         d.Contract = makeBid(level, strain);
@@ -64,6 +63,7 @@ class DealStatistics : public ::testing::Test
         fileCounters = records::readStatFile(records::statFilePath());
     }
 
+    SharedState m_state;
     servertest::ServerProcess server;
     int gid = servertest::uniqueGid();
     records::StatFileContent fileCounters;

@@ -43,7 +43,6 @@ class FirstLook : public ::testing::Test
     {
         ASSERT_TRUE(m_dir.isValid());
         qputenv("BRIDGE_HOME", (m_dir.path() + QStringLiteral("/home/bridge")).toUtf8());
-        shared() = SharedState{};
         // Every notice is recorded and closed.
         m_closer.setInterval(20);
         QObject::connect(&m_closer, &QTimer::timeout, [this] {
@@ -88,6 +87,7 @@ class FirstLook : public ::testing::Test
     }
 
     QTemporaryDir m_dir;
+    SharedState m_state;
     QTimer m_closer;
     QStringList m_notices;
 };
@@ -96,10 +96,10 @@ class FirstLook : public ::testing::Test
 
 TEST_F(FirstLook, FirstPaintSetsColoursStyleLanguageAndShowsTheNews)
 {
-    TForm1 form;
+    TForm1 form(m_state);
     for (TQorCardsButton* b : form.findChildren<TQorCardsButton*>())
         b->setNewStyle(true);
-    shared().SkinButtonFontColor = shared().SkinEditColor = 0;
+    m_state.SkinButtonFontColor = m_state.SkinEditColor = 0;
     PendingConfigPage page(
         [] { return QStringLiteral("NewsBridge5.3=Y#News#of the day#https://example.org/#7#"); },
         std::chrono::minutes(1));
@@ -108,8 +108,8 @@ TEST_F(FirstLook, FirstPaintSetsColoursStyleLanguageAndShowsTheNews)
     EXPECT_TRUE(QTest::qWaitFor([this] { return !m_notices.isEmpty(); }, 60000));
 
     EXPECT_EQ(m_notices, QStringList{QStringLiteral("News|of the day|https://example.org/")});
-    EXPECT_EQ(shared().SkinButtonFontColor, 3321800);
-    EXPECT_EQ(shared().SkinEditColor, 14811272);
+    EXPECT_EQ(m_state.SkinButtonFontColor, 3321800);
+    EXPECT_EQ(m_state.SkinEditColor, 14811272);
     // No settings file: NewButtons is off, and every button has the first skin.
     for (TQorCardsButton* b : form.findChildren<TQorCardsButton*>())
         EXPECT_FALSE(b->NewStyle()) << b->objectName().toStdString();
@@ -157,7 +157,7 @@ TEST_F(FirstLook, TheStartRemovesOnlyTheSaveTemporariesBesideTheRecords)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("x") == 1) << p.path;
     }
 
-    TForm1 form;
+    TForm1 form(m_state);
     PendingConfigPage page([]() -> std::optional<QString> { return std::nullopt; }, std::chrono::minutes(1));
     ASSERT_TRUE(RunDeferredStartup(form, page));
     for (const Planted& p : planted)
@@ -166,7 +166,7 @@ TEST_F(FirstLook, TheStartRemovesOnlyTheSaveTemporariesBesideTheRecords)
 
 TEST_F(FirstLook, LeavingTheTitleGivesTheMenuItsFontsAndItems)
 {
-    TForm1 form;
+    TForm1 form(m_state);
     start(form);
     EXPECT_TRUE(form.Timer2->isActive()) << "the title tune loops";
     EXPECT_FALSE(form.MRadio->isEnabled());
@@ -179,14 +179,14 @@ TEST_F(FirstLook, LeavingTheTitleGivesTheMenuItsFontsAndItems)
     for (QWidget* w :
          std::initializer_list<QWidget*>{form.menu.Button[6], form.menu.Button9, form.menu.Button10,
                                          form.menu.Button11, form.menu.BMode, form.menu.BHistory}) {
-        EXPECT_EQ(w->font().family(), shared().FontSlot[1]) << w->objectName().toStdString();
+        EXPECT_EQ(w->font().family(), m_state.FontSlot[1]) << w->objectName().toStdString();
         EXPECT_EQ(w->font().pixelSize(), 20) << w->objectName().toStdString();
         EXPECT_TRUE(w->font().bold()) << w->objectName().toStdString();
     }
     // The members' rows and the list panels: the fixed slot, 11 px plain.
     for (int k = 1; k <= 5; ++k) {
         const QFont f = form.menu.Button[static_cast<std::size_t>(k)]->font();
-        EXPECT_EQ(f.family(), shared().FontSlot[2]);
+        EXPECT_EQ(f.family(), m_state.FontSlot[2]);
         EXPECT_EQ(f.pixelSize(), 11);
         EXPECT_FALSE(f.bold());
     }
@@ -219,7 +219,7 @@ TEST_F(FirstLook, LeavingTheTitleGivesTheMenuItsFontsAndItems)
 // go on.
 TEST_F(FirstLook, TheMenuLoopRestsWhileTheWindowCannotBeSeen)
 {
-    TForm1 form;
+    TForm1 form(m_state);
     start(form);
     form.Image1Click();
     ASSERT_EQ(form.session().flow().screen, app::Screen::Menu);
@@ -251,7 +251,7 @@ TEST_F(FirstLook, TheMenuLoopRestsWhileTheWindowCannotBeSeen)
 
 TEST_F(FirstLook, PlatesStartYellowWithoutAStar)
 {
-    TForm1 form;
+    TForm1 form(m_state);
     start(form);
     form.Image1Click();
     startNewPlayer(form);
@@ -275,7 +275,7 @@ TEST_F(FirstLook, PlatesStartYellowWithoutAStar)
 
 TEST_F(FirstLook, ThePleaseWaitBannerShowsWhileTheResultIsPosted)
 {
-    TForm1 form;
+    TForm1 form(m_state);
     start(form);
     form.Image1Click();
     startNewPlayer(form);
@@ -306,17 +306,17 @@ TEST_F(FirstLook, TheComputerThinksUnderTheOwnBusyCursor)
     InstallCursors(platform::ResourcePack::own());
     const AnimatedCursor* own = ScreenCursors::instance().find(33);
     ASSERT_NE(own, nullptr);
-    shared().OwnCursor = true;
+    m_state.OwnCursor = true;
     {
-        const ScreenCursorScope busy(shared(), CursorKind::Busy);
+        const ScreenCursorScope busy(m_state, CursorKind::Busy);
         ASSERT_NE(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BitmapCursor);
         EXPECT_EQ(QApplication::overrideCursor()->pixmap().toImage(), own->frames.first().pixmap().toImage());
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    shared().OwnCursor = false;
+    m_state.OwnCursor = false;
     {
-        const ScreenCursorScope busy(shared(), CursorKind::Busy);
+        const ScreenCursorScope busy(m_state, CursorKind::Busy);
         EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);

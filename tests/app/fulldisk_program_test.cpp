@@ -31,8 +31,6 @@ class ProgramOnFullDisk : public ::testing::Test
             env.insert(name, m_dir.filePath("user"));
         m_env = env;
     }
-    void TearDown() override { shared() = SharedState{}; }
-
     // The program folder and the folder above it, where the shared files lie.
     QString world() const { return m_dir.filePath("world") + QLatin1Char('/'); }
     QString home() const { return world() + "bridge/"; }
@@ -40,11 +38,11 @@ class ProgramOnFullDisk : public ::testing::Test
     // A player's records: a member line, a history row and the statistics of a deal.
     void layRecords()
     {
-        shared().ProgramDir = home();
+        m_state.ProgramDir = home();
         ASSERT_TRUE(seedProgramDir(home(), QStringLiteral(FRESH_RECORDS)));
-        ASSERT_TRUE(replaceClubMember(shared(), home() + "Bridge.clb", 6, "Tester",
+        ASSERT_TRUE(replaceClubMember(m_state, home() + "Bridge.clb", 6, "Tester",
                                       buildMemberLine("Tester", 1.5, 16, 0, QByteArray(15, ' '))));
-        ASSERT_TRUE(AppendHistory(shared(), 1, {HisStr{"Tester", 16, 1230, 1.5, 0}}, 0));
+        ASSERT_TRUE(AppendHistory(m_state, 1, {HisStr{"Tester", 16, 1230, 1.5, 0}}, 0));
         records::StatCounters counters{};
         counters[1] = 120;
         counters[3] = 1;
@@ -82,6 +80,7 @@ class ProgramOnFullDisk : public ::testing::Test
     }
 
     QTemporaryDir m_dir;
+    SharedState m_state;
     QProcessEnvironment m_env;
     programtest::ProgramProcess m_program;
 };

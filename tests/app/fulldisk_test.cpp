@@ -145,8 +145,7 @@ class FullDisk : public ::testing::Test
         serviceSettings().AddonBaseUrl = m_server.url(QStringLiteral("/addons/"));
         extras::extrasSettings().RadioListAddress = m_server.url(QStringLiteral("/addons/QorRadio.rad"));
         m_server.putFile(QStringLiteral("addons/QorRadio.rad"), stationList(4));
-        shared() = SharedState{};
-        shared().ProgramDir = home();
+        m_state.ProgramDir = home();
         sharedServices().ShowNotice = [](const QString& line1, const QString&, const QString&) {
             shownNotices() << line1;
         };
@@ -156,7 +155,6 @@ class FullDisk : public ::testing::Test
     void TearDown() override
     {
         sharedServices() = SharedServices{};
-        shared() = SharedState{};
         serviceSettings() = m_services;
         extras::extrasSettings() = m_extras;
     }
@@ -169,12 +167,12 @@ class FullDisk : public ::testing::Test
     void layOldFiles()
     {
         ASSERT_TRUE(seedProgramDir(home(), QStringLiteral(FRESH_RECORDS)));
-        ASSERT_TRUE(replaceClubMember(shared(), home() + "Bridge.clb", 6, "Tester", memberLine(1.5, 16)));
-        ASSERT_TRUE(SaveOptions(shared()));
+        ASSERT_TRUE(replaceClubMember(m_state, home() + "Bridge.clb", 6, "Tester", memberLine(1.5, 16)));
+        ASSERT_TRUE(SaveOptions(m_state));
         records::StatCounters counters{};
         counters[1] = 120;
         ASSERT_TRUE(records::writeStatFile(home() + "Bridge.sta", counters));
-        ASSERT_TRUE(AppendHistory(shared(), 1, {HisStr{"Tester", 16, 1230, 1.5, 0}}, 0));
+        ASSERT_TRUE(AppendHistory(m_state, 1, {HisStr{"Tester", 16, 1230, 1.5, 0}}, 0));
         ASSERT_TRUE(online::WriteUserFile(root() + "QorUser.qor", "Alex", "secret"));
         // The radio is usable when its pack and a list lie there; the pack is not read here.
         for (const char* name : {extras::RadioListName, extras::RadioServerListName, extras::RadioPackName}) {
@@ -220,13 +218,12 @@ class FullDisk : public ::testing::Test
     // Each writer with a change to make, as the program calls it.
     std::vector<Writer> writers()
     {
-        const int lang = shared().Language;
+        const int lang = m_state.Language;
         const QString top = root(), program = home();
         return {
             {"club member line",
-             [=] {
-                 return replaceClubMember(shared(), program + "Bridge.clb", 1, "Tester",
-                                          memberLine(2.25, 32));
+             [=, this] {
+                 return replaceClubMember(m_state, program + "Bridge.clb", 1, "Tester", memberLine(2.25, 32));
              },
              Qor_1_WordsAll::DiskWriteError[lang]},
             {"statistics update",
@@ -238,14 +235,14 @@ class FullDisk : public ::testing::Test
              },
              {}},
             {"settings save",
-             [] {
-                 shared().DeckIndex = 7;
-                 return SaveOptions(shared());
+             [this] {
+                 m_state.DeckIndex = 7;
+                 return SaveOptions(m_state);
              },
              Qor_1_WordsAll::CantSaveOptions[lang]},
             {"history append",
-             [] {
-                 return AppendHistory(shared(), 1, {HisStr{"Tester", 32, -200, 2.25, 0}}, 0);
+             [this] {
+                 return AppendHistory(m_state, 1, {HisStr{"Tester", 32, -200, 2.25, 0}}, 0);
              },
              Qor_1_WordsAll::CantSaveHistory[lang]},
             {"account file",
@@ -279,9 +276,9 @@ class FullDisk : public ::testing::Test
              [=] { return seedProgramDir(top + "newhome", QStringLiteral(FRESH_RECORDS)); },
              {}},
             {"add-on download",
-             [] {
+             [this] {
                  platform::HttpClient client({2000, 20000});
-                 return addons::DownloadAddonFile(5, shared().ProgramDir, client) ==
+                 return addons::DownloadAddonFile(5, m_state.ProgramDir, client) ==
                         addons::DownloadResult::Done;
              },
              {}},
@@ -300,6 +297,7 @@ class FullDisk : public ::testing::Test
     FileTree m_old;
     EnvGuard m_noBus{"DBUS_SESSION_BUS_ADDRESS", QByteArray()}; // no desktop keyring: the key file
     QTemporaryDir m_dir;
+    SharedState m_state;
     ServiceSettings m_services;
     extras::ExtrasSettings m_extras;
     servertest::ServerProcess m_server;

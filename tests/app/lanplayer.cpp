@@ -163,7 +163,7 @@ void Player::watchLinks()
 
 bool Player::chatsPending() const
 {
-    return m_played && m_chatsSeen < (shared().GuestCount + 1) * m_dealTraced;
+    return m_played && m_chatsSeen < (m_form.state().GuestCount + 1) * m_dealTraced;
 }
 
 bool Player::step()
@@ -267,7 +267,7 @@ void Player::injectOnce()
     if (m_injected || m_options.inject.isEmpty() || m_options.host) return;
     m_injected = true;
     const DealState& d = m_form.session().deal();
-    const int self = shared().NetRole;
+    const int self = m_form.state().NetRole;
     int due = 1;
     while (due < 4 && app::PositionOfPlayer(due, self) != CardsPlayedBy(d, playingPosition(d.GamePhase)))
         ++due;
@@ -358,7 +358,8 @@ void Player::traceDealStart()
         deck << QString::number(d.DeckCards[k].index());
     line(QStringLiteral("deal %1 %2").arg(d.DealCounter).arg(deck.join(QLatin1Char(','))));
     const QString text = QStringLiteral("%1 hi %2").arg(m_options.name).arg(d.DealCounter);
-    m_form.calls().RelayText(netplay::buildLan(netplay::LanChat{static_cast<int>(shared().NetRole), text}));
+    m_form.calls().RelayText(
+        netplay::buildLan(netplay::LanChat{static_cast<int>(m_form.state().NetRole), text}));
 }
 
 void Player::traceDealEnd()
@@ -366,14 +367,14 @@ void Player::traceDealEnd()
     DealState& d = m_form.session().deal();
     m_scoredTraced = m_dealTraced;
     // Screen side 2 is this machine's own: North and South on the host and its partner.
-    const bool northSouth = shared().NetRole <= 2;
+    const bool northSouth = m_form.state().NetRole <= 2;
     const int own = d.SideScore[2], other = d.SideScore[1];
     line(QStringLiteral("score %1 %2").arg(northSouth ? own : other).arg(northSouth ? other : own));
 }
 
 void Player::checkRecords()
 {
-    const SharedState& s = shared();
+    const SharedState& s = m_form.state();
     const QString club = s.ProgramDir + s.NetClubFileName;
     bool clubOk = clubFileShapeOk(club) && clubFileShapeOk(s.ProgramDir + s.ClubFileName);
     int deals = -1, score = 0;
@@ -384,7 +385,7 @@ void Player::checkRecords()
         deals = m.dealCounter;
         score = m.cycleScoreBase;
     }
-    SetHistoryPaths(shared(), 0);
+    SetHistoryPaths(s, 0);
     int rows = 0;
     QString date;
     // No history at all is right for a match that did not end.
@@ -399,7 +400,7 @@ void Player::checkRecords()
 // The login dialog's part: the network club, the player's name, the link.
 bool join(TForm1& form, const Options& o)
 {
-    SharedState& s = shared();
+    SharedState& s = form.state();
     s.NetworkMode = true;
     s.PlayerName = o.name.toLatin1().leftJustified(20, ' ');
     recordsState().PlayerSlot = 6;
@@ -455,7 +456,8 @@ int main(int argc, char** argv)
     }
     netplay::setLanWriteMode(options->mode);
 
-    TForm1 form;
+    SharedState state;
+    TForm1 form(state);
     app::InstallServices(form);
     form.setCalls(std::make_unique<QuietMusicCalls>(form));
     form.Timer1->setManual(true);
@@ -470,8 +472,8 @@ int main(int argc, char** argv)
     sharedServices().ShowNotice = [](const QString& a, const QString&, const QString&) {
         line(QStringLiteral("notice ") + a);
     };
-    shared().FlyCardsOn = false;
-    shared().MusicOn = false;
+    state.FlyCardsOn = false;
+    state.MusicOn = false;
     static_cast<SleepingPacer&>(form.pacer()).setSleeping(false);
     form.setSearchThreads(1);
     setCardInputGrace(0);
@@ -480,8 +482,8 @@ int main(int argc, char** argv)
 
     if (const QStringList look = qEnvironmentVariable("BRIDGE_LANPLAYER_LOOK").split(u' ');
         look.size() == 2) {
-        shared().Language = static_cast<std::uint8_t>(look[0].toInt());
-        shared().WindowSizeMode = static_cast<std::uint8_t>(look[1].toInt());
+        state.Language = static_cast<std::uint8_t>(look[0].toInt());
+        state.WindowSizeMode = static_cast<std::uint8_t>(look[1].toInt());
         screenSize() = [] { return QSize(1920, 1200); };
         ApplyWindowSize(form);
     }

@@ -178,9 +178,10 @@ TEST_F(Program, AWholeMatchPlayedByClicksAloneIsRecorded)
     ASSERT_FALSE(line.isEmpty());
     EXPECT_EQ(line.mid(30, 7).trimmed(), "16") << line.constData();
     // One history row, and the statistics of the 16 deals.
-    shared().ProgramDir = home;
+    SharedState state;
+    state.ProgramDir = home;
     qputenv("BRIDGE_HOME", home.toUtf8());
-    SetHistoryPaths(shared(), 0);
+    SetHistoryPaths(state, 0);
     int rows = 0;
     QString date;
     EXPECT_TRUE(CheckHistoryFile(1, rows, date));

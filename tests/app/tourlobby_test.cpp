@@ -176,13 +176,12 @@ class TourLobbyTest : public ::testing::Test
     {
         ASSERT_TRUE(m_dir.isValid());
         qputenv("BRIDGE_HOME", (m_dir.path() + QStringLiteral("/home/bridge")).toUtf8());
-        shared() = SharedState{};
         tourLobby() = TourLobbyState{};
         serviceSettings().LobbyUrl = server.url("/lobby");
         sharedServices().ShowNotice = [this](const QString& a, const QString&, const QString&) {
             notices << a;
         };
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(m_state);
         InstallTourTable(*form);
         form->setCalls(std::make_unique<TourTableCalls>(*form));
         services().sound.PlaySound = [this](const QString& name) { sounds << name; };
@@ -190,7 +189,7 @@ class TourLobbyTest : public ::testing::Test
         online::account().User.Pw = servertest::MemberPassword;
         online::account().User.City = QStringLiteral("Bergen");
         ASSERT_EQ(servertest::createMember(server, online::account().User.Nick), "ok");
-        lobby = std::make_unique<TFTour4>(shared(), tourTable(*form), form.get());
+        lobby = std::make_unique<TFTour4>(m_state, tourTable(*form), form.get());
         lobby->show();
     }
     void TearDown() override
@@ -230,6 +229,7 @@ class TourLobbyTest : public ::testing::Test
     QTemporaryDir m_dir;
     // Every player of these tests sits at one address.
     servertest::ServerProcess server{{}, {"--table-seed", "5", "--seats-per-address", "4"}};
+    SharedState m_state;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TFTour4> lobby;
     QStringList notices, sounds;
@@ -396,7 +396,7 @@ TEST_F(TourLobbyTest, TheTopButtonOpensTheRankingsOfTheLook)
 {
     QStringList opened;
     services().net.ShowTournamentWorldTopTen = [&opened](QWidget*) { opened << QStringLiteral("world"); };
-    shared().SkinnedDialogs = true;
+    m_state.SkinnedDialogs = true;
     lobby->ButtonTopClick();
     EXPECT_EQ(opened, QStringList{QStringLiteral("world")});
 }
@@ -406,7 +406,7 @@ TEST_F(TourLobbyTest, TheTopTenKeepsTheChosenRanking)
 {
     tourTopKind() = 0;
     {
-        TFormTourTop10 top(shared(), lobby.get());
+        TFormTourTop10 top(m_state, lobby.get());
         top.show();
         EXPECT_EQ(top.windowTitle(), QStringLiteral("Tournament Top Ten"));
         EXPECT_TRUE(top.RGItems->button(0)->isChecked());
@@ -417,7 +417,7 @@ TEST_F(TourLobbyTest, TheTopTenKeepsTheChosenRanking)
         EXPECT_EQ(tourTopKind(), 1);
         EXPECT_NE(top.Image2->canvas(), before) << "redrawn: no connection now";
     }
-    TFormTourTop10 again(shared(), lobby.get());
+    TFormTourTop10 again(m_state, lobby.get());
     again.show();
     EXPECT_TRUE(again.RGItems->button(1)->isChecked());
     tourTopKind() = 0;

@@ -89,12 +89,11 @@ class TourTableTest : public ::testing::Test
     {
         ASSERT_TRUE(m_dir.isValid());
         qputenv("BRIDGE_HOME", (m_dir.path() + QStringLiteral("/home/bridge")).toUtf8());
-        shared() = SharedState{};
         serviceSettings().LobbyUrl = server.url("/lobby");
         sharedServices().ShowNotice = [this](const QString& a, const QString& b, const QString&) {
             notices << a + QLatin1Char('|') + b;
         };
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(m_state);
         app::InstallTourTable(*form);
         form->setCalls(std::make_unique<TourTableCalls>(*form));
         app::services().sound.PlaySound = [this](const QString& name) { sounds << name; };
@@ -104,7 +103,7 @@ class TourTableTest : public ::testing::Test
             QCoreApplication::processEvents();
         ASSERT_TRUE(form->startupDone());
         tour().countdownTimer().setManual(true);
-        shared().FlightSpeed = 6;
+        m_state.FlightSpeed = 6;
         form->Image1Click();
     }
     void TearDown() override
@@ -123,7 +122,7 @@ class TourTableTest : public ::testing::Test
     {
         online::WebClient& client = online::sharedWebClient();
         const QString lobby = online::lobbyAddress();
-        const online::TablesResult tables = online::ReadTables(client, lobby, shared().GameId);
+        const online::TablesResult tables = online::ReadTables(client, lobby, m_state.GameId);
         ASSERT_TRUE(tables.ok);
         for (table = 1; table <= online::LobbyTableCount; ++table)
             if (std::all_of(tables.tables[table - 1].seats.begin(), tables.tables[table - 1].seats.end(),
@@ -136,7 +135,7 @@ class TourTableTest : public ::testing::Test
             online::TQorClient player;
             player.Nick = nicks[seat];
             ASSERT_EQ(servertest::createMember(server, nicks[seat]), "ok");
-            ASSERT_EQ(online::ClientOn(client, lobby, shared().GameId, 4, online::SeatCan::Take, seat, player,
+            ASSERT_EQ(online::ClientOn(client, lobby, m_state.GameId, 4, online::SeatCan::Take, seat, player,
                                        table, servertest::MemberPassword)
                           .reply,
                       online::SeatReply::Done);
@@ -161,6 +160,7 @@ class TourTableTest : public ::testing::Test
     QTemporaryDir m_dir;
     // Every player of these tests sits at one address.
     servertest::ServerProcess server{{}, {"--table-seed", "11", "--seats-per-address", "4"}};
+    SharedState m_state;
     std::unique_ptr<TForm1> form;
     int table = 0;
     std::array<QString, 5> nicks;
@@ -284,7 +284,7 @@ void playWindowSeat(TForm1& form)
 // bidding box closes, the play is never under a box, and the next deal opens one box only.
 TEST_F(TourTableTest, AtSeatTwoTheBiddingBoxClosesWithTheAuction)
 {
-    shared().FlyCardsOn = false;
+    m_state.FlyCardsOn = false;
     seatEveryone(2);
     waitForTheDeal();
     const DealState& d = form->session().deal();
@@ -322,7 +322,7 @@ TEST_F(TourTableTest, AWholeMatchEndsWithTheSameScoresEverywhereAndTheStandingsK
     };
     form->setCalls(std::make_unique<Calls>(*form, lobbies));
     // Cards go to the table without their flight: sixteen deals are many cards.
-    shared().FlyCardsOn = false;
+    m_state.FlyCardsOn = false;
     seatEveryone(1);
     waitForTheDeal();
     const DealState& d = form->session().deal();
@@ -370,7 +370,7 @@ TEST_F(TourTableTest, AWholeMatchEndsWithTheSameScoresEverywhereAndTheStandingsK
         online::TourRatingResult r;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                r = online::ReadTourRating(online::sharedWebClient(), online::lobbyAddress(), shared().GameId,
+                r = online::ReadTourRating(online::sharedWebClient(), online::lobbyAddress(), m_state.GameId,
                                            nicks[seat]);
                 return r.ok && r.games == 1;
             },
