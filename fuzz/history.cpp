@@ -13,7 +13,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const SharedState& s = shared();
+    static const SharedState s = fuzz::resetState();
     // Set once: the listing and the end of a match set the same paths (selector 0) again.
     static const QString inputName = [&s] {
         SetHistoryPaths(s, 0);
