@@ -89,10 +89,10 @@ void fillServer(const SharedState& s, const LocalServer& server)
         ++i;
     }
     // Two of the passport's own rows.
-    SubmitRecord(client, records, s.Nick, s.City, s.Country, s.Sex, 5120,
-                 ScoreTable, QStringLiteral("#"), QStringLiteral("#"));
-    SubmitRecord(client, records, s.Nick, s.City, s.Country, s.Sex, 2210,
-                 ScoreTable, QStringLiteral("#"), QStringLiteral("#"));
+    SubmitRecord(client, records, s.Nick, s.City, s.Country, s.Sex, 5120, ScoreTable, QStringLiteral("#"),
+                 QStringLiteral("#"));
+    SubmitRecord(client, records, s.Nick, s.City, s.Country, s.Sex, 2210, ScoreTable, QStringLiteral("#"),
+                 QStringLiteral("#"));
 }
 
 bool save(QWidget& widget, const QString& folder, const QString& name)
@@ -107,8 +107,8 @@ bool shootTopTen(SharedState& s, const QString& folder, const QString& tag, int 
     topTenState().PlainTopCategory = 1;
     auto* window = new TFormServerRead(s, nullptr);
     window->show();
-    const QString name = s.SkinnedDialogs ? QStringLiteral("worldtopten%1-").arg(category)
-                                                 : QStringLiteral("worldtopten-");
+    const QString name =
+        s.SkinnedDialogs ? QStringLiteral("worldtopten%1-").arg(category) : QStringLiteral("worldtopten-");
     const bool ok = save(*window, folder, name + tag);
     delete window;
     return ok;

@@ -161,9 +161,11 @@ bool writeAdvertAndRadio(SharedState& s, const QString& folder)
                         .arg(look == 0 ? QStringLiteral("picture") : QStringLiteral("plain%1").arg(look))
                         .arg(language == 0 ? QStringLiteral("en") : QStringLiteral("ru"))
                         .arg(scale == 1.0 ? 760 : 1520);
-                ok = writeForm<TFormAdv>(s, QDir(folder).filePath(QStringLiteral("adverts-%1.png").arg(tag))) &&
+                ok = writeForm<TFormAdv>(s,
+                                         QDir(folder).filePath(QStringLiteral("adverts-%1.png").arg(tag))) &&
                      ok;
-                ok = writeForm<TFormRadio>(s, QDir(folder).filePath(QStringLiteral("radio-%1.png").arg(tag))) &&
+                ok = writeForm<TFormRadio>(s,
+                                           QDir(folder).filePath(QStringLiteral("radio-%1.png").arg(tag))) &&
                      ok;
             }
     return ok;

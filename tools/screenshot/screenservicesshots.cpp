@@ -85,8 +85,8 @@ void signIn(SharedState& s, app::GameFlow& flow)
     u.Country2 = QStringLiteral("1-035");
     u.Sex = QLatin1Char('W');
     online::UserCreate(online::sharedWebClient(), online::accountAddress(s.AccountAddress), u);
-    const online::LoginResult login = online::UserLogin(
-        online::sharedWebClient(), online::accountAddress(s.AccountAddress), u.Nick, u.Pw);
+    const online::LoginResult login =
+        online::UserLogin(online::sharedWebClient(), online::accountAddress(s.AccountAddress), u.Nick, u.Pw);
     if (!login.ok) return;
     online::account().User = login.user;
     flow.AccountState = app::SignedIn;

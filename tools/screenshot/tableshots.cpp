@@ -102,7 +102,9 @@ bool writeDialogs(SharedState& s, const ShotSize& size, const QString& folder, b
     recordsState().PlayerSlot = 6;
     CreateFormWait(s);
     const QString look = pictures ? QStringLiteral("-pictures") : QString();
-    const auto file = [&](const char* stem) { return picturePath(folder, QLatin1String(stem) + look, size, lang); };
+    const auto file = [&](const char* stem) {
+        return picturePath(folder, QLatin1String(stem) + look, size, lang);
+    };
     bool ok = true;
     {
         s.NetworkMode = false;
