@@ -8,8 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 1) return 0;
-    fuzz::resetState();
-    SharedState& s = shared();
+    SharedState s = fuzz::resetState();
     s.CycleComplete = data[0] & 1;
     const QString path =
         fuzz::writeFile(data[0] & 2 ? s.NetClubFileName : s.ClubFileName, fuzz::bytes(data + 1, size - 1));

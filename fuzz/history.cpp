@@ -13,9 +13,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const SharedState& s = shared();
+    static const SharedState s = fuzz::resetState();
     // Set once: the listing and the end of a match set the same paths (selector 0) again.
-    static const QString inputName = [&s] {
+    static const QString inputName = [] {
         SetHistoryPaths(s, 0);
         return QStringLiteral("History/") + QFileInfo(historyFilePath(1)).fileName();
     }();

@@ -22,8 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::require(!value.contains(QLatin1Char('#')), "a value ends at '#'");
     }
 
-    fuzz::resetState();
-    SharedState& s = shared();
+    SharedState s = fuzz::resetState();
     applyRemoteConfiguration(page, s);
     for (const QString& url : {s.WorldTopTenUrl, s.StatisticsUrl})
         fuzz::require(url.isEmpty() || platform::isWebAddress(url), "a path taken is a web address");

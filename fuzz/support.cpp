@@ -45,7 +45,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     serviceSettings().ConfigPageAddress.clear(); // no input ever reaches a real page
     serviceSettings().Timeouts = {1000, 400};
     sharedServices().ShowNotice = [](const QString&, const QString&, const QString&) {};
-    fuzz::resetState();
     return 0;
 }
 
@@ -56,14 +55,15 @@ QString programFolder()
     return g_folder->path() + QLatin1Char('/');
 }
 
-void resetState()
+SharedState resetState()
 {
     // Copied from one made once: a fresh one each time would build and tear down every entry of
     // the play list as well (3 x 1001).
     static const SharedState fresh;
-    shared() = fresh;
+    SharedState state = fresh;
     recordsState() = RecordsState{};
-    shared().ProgramDir = programFolder();
+    state.ProgramDir = programFolder();
+    return state;
 }
 
 QByteArray bytes(const std::uint8_t* data, std::size_t size)

@@ -1,20 +1,24 @@
 #pragma once
 // What every fuzz target shares. The support object sets the process up once, before the first
-// input (LLVMFuzzerInitialize): a temporary program folder of its own as BRIDGE_HOME and
-// ProgramDir, no configuration page to fetch, notices and log lines dropped, saves without syncs,
-// and a Qt core application on the offscreen platform.
+// input (LLVMFuzzerInitialize): a temporary program folder of its own as BRIDGE_HOME, no
+// configuration page to fetch, notices and log lines dropped, saves without syncs, and a Qt core
+// application on the offscreen platform. A target that reads the state takes its own from
+// resetState().
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+
+struct SharedState;
 
 namespace fuzz {
 
 // The process's program folder, with a trailing '/'.
 QString programFolder();
 
-// Fresh program-wide state in the program folder, as at the start of the program.
-void resetState();
+// Fresh state in the program folder, as at the start of the program; the records' state is
+// reset with it.
+SharedState resetState();
 
 // The fuzzed bytes, copied.
 QByteArray bytes(const std::uint8_t* data, std::size_t size);

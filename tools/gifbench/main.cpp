@@ -41,7 +41,7 @@ void drawTable(PictureBox& table, int moving, bool shade)
     table.refresh();
 }
 
-double msPerFrame(QSize size, int frames, bool everything)
+double msPerFrame(const SharedState& state, QSize size, int frames, bool everything)
 {
     QTemporaryDir dir;
     QWidget window;
@@ -49,7 +49,7 @@ double msPerFrame(QSize size, int frames, bool everything)
     PictureBox table(&window);
     table.place(QRect(QPoint(0, 0), size));
     window.show();
-    GifCapture gif(shared(), &window);
+    GifCapture gif(state, &window);
     gif.folder = [&] { return dir.path(); };
     gif.StartGifRecording();
     QElapsedTimer clock;
@@ -74,12 +74,13 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int frames = argc > 1 ? std::max(1, atoi(argv[1])) : 100;
-    shared().SaveGamesAsGif = true;
-    shared().GifFrameDelay = 100;
+    SharedState state;
+    state.SaveGamesAsGif = true;
+    state.GifFrameDelay = 100;
     for (const QSize size : {QSize(760, 500), QSize(1520, 1000)})
         for (const bool everything : {false, true})
             std::printf("%4d x %-4d %-18s %6.2f ms a frame (%d frames)\n", size.width(), size.height(),
                         everything ? "whole picture new" : "one card moved",
-                        msPerFrame(size, frames, everything), frames);
+                        msPerFrame(state, size, frames, everything), frames);
     return 0;
 }

@@ -132,13 +132,13 @@ bool save(QWidget& widget, const QString& folder, const QString& name)
     return saveShot(widget, QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
-bool shootAccount(const QString& folder, const QString& tag, std::uint8_t state)
+bool shootAccount(SharedState& s, const QString& folder, const QString& tag, std::uint8_t state)
 {
     static const char* const tabs[] = {"myaccount", "results", "top10", "qors", "aboutme", "president"};
     std::uint8_t accountState = state;
     fillAccount();
     // No service answers here: the dialog's reads fail and leave the values above in place.
-    auto* dialog = new TFAcc1(shared(), nullptr, {accountState, true, false});
+    auto* dialog = new TFAcc1(s, nullptr, {accountState, true, false});
     markReadsDone();
     dialog->show();
     bool ok = true;
@@ -156,24 +156,23 @@ bool shootAccount(const QString& folder, const QString& tag, std::uint8_t state)
     return ok;
 }
 
-bool shootPassport(const QString& folder, const QString& tag)
+bool shootPassport(SharedState& s, const QString& folder, const QString& tag)
 {
-    SharedState& s = shared();
     s.Nick = QString::fromUtf8("Ёжик");
     s.City = QStringLiteral("Sankt-Peterburg");
     s.Country = QStringLiteral("1-001");
-    auto* dialog = new TFormServerInfo(shared(), nullptr);
+    auto* dialog = new TFormServerInfo(s, nullptr);
     dialog->show();
     const bool ok = save(*dialog, folder, QStringLiteral("passport-") + tag);
     delete dialog;
     return ok;
 }
 
-bool shootProfile(const QString& folder, const QString& tag)
+bool shootProfile(SharedState& s, const QString& folder, const QString& tag)
 {
     fillAccount();
     markReadsDone();
-    auto* editor = new TFAcc2(shared(), nullptr, ui::SignedIn);
+    auto* editor = new TFAcc2(s, nullptr, ui::SignedIn);
     editor->show();
     const bool ok = save(*editor, folder, QStringLiteral("profile-") + tag);
     delete editor;
@@ -182,9 +181,8 @@ bool shootProfile(const QString& folder, const QString& tag)
 
 } // namespace
 
-bool writeAccountShots(const QString& folder, const QString& suffix)
+bool writeAccountShots(SharedState& s, const QString& folder, const QString& suffix)
 {
-    SharedState& s = shared();
     const SharedState saved = s;
     bool ok = true;
     LocalServer server;
@@ -206,10 +204,10 @@ bool writeAccountShots(const QString& folder, const QString& suffix)
             s.PlainCaptionStyle = look.style;
             const QString tag = QString::fromLatin1(look.name) + QLatin1Char('-') +
                                 QString::fromLatin1(code) + QLatin1Char('-') + suffix;
-            ok = shootAccount(folder, tag, ui::SignedIn) && ok;
-            ok = shootAccount(folder, tag, ui::SignedOut) && ok;
-            ok = shootPassport(folder, tag) && ok;
-            ok = shootProfile(folder, tag) && ok;
+            ok = shootAccount(s, folder, tag, ui::SignedIn) && ok;
+            ok = shootAccount(s, folder, tag, ui::SignedOut) && ok;
+            ok = shootPassport(s, folder, tag) && ok;
+            ok = shootProfile(s, folder, tag) && ok;
         }
     }
     account() = AccountData{};

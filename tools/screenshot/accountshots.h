@@ -3,5 +3,7 @@
 // profile editor, in the picture look and the plain look, in English and in Russian.
 #include <QString>
 
+struct SharedState;
+
 // Writes them into the folder with the suffix in their names; false when one was not written.
-bool writeAccountShots(const QString& folder, const QString& suffix);
+bool writeAccountShots(SharedState& s, const QString& folder, const QString& suffix);

@@ -52,7 +52,7 @@ const char* const Messages[] = {
     "A_long_message_of_eighty_characters_to_see_how_the_row_holds_a_full_line_of_text",
     "Ciao!"};
 
-void fillServer(const LocalServer& server)
+void fillServer(const SharedState& s, const LocalServer& server)
 {
     WebClient client;
     const QString records = server.url("/records");
@@ -89,10 +89,10 @@ void fillServer(const LocalServer& server)
         ++i;
     }
     // Two of the passport's own rows.
-    SubmitRecord(client, records, shared().Nick, shared().City, shared().Country, shared().Sex, 5120,
-                 ScoreTable, QStringLiteral("#"), QStringLiteral("#"));
-    SubmitRecord(client, records, shared().Nick, shared().City, shared().Country, shared().Sex, 2210,
-                 ScoreTable, QStringLiteral("#"), QStringLiteral("#"));
+    SubmitRecord(client, records, s.Nick, s.City, s.Country, s.Sex, 5120, ScoreTable, QStringLiteral("#"),
+                 QStringLiteral("#"));
+    SubmitRecord(client, records, s.Nick, s.City, s.Country, s.Sex, 2210, ScoreTable, QStringLiteral("#"),
+                 QStringLiteral("#"));
 }
 
 bool save(QWidget& widget, const QString& folder, const QString& name)
@@ -101,24 +101,24 @@ bool save(QWidget& widget, const QString& folder, const QString& name)
     return saveShot(widget, file);
 }
 
-bool shootTopTen(const QString& folder, const QString& tag, int category)
+bool shootTopTen(SharedState& s, const QString& folder, const QString& tag, int category)
 {
     topTenState().TopTenCategory = std::uint8_t(category);
     topTenState().PlainTopCategory = 1;
-    auto* window = new TFormServerRead(shared(), nullptr);
+    auto* window = new TFormServerRead(s, nullptr);
     window->show();
-    const QString name = shared().SkinnedDialogs ? QStringLiteral("worldtopten%1-").arg(category)
-                                                 : QStringLiteral("worldtopten-");
+    const QString name =
+        s.SkinnedDialogs ? QStringLiteral("worldtopten%1-").arg(category) : QStringLiteral("worldtopten-");
     const bool ok = save(*window, folder, name + tag);
     delete window;
     return ok;
 }
 
-bool shootChat(const QString& folder, const QString& tag)
+bool shootChat(SharedState& s, const QString& folder, const QString& tag)
 {
     newsChat() = NewsChatState{};
     newsChat().ChatSeenCount = 7;
-    auto* window = new TFormChat(shared(), nullptr);
+    auto* window = new TFormChat(s, nullptr);
     window->show();
     const bool ok = save(*window, folder, QStringLiteral("chat-") + tag);
     delete window;
@@ -127,9 +127,8 @@ bool shootChat(const QString& folder, const QString& tag)
 
 } // namespace
 
-bool writeClubTableShots(const QString& folder)
+bool writeClubTableShots(SharedState& s, const QString& folder)
 {
-    SharedState& s = shared();
     const SharedState saved = s;
     const ServiceSettings savedSettings = serviceSettings();
     QTemporaryDir home;
@@ -149,7 +148,7 @@ bool writeClubTableShots(const QString& folder)
     s.AccountAddress = QString::fromLatin1(
         EncodeText(server.url("/account").toLatin1(), serviceSettings().ServiceAddressKey));
     serviceSettings().LobbyUrl = server.url("/lobby");
-    fillServer(server);
+    fillServer(s, server);
     struct Look
     {
         const char* name;
@@ -167,8 +166,8 @@ bool writeClubTableShots(const QString& folder)
                 s.PlainCaptionStyle = look.style;
                 const QString tag = QStringLiteral("%1-%2-%3").arg(look.name, code, size);
                 for (int category : look.picture ? std::vector<int>{1, 3, 6} : std::vector<int>{3})
-                    ok = shootTopTen(folder, tag, category) && ok;
-                ok = shootChat(folder, tag) && ok;
+                    ok = shootTopTen(s, folder, tag, category) && ok;
+                ok = shootChat(s, folder, tag) && ok;
             }
     qunsetenv("BRIDGE_HOME");
     serviceSettings() = savedSettings;

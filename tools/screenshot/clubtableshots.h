@@ -4,5 +4,7 @@
 // smallest and the largest window size.
 #include <QString>
 
+struct SharedState;
+
 // Writes them into the folder; false when one was not written or the server did not start.
-bool writeClubTableShots(const QString& folder);
+bool writeClubTableShots(SharedState& s, const QString& folder);

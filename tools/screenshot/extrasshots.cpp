@@ -28,15 +28,14 @@
 namespace {
 
 // The main screen's calendar on the table at a window size, on a day of two Easters.
-bool writeCalendar(const ShotSize& size, const QString& folder, int language)
+bool writeCalendar(SharedState& s, const ShotSize& size, const QString& folder, int language)
 {
-    SharedState& s = shared();
     s.WindowScaleX = s.WindowScaleY = s.WindowScale = size.scale;
     s.Language = static_cast<std::uint8_t>(language);
-    LoadGraphics(shared(), false);
+    LoadGraphics(s, false);
     QWidget window;
     window.setFixedSize(size.width, size.height);
-    MainScreenControls c{shared()};
+    MainScreenControls c{s};
     c.window = &window;
     c.Image1 = new PictureBox(&window);
     c.Image1->place(window.rect());
@@ -98,18 +97,17 @@ bool writeCalendarPages(const QString& folder, int language)
 }
 
 // One window of the extras, shown and pictured.
-template <typename Form> bool writeForm(const QString& file)
+template <typename Form> bool writeForm(SharedState& state, const QString& file)
 {
-    Form form(shared());
+    Form form(state);
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     form.show();
     return saveShot(form, file);
 }
 
 // The support dialog and the about box: the picture look and the plain look in each header style.
-bool writeExtrasDialogs(const QString& folder, int language)
+bool writeExtrasDialogs(SharedState& s, const QString& folder, int language)
 {
-    SharedState& s = shared();
     s.Language = static_cast<std::uint8_t>(language);
     bool ok = true;
     const struct
@@ -144,9 +142,8 @@ bool writeExtrasDialogs(const QString& folder, int language)
     return ok;
 }
 
-bool writeAdvertAndRadio(const QString& folder)
+bool writeAdvertAndRadio(SharedState& s, const QString& folder)
 {
-    SharedState& s = shared();
     // No advert server runs here: the bars show the failure text.
     extras::extrasSettings().AdvertListAddress = QStringLiteral("http://127.0.0.1:1/adverts");
     s.RadioListFromServer = false;
@@ -164,9 +161,11 @@ bool writeAdvertAndRadio(const QString& folder)
                         .arg(look == 0 ? QStringLiteral("picture") : QStringLiteral("plain%1").arg(look))
                         .arg(language == 0 ? QStringLiteral("en") : QStringLiteral("ru"))
                         .arg(scale == 1.0 ? 760 : 1520);
-                ok = writeForm<TFormAdv>(QDir(folder).filePath(QStringLiteral("adverts-%1.png").arg(tag))) &&
+                ok = writeForm<TFormAdv>(s,
+                                         QDir(folder).filePath(QStringLiteral("adverts-%1.png").arg(tag))) &&
                      ok;
-                ok = writeForm<TFormRadio>(QDir(folder).filePath(QStringLiteral("radio-%1.png").arg(tag))) &&
+                ok = writeForm<TFormRadio>(s,
+                                           QDir(folder).filePath(QStringLiteral("radio-%1.png").arg(tag))) &&
                      ok;
             }
     return ok;
@@ -174,14 +173,14 @@ bool writeAdvertAndRadio(const QString& folder)
 
 } // namespace
 
-bool writeExtrasShots(const QString& folder)
+bool writeExtrasShots(SharedState& state, const QString& folder)
 {
-    bool ok = writeAdvertAndRadio(folder);
+    bool ok = writeAdvertAndRadio(state, folder);
     for (const int language : {0, 1}) {
-        ok = writeCalendar(SmallestShot, folder, language) && ok;
-        ok = writeCalendar(LargestShot, folder, language) && ok;
+        ok = writeCalendar(state, SmallestShot, folder, language) && ok;
+        ok = writeCalendar(state, LargestShot, folder, language) && ok;
         ok = writeCalendarPages(folder, language) && ok;
-        ok = writeExtrasDialogs(folder, language) && ok;
+        ok = writeExtrasDialogs(state, folder, language) && ok;
     }
     return ok;
 }

@@ -3,5 +3,7 @@
 // dialog and the about box, the advertisement dialog and the radio, both looks, English and Russian.
 #include <QString>
 
+struct SharedState;
+
 // Writes them into the folder; false when one was not written.
-bool writeExtrasShots(const QString& folder);
+bool writeExtrasShots(SharedState& state, const QString& folder);

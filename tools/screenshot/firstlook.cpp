@@ -62,9 +62,9 @@ Position humanHand(const DealState& d)
 }
 
 // The human opens with the lowest bid and doubles what it can, so that the contract is played.
-void humanCalls(DealState& d, TFormTorg& box)
+void humanCalls(const SharedState& s, DealState& d, TFormTorg& box)
 {
-    const TFormTorg::ButtonSet& set = shared().SkinnedDialogs ? box.skinnedSet() : box.plainSet();
+    const TFormTorg::ButtonSet& set = s.SkinnedDialogs ? box.skinnedSet() : box.plainSet();
     if (set.dbl->isEnabled() && d.DoubleMode == 1) {
         set.dbl->click();
         return;
@@ -86,7 +86,7 @@ bool playDeal(TForm1& form)
         QCoreApplication::processEvents();
         ReleaseCardInput();
         if (d.GamePhase == phaseToCall(Position::Bottom) && !d.AuctionOver) {
-            humanCalls(d, *biddingBox());
+            humanCalls(form.state(), d, *biddingBox());
             continue;
         }
         if (d.AuctionOver && d.GamePhase <= phaseToCall(Position::Bottom)) {
@@ -140,7 +140,8 @@ int main(int argc, char** argv)
     qputenv("BRIDGE_HOME", (home.path() + QStringLiteral("/bridge")).toUtf8());
     setCardInputGrace(24 * 3600 * 1000);
 
-    TForm1 form;
+    SharedState state;
+    TForm1 form(state);
     app::InstallServices(form);
     form.Timer1->setManual(true);
     form.setRandomSeed(20261231);
@@ -156,9 +157,9 @@ int main(int argc, char** argv)
     };
     tick(30);
     bool ok = shot(form, QStringLiteral("title"));
-    shared().Language = russian ? 1 : 0;
-    shared().SkinnedDialogs = skinned;
-    shared().FlightSpeed = 6;
+    state.Language = russian ? 1 : 0;
+    state.SkinnedDialogs = skinned;
+    state.FlightSpeed = 6;
     form.Image1Click();
     tick(3);
     ok = shot(form, QStringLiteral("menu")) && ok;

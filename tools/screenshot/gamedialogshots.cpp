@@ -57,40 +57,39 @@ bool writeLook(TForm1& main, const QString& folder, const QString& tag, bool all
     };
     app::GameFlow& flow = main.session().flow();
     {
-        TFormSpeed speed(shared(), &main);
+        TFormSpeed speed(main.state(), &main);
         shot(speed, QStringLiteral("speed"));
     }
     for (const EndCase& c : EndCases) {
         flow.AccountState = static_cast<std::uint8_t>(c.accountState);
-        SharedState& s = shared();
+        SharedState& s = main.state();
         s.EndPlace = c.clubPlace;
         s.EndScore = 1280;
         s.WorldPlace = c.worldPlace;
         s.WorldScore = 2150;
         s.CyclePrize = c.prize;
-        TFormEndGame end(shared(), flow, &main);
+        TFormEndGame end(s, flow, &main);
         shot(end, QStringLiteral("endgame-") + QLatin1String(c.name));
         if (!all) break;
     }
     flow.AccountState = app::SignedOut;
-    shared().Count = FormatRatingRow({161, 0, 80, 0.42, 350, 1200, 160, 1, 0});
+    main.state().Count = FormatRatingRow({161, 0, 80, 0.42, 350, 1200, 160, 1, 0});
     {
-        TFormCount count(shared(), flow, &main);
+        TFormCount count(main.state(), flow, &main);
         shot(count, QStringLiteral("count"));
     }
     engine::DealState& deal = main.session().deal();
     deal.DealCounter = 23;
-    TFormConv zone(shared(), deal, &main);
+    TFormConv zone(main.state(), deal, &main);
     shot(zone, QStringLiteral("zonemap"));
     return ok;
 }
 
 } // namespace
 
-bool writeGameDialogShots(const QString& folder)
+bool writeGameDialogShots(SharedState& s, const QString& folder)
 {
-    SharedState& s = shared();
-    const ShotMainWindow main;
+    const ShotMainWindow main(s);
     s.GifAnimationOn = false; // the pictures stand on their known frames
     s.NetworkMode = false;
     s.PlayerName = platform::toCp1251(QStringLiteral("Анна")).leftJustified(20, ' ');

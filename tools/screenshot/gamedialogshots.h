@@ -3,5 +3,7 @@
 // the main window at its smallest and largest size, in both looks, in English and Russian.
 #include <QString>
 
+struct SharedState;
+
 // Writes them into the folder; false when one was not written.
-bool writeGameDialogShots(const QString& folder);
+bool writeGameDialogShots(SharedState& s, const QString& folder);

@@ -27,27 +27,29 @@ int main(int argc, char** argv)
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 2026;
     QDir().mkpath(folder);
-    SetDefaultFonts(shared());
+    // One state for every group, as the program has one for all its windows.
+    SharedState state;
+    SetDefaultFonts(state);
     // "tour" as the third argument: the tournament windows only.
-    if (argc > 3 && QByteArray(argv[3]) == "tour") return writeTourShots(folder) ? 0 : 1;
+    if (argc > 3 && QByteArray(argv[3]) == "tour") return writeTourShots(state, folder) ? 0 : 1;
     // "account": the account windows only.
     if (argc > 3 && QByteArray(argv[3]) == "account")
-        return writeAccountShots(folder, QStringLiteral("760")) &&
-                       writeAccountShots(folder, QStringLiteral("1520"))
+        return writeAccountShots(state, folder, QStringLiteral("760")) &&
+                       writeAccountShots(state, folder, QStringLiteral("1520"))
                    ? 0
                    : 1;
-    bool ok = writeTableShots(folder, seed);
-    ok = writeExtrasShots(folder) && ok;
-    ok = writeAccountShots(folder, QStringLiteral("760")) && ok;
-    ok = writeAccountShots(folder, QStringLiteral("1520")) && ok;
-    ok = writeOptionsShots(folder) && ok;
-    ok = writeSideIconShots(folder) && ok;
-    ok = writeStatShots(folder) && ok;
-    ok = writeMenuShots(folder) && ok;
-    ok = writeClubTableShots(folder) && ok;
-    ok = writeServerWriteShots(folder) && ok;
-    ok = writeGameDialogShots(folder) && ok;
-    ok = writeTourShots(folder) && ok;
-    ok = writeRecordsShots(folder) && ok;
+    bool ok = writeTableShots(state, folder, seed);
+    ok = writeExtrasShots(state, folder) && ok;
+    ok = writeAccountShots(state, folder, QStringLiteral("760")) && ok;
+    ok = writeAccountShots(state, folder, QStringLiteral("1520")) && ok;
+    ok = writeOptionsShots(state, folder) && ok;
+    ok = writeSideIconShots(state, folder) && ok;
+    ok = writeStatShots(state, folder) && ok;
+    ok = writeMenuShots(state, folder) && ok;
+    ok = writeClubTableShots(state, folder) && ok;
+    ok = writeServerWriteShots(state, folder) && ok;
+    ok = writeGameDialogShots(state, folder) && ok;
+    ok = writeTourShots(state, folder) && ok;
+    ok = writeRecordsShots(state, folder) && ok;
     return ok ? 0 : 1;
 }

@@ -43,7 +43,7 @@ bool writeLook(TForm1& main, const QString& folder, const QString& tag)
     main.PopupMenu1->hide();
     main.setMatchMenuItems(false);
 
-    const int lang = shared().Language;
+    const int lang = main.state().Language;
     TFormLeave question(&main, main.state(),
                         UWords::LeaveGame[lang] + QLatin1Char(' ') + UWords::DataWillBeLost[lang]);
     question.show();
@@ -58,10 +58,9 @@ bool writeLook(TForm1& main, const QString& folder, const QString& tag)
 
 } // namespace
 
-bool writeMenuShots(const QString& folder)
+bool writeMenuShots(SharedState& s, const QString& folder)
 {
-    SharedState& s = shared();
-    const ShotMainWindow main;
+    const ShotMainWindow main(s);
     main->show();
     bool ok = true;
     for (const int size : {1, 5}) {

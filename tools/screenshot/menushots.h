@@ -3,5 +3,7 @@
 // smallest and the largest window size, in English and in Russian, in both looks.
 #include <QString>
 
+struct SharedState;
+
 // Writes them into the folder; false when one was not written.
-bool writeMenuShots(const QString& folder);
+bool writeMenuShots(SharedState& s, const QString& folder);

@@ -17,7 +17,7 @@ namespace {
 // Every tab of the dialog in one look and language.
 bool writeDialog(TForm1& main, const QString& folder, int language, bool pictureLook, int style)
 {
-    SharedState& s = shared();
+    SharedState& s = main.state();
     s.Language = static_cast<std::uint8_t>(language);
     s.SkinnedDialogs = pictureLook;
     s.PlainCaptionStyle = static_cast<std::uint8_t>(style);
@@ -41,10 +41,9 @@ bool writeDialog(TForm1& main, const QString& folder, int language, bool picture
 
 } // namespace
 
-bool writeOptionsShots(const QString& folder)
+bool writeOptionsShots(SharedState& s, const QString& folder)
 {
-    SharedState& s = shared();
-    const ShotMainWindow main;
+    const ShotMainWindow main(s);
     main->show();
     EnterMainMenu(*main);
     bool ok = true;

@@ -3,5 +3,7 @@
 // the main window's menu at each of the five window sizes.
 #include <QString>
 
+struct SharedState;
+
 // Writes them into the folder; false when one was not written.
-bool writeOptionsShots(const QString& folder);
+bool writeOptionsShots(SharedState& s, const QString& folder);

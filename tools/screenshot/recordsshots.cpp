@@ -53,10 +53,9 @@ QByteArray historyFile(const QList<HisStr>& rows, int minutes)
 
 } // namespace
 
-bool writeRecordsShots(const QString& folder)
+bool writeRecordsShots(SharedState& s, const QString& folder)
 {
     QTemporaryDir home;
-    SharedState& s = shared();
     const SharedState kept = s;
     s.ProgramDir = home.path() + QStringLiteral("/");
     bool ok = writeFile(s.ProgramDir + s.ClubFileName, clubFile(false)) &&
@@ -91,7 +90,7 @@ bool writeRecordsShots(const QString& folder)
             for (const bool network : {false, true}) {
                 if (!look.pictures && look.style != 2) break;
                 s.NetworkMode = network;
-                TFormTopTen topTen(shared());
+                TFormTopTen topTen(s);
                 topTen.setAttribute(Qt::WA_DeleteOnClose, false);
                 topTen.show();
                 ok = saveShot(topTen, QDir(folder).filePath(QStringLiteral("topten-%1-%2-%3.png")
@@ -102,7 +101,7 @@ bool writeRecordsShots(const QString& folder)
             }
             historyWindow() = HistoryWindowState{};
             historyWindow().FirstShow = true;
-            TFHistory history(shared());
+            TFHistory history(s);
             history.setAttribute(Qt::WA_DeleteOnClose, false);
             history.show();
             history.ListBox1->setCurrentRow(0);

@@ -3,5 +3,7 @@
 // matches and a damaged file, in both looks, in English, Russian and Chinese.
 #include <QString>
 
+struct SharedState;
+
 // Writes them into the folder; false when one was not written.
-bool writeRecordsShots(const QString& folder);
+bool writeRecordsShots(SharedState& s, const QString& folder);

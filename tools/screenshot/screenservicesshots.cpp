@@ -64,7 +64,7 @@ class StandInSeatsCalls : public app::ProgramCalls
             return c;
         };
         sources.photo = [](const QString&, int) { return std::optional<QImage>{}; };
-        app::LoadSeatPlayers(shared(), m_shownForm.session().flow(), sources, 4, 1);
+        app::LoadSeatPlayers(m_shownForm.state(), m_shownForm.session().flow(), sources, 4, 1);
     }
 
   private:
@@ -72,9 +72,8 @@ class StandInSeatsCalls : public app::ProgramCalls
 };
 
 // The club's services on the local server, and its member signed in.
-void signIn(app::GameFlow& flow)
+void signIn(SharedState& s, app::GameFlow& flow)
 {
-    SharedState& s = shared();
     const auto key = serviceSettings().ServiceAddressKey;
     s.AccountAddress = QString::fromLatin1(EncodeText(g_server->url("/account").toLatin1(), key));
     s.WorldTopTenAddress = QString::fromLatin1(EncodeText(g_server->url("/records").toLatin1(), key));
@@ -85,9 +84,9 @@ void signIn(app::GameFlow& flow)
     u.City = QStringLiteral("Tromso");
     u.Country2 = QStringLiteral("1-035");
     u.Sex = QLatin1Char('W');
-    online::UserCreate(online::sharedWebClient(), online::accountAddress(shared().AccountAddress), u);
-    const online::LoginResult login = online::UserLogin(
-        online::sharedWebClient(), online::accountAddress(shared().AccountAddress), u.Nick, u.Pw);
+    online::UserCreate(online::sharedWebClient(), online::accountAddress(s.AccountAddress), u);
+    const online::LoginResult login =
+        online::UserLogin(online::sharedWebClient(), online::accountAddress(s.AccountAddress), u.Nick, u.Pw);
     if (!login.ok) return;
     online::account().User = login.user;
     flow.AccountState = app::SignedIn;
@@ -116,10 +115,10 @@ bool shot(TForm1& form, const QString& name)
 
 bool shots(int sizeMode, int language, int look)
 {
-    shared() = SharedState{};
     QTemporaryDir home;
     qputenv("BRIDGE_HOME", (home.path() + QStringLiteral("/bridge")).toUtf8());
-    TForm1 form;
+    SharedState state;
+    TForm1 form(state);
     app::InstallServices(form);
     // A play list of six tracks, so that the music buttons show at the large size.
     app::musicPlayer(form)->fetchList = [](const QString&) -> std::optional<QByteArray> {
@@ -131,12 +130,12 @@ bool shots(int sizeMode, int language, int look)
     form.show();
     for (int i = 0; i < 200 && !form.startupDone(); ++i)
         QCoreApplication::processEvents();
-    shared().Language = static_cast<std::uint8_t>(language);
-    shared().InterfaceLook = static_cast<std::uint8_t>(look);
-    shared().SkinnedDialogs = look == 1;
-    if (g_server->running()) signIn(form.session().flow());
+    state.Language = static_cast<std::uint8_t>(language);
+    state.InterfaceLook = static_cast<std::uint8_t>(look);
+    state.SkinnedDialogs = look == 1;
+    if (g_server->running()) signIn(state, form.session().flow());
     form.Image1Click();
-    shared().WindowSizeMode = static_cast<std::uint8_t>(sizeMode);
+    state.WindowSizeMode = static_cast<std::uint8_t>(sizeMode);
     ApplyWindowSize(form);
     settle(form);
     for (int i = 0; i < 3; ++i)
@@ -147,7 +146,7 @@ bool shots(int sizeMode, int language, int look)
                             .arg(PictureLanguageCode[language])
                             .arg(look == 1 ? QStringLiteral("cards") : QStringLiteral("classic"));
     // The menu, with the balloon of the account icon.
-    app::ShowMainBalloon(shared(), form.menu.ImAc, QStringLiteral("Qor Club"),
+    app::ShowMainBalloon(state, form.menu.ImAc, QStringLiteral("Qor Club"),
                          language == 1 ? QStringLiteral("Вы не вошли в свой аккаунт!")
                                        : QStringLiteral("You are not logged in to your account!"),
                          1);
@@ -158,14 +157,14 @@ bool shots(int sizeMode, int language, int look)
     form.session().flow().TourGame = 1;
     form.session().flow().TourSeat = 1;
     recordsState().PlayerSlot = 8;
-    shared().PlayerName = QByteArray("Tester").leftJustified(20, ' ');
+    state.PlayerName = QByteArray("Tester").leftJustified(20, ' ');
     form.setCalls(std::make_unique<StandInSeatsCalls>(form));
     engine::DealState& d = form.session().deal();
     engine::ShuffleDeck(d, form.random());
     engine::DealHands(d);
     NewKon(form, false);
     QCoreApplication::processEvents();
-    app::ShowAvatarBalloon(shared(), form.session(), shared().SeatNames[1], 2, form.table->ImageSay[2]);
+    app::ShowAvatarBalloon(state, form.session(), state.SeatNames[1], 2, form.table->ImageSay[2]);
     ok = shot(form, QStringLiteral("screen-tourtable-") + tag) && ok;
     CloseHintBalloons();
     online::account() = online::AccountData{};

@@ -8,10 +8,10 @@
 
 namespace {
 
-bool shoot(const QString& folder, const QString& name, int place)
+bool shoot(SharedState& s, const QString& folder, const QString& name, int place)
 {
     online::ui::submitValues() = {2350, place};
-    auto* window = new TFormServerWrite(shared(), nullptr);
+    auto* window = new TFormServerWrite(s, nullptr);
     window->show();
     const bool ok = saveShot(*window, QDir(folder).filePath(name + QStringLiteral(".png")));
     delete window;
@@ -20,9 +20,8 @@ bool shoot(const QString& folder, const QString& name, int place)
 
 } // namespace
 
-bool writeServerWriteShots(const QString& folder)
+bool writeServerWriteShots(SharedState& s, const QString& folder)
 {
-    SharedState& s = shared();
     const SharedState saved = s;
     s.Nick = QString::fromUtf8("Ёжик_77");
     s.City = QStringLiteral("Sankt-Peterburg");
@@ -38,8 +37,8 @@ bool writeServerWriteShots(const QString& folder)
             const QString tag =
                 (look == 0 ? QStringLiteral("picture") : QStringLiteral("plain%1").arg(look)) +
                 QLatin1Char('-') + QString::fromLatin1(code);
-            ok = shoot(folder, QStringLiteral("serverwrite-") + tag, -1) && ok;
-            ok = shoot(folder, QStringLiteral("serverwrite-placed-") + tag, 3) && ok;
+            ok = shoot(s, folder, QStringLiteral("serverwrite-") + tag, -1) && ok;
+            ok = shoot(s, folder, QStringLiteral("serverwrite-placed-") + tag, 3) && ok;
         }
     s = saved;
     return ok;

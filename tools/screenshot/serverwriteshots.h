@@ -3,5 +3,7 @@
 // headers, in English and in Russian, before a send and with the place the send gave.
 #include <QString>
 
+struct SharedState;
+
 // Writes them into the folder; false when one was not written.
-bool writeServerWriteShots(const QString& folder);
+bool writeServerWriteShots(SharedState& s, const QString& folder);

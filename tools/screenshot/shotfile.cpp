@@ -11,9 +11,9 @@
 #include "app/windowsize.h"
 #include "state/state.h"
 
-QString picturePath(const QString& folder, const QString& stem, const ShotSize& size)
+QString picturePath(const QString& folder, const QString& stem, const ShotSize& size, int language)
 {
-    const QString lang = shared().Language == 1 ? QStringLiteral("-ru") : QString();
+    const QString lang = language == 1 ? QStringLiteral("-ru") : QString();
     return QDir(folder).filePath(
         QStringLiteral("%1-%2x%3%4.png").arg(stem).arg(size.width).arg(size.height).arg(lang));
 }
@@ -30,20 +30,18 @@ bool saveShot(QWidget& widget, const QString& file)
     return saveShot(widget.grab().toImage(), file);
 }
 
-ShotMainWindow::ShotMainWindow()
+ShotMainWindow::ShotMainWindow(SharedState& state) : m_state(state), m_kept(state)
 {
     qputenv("BRIDGE_HOME", (m_home.path() + QStringLiteral("/bridge")).toUtf8());
-    SharedState& s = shared();
-    m_kept = s;
     screenSize() = [] { return QSize(1920, 1200); };
-    m_main = std::make_unique<TForm1>();
-    QDir().mkpath(s.ProgramDir);
-    s.MusicWasOn = false;
-    s.TitleMode = false;
+    m_main = std::make_unique<TForm1>(m_state);
+    QDir().mkpath(m_state.ProgramDir);
+    m_state.MusicWasOn = false;
+    m_state.TitleMode = false;
 }
 
 ShotMainWindow::~ShotMainWindow()
 {
     m_main.reset();
-    shared() = m_kept;
+    m_state = m_kept;
 }

@@ -46,18 +46,17 @@ void makeControls(QWidget& window, MainScreenControls& c)
         w->hide();
 }
 
-bool writeShot(const QString& folder, int width, int height, double scale, int language)
+bool writeShot(SharedState& s, const QString& folder, int width, int height, double scale, int language)
 {
-    SharedState& s = shared();
     s.WindowScaleX = s.WindowScaleY = s.WindowScale = scale;
     s.Language = static_cast<std::uint8_t>(language);
     s.Radio.CanUse = true;
     s.Radio.Enabled = false;
     s.Radio.Name = QStringLiteral("Radio Jazz");
-    LoadGraphics(shared(), false);
+    LoadGraphics(s, false);
     QWidget window;
     window.setFixedSize(width, height);
-    MainScreenControls c{shared()};
+    MainScreenControls c{s};
     makeControls(window, c);
     MainScreenServices& screen = mainScreenServices();
     screen.ShowSideIcons = [&c] { ShowSideIcons(c, 2, true); };
@@ -78,12 +77,12 @@ bool writeShot(const QString& folder, int width, int height, double scale, int l
 
 } // namespace
 
-bool writeSideIconShots(const QString& folder)
+bool writeSideIconShots(SharedState& state, const QString& folder)
 {
     bool ok = true;
     for (const int language : {0, 1}) {
-        ok = writeShot(folder, 760, 500, 1.0, language) && ok;
-        ok = writeShot(folder, 1520, 1000, 2.0, language) && ok;
+        ok = writeShot(state, folder, 760, 500, 1.0, language) && ok;
+        ok = writeShot(state, folder, 1520, 1000, 2.0, language) && ok;
     }
     return ok;
 }

@@ -3,5 +3,7 @@
 // sign, at 760 x 500 and 1520 x 1000, in English and in Russian.
 #include <QString>
 
+struct SharedState;
+
 // Writes them into the folder; false when one was not written.
-bool writeSideIconShots(const QString& folder);
+bool writeSideIconShots(SharedState& state, const QString& folder);

@@ -31,9 +31,8 @@ void writeLocalFile()
 
 } // namespace
 
-bool writeStatShots(const QString& folder)
+bool writeStatShots(SharedState& s, const QString& folder)
 {
-    SharedState& s = shared();
     const SharedState saved = s;
     QTemporaryDir home;
     qputenv("BRIDGE_HOME", home.path().toUtf8());
@@ -59,12 +58,12 @@ bool writeStatShots(const QString& folder)
                     // The window has one plain look; its caption styles are the world window's.
                     if (look > 1) break;
                     StatGlobalView = static_cast<std::uint8_t>(view);
-                    TFormStat local(shared());
+                    TFormStat local(s);
                     const QString name =
                         view == 0 ? QStringLiteral("statlocal-") : QStringLiteral("statglobal-");
                     ok = save(local, out.filePath(name + tag + QStringLiteral(".png"))) && ok;
                 }
-                TFStat world(shared());
+                TFStat world(s);
                 ok = save(world, out.filePath(QStringLiteral("statworld-") + tag + QStringLiteral(".png"))) &&
                      ok;
             }

@@ -5,5 +5,7 @@
 // names; without one they show "No Connect".
 #include <QString>
 
+struct SharedState;
+
 // Writes them into the folder; false when one was not written.
-bool writeStatShots(const QString& folder);
+bool writeStatShots(SharedState& s, const QString& folder);

@@ -92,29 +92,30 @@ bool runAuction(DealState& d, TFormTorg& box, const QString& turnPicture)
 // the guest's page with the machine's addresses) and the wait window of a host with one guest and
 // of a guest that found no game, in one look; the picture look's files end in "-pictures". The
 // plain look shows header style 2 in English and 3 in Russian, the picture look style 1.
-bool writeDialogs(const ShotSize& size, const QString& folder, bool pictures)
+bool writeDialogs(SharedState& s, const ShotSize& size, const QString& folder, bool pictures)
 {
-    SharedState& s = shared();
     const int lang = s.Language;
     s.SkinnedDialogs = pictures;
     s.PlainCaptionStyle = static_cast<std::uint8_t>(pictures ? 1 : 2 + lang);
     s.LastLoginName = lang == 1 ? QStringLiteral("Петя") : QStringLiteral("Ann");
     s.LanAddress = QStringLiteral("192.168.0.10");
     recordsState().PlayerSlot = 6;
-    CreateFormWait(shared());
+    CreateFormWait(s);
     const QString look = pictures ? QStringLiteral("-pictures") : QString();
-    const auto file = [&](const char* stem) { return picturePath(folder, QLatin1String(stem) + look, size); };
+    const auto file = [&](const char* stem) {
+        return picturePath(folder, QLatin1String(stem) + look, size, lang);
+    };
     bool ok = true;
     {
         s.NetworkMode = false;
-        TFormPassword single(shared(), nullptr);
+        TFormPassword single(s, nullptr);
         single.setAttribute(Qt::WA_DeleteOnClose, false);
         single.show();
         ok = saveShot(single, file("login-single")) && ok;
     }
     s.NetworkMode = true;
     {
-        TFormPassword host(shared(), nullptr);
+        TFormPassword host(s, nullptr);
         host.setAttribute(Qt::WA_DeleteOnClose, false);
         host.show();
         host.Label4->setText(Qor_1_WordsAll::PortInUse[lang]);
@@ -137,9 +138,8 @@ bool writeDialogs(const ShotSize& size, const QString& folder, bool pictures)
     return ok;
 }
 
-bool writeScene(const ShotSize& size, const QString& folder, std::uint64_t seed)
+bool writeScene(SharedState& s, const ShotSize& size, const QString& folder, std::uint64_t seed)
 {
-    SharedState& s = shared();
     s.WindowScaleX = s.WindowScaleY = s.WindowScale = size.scale;
     s.WindowSizeMode = size.sizeMode;
     s.CardPictureMode = size.pictureMode;
@@ -148,14 +148,14 @@ bool writeScene(const ShotSize& size, const QString& folder, std::uint64_t seed)
     s.BaseWidth = size.width;
     s.BaseHeight = size.height;
     BackRandom backs(seed);
-    LoadDeck(shared());
-    ChooseBackOfDay(shared(), QDate(2026, 12, 31), backs);
-    LoadGraphics(shared(), false);
+    LoadDeck(s);
+    ChooseBackOfDay(s, QDate(2026, 12, 31), backs);
+    LoadGraphics(s, false);
 
     QWidget window;
     window.setFixedSize(size.width, size.height);
     DealState d;
-    TableView table(shared(), d, &window);
+    TableView table(s, d, &window);
     table.ApplyTableColor();
     table.setTableBackground(pictures().TableBackground.scaled(window.size()));
     table.LayoutTable();
@@ -193,7 +193,7 @@ bool writeScene(const ShotSize& size, const QString& folder, std::uint64_t seed)
 
     // The Russian pictures show the skinned bidding box, the English ones the plain one.
     s.SkinnedDialogs = russian;
-    auto* box = new TFormTorg(shared(), d, &window);
+    auto* box = new TFormTorg(s, d, &window);
     box->show();
     const bool turnOk =
         runAuction(d, *box,
@@ -224,21 +224,21 @@ bool writeScene(const ShotSize& size, const QString& folder, std::uint64_t seed)
     observer.ShowThinkProgress(40, 100, true);
 
     setObserver(nullptr);
-    const QString file = picturePath(folder, QStringLiteral("table"), size);
+    const QString file = picturePath(folder, QStringLiteral("table"), size, s.Language);
     return saveShot(window, file) && boxOk;
 }
 
 } // namespace
 
-bool writeTableShots(const QString& folder, std::uint64_t seed)
+bool writeTableShots(SharedState& state, const QString& folder, std::uint64_t seed)
 {
     bool ok = true;
     for (const int lang : {0, 1}) {
-        shared().Language = static_cast<std::uint8_t>(lang);
+        state.Language = static_cast<std::uint8_t>(lang);
         for (const ShotSize& size : {SmallestShot, LargestShot}) {
-            ok = writeScene(size, folder, seed) && ok;
+            ok = writeScene(state, size, folder, seed) && ok;
             for (const bool pictures : {false, true})
-                ok = writeDialogs(size, folder, pictures) && ok;
+                ok = writeDialogs(state, size, folder, pictures) && ok;
         }
     }
     DestroyFormWait();

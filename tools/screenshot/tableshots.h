@@ -4,5 +4,7 @@
 #include <QString>
 #include <cstdint>
 
+struct SharedState;
+
 // Writes them into the folder, the deal shuffled from the seed; false when one was not written.
-bool writeTableShots(const QString& folder, std::uint64_t seed);
+bool writeTableShots(SharedState& state, const QString& folder, std::uint64_t seed);

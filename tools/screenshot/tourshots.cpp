@@ -39,16 +39,15 @@ void seatPlayers()
 
 } // namespace
 
-bool writeTourShots(const QString& folder)
+bool writeTourShots(SharedState& s, const QString& folder)
 {
-    SharedState& s = shared();
     const SharedState kept = s;
     online::account().User.Nick = QStringLiteral("Ann_Solberg");
     online::account().User.City = QStringLiteral("Tromso");
     online::account().User.Country1 = QStringLiteral("1-035");
     online::account().User.Sex = QLatin1Char('W');
     seatPlayers();
-    TForm1 form;
+    TForm1 form(s);
     InstallTourTable(form);
     const QString onLine = serviceSettings().LobbyUrl;
     bool ok = true;
@@ -73,19 +72,19 @@ bool writeTourShots(const QString& folder)
                                         .arg(width);
                 serviceSettings().LobbyUrl = onLine;
                 {
-                    TFTour4 lobby(shared(), tourTable(form));
+                    TFTour4 lobby(s, tourTable(form));
                     lobby.show();
                     // The own seat: the third seat of table 3.
                     lobby.TakeOrLeaveSeat(3, 3);
                     ok = save(lobby, folder, QStringLiteral("lobby-on-") + tag) && ok;
                     lobby.TakeOrLeaveSeat(3, 3);
-                    TFormTourTop10 top(shared(), &lobby);
+                    TFormTourTop10 top(s, &lobby);
                     top.show();
                     ok = save(top, folder, QStringLiteral("tourtop10-") + tag) && ok;
                 }
                 serviceSettings().LobbyUrl = QStringLiteral("http://127.0.0.1:9/lobby");
                 {
-                    TFTour4 lobby(shared(), tourTable(form));
+                    TFTour4 lobby(s, tourTable(form));
                     lobby.show();
                     ok = save(lobby, folder, QStringLiteral("lobby-off-") + tag) && ok;
                 }

@@ -4,5 +4,7 @@
 // in Russian, against the club server that BRIDGE_SERVER_URL names.
 #include <QString>
 
+struct SharedState;
+
 // Writes them into the folder; false when one was not written.
-bool writeTourShots(const QString& folder);
+bool writeTourShots(SharedState& s, const QString& folder);

@@ -90,16 +90,17 @@ int main(int argc, char** argv)
     qputenv("BRIDGE_HOME", (home.path() + QStringLiteral("/bridge")).toUtf8());
     screenSize() = [] { return QSize(1920, 1200); };
 
-    TForm1 form;
+    SharedState state;
+    TForm1 form(state);
     // The services install the tournament table too; a second one would take the frames sent.
     app::InstallServices(form);
     form.Timer1->setManual(true);
     form.show();
     for (int i = 0; i < 200 && !form.startupDone(); ++i)
         QCoreApplication::processEvents();
-    shared().Language = russian ? 1 : 0;
-    shared().SkinnedDialogs = skinned;
-    shared().WindowSizeMode = static_cast<std::uint8_t>(size);
+    state.Language = russian ? 1 : 0;
+    state.SkinnedDialogs = skinned;
+    state.WindowSizeMode = static_cast<std::uint8_t>(size);
     ApplyWindowSize(form);
     form.Image1Click();
     app::TourTable& tour = app::tourTable(form);
@@ -120,7 +121,7 @@ int main(int argc, char** argv)
         u.City = QStringLiteral("Tromso");
         u.Country2 = QStringLiteral("1-035");
         u.Sex = QLatin1Char('M');
-        online::UserCreate(client, online::accountAddress(shared().AccountAddress), u);
+        online::UserCreate(client, online::accountAddress(state.AccountAddress), u);
         online::TQorClient c;
         c.Nick = u.Nick;
         online::ClientOn(client, online::lobbyAddress(), 43, 4, online::SeatCan::Take, seat, c, table, u.Pw);
