@@ -136,6 +136,7 @@ void NewKon(TForm1& form, bool continueMatch)
     }
     form.Image1->refresh();
     form.calls().DrawMusicPanels();
+    t.setTourGame(session.atTournamentTable());
     t.ShowTable(s.NetworkMode || session.atTournamentTable());
     DrawTableBack(t, 0);
     for (int p = 1; p <= 4; ++p)

@@ -143,7 +143,6 @@ void TourTable::takeDeal(const Deal& deal)
     // A deal played to its end here is scored before the next one takes its place.
     if (d.GamePhase == PhaseDealOver) GameLoopTick(m_form);
     f.TourGame = 1;
-    m_form.table->setTourGame(true);
     // Seat s holds deck positions 13(4 - s) + 1 .. 13(5 - s).
     d.LocalPlayer = static_cast<std::uint8_t>(own);
     d.DeckCards = deal.deck;

@@ -154,6 +154,7 @@ void TableView::ShowTable(bool withChat)
     }
     ImageStol->show();
     ImageKon->show();
+    PlaceTurnTimers();
     ImageMemo->setVisible(withChat);
     Edit1->setVisible(withChat);
     BitBtn1->setVisible(withChat);
@@ -378,8 +379,10 @@ void TableView::PlaceTurnTimers()
     for (int p = 1; p <= 4; ++p) {
         const TableArea& plate = m_layout.SayArea[static_cast<std::size_t>(p)];
         const int side = plate.Bottom - plate.Top;
-        ImTimer[static_cast<std::size_t>(p)]->place(QRect(plate.Right + scaled(2), plate.Top, side, side));
-        ImTimer[static_cast<std::size_t>(p)]->setVisible(m_tourGame);
+        PictureBox* timer = ImTimer[static_cast<std::size_t>(p)];
+        timer->place(QRect(plate.Right + scaled(2), plate.Top, side, side));
+        paintBackground(timer);
+        timer->setVisible(m_tourGame);
     }
 }
 

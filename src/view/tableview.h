@@ -70,7 +70,7 @@ class TableView : public QObject
     // Tournament play only; -1 clears the timer.
     void ShowTurnTimer(int position, int seconds);
     void ClearTurnTimers(int count);
-    // Squares beside the name plates, for tournament play.
+    // Squares beside the name plates, shown in tournament play; every ShowTable places them.
     void PlaceTurnTimers();
     void ShowPleaseWait(bool show);
     static void SetYellowDecorFont(const SharedState& state, QPainter& canvas, int size);

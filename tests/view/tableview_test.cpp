@@ -270,6 +270,27 @@ TEST(TableView, TurnTimerPictureBySecondsAndOnlyInTournamentPlay)
     EXPECT_NE(t.ImTimer[4]->canvas(), four);
 }
 
+// The table shows its turn timers beside the name plates at a tournament table, and not in
+// other play.
+TEST(TableView, TheTableShowsTurnTimersBesideThePlatesOnlyInTournamentPlay)
+{
+    TableFixture f;
+    TableView& t = *f.table;
+    for (int p = 1; p <= 4; ++p)
+        EXPECT_FALSE(t.ImTimer[p]->isVisible()) << p;
+
+    t.setTourGame(true);
+    t.ShowTable(false);
+    for (int p = 1; p <= 4; ++p) {
+        const QRect plate = t.ImageSay[p]->geometry();
+        const QRect timer = t.ImTimer[p]->geometry();
+        EXPECT_TRUE(t.ImTimer[p]->isVisible()) << p;
+        EXPECT_EQ(timer.top(), plate.top()) << p;
+        EXPECT_GT(timer.left(), plate.right()) << p;
+        EXPECT_EQ(timer.width(), plate.height()) << p;
+    }
+}
+
 TEST(TableView, TableColourBySettingTextureAndLook)
 {
     const struct
