@@ -172,6 +172,9 @@ int main(int argc, char** argv)
         netplay::TourChat{russian ? QStringLiteral("Всем удачи!") : QStringLiteral("Good luck all!")});
     waitFor([] { return false; }, 300);
     form.table->AddMemoLine(4, russian ? QStringLiteral("sСпасибо!") : QStringLiteral("sThanks!"));
+    // The countdown of whoever is to call now, a few seconds down.
+    for (int i = 0; i < 3; ++i)
+        tour.countdownTimer().tick();
     QCoreApplication::processEvents();
     const QString file = QDir(folder).filePath(QStringLiteral("tourtable-%1-%2%3.png")
                                                    .arg(form.width())
