@@ -109,7 +109,8 @@ bool FormCloseQuery(TForm1& form)
     const int lang = form.state().Language;
     if (game) {
         openSound();
-        if (!AskLeave(&form, form.state(), UWords::LeaveGame[lang] + QLatin1Char(' ') + UWords::DataWillBeLost[lang]))
+        if (!AskLeave(&form, form.state(),
+                      UWords::LeaveGame[lang] + QLatin1Char(' ') + UWords::DataWillBeLost[lang]))
             return false;
     }
     StopWindowTimers(form);

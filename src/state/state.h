@@ -127,4 +127,3 @@ struct SharedState : Settings
     QString TuneTempFile;           // the background tune's temporary file, removed at each settings save
     std::array<QString, 6> LocalAddresses; // IPv4 addresses of the first six local interfaces
 };
-

@@ -15,4 +15,5 @@ QColor AuctionBoxColour(bool skinned);
 int FirstShownRound(const engine::DealState& d);
 
 // In the state's language and fonts.
-void DrawAuctionGrid(const SharedState& state, QImage& picture, const engine::DealState& d, const QColor& boxColour);
+void DrawAuctionGrid(const SharedState& state, QImage& picture, const engine::DealState& d,
+                     const QColor& boxColour);

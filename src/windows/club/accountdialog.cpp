@@ -847,8 +847,8 @@ void TFAcc1::TabSheet6Show()
 {
     const AccountData& a = account();
     const QImage* photo = photoOf(2, accountDialogState().PresidentPhotoOk);
-    DrawPresidentTab(ImageN[6]->canvas(), PictureLook(m_state), m_state.Language, a.PresidentInfo, a.RatingTop10[0],
-                     photo ? *photo : QImage());
+    DrawPresidentTab(ImageN[6]->canvas(), PictureLook(m_state), m_state.Language, a.PresidentInfo,
+                     a.RatingTop10[0], photo ? *photo : QImage());
     ImageN[6]->refresh();
 }
 

@@ -219,7 +219,8 @@ void TFAcc2::placeSkinned()
 
 void TFAcc2::drawStateIcon()
 {
-    const QImage under = PictureLook(m_state) ? m_background.copy(QRect(ImageIco->pos(), QSize(48, 48))) : QImage();
+    const QImage under =
+        PictureLook(m_state) ? m_background.copy(QRect(ImageIco->pos(), QSize(48, 48))) : QImage();
     ImageIco->canvas() = stateIcon(m_accountState, under);
     ImageIco->refresh();
 }

@@ -65,7 +65,10 @@ QString kindWord(char mark)
 class HistoryCells : public QStyledItemDelegate
 {
   public:
-    HistoryCells(const SharedState& state, QTableWidget* grid) : QStyledItemDelegate(grid), m_state(state), m_grid(grid) {}
+    HistoryCells(const SharedState& state, QTableWidget* grid)
+        : QStyledItemDelegate(grid), m_state(state), m_grid(grid)
+    {
+    }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
