@@ -190,7 +190,7 @@ void GameLoopTick(TForm1& form)
         DrawTitleFrame(form, 1);
         return;
     case app::Screen::Menu:
-        if (mainScreen().MenuShown) ShowMainScreen(form.menu, 1);
+        if (form.menu.screen.MenuShown) ShowMainScreen(form.menu, 1);
         if (form.state().CloseServerPending) {
             form.state().CloseServerPending = false;
             form.calls().CloseSockets();

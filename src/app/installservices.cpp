@@ -79,7 +79,7 @@ void installOwnAccountLine(TForm1& form)
                 if (!r.ok || read != reads->latest || !ownLineShown(form) || own.User.Nick != nick) return;
                 own.Game = r.game;
                 reads->readFor = nick;
-                if (mainScreen().MenuShown && form.menu.Button[5])
+                if (form.menu.screen.MenuShown && form.menu.Button[5])
                     form.menu.Button[5]->setText(ownLine(own, mode));
             });
         return now;
@@ -112,7 +112,7 @@ void InstallServices(TForm1& form)
             },
             [&form](bool listReady) {
                 extras::radioSettingsStore().LoadWith(form.state().Radio, listReady);
-                if (mainScreen().MenuShown) ShowRadioIcon(form.menu);
+                if (form.menu.screen.MenuShown) ShowRadioIcon(form.menu);
             });
     };
     extras::services().TouchEffect = [](QWidget* control) { services().dialogs.TouchEffect(control); };
@@ -146,14 +146,14 @@ void InstallServices(TForm1& form)
     screen.ShowRadioAndMusic = [&form] { ShowRadioIcon(form.menu); };
     screen.DrawBanners = [&form] { DrawEliteBanner(form.menu, form.state().NetworkMode); };
     WatchRadioStations(form.state(), &form, [&form] {
-        if (mainScreen().MenuShown) ShowRadioIcon(form.menu);
+        if (form.menu.screen.MenuShown) ShowRadioIcon(form.menu);
     });
     screen.ShowMedals = [&form] {
         const SharedState& s = form.state();
         ShowMedals(form.menu, s.NewButtons, s.InterfaceLook, s.WindowScale);
     };
     screen.ShowNewsChatSigns = [&form] {
-        ShowNewsChatSigns(form.menu, newsChat().NewsPending, newsChat().ChatPending);
+        ShowNewsChatSigns(form.menu, form.menu.newsChat.NewsPending, form.menu.newsChat.ChatPending);
     };
     InstallNewsChatChecks(form);
     // GIF capture, clock and counter, music, balloons, touch effect.

@@ -94,7 +94,7 @@ void takeDeal(TForm1& form, const Deal& deal)
         d.Hands[p].fill(NoCard);
         d.HandMarks[p].fill(PlayedMark);
     }
-    mainScreen().MenuShown = false;
+    form.menu.screen.MenuShown = false;
     form.session().flow().SkipDealCount = form.state().AwaitFirstDeal;
     form.state().AwaitFirstDeal = false;
     NewKon(form, true);
@@ -138,7 +138,7 @@ void matchBroken(TForm1& form)
     const int lang = form.state().Language;
     showNotice(UWords::OnePlayerLeft[lang], UWords::PressOkForMenu[lang]);
     t.HideTable();
-    mainScreen().MenuShown = true;
+    form.menu.screen.MenuShown = true;
     EnterMainMenu(form);
     form.calls().StartMusic();
 }

@@ -465,8 +465,8 @@ void TForm1::TimerCalTimer()
 {
     CalendarTick(menu, QTime::currentTime());
     // A new chat message during a match opens the chat when the player asked for it.
-    app::NewsChatPoll([this] {
-        if (app::GameOn(m_session.flow()) && newsChat().ChatOpenOnNew && !online::ui::ChatWindowShown())
+    app::NewsChatPoll(menu, [this] {
+        if (app::GameOn(m_session.flow()) && menu.newsChat.ChatOpenOnNew && !online::ui::ChatWindowShown())
             app::OpenChat(*this);
     });
 }

@@ -149,10 +149,10 @@ void OpenChat(TForm1& form)
 {
     openSound();
     if (!form.state().ChatOpen) return notice(UWords::ChatUnavailable[form.state().Language]);
-    NewsChatState& n = newsChat();
+    NewsChatState& n = form.menu.newsChat;
     SaveChatSeen(n, platform::parentDir());
     n.ChatPending = false;
-    if (mainScreen().MenuShown) ShowNewsChatSigns(form.menu, n.NewsPending, false);
+    if (form.menu.screen.MenuShown) ShowNewsChatSigns(form.menu, n.NewsPending, false);
     form.calls().OpenChatWindow(&form);
 }
 

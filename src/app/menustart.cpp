@@ -27,13 +27,13 @@ bool login(TForm1& form, int slot)
     r.LoginOk = false;
     r.PlayerSlot = static_cast<std::uint8_t>(slot);
     app::services().sound.PlaySound(QStringLiteral("WOpenFo"));
-    ShowLoginDialog(&form, form.state());
+    ShowLoginDialog(&form, form.state(), form.menu.screen);
     return r.LoginOk;
 }
 
 void startMatch(TForm1& form)
 {
-    mainScreen().MenuShown = false;
+    form.menu.screen.MenuShown = false;
     form.Timer1->stop();
     NewKon(form, false);
 }
@@ -60,7 +60,7 @@ void EnterMainMenu(TForm1& form)
 
 void FollowMenuVisibility(TForm1& form)
 {
-    if (form.session().flow().screen != app::Screen::Menu || !mainScreen().MenuShown) return;
+    if (form.session().flow().screen != app::Screen::Menu || !form.menu.screen.MenuShown) return;
     const bool seen = form.isVisible() && !form.isMinimized();
     if (seen && !form.Timer1->isActive()) form.Timer1->start();
     if (seen || !form.Timer1->isActive()) return;
@@ -81,7 +81,7 @@ void StartMemberMatch(TForm1& form, int slot)
         return;
     }
     // An empty slot does nothing.
-    const QByteArray& line = mainScreen().ClubDisplayLines[static_cast<std::size_t>(slot)];
+    const QByteArray& line = form.menu.screen.ClubDisplayLines[static_cast<std::size_t>(slot)];
     if (line.size() < 33 || line[32] == '#') return;
     if (login(form, slot)) startMatch(form);
 }
@@ -96,7 +96,7 @@ void OpenAccount(TForm1& form)
     const online::RatedState& rated = online::rated();
     ShowAccountDialog(form.state(), &form, {f.AccountState, false, rated.RatedBooked || rated.RatedGameOn});
     ShowAccountLamp(form.menu, f.AccountState);
-    if ((state != f.AccountState || nick != online::account().User.Nick) && mainScreen().MenuShown)
+    if ((state != f.AccountState || nick != online::account().User.Nick) && form.menu.screen.MenuShown)
         ShowMainScreen(form.menu, 0);
 }
 

@@ -103,7 +103,7 @@ void NewKon(TForm1& form, bool continueMatch)
 
     // 5-7. The table.
     app::setScreen(s, f, app::Screen::Table);
-    mainScreen().MenuShown = false;
+    form.menu.screen.MenuShown = false;
     for (int k = 1; k <= 6; ++k)
         form.menu.Button[static_cast<std::size_t>(k)]->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{

@@ -44,8 +44,8 @@ void InstallNewsChatChecks(TForm1& form)
 {
     MainScreenServices& screen = mainScreenServices();
     screen.CheckNews = [&form](const MainScreenServices::CheckDone& done) {
-        form.background().run(FetchNewsList, [done](const std::optional<QString>& list) {
-            done(CheckNews(newsChat(), platform::parentDir(), list));
+        form.background().run(FetchNewsList, [&form, done](const std::optional<QString>& list) {
+            done(CheckNews(form.menu.newsChat, platform::parentDir(), list));
         });
     };
     screen.CheckChat = [&form](const MainScreenServices::CheckDone& done) {
@@ -53,13 +53,15 @@ void InstallNewsChatChecks(TForm1& form)
             [address = plainAddress(form.state().WorldTopTenAddress.toLatin1())] {
                 return FetchChatCount(address);
             },
-            [done](std::optional<int> count) { done(CheckChat(newsChat(), platform::parentDir(), count)); });
+            [&form, done](std::optional<int> count) {
+                done(CheckChat(form.menu.newsChat, platform::parentDir(), count));
+            });
     };
 }
 
 void OpenNews(MainScreenControls& c)
 {
-    NewsChatState& n = newsChat();
+    NewsChatState& n = c.newsChat;
     SaveNewsSeen(n, platform::parentDir());
     services().sound.PlaySound(QStringLiteral("WOpenFo"));
     platform::openWebLink(plainAddress(serviceSettings().NewsPageAddress));
@@ -67,20 +69,20 @@ void OpenNews(MainScreenControls& c)
     ShowNewsChatSigns(c, false, n.ChatPending);
 }
 
-void NewsChatPoll(const std::function<void()>& onNewChat)
+void NewsChatPoll(MainScreenControls& c, const std::function<void()>& onNewChat)
 {
-    NewsChatState& n = newsChat();
-    const NewsChatPolls due = NewsChatPollsDue(++n.PollTicks, n, mainScreen().MenuShown);
+    NewsChatState& n = c.newsChat;
+    const NewsChatPolls due = NewsChatPollsDue(++n.PollTicks, n, c.screen.MenuShown);
     MainScreenServices& screen = mainScreenServices();
     if (due.news)
-        screen.CheckNews([](bool pending) {
-            newsChat().NewsPending = pending;
-            if (mainScreen().MenuShown) mainScreenServices().ShowNewsChatSigns();
+        screen.CheckNews([&c](bool pending) {
+            c.newsChat.NewsPending = pending;
+            if (c.screen.MenuShown) mainScreenServices().ShowNewsChatSigns();
         });
     if (!due.chat) return;
-    screen.CheckChat([onNewChat](bool pending) {
-        newsChat().ChatPending = pending;
-        if (mainScreen().MenuShown) mainScreenServices().ShowNewsChatSigns();
+    screen.CheckChat([&c, onNewChat](bool pending) {
+        c.newsChat.ChatPending = pending;
+        if (c.screen.MenuShown) mainScreenServices().ShowNewsChatSigns();
         if (!pending) return;
         services().sound.PlaySound(QStringLiteral("WToMenK"));
         onNewChat();

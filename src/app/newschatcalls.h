@@ -22,6 +22,6 @@ void InstallNewsChatChecks(TForm1& form);
 void OpenNews(MainScreenControls& c);
 // One calendar timer tick: the news poll every third tick on the menu, the chat poll every 90th;
 // new chat messages ring "WToMenK" and call onNewChat when the answer comes.
-void NewsChatPoll(const std::function<void()>& onNewChat);
+void NewsChatPoll(MainScreenControls& c, const std::function<void()>& onNewChat);
 
 } // namespace app

@@ -194,7 +194,7 @@ void ProgramCalls::OpenLocalStatistics(QWidget* parent)
 
 void ProgramCalls::OpenChatWindow(QWidget* parent)
 {
-    online::ui::ShowChatWindow(m_form.state(), parent);
+    online::ui::ShowChatWindow(m_form.state(), m_form.menu.newsChat, parent);
 }
 
 void ProgramCalls::OpenTourLobby(QWidget* parent)

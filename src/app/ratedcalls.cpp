@@ -33,7 +33,7 @@ online::RatedSteps ratedSteps(TForm1& form)
     };
     steps.RedrawAccount = [&form](std::uint8_t state) {
         ShowAccountLamp(form.menu, state);
-        if (mainScreen().MenuShown) ShowMainScreen(form.menu, 0);
+        if (form.menu.screen.MenuShown) ShowMainScreen(form.menu, 0);
     };
     return steps;
 }

@@ -169,7 +169,7 @@ void installClocks(TForm1& form)
         if (!shown) return;
         ShowClock(s, *c.ImClock1, now.time(), c.UnderTiles);
         // The counter turns to the minute's figure at second 01.
-        MainScreenState& m = mainScreen();
+        MainScreenState& m = c.screen;
         if (now.time().second() != 1) {
             m.CounterSwitched = false;
         } else if (!m.CounterSwitched) {
@@ -205,7 +205,7 @@ void StartMusic(TForm1& form)
     form.background().run([fetch = music->fetchList, url = music->playListUrl()] { return fetch(url); },
                           [&form, music](const std::optional<QByteArray>& page) {
                               music->StartMusicWith(page);
-                              if (mainScreen().MenuShown) DrawMusicPanels(form);
+                              if (form.menu.screen.MenuShown) DrawMusicPanels(form);
                           });
 }
 

@@ -128,7 +128,7 @@ void ContinueStartupWithPage(TForm1& form, const std::optional<QString>& page, b
             a.PasswordFromFile = result.second.PasswordFromFile;
             if (!result.first) return;
             form.session().flow().AccountState = app::SignedIn;
-            if (mainScreen().MenuShown) ShowMainScreen(form.menu, 0);
+            if (form.menu.screen.MenuShown) ShowMainScreen(form.menu, 0);
         });
 }
 

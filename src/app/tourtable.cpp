@@ -65,7 +65,7 @@ TourTable::TourTable(TForm1& form)
         t.Edit1->setEnabled(false);
         t.BitBtn1->setEnabled(false);
         m_link->close();
-        if (mainScreen().MenuShown || m_state == TourState::Over) return;
+        if (m_form.menu.screen.MenuShown || m_state == TourState::Over) return;
         breakOff(QString(), UWords::TourLostServer[m_form.state().Language], QString());
     });
 }
@@ -158,7 +158,7 @@ void TourTable::takeDeal(const Deal& deal)
     if (first) loadSeatNames();
     // The seat is the match's now, no longer the lobby's.
     tourLobby().release();
-    mainScreen().MenuShown = false;
+    m_form.menu.screen.MenuShown = false;
     recordsState().PlayerSlot = TournamentSlot;
     NewKon(m_form, m_dealsInMatch != 0);
     ++m_dealsInMatch;

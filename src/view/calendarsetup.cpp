@@ -75,7 +75,7 @@ bool SetupCalendar(MainScreenControls& c)
 
 void CalendarTick(MainScreenControls& c, const QTime& now)
 {
-    const bool menu = mainScreen().MenuShown;
+    const bool menu = c.screen.MenuShown;
     if (menu && now >= QTime(0, 0) && now <= QTime(0, 0, 30)) SetupCalendar(c);
     if (!menu) {
         c.ImCalL->hide();

@@ -219,12 +219,6 @@ MainScreenServices& mainScreenServices()
     return s;
 }
 
-MainScreenState& mainScreen()
-{
-    static MainScreenState s;
-    return s;
-}
-
 std::array<int, 6> MenuIconFrames(int phase)
 {
     static constexpr int table[6][6] = {{0, 1, 2, 2, 0, 3}, {1, 2, 3, 1, 5, 0}, {2, 3, 4, 0, 1, 4},
@@ -302,7 +296,7 @@ QString FitMenuText(const QString& text, int maxWidth, const std::function<int(c
 
 void ShowRecords(MainScreenControls& c, int mode, const QString& fileName)
 {
-    MainScreenState& m = mainScreen();
+    MainScreenState& m = c.screen;
     if (c.Panel[4]) c.Panel[4]->setText(MembersHeader(mode, c.state.Language));
     const std::optional<ClubLines> lines = readClubLines(fileName);
     if (!lines) return;
@@ -390,7 +384,7 @@ void DrawEliteBanner(MainScreenControls& c, bool network)
 
 void ShowMainScreen(MainScreenControls& c, int mode)
 {
-    MainScreenState& m = mainScreen();
+    MainScreenState& m = c.screen;
     const SharedState& s = c.state;
     if (mode == 1) {
         animateMenu(c, m);
@@ -516,10 +510,10 @@ void ShowMainScreen(MainScreenControls& c, int mode)
     // News and chat are checked once after each match; a re-layout of the menu keeps the signs.
     // An answer that comes after the menu is drawn shows its sign then, on the menu only.
     if (!m.MenuShown) {
-        const auto answer = [](bool NewsChatState::*flag) {
-            return [flag](bool pending) {
-                newsChat().*flag = pending;
-                if (mainScreen().MenuShown) mainScreenServices().ShowNewsChatSigns();
+        const auto answer = [&c](bool NewsChatState::*flag) {
+            return [&c, flag](bool pending) {
+                c.newsChat.*flag = pending;
+                if (c.screen.MenuShown) mainScreenServices().ShowNewsChatSigns();
             };
         };
         mainScreenServices().CheckNews(answer(&NewsChatState::NewsPending));

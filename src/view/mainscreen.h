@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "extras/calendarinfo.h"
+#include "view/newschat.h"
 
 class GifSign;
 class PictureBox;
@@ -26,6 +27,16 @@ struct CalendarState
     TInfoCal CalendarInfo;
     int CalendarPageCount = 0;
     int CalendarPagePos = 2; // the page ImCalR shows next
+};
+
+struct MainScreenState
+{
+    bool MenuShown = false;
+    std::uint8_t MenuIconPhase = 0;
+    bool CounterSwitched = false;
+    int RowHeight = 30;
+    std::array<QByteArray, 10> ClubLines;        // 1..9
+    std::array<QByteArray, 10> ClubDisplayLines; // lines 1-5 without characters 60-74
 };
 
 struct MainScreenControls
@@ -45,6 +56,9 @@ struct MainScreenControls
     PictureBox *ImCalL = nullptr, *ImCalR = nullptr;
     QTimer* TimerCal = nullptr;
     CalendarState calendar;
+    // What the menu screen shows and whether it is up, and the news and chat marks (view/newschat.h).
+    MainScreenState screen;
+    NewsChatState newsChat;
     PictureBox* ImAc = nullptr; // the account icon of the right column
     // The LED clock and the info counter (view/ledclock.h), made with their service.
     PictureBox *ImClock1 = nullptr, *ImClock2 = nullptr;
@@ -90,17 +104,6 @@ struct MainScreenServices
     };
 };
 MainScreenServices& mainScreenServices();
-
-struct MainScreenState
-{
-    bool MenuShown = false;
-    std::uint8_t MenuIconPhase = 0;
-    bool CounterSwitched = false;
-    int RowHeight = 30;
-    std::array<QByteArray, 10> ClubLines;        // 1..9
-    std::array<QByteArray, 10> ClubDisplayLines; // lines 1-5 without characters 60-74
-};
-MainScreenState& mainScreen();
 
 // Mode 0 lays out and draws the whole screen; mode 1 moves its icons (every menu tick).
 // The corner animation's movie, when its GIF could be read.

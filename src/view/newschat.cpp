@@ -81,12 +81,6 @@ int rightCornerLeft(const SharedState& s)
 
 } // namespace
 
-NewsChatState& newsChat()
-{
-    static NewsChatState state;
-    return state;
-}
-
 std::optional<int> NewsNumberOf(const QString& list)
 {
     const qsizetype at = list.indexOf(QLatin1String("QorNews"));

@@ -19,7 +19,6 @@ struct NewsChatState
     // Calendar timer ticks counted for the news and chat polls.
     int PollTicks = 0;
 };
-NewsChatState& newsChat();
 
 inline constexpr const char* NewsMarkerFile = "QorNewsQor.ini";
 inline constexpr const char* ChatMarkerFile = "QorChatQor.ini";

@@ -20,6 +20,7 @@
 #include "records/recordsstate.h"
 #include "records/services.h"
 #include "state/state.h"
+#include "view/mainscreen.h"
 #include "windows/login/logindialog.h"
 #include "windows/login/waitwindow.h"
 
@@ -35,7 +36,7 @@ class LanLogin : public ::testing::Test
         recordsState().PlayerSlot = 6;
         CreateFormWait(m_state);
         app::InstallLanLogin(m_state, m_context, m_host, m_guest);
-        dialog = new TFormPassword(m_state, nullptr);
+        dialog = new TFormPassword(m_state, m_screen, nullptr);
         dialog->setAttribute(Qt::WA_DeleteOnClose, false);
         dialog->show();
         dialog->Edit1->setText(QStringLiteral("Ann"));
@@ -66,6 +67,7 @@ class LanLogin : public ::testing::Test
     }
 
     SharedState m_state;
+    MainScreenState m_screen;
     int m_reserved = -1;
     netplay::LanHost m_host;
     netplay::LanGuest m_guest;

@@ -408,7 +408,7 @@ bool join(TForm1& form, const Options& o)
     QElapsedTimer clock;
     clock.start();
     const auto startMatch = [&form] {
-        mainScreen().MenuShown = false;
+        form.menu.screen.MenuShown = false;
         form.Timer1->stop();
         NewKon(form, false);
     };

@@ -114,15 +114,13 @@ struct MenuFixture
         };
         mainScreenServices().CheckNews = [this](const MainScreenServices::CheckDone& done) {
             ++newsChecks;
-            newsChat().LatestNewsNumber = 4;
+            form->menu.newsChat.LatestNewsNumber = 4;
             done(newsAnswer);
         };
         mainScreenServices().CheckChat = [this](const MainScreenServices::CheckDone& done) {
             ++chatChecks;
             done(chatAnswer);
         };
-        newsChat() = {};
-        mainScreen().MenuShown = false;
         form->show();
         ShowMainScreen(form->menu, 0);
     }
@@ -133,7 +131,6 @@ struct MenuFixture
         mainScreenServices() = {};
         sharedServices() = {};
         platform::services() = {};
-        newsChat() = {};
         qunsetenv("BRIDGE_HOME");
     }
 };
@@ -175,7 +172,7 @@ TEST(Form1, TheSideIconsReachTheirWindows)
     QTest::mouseClick(menu.RxGIFAnNews, Qt::LeftButton);
     EXPECT_EQ(f.links,
               (std::vector<QString>{qEnvironmentVariable("BRIDGE_SERVER_URL") + QStringLiteral("/news")}));
-    EXPECT_FALSE(newsChat().NewsPending);
+    EXPECT_FALSE(f.form->menu.newsChat.NewsPending);
     EXPECT_FALSE(menu.RxGIFAnNews->isVisible());
     EXPECT_EQ(fileText(f.home.filePath(QStringLiteral("QorNewsQor.ini"))), "4\r\n");
     EXPECT_EQ(f.sounds, (std::vector<QString>{QStringLiteral("WOpenFo"), QStringLiteral("WOpenFo"),
@@ -188,7 +185,7 @@ TEST(Form1, TheCalendarTimerPollsTheNewsAndTheChat)
 {
     MenuFixture f;
     f.newsAnswer = false;
-    newsChat().NewsPending = false;
+    f.form->menu.newsChat.NewsPending = false;
     f.newsChecks = f.chatChecks = 0;
     f.sounds.clear();
     for (int tick = 1; tick <= 89; ++tick)

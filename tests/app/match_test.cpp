@@ -688,7 +688,7 @@ TEST_F(MatchTest, AGuestTakesTheOpeningLeadThatFollowsTheCloseOfTheAuctionAtOnce
     s.GuestCount = 2;
     s.AwaitFirstDeal = true;
     form.session().deal().LocalPlayer = 2;
-    mainScreen().MenuShown = false;
+    form.menu.screen.MenuShown = false;
     NewKon(form, false);
 
     netplay::LanGuest& guest = form.lanGuest();

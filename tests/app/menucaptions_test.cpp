@@ -35,5 +35,4 @@ TEST(MenuCaptions, EveryCaptionFitsItsButtonNearlyAtFullSize)
         }
     }
     screenSize() = screen;
-    mainScreen() = MainScreenState{};
 }

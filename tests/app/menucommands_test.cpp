@@ -111,7 +111,6 @@ class MenuCommands : public ::testing::Test
         ASSERT_TRUE(m_dir.isValid());
         m_home = m_dir.path() + QStringLiteral("/home/bridge");
         qputenv("BRIDGE_HOME", m_home.toUtf8());
-        newsChat() = {};
         online::ui::topTenState() = {};
         recordsState().PlayerSlot = 0;
         // A club with one member, Anna, in slot 1.
@@ -146,7 +145,6 @@ class MenuCommands : public ::testing::Test
         sharedServices() = SharedServices{};
         platform::services() = platform::Services{};
         mainScreenServices() = MainScreenServices{};
-        newsChat() = {};
         qunsetenv("BRIDGE_HOME");
     }
 
@@ -663,7 +661,7 @@ TEST_F(MenuCommands, ANewChatMessageOpensTheChatDuringAMatch)
     mainScreenServices().CheckChat = [](const MainScreenServices::CheckDone& done) { done(true); };
     for (const bool openOnNew : {false, true}) {
         opened.clear();
-        NewsChatState& n = newsChat();
+        NewsChatState& n = form().menu.newsChat;
         n.ChatPending = false;
         n.ChatOpenOnNew = openOnNew;
         n.PollTicks = 89;

@@ -101,7 +101,7 @@ TEST_F(MenuReads, TheOwnAccountLineIsFilledWhenTheServerAnswers)
     const QString own = OwnAccountButtonText(a.User.Nick, record.game.KonL, record.game.Score,
                                              record.game.Kon, record.game.Rating, 1);
     form->Image1Click();
-    ASSERT_TRUE(mainScreen().MenuShown);
+    ASSERT_TRUE(form->menu.screen.MenuShown);
     TQorCardsButton* line = form->menu.Button[5];
     // The menu is drawn without waiting for the account server.
     EXPECT_NE(line->text(), own);

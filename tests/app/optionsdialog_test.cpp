@@ -58,14 +58,13 @@ class FormOptionsTest : public ::testing::Test
         m_form.reset();
         screenSize() = m_screen;
         app::services() = app::Services{};
-        mainScreen() = MainScreenState{};
     }
     // The main menu on the window, without the start-up's requests.
     void toMenu()
     {
         m_state.TitleMode = false;
         ShowMainScreen(m_form->menu, 0);
-        ASSERT_TRUE(mainScreen().MenuShown);
+        ASSERT_TRUE(m_form->menu.screen.MenuShown);
     }
     // The settings file as SaveOptions writes it.
     QList<QByteArray> saved()

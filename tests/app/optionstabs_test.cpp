@@ -93,7 +93,7 @@ TEST(OptionsTabs, TheCardAnimationRunsOnlyWithGifAnimation)
         TForm1 main(state);
         QDir().mkpath(state.ProgramDir);
         state.MusicWasOn = false;
-        mainScreen().MenuShown = true;
+        main.menu.screen.MenuShown = true;
         for (const bool on : {true, false}) {
             state.GifAnimationOn = on;
             TFormOptions dialog(main);

@@ -19,7 +19,7 @@ class MainScreenCalendar : public ::testing::Test
   protected:
     void SetUp() override
     {
-        mainScreen().MenuShown = true;
+        c.screen.MenuShown = true;
         window.resize(760, 500);
         c.window = &window;
         c.Image1 = new PictureBox(&window);
@@ -33,11 +33,7 @@ class MainScreenCalendar : public ::testing::Test
             return extras::MakeCalendarPages(font, day, month, language, info, count, QDate(2025, 4, 20));
         };
     }
-    void TearDown() override
-    {
-        mainScreenServices() = {};
-        mainScreen() = {};
-    }
+    void TearDown() override { mainScreenServices() = {}; }
 
     SharedState state;
     QWidget window;
@@ -99,7 +95,7 @@ TEST_F(MainScreenCalendar, HiddenOutsideTheMenuAndRebuiltJustAfterMidnight)
     EXPECT_EQ(builds, 2);
     CalendarTick(c, QTime(0, 0, 40));
     EXPECT_EQ(builds, 2);
-    mainScreen().MenuShown = false;
+    c.screen.MenuShown = false;
     CalendarTick(c, QTime(0, 0, 10));
     EXPECT_EQ(builds, 2);
     EXPECT_TRUE(c.ImCalL->isHidden());

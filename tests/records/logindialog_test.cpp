@@ -52,7 +52,7 @@ class LoginDialog : public RecordsTest
             calls.names << name;
         };
         hooks.LanClose = [this] { ++calls.closes; };
-        dialog = new TFormPassword(state, nullptr);
+        dialog = new TFormPassword(state, screen, nullptr);
         dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     }
     void TearDown() override
@@ -60,7 +60,6 @@ class LoginDialog : public RecordsTest
         delete dialog;
         DestroyFormWait();
         records::services() = records::Services{};
-        mainScreen() = MainScreenState{};
         RecordsTest::TearDown();
     }
     void newPlayer(const QString& name, const QString& password)
@@ -82,6 +81,7 @@ class LoginDialog : public RecordsTest
         return dialog->Label4->isVisibleTo(dialog) ? dialog->Label4->text() : QString();
     }
 
+    MainScreenState screen;
     TFormPassword* dialog = nullptr;
     SocketCalls calls;
     records::ListenFailure listenAnswer = records::ListenFailure::None;
@@ -342,7 +342,7 @@ TEST_F(LoginDialog, AMembersTwentyCharacterNameIsKept)
     for (const QByteArray& l : lines)
         file += l + "\r\n";
     writeFile(QStringLiteral("Bridge.net"), file);
-    mainScreen().ClubDisplayLines[1] = line;
+    screen.ClubDisplayLines[1] = line;
     recordsState().PlayerSlot = 1;
     dialog->show();
     EXPECT_EQ(dialog->Edit1->text(), QString::fromLatin1(name));

@@ -30,9 +30,10 @@ class LoginLook : public RecordsTest
     void TearDown() override
     {
         DestroyFormWait();
-        mainScreen() = MainScreenState{};
         RecordsTest::TearDown();
     }
+
+    MainScreenState screen;
 };
 
 QList<QWidget*> shownControls(const QWidget& form, const LoginCaption& caption)
@@ -72,7 +73,7 @@ TEST_F(LoginLook, EveryControlStaysWholeBelowTheCaptionBand)
                 state.NetworkMode = network;
                 state.SkinnedDialogs = pictures;
                 state.PlainCaptionStyle = static_cast<std::uint8_t>(style);
-                TFormPassword dialog(state, nullptr);
+                TFormPassword dialog(state, screen, nullptr);
                 dialog.setAttribute(Qt::WA_DeleteOnClose, false);
                 dialog.show();
                 // An empty name shows the message line too.
@@ -102,7 +103,7 @@ TEST_F(LoginLook, TheCaptionFollowsTheHeaderStyle)
     for (const int style : {1, 2, 3}) {
         SCOPED_TRACE(style);
         state.PlainCaptionStyle = static_cast<std::uint8_t>(style);
-        TFormPassword dialog(state, nullptr);
+        TFormPassword dialog(state, screen, nullptr);
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         dialog.show();
         const LoginCaption& caption = *dialog.Caption;
@@ -125,7 +126,7 @@ TEST_F(LoginLook, TheClearCornersOfTheCaptionShowTheDialogBeneath)
     for (const int style : {2, 3}) {
         SCOPED_TRACE(style);
         state.PlainCaptionStyle = static_cast<std::uint8_t>(style);
-        TFormPassword dialog(state, nullptr);
+        TFormPassword dialog(state, screen, nullptr);
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         dialog.show();
         const LoginCaption& caption = *dialog.Caption;
@@ -144,7 +145,7 @@ TEST_F(LoginLook, TheAnimationsRunOnlyWhileGifAnimationIsOn)
         SCOPED_TRACE(on);
         state.GifAnimationOn = on;
         state.PlainCaptionStyle = 1;
-        TFormPassword dialog(state, nullptr);
+        TFormPassword dialog(state, screen, nullptr);
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         dialog.show();
         for (QLabel* animation : {dialog.Caption->RxGIFAn1, dialog.Caption->RxGIFAn2}) {
@@ -170,7 +171,7 @@ TEST_F(LoginLook, ThePictureLookPaintsTheBackgrounds)
     QImage login, waiting;
     ASSERT_TRUE(LoadJpegFromLib(QStringLiteral("GFormPw"), QStringLiteral("QorCGraph1.dll"), login));
     ASSERT_TRUE(LoadJpegFromLib(QStringLiteral("GFormWait"), QStringLiteral("QorCGraph1.dll"), waiting));
-    TFormPassword dialog(state, nullptr);
+    TFormPassword dialog(state, screen, nullptr);
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.show();
     EXPECT_TRUE(state.SkinnedDialogs);
@@ -198,7 +199,7 @@ TEST_F(LoginLook, WithoutTheGraphicsPackBothGoPlainInStyleTwo)
         state.NetworkMode = network;
         state.SkinnedDialogs = true;
         state.PlainCaptionStyle = 1;
-        TFormPassword dialog(state, nullptr);
+        TFormPassword dialog(state, screen, nullptr);
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         dialog.show();
         EXPECT_FALSE(state.SkinnedDialogs);

@@ -52,13 +52,11 @@ struct MenuTick : testing::Test
         c.UnderTiles = under;
         c.Image1->canvas() = under.copy();
         c.RxGIFAn1 = new QLabel(&window);
-        mainScreen() = {};
         state.GifAnimationOn = true;
         window.show();
         QApplication::processEvents();
         c.Image1->installEventFilter(&spy);
     }
-    ~MenuTick() override { mainScreen() = {}; }
 
     void tick()
     {
@@ -102,7 +100,7 @@ TEST_F(MenuTick, RepaintsOnlyTheSixTiles)
     for (int i = 1; i <= 7; ++i) {
         const QImage before = c.Image1->canvas().copy();
         tick();
-        EXPECT_EQ(mainScreen().MenuIconPhase, i % 6);
+        EXPECT_EQ(c.screen.MenuIconPhase, i % 6);
         EXPECT_FALSE(spy.painted.isEmpty()) << "tick " << i;
         EXPECT_TRUE((spy.painted - tiles()).isEmpty()) << "tick " << i << " repainted outside the tiles";
         bool tileChanged = false;
@@ -124,7 +122,7 @@ TEST_F(MenuTick, StandsStillWhileTheWindowCannotBeSeen)
     QMovie* movie = startAnimation();
     ASSERT_TRUE(movie->isValid());
     tick();
-    ASSERT_EQ(mainScreen().MenuIconPhase, 1);
+    ASSERT_EQ(c.screen.MenuIconPhase, 1);
     for (const bool minimise : {false, true}) {
         if (minimise)
             window.showMinimized();
@@ -134,15 +132,15 @@ TEST_F(MenuTick, StandsStillWhileTheWindowCannotBeSeen)
         const QImage before = c.Image1->canvas().copy();
         for (int i = 0; i < 3; ++i)
             tick();
-        EXPECT_EQ(mainScreen().MenuIconPhase, 1) << (minimise ? "minimised" : "hidden");
+        EXPECT_EQ(c.screen.MenuIconPhase, 1) << (minimise ? "minimised" : "hidden");
         EXPECT_EQ(c.Image1->canvas(), before);
         EXPECT_EQ(movie->state(), QMovie::Paused);
         window.showNormal();
         QApplication::processEvents();
         tick();
-        EXPECT_EQ(mainScreen().MenuIconPhase, 2);
+        EXPECT_EQ(c.screen.MenuIconPhase, 2);
         EXPECT_EQ(movie->state(), QMovie::Running);
-        mainScreen().MenuIconPhase = 1;
+        c.screen.MenuIconPhase = 1;
     }
 }
 

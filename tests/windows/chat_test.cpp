@@ -33,7 +33,7 @@ class GamesChat : public ClubTables
         state.SkinnedDialogs = pictures;
         state.PlainCaptionStyle = 2;
         delete window.data();
-        window = new TFormChat(state, nullptr);
+        window = new TFormChat(state, chat, nullptr);
         window->show();
         return *window;
     }
@@ -46,11 +46,11 @@ class GamesChat : public ClubTables
         return r.rows[0];
     }
     // The main screen's chat check, as the main window's poll runs it.
-    bool chatSignUp() const
+    bool chatSignUp()
     {
         WebClient poll;
         const RecordsResult r = ReadRecords(poll, state.WorldTopTenUrl, ChatTable);
-        return CheckChat(newsChat(), platform::parentDir(),
+        return CheckChat(chat, platform::parentDir(),
                          r.ok ? std::optional<int>(r.rows[0].Score) : std::nullopt);
     }
 
@@ -87,7 +87,7 @@ TEST_F(GamesChat, AMessageTypedIsPostedAndReadBackByASecondClient)
     EXPECT_EQ(first->text, QString("Hi all, why   b x  b "));
     EXPECT_TRUE(first->header.startsWith("Oslo : ")) << first->header.toStdString();
     EXPECT_TRUE(first->header.endsWith(" Bridge 5.7f : " + state.Nick)) << first->header.toStdString();
-    EXPECT_EQ(newsChat().ChatSeenCount, before + 1);
+    EXPECT_EQ(chat.ChatSeenCount, before + 1);
 
     // The lock ends at the next tick while the passport still qualifies.
     w.Timer1Timer();
@@ -110,7 +110,7 @@ TEST_F(GamesChat, AnotherPlayersMessageRaisesTheSignAndIsMarkedUntilSeen)
                              mine + 1, ChatTable, "10:00:00_01.01.2027_Bridge", "ciao")
                     .ok);
     ASSERT_TRUE(chatSignUp());
-    newsChat().ChatPending = true;
+    chat.ChatPending = true;
 
     // The window shows the new message marked.
     std::optional<ChatRowShown> newest;
@@ -121,13 +121,13 @@ TEST_F(GamesChat, AnotherPlayersMessageRaisesTheSignAndIsMarkedUntilSeen)
         QTest::keyClick(shownWindow, Qt::Key_Escape);
     });
     EXPECT_FALSE(ChatWindowShown());
-    ShowChatWindow(state, nullptr);
+    ShowChatWindow(state, chat, nullptr);
     EXPECT_FALSE(ChatWindowShown());
     ASSERT_TRUE(newest.has_value());
     EXPECT_EQ(newest->text, QString("ciao"));
     EXPECT_TRUE(newest->unseen);
     // Closing marked it seen.
-    EXPECT_EQ(newsChat().ChatSeenCount, newest->number);
+    EXPECT_EQ(chat.ChatSeenCount, newest->number);
     TFormChat& again = open();
     ASSERT_TRUE(again.shownSlots()[0].has_value());
     EXPECT_FALSE(again.shownSlots()[0]->unseen);
@@ -142,7 +142,7 @@ TEST_F(GamesChat, TheNewestAtTheBottomOptionTurnsTheSlotsAndIsKept)
     ASSERT_TRUE(w.shownSlots()[0].has_value());
     const int newest = w.shownSlots()[0]->number;
     QTest::mouseClick(w.CheckBox1, Qt::LeftButton);
-    EXPECT_TRUE(newsChat().ChatLastAtBottom);
+    EXPECT_TRUE(chat.ChatLastAtBottom);
     EXPECT_FALSE(w.CheckBox1->isEnabled());
     ASSERT_TRUE(w.shownSlots()[9].has_value());
     EXPECT_EQ(w.shownSlots()[9]->number, newest);

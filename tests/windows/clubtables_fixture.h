@@ -41,12 +41,10 @@ class ClubTables : public ::testing::Test
             notices.push_back(line1);
         };
         online::account() = online::AccountData{};
-        newsChat() = NewsChatState{};
     }
     void TearDown() override
     {
         online::account() = online::AccountData{};
-        newsChat() = NewsChatState{};
         sharedServices() = SharedServices{};
         serviceSettings() = m_savedSettings;
     }
@@ -79,6 +77,7 @@ class ClubTables : public ::testing::Test
     std::vector<QString> notices, messageBoxes;
     // The program's state the windows are handed.
     SharedState state;
+    NewsChatState chat; // the main screen's news and chat marks
 
   private:
     ServiceSettings m_savedSettings;

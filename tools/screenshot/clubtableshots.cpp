@@ -116,9 +116,9 @@ bool shootTopTen(SharedState& s, const QString& folder, const QString& tag, int 
 
 bool shootChat(SharedState& s, const QString& folder, const QString& tag)
 {
-    newsChat() = NewsChatState{};
-    newsChat().ChatSeenCount = 7;
-    auto* window = new TFormChat(s, nullptr);
+    NewsChatState chat;
+    chat.ChatSeenCount = 7;
+    auto* window = new TFormChat(s, chat, nullptr);
     window->show();
     const bool ok = save(*window, folder, QStringLiteral("chat-") + tag);
     delete window;

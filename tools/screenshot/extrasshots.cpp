@@ -47,7 +47,7 @@ bool writeCalendar(SharedState& s, const ShotSize& size, const QString& folder, 
                                                 TInfoCal& info, int& count) {
         return extras::MakeCalendarPages(font, day, month, lang, info, count, QDate(2025, 4, 20));
     };
-    mainScreen().MenuShown = true;
+    c.screen.MenuShown = true;
     const bool made = SetupCalendar(c);
     CalendarTick(c, QTime(12, 0)); // the right page turns once
     window.show();

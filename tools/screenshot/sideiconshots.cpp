@@ -62,15 +62,13 @@ bool writeShot(SharedState& s, const QString& folder, int width, int height, dou
     screen.ShowSideIcons = [&c] { ShowSideIcons(c, 2, true); };
     screen.ShowRadioAndMusic = [&c] { ShowRadioIcon(c); };
     screen.CheckNews = [](const MainScreenServices::CheckDone& done) { done(true); };
-    screen.ShowNewsChatSigns = [&c] { ShowNewsChatSigns(c, newsChat().NewsPending, newsChat().ChatPending); };
-    mainScreen().MenuShown = false;
+    screen.ShowNewsChatSigns = [&c] { ShowNewsChatSigns(c, c.newsChat.NewsPending, c.newsChat.ChatPending); };
     window.show();
     ShowMainScreen(c, 0);
     const QString file = QDir(folder).filePath(
         QStringLiteral("sideicons-%1x%2-%3.png").arg(width).arg(height).arg(PictureLanguageCode[language]));
     const bool ok = saveShot(window, file);
     mainScreenServices() = {};
-    newsChat() = {};
     s.Radio = TRadio{};
     return ok;
 }

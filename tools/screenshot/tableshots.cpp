@@ -26,6 +26,7 @@
 #include "view/auctionshow.h"
 #include "view/cardshow.h"
 #include "view/flightpacer.h"
+#include "view/mainscreen.h"
 #include "view/tableobserver.h"
 #include "view/tableview.h"
 #include "windows/auction/biddingbox.h"
@@ -105,17 +106,19 @@ bool writeDialogs(SharedState& s, const ShotSize& size, const QString& folder, b
     const auto file = [&](const char* stem) {
         return picturePath(folder, QLatin1String(stem) + look, size, lang);
     };
+    // Slot 6 is a new player: no member line is read.
+    const MainScreenState screen;
     bool ok = true;
     {
         s.NetworkMode = false;
-        TFormPassword single(s, nullptr);
+        TFormPassword single(s, screen, nullptr);
         single.setAttribute(Qt::WA_DeleteOnClose, false);
         single.show();
         ok = saveShot(single, file("login-single")) && ok;
     }
     s.NetworkMode = true;
     {
-        TFormPassword host(s, nullptr);
+        TFormPassword host(s, screen, nullptr);
         host.setAttribute(Qt::WA_DeleteOnClose, false);
         host.show();
         host.Label4->setText(Qor_1_WordsAll::PortInUse[lang]);

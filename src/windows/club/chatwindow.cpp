@@ -99,7 +99,8 @@ void FillGradientRows(const QColor& from, const QColor& to, int left, int top, i
     }
 }
 
-TFormChat::TFormChat(SharedState& state, QWidget* parent) : QDialog(parent), m_state(state)
+TFormChat::TFormChat(SharedState& state, NewsChatState& chat, QWidget* parent)
+    : QDialog(parent), m_state(state), m_chat(chat)
 {
     setObjectName(QStringLiteral("FormChat"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -209,8 +210,8 @@ void TFormChat::FormShow()
     Edit1->setEnabled(passportQualifies());
     {
         const QSignalBlocker a(CheckBox1), b(CheckBox2);
-        CheckBox1->setChecked(newsChat().ChatLastAtBottom);
-        CheckBox2->setChecked(newsChat().ChatOpenOnNew);
+        CheckBox1->setChecked(m_chat.ChatLastAtBottom);
+        CheckBox2->setChecked(m_chat.ChatOpenOnNew);
     }
     for (TQorCardsButton* b : {Button1, Button2, Button3}) {
         b->setNewStyle(m_state.NewButtons);
@@ -326,7 +327,7 @@ void TFormChat::DrawChatRefreshButton(const char* picture, bool pressed)
 
 void TFormChat::ShowChatMessages()
 {
-    NewsChatState& n = newsChat();
+    NewsChatState& n = m_chat;
     m_slots = {};
     const RecordsResult read = ReadRecords(sharedWebClient(), recordsAddress(m_state), ChatTable);
     m_noConnect = !read.ok;
@@ -408,7 +409,7 @@ void TFormChat::SendChatMessage()
     Edit1->setEnabled(false);
     Image3->hide();
     ShowChatMessages();
-    NewsChatState& chat = newsChat();
+    NewsChatState& chat = m_chat;
     chat.ChatServerCount = n + 1;
     chat.ChatSeenCount = n + 1;
     SaveChatSeen(chat, platform::parentDir());
@@ -437,16 +438,16 @@ void TFormChat::Button2Click()
 
 void TFormChat::CheckBox1Click(bool on)
 {
-    newsChat().ChatLastAtBottom = on;
-    SaveChatSeen(newsChat(), platform::parentDir());
+    m_chat.ChatLastAtBottom = on;
+    SaveChatSeen(m_chat, platform::parentDir());
     ShowChatMessages();
     CheckBox1->setEnabled(false);
 }
 
 void TFormChat::CheckBox2Click(bool on)
 {
-    newsChat().ChatOpenOnNew = on;
-    SaveChatSeen(newsChat(), platform::parentDir());
+    m_chat.ChatOpenOnNew = on;
+    SaveChatSeen(m_chat, platform::parentDir());
 }
 
 void TFormChat::mouseMoveEvent(QMouseEvent* event)
@@ -465,7 +466,7 @@ void TFormChat::keyPressEvent(QKeyEvent* event)
 // Closing (the close box, Escape or "Close") marks every message read as seen.
 void TFormChat::hideEvent(QHideEvent* event)
 {
-    newsChat().ChatSeenCount = newsChat().ChatServerCount;
+    m_chat.ChatSeenCount = m_chat.ChatServerCount;
     Timer48->stop();
     QDialog::hideEvent(event);
 }
@@ -500,9 +501,9 @@ namespace {
 bool g_chatShown = false;
 }
 
-void ShowChatWindow(SharedState& state, QWidget* parent)
+void ShowChatWindow(SharedState& state, NewsChatState& chat, QWidget* parent)
 {
-    auto* window = new TFormChat(state, parent);
+    auto* window = new TFormChat(state, chat, parent);
     g_chatShown = true;
     window->exec();
     g_chatShown = false;

@@ -14,6 +14,7 @@ class QCheckBox;
 class QLineEdit;
 class QTimer;
 class TQorCardsButton;
+struct NewsChatState;
 struct SharedState;
 
 namespace online::ui {
@@ -31,7 +32,7 @@ struct ChatRowShown
 class TFormChat : public QDialog
 {
   public:
-    TFormChat(SharedState& state, QWidget* parent);
+    TFormChat(SharedState& state, NewsChatState& chat, QWidget* parent);
     ~TFormChat() override;
 
     PictureBox *Image0 = nullptr, *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr;
@@ -73,6 +74,7 @@ class TFormChat : public QDialog
     bool passportQualifies() const;
 
     SharedState& m_state;
+    NewsChatState& m_chat; // the seen count and the two options, kept by the main screen
     std::array<std::optional<ChatRowShown>, 10> m_slots;
     bool m_noConnect = false;
     QImage m_background, m_iconStrip;
@@ -85,7 +87,7 @@ void FillGradientRows(const QColor& from, const QColor& to, int left, int top, i
                       QPainter& canvas);
 
 // Creates the window, shows it modally and frees it.
-void ShowChatWindow(SharedState& state, QWidget* parent);
+void ShowChatWindow(SharedState& state, NewsChatState& chat, QWidget* parent);
 // Whether the window is open now (a new message then opens no second one).
 bool ChatWindowShown();
 

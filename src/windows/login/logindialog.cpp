@@ -98,7 +98,8 @@ QFont TFormPassword::decorFont(int size) const
     return f;
 }
 
-TFormPassword::TFormPassword(SharedState& state, QWidget* parent) : QDialog(parent), m_state(state)
+TFormPassword::TFormPassword(SharedState& state, const MainScreenState& screen, QWidget* parent)
+    : QDialog(parent), m_state(state), m_screen(screen)
 {
     setObjectName(QStringLiteral("FormPassword"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -263,7 +264,7 @@ void TFormPassword::FormShow()
     Edit3->clear();
     if (member) {
         Edit1->setText(
-            platform::fromCp1251(mainScreen().ClubDisplayLines[static_cast<std::size_t>(slot)].left(20)));
+            platform::fromCp1251(m_screen.ClubDisplayLines[static_cast<std::size_t>(slot)].left(20)));
         Edit2->setFocus();
     } else {
         const QString last = s.LastLoginName;
@@ -385,7 +386,7 @@ bool TFormPassword::acceptPlayer()
         if (!clubPasswordMatches(padded, field)) return fail(Qor_1_WordsAll::IncorrectPassword[lang], Edit2);
         r.StoredPassword = padded;
         s.PlayerPasswordField = EncodeClubPassword(padded);
-        s.PlayerName = mainScreen().ClubDisplayLines[static_cast<std::size_t>(slot)].left(20);
+        s.PlayerName = m_screen.ClubDisplayLines[static_cast<std::size_t>(slot)].left(20);
     } else {
         r.StoredPassword = padded;
         s.PlayerPasswordField = EncodeClubPassword(padded);
@@ -440,8 +441,8 @@ void TFormPassword::CheckLogin()
     if (startNetwork()) accept();
 }
 
-void ShowLoginDialog(QWidget* parent, SharedState& state)
+void ShowLoginDialog(QWidget* parent, SharedState& state, const MainScreenState& screen)
 {
-    auto* dialog = new TFormPassword(state, parent);
+    auto* dialog = new TFormPassword(state, screen, parent);
     dialog->exec();
 }

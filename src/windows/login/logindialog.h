@@ -10,6 +10,7 @@
 
 #include "windows/login/logincaption.h"
 
+struct MainScreenState;
 struct SharedState;
 class QGroupBox;
 class QLabel;
@@ -22,7 +23,8 @@ class TFormPassword : public QDialog
 {
   public:
     // A login sets the player's fields of that state.
-    explicit TFormPassword(SharedState& state, QWidget* parent);
+    // screen: the member lines of the main screen, whose names the member slots take.
+    TFormPassword(SharedState& state, const MainScreenState& screen, QWidget* parent);
 
     // The Ok action (Button1 and Enter in the three edits).
     void CheckLogin();
@@ -64,9 +66,10 @@ class TFormPassword : public QDialog
     QFont decorFont(int size) const;
 
     SharedState& m_state;
+    const MainScreenState& m_screen;
     QImage m_background;
     int m_top = 0;
 };
 
 // Creates the dialog, shows it modally and frees it; LoginOk tells the result.
-void ShowLoginDialog(QWidget* parent, SharedState& state);
+void ShowLoginDialog(QWidget* parent, SharedState& state, const MainScreenState& screen);

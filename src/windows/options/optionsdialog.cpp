@@ -577,7 +577,7 @@ void TFormOptions::CheckBox2Click(bool on)
 
 void TFormOptions::CheckBox3Click(bool on)
 {
-    if (!mainScreen().MenuShown) return;
+    if (!m_main.menuControls().screen.MenuShown) return;
     m_state.GifAnimationOn = on;
     ShowOptionsGif();
     // The menu's corner animations run again from their start, or stand on it.
@@ -641,7 +641,7 @@ void TFormOptions::ComboBoxLanChange(int index)
     if (index < 0) return;
     m_state.Language = static_cast<std::uint8_t>(index);
     ApplyLanguage();
-    if (mainScreen().MenuShown) SetupCalendar(m_main.menuControls());
+    if (m_main.menuControls().screen.MenuShown) SetupCalendar(m_main.menuControls());
     m_caption = GraphicsPng(QStringLiteral("GFormOpt") + PictureLanguage(m_state));
     update();
 }
