@@ -1,6 +1,7 @@
 // The account file "QorUser.qor" as the start-up sign-in reads it, with the password's stored
 // form read back in either form.
 #include "online/userfile.h"
+#include "online/onlinesettings.h"
 #include "support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -14,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(content.startsWith(UserFileHeader), "only a file with the header is read");
     fuzz::require(!file->Nick.contains(QLatin1Char('\n')) && !file->PwC.contains(QLatin1Char('\n')),
                   "a field is one line");
-    (void)passwordOfStored(path, file->PwC);
+    const OnlineSettings settings;
+    (void)passwordOfStored(settings, path, file->PwC);
     return 0;
 }

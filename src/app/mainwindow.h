@@ -14,6 +14,8 @@
 #include "engine/types.h"
 #include "look/cursors.h"
 #include "netplay/lanlink.h"
+#include "online/onlinesettings.h"
+#include "online/ratedgame.h"
 #include "state/remoteconfig.h"
 #include "state/state.h"
 #include "view/mainscreen.h"
@@ -105,6 +107,10 @@ class TForm1 : public QWidget, public OptionsHost
     // The local-network links: the host's, and a guest's to its host.
     netplay::LanHost& lanHost() { return m_lanHost; }
     netplay::LanGuest& lanGuest() { return m_lanGuest; }
+    // The flags of rated play: booked, under way, the cycle just settled.
+    online::RatedState& rated() { return m_rated; }
+    // The account settings, read by the start-up's sign-in off the window thread.
+    const online::OnlineSettings& onlineSettings() const { return m_onlineSettings; }
     // What the window's code and its table session call in the windows and services plugged in
     // (app/appcalls.h): nothing until InstallServices or a test gives it calls. The start-up's
     // requests, which make calls on worker threads, finish before the calls change.
@@ -165,6 +171,8 @@ class TForm1 : public QWidget, public OptionsHost
     NewsInfo m_news;
     netplay::LanHost m_lanHost;
     netplay::LanGuest m_lanGuest;
+    online::RatedState m_rated;
+    const online::OnlineSettings m_onlineSettings;
     std::unique_ptr<app::AppCalls> m_calls = std::make_unique<app::AppCalls>();
     engine::Random m_random;
     std::unique_ptr<engine::CardChooser> m_chooser;

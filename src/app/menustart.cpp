@@ -93,7 +93,7 @@ void OpenAccount(TForm1& form)
     const std::uint8_t state = f.AccountState;
     const QString nick = online::account().User.Nick;
     // The account cannot change while a rated match is booked or played.
-    const online::RatedState& rated = online::rated();
+    const online::RatedState& rated = form.rated();
     ShowAccountDialog(form.state(), &form, {f.AccountState, false, rated.RatedBooked || rated.RatedGameOn});
     ShowAccountLamp(form.menu, f.AccountState);
     if ((state != f.AccountState || nick != online::account().User.Nick) && form.menu.screen.MenuShown)

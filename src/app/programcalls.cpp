@@ -45,7 +45,8 @@ bool ProgramCalls::StatSendStarts(bool first)
 bool ProgramCalls::LoginFromUserFile(online::AccountData& into)
 {
     online::WebClient client(serviceSettings().Timeouts);
-    return online::LoginFromUserFile(client, online::accountAddress(m_form.state().AccountAddress),
+    return online::LoginFromUserFile(client, m_form.onlineSettings(),
+                                     online::accountAddress(m_form.state().AccountAddress),
                                      online::userFilePath(), into);
 }
 

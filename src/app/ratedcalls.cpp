@@ -61,18 +61,19 @@ void SendCounters(const SharedState& state, const std::array<int, 12>& counters)
 
 bool BeginRatedGame(TForm1& form)
 {
-    return online::BeginRatedGame(form.state(), form.session().flow().AccountState, ratedSteps(form));
+    return online::BeginRatedGame(form.state(), form.rated(), form.session().flow().AccountState,
+                                  ratedSteps(form));
 }
 
 void PostGameResult(TForm1& form, int score, int cycleScore)
 {
-    online::PostGameResult(form.state(), form.session().flow().AccountState, score, cycleScore,
+    online::PostGameResult(form.state(), form.rated(), form.session().flow().AccountState, score, cycleScore,
                            ratedSteps(form));
 }
 
 void FinishRatedCycle(TForm1& form)
 {
-    if (online::FinishRatedCycle(form.state(), ratedSteps(form))) form.calls().ShowEndGame();
+    if (online::FinishRatedCycle(form.state(), form.rated(), ratedSteps(form))) form.calls().ShowEndGame();
 }
 
 } // namespace app

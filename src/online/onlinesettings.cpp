@@ -15,10 +15,4 @@ QByteArray enciphered(const QString& plain)
     return EncodeText(plain.toUtf8(), serviceSettings().ServiceAddressKey);
 }
 
-OnlineSettings& onlineSettings()
-{
-    static OnlineSettings settings;
-    return settings;
-}
-
 } // namespace online

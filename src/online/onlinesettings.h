@@ -7,13 +7,12 @@
 
 namespace online {
 
+// Owned by the main window and handed to the account file's readers.
 struct OnlineSettings
 {
     // The key of the older stored password of the account file.
     quint16 AccountKey = 0x2B6D;
 };
-
-OnlineSettings& onlineSettings();
 
 // A scrambled setting in the clear.
 QString deciphered(const QByteArray& scrambled);

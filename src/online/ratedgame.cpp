@@ -23,12 +23,12 @@ bool saveGame(const QString& address, const TQorGame& game)
 
 // The account's record as the service holds it now; the program-wide record changes only when the
 // read succeeds, so that a failed read never leaves reset values to be sent back.
-bool readGame(const QString& address)
+bool readGame(RatedState& rated, const QString& address)
 {
     AccountData& a = account();
     const GameResult r =
         ReadGame(sharedWebClient(), address, a.User.Nick, a.User.Pw, a.AccountGameKey, a.Game);
-    rated().GameRecordOk = r.ok;
+    rated.GameRecordOk = r.ok;
     if (r.ok) a.Game = r.game;
     return r.ok;
 }
@@ -36,9 +36,9 @@ bool readGame(const QString& address)
 // The booking: the charged record is sent and the record before it kept. When the charge does not
 // go, the record before it is sent twice more, after 2 and 3 seconds, in case the charge arrived
 // unanswered; the booking has failed whatever these report.
-bool book(const QString& address, const RatedSteps& steps)
+bool book(RatedState& rated, const QString& address, const RatedSteps& steps)
 {
-    if (!readGame(address)) return false;
+    if (!readGame(rated, address)) return false;
     const TQorGame before = account().Game;
     if (saveGame(address, ChargedGame(before))) return true;
     steps.PlaySound(QStringLiteral("WWrongs"));
@@ -51,12 +51,6 @@ bool book(const QString& address, const RatedSteps& steps)
 }
 
 } // namespace
-
-RatedState& rated()
-{
-    static RatedState state;
-    return state;
-}
 
 TQorGame ChargedGame(const TQorGame& before)
 {
@@ -91,10 +85,9 @@ TQorGame SettledGame(const TQorGame& read, int konL, int matchScore, int cycleSc
     return g;
 }
 
-bool BeginRatedGame(const SharedState& s, std::uint8_t& accountState, const RatedSteps& steps)
+bool BeginRatedGame(const SharedState& s, RatedState& r, std::uint8_t& accountState, const RatedSteps& steps)
 {
     // 1-2. The account dialog, where the player may choose rated play.
-    RatedState& r = rated();
     r.RatedBooked = false;
     r.RatedChoiceAllowed = true;
     r.RatedGameOn = false;
@@ -105,7 +98,7 @@ bool BeginRatedGame(const SharedState& s, std::uint8_t& accountState, const Rate
     r.RatedChoiceAllowed = false;
 
     // 3-4. The booking.
-    r.RatedBooked = accountState == RatedState3 && book(accountAddress(s.AccountAddress), steps);
+    r.RatedBooked = accountState == RatedState3 && book(r, accountAddress(s.AccountAddress), steps);
 
     // 5-7.
     if (accountState == RatedState3 && !r.RatedBooked) {
@@ -122,17 +115,16 @@ bool BeginRatedGame(const SharedState& s, std::uint8_t& accountState, const Rate
     return false;
 }
 
-void PostGameResult(const SharedState& s, std::uint8_t accountState, int matchScore, int cycleScore,
-                    const RatedSteps& steps)
+void PostGameResult(const SharedState& s, RatedState& r, std::uint8_t accountState, int matchScore,
+                    int cycleScore, const RatedSteps& steps)
 {
-    RatedState& r = rated();
     r.CycleSettled = false;
     if (accountState == RatedState3) {
         AccountData& a = account();
         const int konL = a.Game.KonL;
         const QString address = accountAddress(s.AccountAddress);
         for (;;) {
-            if (readGame(address)) {
+            if (readGame(r, address)) {
                 const TQorGame copy = a.Game;
                 const TQorGame settled = SettledGame(copy, konL, matchScore, cycleScore);
                 if (saveGame(address, settled)) {
@@ -172,9 +164,8 @@ bool ClaimCyclePrize(const QString& address, const QString& nick, const QString&
     return reply && statusWord(*reply) == Status::Ok;
 }
 
-bool FinishRatedCycle(SharedState& s, const RatedSteps& steps)
+bool FinishRatedCycle(SharedState& s, RatedState& r, const RatedSteps& steps)
 {
-    RatedState& r = rated();
     if (!r.CycleSettled) return false;
     r.CycleSettled = false;
     const QString address = accountAddress(s.AccountAddress);

@@ -14,7 +14,7 @@ namespace online {
 
 struct TQorGame;
 
-// The flags of rated play, 0 at start.
+// The flags of rated play, 0 at start; the main window owns them.
 struct RatedState
 {
     bool RatedBooked = false;        // the coming match is booked
@@ -25,7 +25,6 @@ struct RatedState
     bool CycleSettled = false;
     int SettledCycleScore = 0;
 };
-RatedState& rated();
 
 // What the rated routines ask of the windows around them.
 struct RatedSteps
@@ -44,15 +43,15 @@ struct RatedSteps
 
 // Books a rated match after the account dialog; true when it may start. A failed booking signs
 // the player out with "Could not connect to server!". The account service and the language of `s`.
-bool BeginRatedGame(const SharedState& s, std::uint8_t& accountState, const RatedSteps& steps);
+bool BeginRatedGame(const SharedState& s, RatedState& r, std::uint8_t& accountState, const RatedSteps& steps);
 // Settles the match in a rated game (account state 3): matchScore is the match's net score,
 // cycleScore the score of the account's cycle including it. Asks to repeat a failed settlement.
-void PostGameResult(const SharedState& s, std::uint8_t accountState, int matchScore, int cycleScore,
-                    const RatedSteps& steps);
+void PostGameResult(const SharedState& s, RatedState& r, std::uint8_t accountState, int matchScore,
+                    int cycleScore, const RatedSteps& steps);
 // After a settlement that completed a cycle: the cycle's score to the rated table (asking to
 // repeat a failure), its place and the prize into `s`. True when the score went,
 // so that the end-of-cycle window shows.
-bool FinishRatedCycle(SharedState& s, const RatedSteps& steps);
+bool FinishRatedCycle(SharedState& s, RatedState& r, const RatedSteps& steps);
 
 // The settled record of a match: the charge replaced by the real score, and the cycle advanced or
 // completed. kon_l: the cycle's deals before the match. A record without counted deals (the

@@ -11,7 +11,8 @@ QString loginPassword(QString password)
     return password;
 }
 
-bool LoginFromUserFile(WebClient& client, const QString& address, const QString& userFile, AccountData& a)
+bool LoginFromUserFile(WebClient& client, const OnlineSettings& settings, const QString& address,
+                       const QString& userFile, AccountData& a)
 {
     a.AccountFileSaved = false;
     const auto file = ReadUserFile(userFile);
@@ -19,7 +20,8 @@ bool LoginFromUserFile(WebClient& client, const QString& address, const QString&
     a.AccountFileSaved = true;
     a.User.Nick = file->Nick;
     a.User.PwC = file->PwC;
-    const QString password = loginPassword(passwordOfStored(userFile, file->PwC).value_or(QString()));
+    const QString password =
+        loginPassword(passwordOfStored(settings, userFile, file->PwC).value_or(QString()));
     const LoginResult login = UserLogin(client, address, file->Nick, password, a.User);
     a.User = login.user;
     a.PasswordFromFile = true;

@@ -5,10 +5,12 @@
 
 namespace online {
 
+struct OnlineSettings;
+
 // Reads the account file and logs in with it; the login's record replaces the user of `into`
 // whatever the outcome. True when signed in. No message on any failure.
-bool LoginFromUserFile(WebClient& client, const QString& address, const QString& userFile,
-                       AccountData& into = account());
+bool LoginFromUserFile(WebClient& client, const OnlineSettings& settings, const QString& address,
+                       const QString& userFile, AccountData& into = account());
 
 // Blanks, '#' and '$' of a stored password travel as '-'.
 QString loginPassword(QString password);

@@ -70,11 +70,12 @@ bool DeleteUserFile(const QString& path)
     return !QFile::exists(path);
 }
 
-std::optional<QString> passwordOfStored(const QString& path, const QString& pwc)
+std::optional<QString> passwordOfStored(const OnlineSettings& settings, const QString& path,
+                                        const QString& pwc)
 {
     if (isProtectedForm(pwc)) return revealPassword(path, pwc);
     // The older form: the program's own scrambler under the account key.
-    return platform::fromCp1251(DecodeText(platform::toCp1251(pwc), onlineSettings().AccountKey));
+    return platform::fromCp1251(DecodeText(platform::toCp1251(pwc), settings.AccountKey));
 }
 
 } // namespace online

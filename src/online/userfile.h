@@ -6,6 +6,8 @@
 
 namespace online {
 
+struct OnlineSettings;
+
 inline constexpr const char* UserFileName = "QorUser.qor";
 inline constexpr const char* UserFileHeader = "Qor User File";
 
@@ -27,8 +29,9 @@ std::optional<UserFile> parseUserFile(const QByteArray& bytes);
 bool WriteUserFile(const QString& path, const QString& nick, const QString& password);
 // Removes the file and its protected password; true when no file is left.
 bool DeleteUserFile(const QString& path);
-// The password of a stored form: a protected one, or the older scrambled one; nothing when it
-// cannot be read back.
-std::optional<QString> passwordOfStored(const QString& path, const QString& pwc);
+// The password of a stored form: a protected one, or the older scrambled one (under the account
+// key of `settings`); nothing when it cannot be read back.
+std::optional<QString> passwordOfStored(const OnlineSettings& settings, const QString& path,
+                                        const QString& pwc);
 
 } // namespace online

@@ -286,8 +286,8 @@ TEST_F(MenuCommands, TheAccountIsLockedWhileARatedMatchIsBookedOrPlayed)
         bool booked, on;
     } cases[] = {{false, false}, {true, false}, {false, true}};
     for (const auto& c : cases) {
-        online::rated().RatedBooked = c.booked;
-        online::rated().RatedGameOn = c.on;
+        form().rated().RatedBooked = c.booked;
+        form().rated().RatedGameOn = c.on;
         std::optional<bool> editable;
         QTimer::singleShot(0, [&] {
             auto* dialog = dynamic_cast<TFAcc1*>(QApplication::activeModalWidget());
@@ -299,7 +299,6 @@ TEST_F(MenuCommands, TheAccountIsLockedWhileARatedMatchIsBookedOrPlayed)
         ASSERT_TRUE(editable.has_value());
         EXPECT_EQ(*editable, !c.booked && !c.on) << c.booked << c.on;
     }
-    online::rated() = {};
 }
 
 // The items of a running match: the general score gets the match's figures.

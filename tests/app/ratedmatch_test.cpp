@@ -76,7 +76,6 @@ class RatedMatch : public ::testing::Test
     void SetUp() override
     {
         online::account() = online::AccountData{};
-        online::rated() = online::RatedState{};
         sharedServices().ShowNotice = [this](const QString& line1, const QString&, const QString&) {
             notices << line1;
         };
@@ -107,7 +106,6 @@ class RatedMatch : public ::testing::Test
         sharedServices() = SharedServices{};
         online::ui::uiServices() = online::ui::UiServices{};
         online::account() = online::AccountData{};
-        online::rated() = online::RatedState{};
     }
 
     // A signed-in account that played this many rated matches of the score on the service.

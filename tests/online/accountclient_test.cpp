@@ -1,5 +1,6 @@
 // The account client against the real bridge-server with a fresh database.
 #include "online/accountclient.h"
+#include "online/onlinesettings.h"
 #include "online/startuplogin.h"
 #include "online/userfile.h"
 #include "platform/scrambler.h"
@@ -146,12 +147,14 @@ TEST_F(ClubAccount, TheNextStartSignsInFromTheAccountFile)
     SharedState state;
     state.AccountAddress =
         QString::fromLatin1(EncodeText(address.toLatin1(), serviceSettings().ServiceAddressKey));
+    const OnlineSettings settings;
 
     // Blanks, '#' and '$' of a stored password travel as '-'.
     const QString nick = created("af", "a-b-c-d");
     ASSERT_TRUE(WriteUserFile(userFilePath(), nick, "a b#c$d"));
     account() = AccountData{};
-    EXPECT_TRUE(LoginFromUserFile(sharedWebClient(), accountAddress(state.AccountAddress), userFilePath()));
+    EXPECT_TRUE(
+        LoginFromUserFile(sharedWebClient(), settings, accountAddress(state.AccountAddress), userFilePath()));
     EXPECT_TRUE(account().AccountFileSaved);
     EXPECT_EQ(account().User.Nick, nick);
     EXPECT_EQ(account().User.City, QString::fromUtf8("Москва"));
@@ -160,14 +163,16 @@ TEST_F(ClubAccount, TheNextStartSignsInFromTheAccountFile)
     // A login that fails keeps the nick; the file stays for the next start.
     ASSERT_TRUE(WriteUserFile(userFilePath(), nick, "not-it"));
     account() = AccountData{};
-    EXPECT_FALSE(LoginFromUserFile(sharedWebClient(), accountAddress(state.AccountAddress), userFilePath()));
+    EXPECT_FALSE(
+        LoginFromUserFile(sharedWebClient(), settings, accountAddress(state.AccountAddress), userFilePath()));
     EXPECT_TRUE(account().AccountFileSaved);
     EXPECT_EQ(account().User.Nick, nick);
     EXPECT_EQ(account().User.City, QString("#"));
     EXPECT_TRUE(ReadUserFile(userFilePath()).has_value());
 
     ASSERT_TRUE(DeleteUserFile(userFilePath()));
-    EXPECT_FALSE(LoginFromUserFile(sharedWebClient(), accountAddress(state.AccountAddress), userFilePath()));
+    EXPECT_FALSE(
+        LoginFromUserFile(sharedWebClient(), settings, accountAddress(state.AccountAddress), userFilePath()));
     EXPECT_FALSE(account().AccountFileSaved);
     account() = AccountData{};
 }

@@ -61,9 +61,9 @@ class RatedPlay : public RatedStepsTest
     // A whole rated match as the game plays it: booked, then settled with its score.
     void playMatch(int matchScore, int cycleScore)
     {
-        ASSERT_TRUE(BeginRatedGame(program, state, steps));
-        PostGameResult(program, state, matchScore, cycleScore, steps);
-        ASSERT_FALSE(rated().RatedGameOn);
+        ASSERT_TRUE(BeginRatedGame(program, rated, state, steps));
+        PostGameResult(program, rated, state, matchScore, cycleScore, steps);
+        ASSERT_FALSE(rated.RatedGameOn);
     }
     int balance()
     {
@@ -86,10 +86,10 @@ TEST_F(RatedPlay, AnAbandonedMatchStaysChargedAndTheNextOneIsSettled)
     ASSERT_EQ(start.Score, 1600);
 
     // Booked, then abandoned: the charge stays on the service.
-    ASSERT_TRUE(BeginRatedGame(program, state, steps));
+    ASSERT_TRUE(BeginRatedGame(program, rated, state, steps));
     EXPECT_EQ(state, 3);
-    EXPECT_TRUE(rated().RatedBooked);
-    EXPECT_TRUE(rated().RatedGameOn);
+    EXPECT_TRUE(rated.RatedBooked);
+    EXPECT_TRUE(rated.RatedGameOn);
     EXPECT_EQ(account().Game.Kon, 16) << "the record before the charge is kept";
     EXPECT_EQ(account().Game.KonL, 16);
     TQorGame charged = onServer();
@@ -100,11 +100,11 @@ TEST_F(RatedPlay, AnAbandonedMatchStaysChargedAndTheNextOneIsSettled)
     state = 2; // the player quit the match
 
     // Booked again from the charged record, then settled with 600 in a cycle now at 0 deals.
-    ASSERT_TRUE(BeginRatedGame(program, state, steps));
+    ASSERT_TRUE(BeginRatedGame(program, rated, state, steps));
     charged = onServer();
     EXPECT_EQ(charged.Kon, 48);
     EXPECT_EQ(account().Game.KonL, 0) << "the cycle was set back by the abandoned booking";
-    PostGameResult(program, state, 600, 600, steps);
+    PostGameResult(program, rated, state, 600, 600, steps);
     const TQorGame settled = onServer();
     EXPECT_EQ(settled.Kon, 48);
     // The old total 1600, minus 8000 for the abandoned match, plus 600.
@@ -112,10 +112,10 @@ TEST_F(RatedPlay, AnAbandonedMatchStaysChargedAndTheNextOneIsSettled)
     EXPECT_EQ(settled.KonL, 16);
     EXPECT_EQ(settled.Score, 600);
     EXPECT_EQ(settled.Sessions, 0);
-    EXPECT_FALSE(rated().RatedBooked);
-    EXPECT_FALSE(rated().RatedGameOn);
-    EXPECT_FALSE(rated().CycleSettled);
-    EXPECT_FALSE(FinishRatedCycle(program, steps)) << "no cycle ended";
+    EXPECT_FALSE(rated.RatedBooked);
+    EXPECT_FALSE(rated.RatedGameOn);
+    EXPECT_FALSE(rated.CycleSettled);
+    EXPECT_FALSE(FinishRatedCycle(program, rated, steps)) << "no cycle ended";
     EXPECT_TRUE(log.empty());
 }
 
@@ -127,18 +127,18 @@ TEST_F(RatedPlay, TheEndOfARatedCycleIsSubmittedAndItsPlacePaidOnce)
     for (int match = 1; match <= 4; ++match) {
         playMatch(Most, Most * match);
         state = 2;
-        ASSERT_FALSE(rated().CycleSettled);
+        ASSERT_FALSE(rated.CycleSettled);
     }
     const int before = balance();
-    ASSERT_TRUE(BeginRatedGame(program, state, steps));
-    PostGameResult(program, state, Most, 5 * Most, steps);
+    ASSERT_TRUE(BeginRatedGame(program, rated, state, steps));
+    PostGameResult(program, rated, state, Most, 5 * Most, steps);
     const TQorGame settled = onServer();
     EXPECT_EQ(settled.Sessions, 1);
     EXPECT_EQ(settled.KonL, 0);
     EXPECT_EQ(settled.Best, 5 * Most);
-    ASSERT_TRUE(rated().CycleSettled);
+    ASSERT_TRUE(rated.CycleSettled);
 
-    ASSERT_TRUE(FinishRatedCycle(program, steps));
+    ASSERT_TRUE(FinishRatedCycle(program, rated, steps));
     const SharedState& s = program;
     EXPECT_EQ(s.WorldPlace, 1);
     EXPECT_EQ(s.WorldScore, 5 * Most);
@@ -158,7 +158,7 @@ TEST_F(RatedPlay, TheEndOfARatedCycleIsSubmittedAndItsPlacePaidOnce)
     // The same place claimed again is not paid, nor is a bigger prize.
     const TQorUser& u = account().User;
     EXPECT_FALSE(ClaimCyclePrize(accountAddress(program.AccountAddress), u.Nick, u.Pw, RatedTable, 1, 25));
-    EXPECT_FALSE(FinishRatedCycle(program, steps)) << "only once per settled cycle";
+    EXPECT_FALSE(FinishRatedCycle(program, rated, steps)) << "only once per settled cycle";
     EXPECT_EQ(balance(), before + 25);
     EXPECT_TRUE(log.empty());
 }
@@ -172,7 +172,7 @@ TEST_F(RatedPlay, WithTheServerStoppedNothingIsBookedAndNothingChanges)
     const TQorUser user = account().User;
     server.kill();
 
-    EXPECT_FALSE(BeginRatedGame(program, state, steps));
+    EXPECT_FALSE(BeginRatedGame(program, rated, state, steps));
     EXPECT_EQ(state, 1);
     EXPECT_EQ(log, (std::vector<QString>{"notice " + RatedWords::CouldNotConnect[0], "lamp 1"}));
     EXPECT_EQ(account().Game.Kon, 16);
@@ -180,20 +180,20 @@ TEST_F(RatedPlay, WithTheServerStoppedNothingIsBookedAndNothingChanges)
 
     // A settlement that cannot reach the service asks once and keeps the record.
     log.clear();
-    rated().RatedGameOn = true;
-    PostGameResult(program, 3, 500, 500, steps);
+    rated.RatedGameOn = true;
+    PostGameResult(program, rated, 3, 500, 500, steps);
     EXPECT_EQ(log,
               (std::vector<QString>{"ask " + RatedWords::CouldNotConnect[0] + "\n" + UWords::Repeat[0]}));
     EXPECT_EQ(account().Game.Kon, 16);
-    EXPECT_FALSE(rated().RatedGameOn);
+    EXPECT_FALSE(rated.RatedGameOn);
 
     // A cycle's submission likewise, with no place and no prize.
     log.clear();
-    rated().CycleSettled = true;
-    rated().SettledCycleScore = 700;
+    rated.CycleSettled = true;
+    rated.SettledCycleScore = 700;
     program.WorldPlace = 0;
     program.CyclePrize = 0;
-    EXPECT_FALSE(FinishRatedCycle(program, steps));
+    EXPECT_FALSE(FinishRatedCycle(program, rated, steps));
     EXPECT_EQ(log, (std::vector<QString>{"ask " + UWords::UnableToWriteResult[0] + " " + UWords::Repeat[0]}));
     EXPECT_EQ(program.WorldPlace, 0);
     EXPECT_EQ(program.CyclePrize, 0);

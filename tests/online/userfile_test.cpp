@@ -70,6 +70,7 @@ class AccountFile : public ::testing::Test
     // No desktop keyring in the tests: the key file is used.
     EnvGuard noBus{"DBUS_SESSION_BUS_ADDRESS", QByteArray()};
     QTemporaryDir dir;
+    const OnlineSettings settings;
 };
 
 TEST_F(AccountFile, KeepsThePasswordOnlyInProtectedForm)
@@ -88,11 +89,11 @@ TEST_F(AccountFile, KeepsThePasswordOnlyInProtectedForm)
     ASSERT_TRUE(file);
     EXPECT_EQ(file->Nick, QString("Alex_77"));
     EXPECT_TRUE(isProtectedForm(file->PwC));
-    EXPECT_EQ(passwordOfStored(path(), file->PwC), password);
+    EXPECT_EQ(passwordOfStored(settings, path(), file->PwC), password);
 
     // A second save keeps the same key and still reads back.
     ASSERT_TRUE(WriteUserFile(path(), "Alex_77", "other"));
-    EXPECT_EQ(passwordOfStored(path(), ReadUserFile(path())->PwC), QString("other"));
+    EXPECT_EQ(passwordOfStored(settings, path(), ReadUserFile(path())->PwC), QString("other"));
 }
 
 TEST_F(AccountFile, RefusesAKeyOthersMayReadOrATamperedSeal)
@@ -112,7 +113,7 @@ TEST_F(AccountFile, RefusesAKeyOthersMayReadOrATamperedSeal)
 
 TEST_F(AccountFile, ReadsTheOlderScrambledForm)
 {
-    const QByteArray scrambled = EncodeText(platform::toCp1251(u"пароль1"), onlineSettings().AccountKey);
+    const QByteArray scrambled = EncodeText(platform::toCp1251(u"пароль1"), settings.AccountKey);
     QFile f(path());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("Qor User File\r\nAlex\r\n" + scrambled + "\r\n");
@@ -120,9 +121,9 @@ TEST_F(AccountFile, ReadsTheOlderScrambledForm)
     const auto file = ReadUserFile(path());
     ASSERT_TRUE(file);
     EXPECT_FALSE(isProtectedForm(file->PwC));
-    EXPECT_EQ(passwordOfStored(path(), file->PwC), QString::fromUtf8("пароль1"));
+    EXPECT_EQ(passwordOfStored(settings, path(), file->PwC), QString::fromUtf8("пароль1"));
     // The next save writes the protected form.
-    ASSERT_TRUE(WriteUserFile(path(), file->Nick, *passwordOfStored(path(), file->PwC)));
+    ASSERT_TRUE(WriteUserFile(path(), file->Nick, *passwordOfStored(settings, path(), file->PwC)));
     EXPECT_FALSE(bytesOf(path()).contains(scrambled));
     EXPECT_TRUE(isProtectedForm(ReadUserFile(path())->PwC));
 }
@@ -134,7 +135,7 @@ TEST_F(AccountFile, FallsBackToTheKeyFileWhenNoKeyringAnswers)
     ASSERT_TRUE(WriteUserFile(path(), "Alex", "secret"));
     const QString pwc = ReadUserFile(path())->PwC;
     EXPECT_TRUE(pwc.startsWith("sealed:"));
-    EXPECT_EQ(passwordOfStored(path(), pwc), QString("secret"));
+    EXPECT_EQ(passwordOfStored(settings, path(), pwc), QString("secret"));
     EXPECT_EQ(revealPassword(path(), QStringLiteral("keyring:")), std::nullopt);
 }
 
