@@ -10,6 +10,7 @@
 
 #include "windows/login/logincaption.h"
 
+struct RecordsState;
 struct SharedState;
 class QGroupBox;
 class QLabel;
@@ -22,7 +23,7 @@ class TFormPassword : public QDialog
 {
   public:
     // A login sets the player's fields of that state.
-    explicit TFormPassword(SharedState& state, QWidget* parent);
+    explicit TFormPassword(SharedState& state, RecordsState& records, QWidget* parent);
 
     // The Ok action (Button1 and Enter in the three edits).
     void CheckLogin();
@@ -64,9 +65,10 @@ class TFormPassword : public QDialog
     QFont decorFont(int size) const;
 
     SharedState& m_state;
+    RecordsState& m_records;
     QImage m_background;
     int m_top = 0;
 };
 
 // Creates the dialog, shows it modally and frees it; LoginOk tells the result.
-void ShowLoginDialog(QWidget* parent, SharedState& state);
+void ShowLoginDialog(QWidget* parent, SharedState& state, RecordsState& records);
