@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include "platform/safefile.h"
-#include "records/recordsstate.h"
 #include "state/services.h"
 #include "state/servicesettings.h"
 #include "state/state.h"
@@ -61,7 +60,6 @@ SharedState resetState()
     // the play list as well (3 x 1001).
     static const SharedState fresh;
     SharedState state = fresh;
-    recordsState() = RecordsState{};
     state.ProgramDir = programFolder();
     return state;
 }

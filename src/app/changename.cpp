@@ -27,14 +27,14 @@ QByteArray RenamedMemberLine(const QByteArray& memberLine, const QByteArray& nam
 void ChangeNameAndPassword(TForm1& form)
 {
     SharedState& s = form.state();
-    RecordsState& r = recordsState();
+    RecordsState& r = form.records();
     // 1-3. The login dialog as for a new player.
     r.LoginOk = false;
     const int slot = r.PlayerSlot;
     const QByteArray dealsText = s.PlayerDealsText;
     r.PlayerSlot = 6;
     services().sound.PlaySound(QStringLiteral("WOpenFo"));
-    ShowLoginDialog(&form, form.state(), form.menu.screen);
+    ShowLoginDialog(&form, form.state(), form.records(), form.menu.screen);
     r.PlayerSlot = static_cast<std::uint8_t>(slot);
     if (!r.LoginOk) return;
 

@@ -76,7 +76,8 @@ void EndMatch(TForm1& form, int matchScore, int matchDeals, const QString& /*ext
     row.HRes = matchScore;
     row.HRei = s.NewRating;
     row.Ac = tour ? 2 : s.NetworkMode ? 3 : f.AccountState == app::RatedGame ? 1 : 0;
-    AppendHistory(s, 1, {row, HisStr{}, HisStr{}, HisStr{}}, recordsState().PlayerSlot == 7 ? 1 : 0);
+    AppendHistory(form.records(), s, 1, {row, HisStr{}, HisStr{}, HisStr{}},
+                  form.records().PlayerSlot == 7 ? 1 : 0);
 
     // 7-9. Balance, statistics, the result sound.
     d.MatchBalance = matchScore;
@@ -95,7 +96,7 @@ void EndMatch(TForm1& form, int matchScore, int matchDeals, const QString& /*ext
     if (club) {
         s.CycleComplete = cycleEnd;
         const QString path = clubFilePath(s);
-        const int slot = recordsState().PlayerSlot;
+        const int slot = form.records().PlayerSlot;
         replaceClubMember(s, path, slot, slot >= 1 && slot <= 5 ? s.PlayerName : QByteArray(), memberLine);
     }
 

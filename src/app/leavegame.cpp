@@ -41,7 +41,7 @@ void removeMemberLine(const TForm1& form)
 {
     if (form.session().atTournamentTable()) return;
     const SharedState& s = form.state();
-    const int slot = recordsState().PlayerSlot;
+    const int slot = form.records().PlayerSlot;
     DeleteClubMember(s, clubFilePath(s), slot, s.PlayerName);
 }
 

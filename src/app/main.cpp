@@ -27,7 +27,7 @@ int main(int argc, char** argv)
         // Every event loop ends with the main window, a dialog's too, without asking the other
         // windows again.
         QObject::connect(&form, &TForm1::closed, &app, [] { QCoreApplication::exit(0); });
-        CreateFormWait(state);
+        CreateFormWait(state, form.records());
         form.show();
         result = QApplication::exec();
         // Requests still waiting on a server end now: the workers the window waits for as it

@@ -16,6 +16,7 @@
 #include "netplay/lanlink.h"
 #include "online/onlinesettings.h"
 #include "online/ratedgame.h"
+#include "records/recordsstate.h"
 #include "state/remoteconfig.h"
 #include "state/state.h"
 #include "view/mainscreen.h"
@@ -99,6 +100,9 @@ class TForm1 : public QWidget, public OptionsHost
     // The program's settings and state, handed at construction.
     SharedState& state() override { return m_state; }
     const SharedState& state() const { return m_state; }
+    // The current local player, the login's outcome and the history's paths.
+    RecordsState& records() { return m_records; }
+    const RecordsState& records() const { return m_records; }
     // The table's deal, flow, play mode and seats.
     TableSession& session() { return m_session; }
     const TableSession& session() const { return m_session; }
@@ -167,6 +171,7 @@ class TForm1 : public QWidget, public OptionsHost
     bool overHandOrTrick(QPoint at) const;
 
     SharedState& m_state;
+    RecordsState m_records;
     TableSession m_session;
     NewsInfo m_news;
     netplay::LanHost m_lanHost;

@@ -23,11 +23,11 @@ namespace {
 // Opens the login dialog for a slot; true when a player was accepted.
 bool login(TForm1& form, int slot)
 {
-    RecordsState& r = recordsState();
+    RecordsState& r = form.records();
     r.LoginOk = false;
     r.PlayerSlot = static_cast<std::uint8_t>(slot);
     app::services().sound.PlaySound(QStringLiteral("WOpenFo"));
-    ShowLoginDialog(&form, form.state(), form.menu.screen);
+    ShowLoginDialog(&form, form.state(), form.records(), form.menu.screen);
     return r.LoginOk;
 }
 
@@ -75,7 +75,7 @@ void StartMemberMatch(TForm1& form, int slot)
     if (slot == 5 && form.session().flow().AccountState >= app::SignedIn && !form.state().NetworkMode) {
         // A rated game of the signed-in account.
         if (form.calls().BeginRatedGame()) {
-            recordsState().PlayerSlot = 7;
+            form.records().PlayerSlot = 7;
             startMatch(form);
         }
         return;

@@ -35,9 +35,8 @@ using namespace engine;
 namespace {
 
 // 9. The player's standing at the first deal of a match.
-void loadStanding(SharedState& s, DealState& d)
+void loadStanding(SharedState& s, DealState& d, int slot)
 {
-    const int slot = recordsState().PlayerSlot;
     if (slot >= 1 && slot <= 5) {
         const MemberStanding m = ParseMemberLine(ReadClubMemberLine(slot, clubFilePath(s)));
         s.PlayerName = m.name;
@@ -150,7 +149,7 @@ void NewKon(TForm1& form, bool continueMatch)
         d.MatchBalance = 0;
         d.CycleScore = 0;
         s.ShowHiddenHands = false;
-        loadStanding(s, d);
+        loadStanding(s, d, form.records().PlayerSlot);
     }
 
     // 10-11.

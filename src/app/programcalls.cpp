@@ -170,7 +170,7 @@ void ProgramCalls::ShowThank(QWidget* parent)
 
 void ProgramCalls::OpenHistory(QWidget* parent)
 {
-    ShowHistory(parent, m_form.state());
+    ShowHistory(parent, m_form.state(), m_form.records());
 }
 
 void ProgramCalls::OpenLocalTopTen(QWidget* parent)

@@ -156,7 +156,8 @@ bool RunDeferredStartup(TForm1& form, PendingConfigPage& configPage)
         form.session().flow().Ending = true;
         return false;
     }
-    form.session().flow().DistributionReserved = distributionLabelReserved(s.DistributionLabel);
+    form.session().flow().DistributionReserved =
+        distributionLabelReserved(form.records(), s.DistributionLabel);
 
     // 5-6. Colours, pictures, fonts, look, radio, language.
     s.SkinButtonFontColor = 3321800;

@@ -159,7 +159,7 @@ void TourTable::takeDeal(const Deal& deal)
     // The seat is the match's now, no longer the lobby's.
     tourLobby().release();
     m_form.menu.screen.MenuShown = false;
-    recordsState().PlayerSlot = TournamentSlot;
+    m_form.records().PlayerSlot = TournamentSlot;
     NewKon(m_form, m_dealsInMatch != 0);
     ++m_dealsInMatch;
     startCountdown(PositionOfPlayer(1, own));

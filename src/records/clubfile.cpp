@@ -214,9 +214,9 @@ bool CheckClubFile(SharedState& s, const QString& path, bool report, QObject* ma
     return true;
 }
 
-bool distributionLabelReserved(const QByteArray& distributionLabel)
+bool distributionLabelReserved(const RecordsState& r, const QByteArray& distributionLabel)
 {
-    return distributionLabel == recordsState().ReservedDistributionLabel;
+    return distributionLabel == r.ReservedDistributionLabel;
 }
 
 MemberFields memberFields(const QByteArray& memberLine)

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QObject;
+struct RecordsState;
 struct SharedState;
 
 using ClubLines = QList<QByteArray>;
@@ -53,7 +54,7 @@ QString clubFilePath(const SharedState& s);
 bool CheckClubFile(SharedState& s, const QString& path, bool report, QObject* mainWindow);
 
 // True when the label (of the file checked last) is the reserved label of the maker's build.
-bool distributionLabelReserved(const QByteArray& distributionLabel);
+bool distributionLabelReserved(const RecordsState& r, const QByteArray& distributionLabel);
 
 // A member line's fields as they stand, blanks and '#' kept: the name (characters 1-20), the
 // rating (21-30), the deals (31-37), the cycle score (39-44) and the password field (45-59).

@@ -150,9 +150,8 @@ QByteArray historyTotals(const QList<QByteArray>& rows)
     return out;
 }
 
-void SetHistoryPaths(const SharedState& s, int selector)
+void SetHistoryPaths(RecordsState& r, const SharedState& s, int selector)
 {
-    RecordsState& r = recordsState();
     r.HistoryFolder = s.ProgramDir + QStringLiteral("History");
     QString stemName = s.ClubFileName;
     stemName.chop(4);
@@ -160,24 +159,24 @@ void SetHistoryPaths(const SharedState& s, int selector)
         r.HistoryFolder + QLatin1Char('/') + stemName + QLatin1Char('_') + selectorLetter(selector);
 }
 
-QString historyFilePath(int number)
+QString historyFilePath(const RecordsState& r, int number)
 {
-    return recordsState().HistoryStem + QStringLiteral("%1.hst").arg(number, 4, 10, QLatin1Char('0'));
+    return r.HistoryStem + QStringLiteral("%1.hst").arg(number, 4, 10, QLatin1Char('0'));
 }
 
-bool CheckHistoryFile(int number, int& rows, QString& date)
+bool CheckHistoryFile(const RecordsState& r, int number, int& rows, QString& date)
 {
-    const QString path = historyFilePath(number);
+    const QString path = historyFilePath(r, number);
     const FileCheck check = checkFile(path);
     rows = static_cast<int>(check.rows.size());
     date = check.valid ? fileDate(path) : QString();
     return check.valid;
 }
 
-bool AppendHistory(const SharedState& s, int count, const std::array<HisStr, 4>& rows, int selector,
-                   const QDateTime& now)
+bool AppendHistory(RecordsState& r, const SharedState& s, int count, const std::array<HisStr, 4>& rows,
+                   int selector, const QDateTime& now)
 {
-    SetHistoryPaths(s, selector);
+    SetHistoryPaths(r, s, selector);
     const auto failed = [&s] {
         showNotice(Qor_1_WordsAll::CantSaveHistory[s.Language]);
         return false;
@@ -187,7 +186,7 @@ bool AppendHistory(const SharedState& s, int count, const std::array<HisStr, 4>&
     QString path;
     QList<QByteArray> kept;
     for (int n = 1; n <= HistoryFileLimit && path.isEmpty(); ++n) {
-        const QString candidate = historyFilePath(n);
+        const QString candidate = historyFilePath(r, n);
         if (!QFileInfo::exists(candidate)) {
             path = candidate;
             break;
@@ -212,15 +211,13 @@ bool AppendHistory(const SharedState& s, int count, const std::array<HisStr, 4>&
         lines << historyRow(rows[static_cast<std::size_t>(i)], now);
     lines << historyTerminator(s.GameId);
     lines << historyTotals(lines);
-    if (!QDir().mkpath(recordsState().HistoryFolder) || !records::writeTextLines(path, lines))
-        return failed();
+    if (!QDir().mkpath(r.HistoryFolder) || !records::writeTextLines(path, lines)) return failed();
     return true;
 }
 
-QList<HistoryFileEntry> ListHistoryFiles(const SharedState& s, int selector)
+QList<HistoryFileEntry> ListHistoryFiles(RecordsState& r, const SharedState& s, int selector)
 {
-    SetHistoryPaths(s, selector);
-    const RecordsState& r = recordsState();
+    SetHistoryPaths(r, s, selector);
     const QString stemName = QFileInfo(r.HistoryStem).fileName();
     QList<int> numbers;
     // No name filter: a listing's filter is a pattern compiled for every listing.
@@ -235,7 +232,7 @@ QList<HistoryFileEntry> ListHistoryFiles(const SharedState& s, int selector)
     for (const int n : numbers) {
         HistoryFileEntry e;
         e.number = n;
-        e.damaged = !CheckHistoryFile(n, e.rows, e.date);
+        e.damaged = !CheckHistoryFile(r, n, e.rows, e.date);
         const QString name =
             QStringLiteral("File %1%2").arg(selectorLetter(selector)).arg(n, 4, 10, QLatin1Char('0'));
         e.label = name + QLatin1Char(' ') + (e.damaged ? UWords::HistoryDamaged[s.Language] : e.date);
@@ -245,9 +242,9 @@ QList<HistoryFileEntry> ListHistoryFiles(const SharedState& s, int selector)
     return entries;
 }
 
-std::optional<QList<QByteArray>> ReadHistoryRows(int number)
+std::optional<QList<QByteArray>> ReadHistoryRows(const RecordsState& r, int number)
 {
-    FileCheck check = checkFile(historyFilePath(number));
+    FileCheck check = checkFile(historyFilePath(r, number));
     if (!check.valid) return std::nullopt;
     return std::move(check.rows);
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 
+struct RecordsState;
 struct SharedState;
 
 // One history row as the end of a match hands it over.
@@ -39,18 +40,18 @@ QByteArray historyTotals(const QList<QByteArray>& rows);
 
 // Sets the history folder and file stem of RecordsState from ProgramDir and the club file's
 // name (selector 1 gives "_N").
-void SetHistoryPaths(const SharedState& s, int selector);
-QString historyFilePath(int number);
+void SetHistoryPaths(RecordsState& r, const SharedState& s, int selector);
+QString historyFilePath(const RecordsState& r, int number);
 
 // True when file `number` carries a valid terminator and totals; gives its data rows and its
 // date (dd.mm.yyyy).
-bool CheckHistoryFile(int number, int& rows, QString& date);
+bool CheckHistoryFile(const RecordsState& r, int number, int& rows, QString& date);
 
 // Appends the rows (1..4) to the first file that is missing, damaged or not full. A damaged
 // file is first renamed aside to ".bad" and kept. "Cann`t save history!" when nothing could be
 // written, in the player's language.
-bool AppendHistory(const SharedState& s, int count, const std::array<HisStr, 4>& rows, int selector,
-                   const QDateTime& now = QDateTime::currentDateTime());
+bool AppendHistory(RecordsState& r, const SharedState& s, int count, const std::array<HisStr, 4>& rows,
+                   int selector, const QDateTime& now = QDateTime::currentDateTime());
 
 struct HistoryFileEntry
 {
@@ -63,8 +64,8 @@ struct HistoryFileEntry
 
 // Every history file in number order, gaps passed over; a file that fails its check is listed
 // as damaged and left as it is.
-QList<HistoryFileEntry> ListHistoryFiles(const SharedState& s, int selector);
+QList<HistoryFileEntry> ListHistoryFiles(RecordsState& r, const SharedState& s, int selector);
 
 // The data rows of file `number` of the paths set last, only when the whole file passes its
 // check; nullopt for a missing or damaged file, so that no half of a file is ever shown.
-std::optional<QList<QByteArray>> ReadHistoryRows(int number);
+std::optional<QList<QByteArray>> ReadHistoryRows(const RecordsState& r, int number);

@@ -1,6 +1,6 @@
 #pragma once
 // The program-wide variables of the records subsystem: the current local player, the history's
-// paths and the maker's distribution label. One instance, window thread only.
+// paths and the maker's distribution label. The main window owns it; window thread only.
 //
 // The member line's name, password field, deals and cycle score of the current player live in
 // SharedState (PlayerName, PlayerPasswordField, PlayerDealsText, PlayerScoreText).
@@ -20,6 +20,3 @@ struct RecordsState
     // The distribution label that marks the maker's own build: no start report, no start save.
     QByteArray ReservedDistributionLabel = QByteArrayLiteral("QCB");
 };
-
-// The one program-wide instance.
-RecordsState& recordsState();

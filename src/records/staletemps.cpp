@@ -29,21 +29,16 @@ int removeTemporariesOf(const QString& folder, const QStringList& namePatterns)
 }
 
 // The history files of both selectors as SetHistoryPaths names them: a stem, four digits and
-// ".hst". The paths in use stay as they were.
+// ".hst". Worked out in paths of its own, so the paths in use stay as they were.
 ReplacedFiles historyFiles(const SharedState& s)
 {
-    RecordsState& r = recordsState();
-    const RecordsState kept = r;
+    RecordsState r;
     QStringList stems;
     for (const int selector : {0, 1}) {
-        SetHistoryPaths(s, selector);
+        SetHistoryPaths(r, s, selector);
         stems << QRegularExpression::escape(QFileInfo(r.HistoryStem).fileName());
     }
-    ReplacedFiles files{r.HistoryFolder,
-                        {QStringLiteral("(?:%1)\\d{4}\\.hst").arg(stems.join(QLatin1Char('|')))}};
-    r.HistoryFolder = kept.HistoryFolder;
-    r.HistoryStem = kept.HistoryStem;
-    return files;
+    return {r.HistoryFolder, {QStringLiteral("(?:%1)\\d{4}\\.hst").arg(stems.join(QLatin1Char('|')))}};
 }
 
 } // namespace

@@ -38,7 +38,6 @@ class ChangeNameTest : public ::testing::Test
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        recordsState() = RecordsState{};
         // The main window takes its program folder from BRIDGE_HOME.
         qputenv("BRIDGE_HOME", m_dir.path().toUtf8());
         m_state.ProgramDir = m_dir.path() + QLatin1Char('/');
@@ -55,7 +54,6 @@ class ChangeNameTest : public ::testing::Test
             if ((*lines)[k - 1].startsWith("Boris")) m_slot = k;
         ASSERT_GT(m_slot, 0);
         m_oldLine = (*lines)[m_slot - 1];
-        recordsState().PlayerSlot = static_cast<std::uint8_t>(m_slot);
         m_state.PlayerName = QByteArray("Boris").leftJustified(20, ' ');
         m_state.PlayerDealsText = "     17";
         app::services().sound.PlaySound = [this](const QString& name) { m_sounds << name; };
@@ -64,7 +62,6 @@ class ChangeNameTest : public ::testing::Test
     {
         app::services() = app::Services{};
         qunsetenv("BRIDGE_HOME");
-        recordsState() = RecordsState{};
     }
 
     // Answers the login dialog (typed in or cancelled) and closes the message after it.
@@ -115,10 +112,11 @@ TEST(RenamedMemberLine, OnlyTheNameAndThePasswordChange)
 TEST_F(ChangeNameTest, AcceptedTheMemberLineTakesTheNewNameAndPassword)
 {
     TForm1 form(m_state);
+    form.records().PlayerSlot = static_cast<std::uint8_t>(m_slot);
     answerDialog(true, QStringLiteral("Вера"), QStringLiteral("xyz"));
     app::ChangeNameAndPassword(form);
     EXPECT_TRUE(m_sounds.contains(QStringLiteral("WOpenFo")));
-    EXPECT_EQ(recordsState().PlayerSlot, m_slot);
+    EXPECT_EQ(form.records().PlayerSlot, m_slot);
     EXPECT_EQ(m_state.PlayerDealsText, QByteArray("     17"));
     const std::optional<ClubLines> lines = readClubLines(m_club);
     ASSERT_TRUE(lines);
@@ -143,10 +141,11 @@ TEST_F(ChangeNameTest, CancelledNothingChangesAndTheSlotStays)
 {
     const QByteArray before = fileBytes(m_club);
     TForm1 form(m_state);
+    form.records().PlayerSlot = static_cast<std::uint8_t>(m_slot);
     answerDialog(false);
     app::ChangeNameAndPassword(form);
     EXPECT_EQ(fileBytes(m_club), before);
-    EXPECT_EQ(recordsState().PlayerSlot, m_slot) << "a cancelled change keeps the slot";
+    EXPECT_EQ(form.records().PlayerSlot, m_slot) << "a cancelled change keeps the slot";
     EXPECT_TRUE(m_message.isEmpty());
 }
 
@@ -155,6 +154,7 @@ TEST_F(ChangeNameTest, CancelledNothingChangesAndTheSlotStays)
 TEST_F(ChangeNameTest, TheOwnPlateKeepsItsSeatBadge)
 {
     TForm1 form(m_state);
+    form.records().PlayerSlot = static_cast<std::uint8_t>(m_slot);
     form.table->LayoutTable();
     form.session().deal().PositionSeat[engine::Position::Bottom] = engine::Seat::South;
     answerDialog(true, QStringLiteral("Vera"), QStringLiteral("xyz"));

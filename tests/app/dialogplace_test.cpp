@@ -105,7 +105,7 @@ class DialogsOnTheScreen : public ::testing::TestWithParam<int>
         std::uint8_t accountState = 1;
         const std::vector<std::pair<const char*, std::function<QWidget*()>>> dialogs = {
             {"Top Ten", [&] { return new TFormTopTen(m_state, &form); }},
-            {"history", [&] { return new TFHistory(m_state, &form); }},
+            {"history", [&] { return new TFHistory(m_state, form.records(), &form); }},
             {"end of match", [&] { return new TFormEndGame(m_state, form.session().flow(), &form); }},
             {"zone map", [&] { return new TFormConv(m_state, form.session().deal(), &form); }},
             {"general score", [&] { return new TFormCount(m_state, form.session().flow(), &form); }},
@@ -118,8 +118,8 @@ class DialogsOnTheScreen : public ::testing::TestWithParam<int>
             {"radio", [&] { return new TFormRadio(m_state, &form); }},
             {"support", [&] { return new TFormThank(m_state, &form); }},
             {"options", [&] { return new TFormOptions(form); }},
-            {"login", [&] { return new TFormPassword(m_state, form.menu.screen, &form); }},
-            {"wait for players", [&] { return new TFormWait(m_state, &form); }},
+            {"login", [&] { return new TFormPassword(m_state, form.records(), form.menu.screen, &form); }},
+            {"wait for players", [&] { return new TFormWait(m_state, form.records(), &form); }},
             {"notice", [&] { return new TFormLink(&form); }},
             {"leave question", [&] { return new TFormLeave(&form, m_state, QStringLiteral("?")); }},
             {"chat", [&] { return new online::ui::TFormChat(m_state, form.menu.newsChat, &form); }},

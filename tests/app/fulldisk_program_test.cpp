@@ -9,6 +9,7 @@
 
 #include "records/clubfile.h"
 #include "records/history.h"
+#include "records/recordsstate.h"
 #include "records/seed.h"
 #include "records/statfile.h"
 #include "state/state.h"
@@ -42,7 +43,7 @@ class ProgramOnFullDisk : public ::testing::Test
         ASSERT_TRUE(seedProgramDir(home(), QStringLiteral(FRESH_RECORDS)));
         ASSERT_TRUE(replaceClubMember(m_state, home() + "Bridge.clb", 6, "Tester",
                                       buildMemberLine("Tester", 1.5, 16, 0, QByteArray(15, ' '))));
-        ASSERT_TRUE(AppendHistory(m_state, 1, {HisStr{"Tester", 16, 1230, 1.5, 0}}, 0));
+        ASSERT_TRUE(AppendHistory(m_records, m_state, 1, {HisStr{"Tester", 16, 1230, 1.5, 0}}, 0));
         records::StatCounters counters{};
         counters[1] = 120;
         counters[3] = 1;
@@ -81,6 +82,7 @@ class ProgramOnFullDisk : public ::testing::Test
 
     QTemporaryDir m_dir;
     SharedState m_state;
+    RecordsState m_records;
     QProcessEnvironment m_env;
     programtest::ProgramProcess m_program;
 };

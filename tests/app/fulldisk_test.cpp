@@ -25,6 +25,7 @@
 #include "platform/http.h"
 #include "records/clubfile.h"
 #include "records/history.h"
+#include "records/recordsstate.h"
 #include "records/seed.h"
 #include "records/settingsfile.h"
 #include "records/statfile.h"
@@ -172,7 +173,7 @@ class FullDisk : public ::testing::Test
         records::StatCounters counters{};
         counters[1] = 120;
         ASSERT_TRUE(records::writeStatFile(home() + "Bridge.sta", counters));
-        ASSERT_TRUE(AppendHistory(m_state, 1, {HisStr{"Tester", 16, 1230, 1.5, 0}}, 0));
+        ASSERT_TRUE(AppendHistory(m_records, m_state, 1, {HisStr{"Tester", 16, 1230, 1.5, 0}}, 0));
         ASSERT_TRUE(online::WriteUserFile(root() + "QorUser.qor", "Alex", "secret"));
         // The radio is usable when its pack and a list lie there; the pack is not read here.
         for (const char* name : {extras::RadioListName, extras::RadioServerListName, extras::RadioPackName}) {
@@ -242,7 +243,7 @@ class FullDisk : public ::testing::Test
              Qor_1_WordsAll::CantSaveOptions[lang]},
             {"history append",
              [this] {
-                 return AppendHistory(m_state, 1, {HisStr{"Tester", 32, -200, 2.25, 0}}, 0);
+                 return AppendHistory(m_records, m_state, 1, {HisStr{"Tester", 32, -200, 2.25, 0}}, 0);
              },
              Qor_1_WordsAll::CantSaveHistory[lang]},
             {"account file",
@@ -298,6 +299,7 @@ class FullDisk : public ::testing::Test
     EnvGuard m_noBus{"DBUS_SESSION_BUS_ADDRESS", QByteArray()}; // no desktop keyring: the key file
     QTemporaryDir m_dir;
     SharedState m_state;
+    RecordsState m_records;
     ServiceSettings m_services;
     extras::ExtrasSettings m_extras;
     servertest::ServerProcess m_server;

@@ -31,12 +31,11 @@ class LanLogin : public ::testing::Test
   protected:
     void SetUp() override
     {
-        recordsState() = RecordsState{};
         m_state.NetworkMode = true;
-        recordsState().PlayerSlot = 6;
-        CreateFormWait(m_state);
+        m_records.PlayerSlot = 6;
+        CreateFormWait(m_state, m_records);
         app::InstallLanLogin(m_state, m_context, m_host, m_guest);
-        dialog = new TFormPassword(m_state, m_screen, nullptr);
+        dialog = new TFormPassword(m_state, m_records, m_screen, nullptr);
         dialog->setAttribute(Qt::WA_DeleteOnClose, false);
         dialog->show();
         dialog->Edit1->setText(QStringLiteral("Ann"));
@@ -47,7 +46,6 @@ class LanLogin : public ::testing::Test
         if (m_reserved >= 0) ::close(m_reserved);
         DestroyFormWait();
         records::services() = records::Services{};
-        recordsState() = RecordsState{};
     }
     // A port nobody listens on and nobody else is given while the test lasts: the system hands
     // it out to a socket that stays bound without listening. The host's listener shares it (both
@@ -68,6 +66,7 @@ class LanLogin : public ::testing::Test
 
     SharedState m_state;
     MainScreenState m_screen;
+    RecordsState m_records;
     int m_reserved = -1;
     netplay::LanHost m_host;
     netplay::LanGuest m_guest;
@@ -84,7 +83,7 @@ TEST_F(LanLogin, AHostOnAPortInUseIsToldSoAndWaitsForNobody)
     EXPECT_TRUE(dialog->Label4->isVisibleTo(dialog));
     EXPECT_EQ(dialog->Label4->text(), QStringLiteral("The port is already in use!"));
     EXPECT_FALSE(m_host.isListening());
-    EXPECT_FALSE(recordsState().LoginOk);
+    EXPECT_FALSE(m_records.LoginOk);
 }
 
 // The wait window stays in its waiting state until the connection has really failed; the
@@ -108,7 +107,7 @@ TEST_F(LanLogin, AGuestFindingNoHostGetsTheErrorStateOnlyWhenItsConnectionFails)
     dialog->Button1->click();
     EXPECT_FALSE(flagAtFirst);
     EXPECT_EQ(shown, QStringLiteral("There are no accessible games"));
-    EXPECT_FALSE(recordsState().LoginOk);
+    EXPECT_FALSE(m_records.LoginOk);
     EXPECT_TRUE(dialog->isVisible());
 }
 
@@ -132,7 +131,7 @@ TEST_F(LanLogin, AGuestsHelloLetsTheHostStart)
     dialog->Button1->click();
     EXPECT_TRUE(okEnabled);
     EXPECT_TRUE(secondShown);
-    EXPECT_TRUE(recordsState().LoginOk);
+    EXPECT_TRUE(m_records.LoginOk);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(m_host.guestCount(), 1);
 }

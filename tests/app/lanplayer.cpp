@@ -385,11 +385,12 @@ void Player::checkRecords()
         deals = m.dealCounter;
         score = m.cycleScoreBase;
     }
-    SetHistoryPaths(s, 0);
+    SetHistoryPaths(m_form.records(), s, 0);
     int rows = 0;
     QString date;
     // No history at all is right for a match that did not end.
-    const bool historyOk = !QFileInfo::exists(historyFilePath(1)) || CheckHistoryFile(1, rows, date);
+    const bool historyOk = !QFileInfo::exists(historyFilePath(m_form.records(), 1)) ||
+                           CheckHistoryFile(m_form.records(), 1, rows, date);
     line(QStringLiteral("records %1 %2 %3 %4 %5")
              .arg(clubOk ? "ok" : "bad", historyOk ? "ok" : "bad")
              .arg(rows)
@@ -403,7 +404,7 @@ bool join(TForm1& form, const Options& o)
     SharedState& s = form.state();
     s.NetworkMode = true;
     s.PlayerName = o.name.toLatin1().leftJustified(20, ' ');
-    recordsState().PlayerSlot = 6;
+    form.records().PlayerSlot = 6;
     const QString name4 = o.name.left(4);
     QElapsedTimer clock;
     clock.start();

@@ -333,10 +333,10 @@ TEST_F(MatchTest, NewPlayerPlaysTwoDealsAndTheRecordsHoldTheMatch)
     EXPECT_FALSE(clubPasswordMatches("abd  ", line.mid(44, 15)));
 
     // The history row and the statistics of the two deals.
-    SetHistoryPaths(m_state, 0);
+    SetHistoryPaths(form.records(), m_state, 0);
     int rows = 0;
     QString date;
-    ASSERT_TRUE(CheckHistoryFile(1, rows, date));
+    ASSERT_TRUE(CheckHistoryFile(form.records(), 1, rows, date));
     EXPECT_EQ(rows, 1);
     ASSERT_TRUE(records::StatFileCheck(records::statFilePath()));
     const records::StatFileContent stats = records::readStatFile(records::statFilePath());
@@ -558,7 +558,7 @@ TEST_F(MatchTest, ANetworkMatchEndsInBridgeNetWithANetworkHistoryRow)
     s.PlayerRating = 0;
     s.SeatNames = {QStringLiteral("Anna"), QStringLiteral("PC  "), QStringLiteral("Cleo"),
                    QStringLiteral("Боря")};
-    recordsState().PlayerSlot = 6;
+    form.records().PlayerSlot = 6;
     form.session().deal().DealCounter = 16;
     form.session().deal().CycleScore = 420;
     EndMatch(form, 420, 16, QString());
@@ -577,10 +577,10 @@ TEST_F(MatchTest, ANetworkMatchEndsInBridgeNetWithANetworkHistoryRow)
 
     int rows = 0;
     QString date;
-    SetHistoryPaths(m_state, 0);
-    ASSERT_TRUE(CheckHistoryFile(1, rows, date));
+    SetHistoryPaths(form.records(), m_state, 0);
+    ASSERT_TRUE(CheckHistoryFile(form.records(), 1, rows, date));
     ASSERT_EQ(rows, 1);
-    const QByteArray row = fileLines(historyFilePath(1)).first();
+    const QByteArray row = fileLines(historyFilePath(form.records(), 1)).first();
     EXPECT_EQ(platform::fromCp1251(row.mid(15, 51)).trimmed(), QStringLiteral("Боря/Cleo/PC/Anna"));
     EXPECT_EQ(row.mid(89, 10), "N#########");
     EXPECT_EQ(row.mid(66, 3), " 16");

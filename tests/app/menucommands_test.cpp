@@ -112,7 +112,6 @@ class MenuCommands : public ::testing::Test
         m_home = m_dir.path() + QStringLiteral("/home/bridge");
         qputenv("BRIDGE_HOME", m_home.toUtf8());
         online::ui::topTenState() = {};
-        recordsState().PlayerSlot = 0;
         // A club with one member, Anna, in slot 1.
         ASSERT_TRUE(seedProgramDir(m_home + QLatin1Char('/')));
         ASSERT_TRUE(replaceClubMember(state, clb(), 1, {},
@@ -556,7 +555,7 @@ TEST_F(MenuCommands, LeavingATournamentOrRatedGameKeepsTheClubFiles)
 
     app::setScreen(state, form().session().flow(), app::Screen::Table);
     form().session().flow().AccountState = app::RatedGame;
-    recordsState().PlayerSlot = 7;
+    form().records().PlayerSlot = 7;
     answerLeave(true);
     form().QuitClick();
     EXPECT_EQ(form().session().flow().AccountState, app::SignedIn);

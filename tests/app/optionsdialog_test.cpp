@@ -23,7 +23,6 @@
 #include "engine/dealstate.h"
 #include "look/picturebox.h"
 #include "look/qorcardsbutton.h"
-#include "records/recordsstate.h"
 #include "records/settingsfile.h"
 #include "state/appservices.h"
 #include "state/services.h"
@@ -42,7 +41,6 @@ class FormOptionsTest : public ::testing::Test
     {
         ASSERT_TRUE(m_dir.isValid());
         qputenv("BRIDGE_HOME", (m_dir.path() + QStringLiteral("/bridge")).toUtf8());
-        recordsState() = RecordsState{};
         m_screen = screenSize();
         screenSize() = [] { return QSize(1920, 1200); };
         m_form = std::make_unique<TForm1>(m_state);

@@ -11,7 +11,6 @@
 #include "engine/dealstate.h"
 #include "look/graphics.h"
 #include "look/qorcardsbutton.h"
-#include "records/recordsstate.h"
 #include "state/appservices.h"
 #include "state/state.h"
 #include "view/gifsign.h"
@@ -23,7 +22,6 @@ TEST(OptionsTabs, EveryCaptionAndControlStandsWholeInEveryLanguageAndLook)
 {
     QTemporaryDir dir;
     qputenv("BRIDGE_HOME", (dir.path() + QStringLiteral("/bridge")).toUtf8());
-    recordsState() = RecordsState{};
     SharedState state;
     // The faces the program itself maps the interface's face names to.
     SetDefaultFonts(state);

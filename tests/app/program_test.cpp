@@ -11,6 +11,7 @@
 #include <set>
 
 #include "records/history.h"
+#include "records/recordsstate.h"
 #include "records/statfile.h"
 #include "state/state.h"
 #include "support/programprocess.h"
@@ -179,12 +180,13 @@ TEST_F(Program, AWholeMatchPlayedByClicksAloneIsRecorded)
     EXPECT_EQ(line.mid(30, 7).trimmed(), "16") << line.constData();
     // One history row, and the statistics of the 16 deals.
     SharedState state;
+    RecordsState records;
     state.ProgramDir = home;
     qputenv("BRIDGE_HOME", home.toUtf8());
-    SetHistoryPaths(state, 0);
+    SetHistoryPaths(records, state, 0);
     int rows = 0;
     QString date;
-    EXPECT_TRUE(CheckHistoryFile(1, rows, date));
+    EXPECT_TRUE(CheckHistoryFile(records, 1, rows, date));
     EXPECT_EQ(rows, 1);
     const records::StatFileContent stats = records::readStatFile(records::statFilePath());
     EXPECT_EQ(stats.state, records::StatFileState::Valid);

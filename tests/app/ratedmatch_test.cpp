@@ -197,7 +197,7 @@ TEST_F(RatedMatch, SlotFiveBooksTheMatchAndItsEndSettlesIt)
     EXPECT_TRUE(ratedBoxEnabled) << "the dialog offers rated play";
     ASSERT_EQ(form->session().flow().AccountState, app::RatedGame)
         << notices.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(recordsState().PlayerSlot, 7);
+    EXPECT_EQ(form->records().PlayerSlot, 7);
     EXPECT_EQ(onServer().Kon, 48) << "charged before the first deal";
     engine::DealState& d = form->session().deal();
     EXPECT_EQ(d.DealCounter, 33) << "the account's counted deals go on";
@@ -277,7 +277,7 @@ TEST_F(RatedMatch, AnEightyDealCycleOfSinglePlayIsSubmittedAndItsPlaceShown)
     s.Sex = QStringLiteral("W");
     s.PlayerName = QByteArray("Anna").leftJustified(20, ' ');
     s.PlayerPasswordField = EncodeClubPassword("pw   ");
-    recordsState().PlayerSlot = 6;
+    form->records().PlayerSlot = 6;
     engine::DealState& d = form->session().deal();
     d.DealCounter = 80;
     d.CycleScore = 2300;
@@ -325,7 +325,7 @@ TEST_F(RatedMatch, WithTheServerStoppedTheWindowsSayItAndNothingChanges)
     clickSlotFiveChoosingRatedPlay();
     EXPECT_EQ(notices, QStringList{RatedWords::CouldNotConnect[0]});
     EXPECT_EQ(form->session().flow().AccountState, app::SignedOut);
-    EXPECT_NE(recordsState().PlayerSlot, 7);
+    EXPECT_NE(form->records().PlayerSlot, 7);
     EXPECT_EQ(form->session().flow().screen, app::Screen::Menu) << "no match starts";
     EXPECT_EQ(online::account().Game.Kon, 16);
     EXPECT_DOUBLE_EQ(online::account().Game.Rating, 0.2);
@@ -338,7 +338,7 @@ TEST_F(RatedMatch, WithTheServerStoppedTheWindowsSayItAndNothingChanges)
     s.City = QStringLiteral("Oslo");
     s.PlayerName = QByteArray("Anna").leftJustified(20, ' ');
     s.PlayerPasswordField = EncodeClubPassword("pw   ");
-    recordsState().PlayerSlot = 6;
+    form->records().PlayerSlot = 6;
     form->session().deal().DealCounter = 80;
     form->session().deal().CycleScore = 2300;
     sendFromTheSubmissionWindow();

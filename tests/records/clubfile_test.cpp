@@ -5,6 +5,7 @@
 
 #include "platform/textfile.h"
 #include "records/clubpassword.h"
+#include "records/recordsstate.h"
 #include "records/seed.h"
 #include "records_fixture.h"
 
@@ -127,10 +128,10 @@ TEST_F(ClubFile, AHandMadeFileIsAccepted)
     EXPECT_TRUE(CheckClubFile(state, clb(), true, nullptr));
     EXPECT_EQ(state.DistributionLabel, QByteArray("XYZ"));
     EXPECT_FALSE(state.ClubFileLocked);
-    EXPECT_FALSE(distributionLabelReserved(state.DistributionLabel));
+    EXPECT_FALSE(distributionLabelReserved(recordState, state.DistributionLabel));
     EXPECT_TRUE(notices.isEmpty());
-    recordsState().ReservedDistributionLabel = "XYZ";
-    EXPECT_TRUE(distributionLabelReserved(state.DistributionLabel));
+    recordState.ReservedDistributionLabel = "XYZ";
+    EXPECT_TRUE(distributionLabelReserved(recordState, state.DistributionLabel));
 }
 
 TEST_F(ClubFile, OneChangedByteOfLines1To16MakesItIncorrect)

@@ -17,6 +17,7 @@
 #include "platform/textfile.h"
 #include "records/clubfile.h"
 #include "records/history.h"
+#include "records/recordsstate.h"
 #include "records/settingsfile.h"
 #include "records/staletemps.h"
 #include "records/statfile.h"
@@ -71,13 +72,13 @@ ClubLines emptyClub(int gameId)
 }
 
 // The check runs on copies of the state, so the writers' state stays as it was.
-template <class Check> bool checkedOnCopies(SharedState& state, Check check)
+template <class Check> bool checkedOnCopies(SharedState& state, RecordsState& recordState, Check check)
 {
     const SharedState keptShared = state;
-    const RecordsState keptRecords = recordsState();
+    const RecordsState keptRecords = recordState;
     const bool ok = check();
     state = keptShared;
-    recordsState() = keptRecords;
+    recordState = keptRecords;
     return ok;
 }
 
@@ -104,7 +105,7 @@ class CrashSafeWrites : public RecordsTest
         state.ProgramDir = path("home/");
         ASSERT_TRUE(QDir().mkpath(state.ProgramDir));
         ASSERT_TRUE(records::writeTextLines(recordPath("Bridge.clb"), emptyClub(state.GameId)));
-        ASSERT_TRUE(AppendHistory(state, 1, HistoryRow, 0, HistoryTime)); // the one-row version
+        ASSERT_TRUE(AppendHistory(recordState, state, 1, HistoryRow, 0, HistoryTime)); // the one-row version
         // The settings as a complete file gives them, so that every version passes the reader.
         applySettingsDefaults(state);
         state.WorldTopTenAddress = QString::fromLatin1(serviceSettings().DefaultWorldTopTenAddress);
@@ -127,24 +128,25 @@ class CrashSafeWrites : public RecordsTest
         const std::array<int, 2> deck{3, 7};
         // The history only grows: the one-row version goes back through the same write the
         // appending uses.
-        const QString history = historyFilePath(1);
+        const QString history = historyFilePath(recordState, 1);
         const QByteArray oneRow = readWhole(history);
 
         return {
             {"Bridge.clb",
              [=, this](int v) { return replaceClubMember(state, club, 1, "Tester", member[v]); },
              [=, this](int) {
-                 return checkedOnCopies(state, [&] { return CheckClubFile(state, club, false, nullptr); });
+                 return checkedOnCopies(state, recordState,
+                                        [&] { return CheckClubFile(state, club, false, nullptr); });
              }},
             {"History/" + QFileInfo(history).fileName(),
              [=, this](int v) {
-                 return v ? AppendHistory(state, 1, HistoryRow, 0, HistoryTime)
+                 return v ? AppendHistory(recordState, state, 1, HistoryRow, 0, HistoryTime)
                           : records::replaceFile(history, oneRow);
              },
              [=, this](int v) {
                  int rows = 0;
                  QString date;
-                 return CheckHistoryFile(1, rows, date) && rows == v + 1;
+                 return CheckHistoryFile(recordState, 1, rows, date) && rows == v + 1;
              }},
             {"Bridge.ini",
              [=, this](int v) {
@@ -152,7 +154,7 @@ class CrashSafeWrites : public RecordsTest
                  return SaveOptions(state);
              },
              [=, this](int v) {
-                 return checkedOnCopies(state, [&] {
+                 return checkedOnCopies(state, recordState, [&] {
                      const auto lines = records::readTextLines(settings);
                      Settings s;
                      if (!lines || !parseSettingsLines(*lines, s)) return false;
@@ -199,7 +201,7 @@ TEST_F(CrashSafeWrites, EveryKillLeavesEachFileWholeAndNoStrayCopy)
     const auto round = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - measureStart) / 4;
     const int window = std::max(100, static_cast<int>(2 * round.count()));
     const QStringList topEntries = entriesOf(state.ProgramDir);
-    const QStringList historyEntries = entriesOf(recordsState().HistoryFolder);
+    const QStringList historyEntries = entriesOf(recordState.HistoryFolder);
     ASSERT_EQ(topEntries, (QStringList{"Bridge.clb", "Bridge.ini", "Bridge.sta", "History"}));
 
     engine::Random delays(DelaySeed);
@@ -237,7 +239,7 @@ TEST_F(CrashSafeWrites, EveryKillLeavesEachFileWholeAndNoStrayCopy)
         }
         strayCopies += removeStaleSaveTemporaries(state, names);
         ASSERT_EQ(entriesOf(state.ProgramDir), topEntries) << "after kill " << kills;
-        ASSERT_EQ(entriesOf(recordsState().HistoryFolder), historyEntries) << "after kill " << kills;
+        ASSERT_EQ(entriesOf(recordState.HistoryFolder), historyEntries) << "after kill " << kills;
     }
 
     std::printf("%d kills in a window of %d us, %d stray copies removed\n", kills, window, strayCopies);

@@ -1,4 +1,5 @@
 #include "records/history.h"
+#include "records/recordsstate.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -69,7 +70,7 @@ class History : public RecordsTest
     void SetUp() override
     {
         RecordsTest::SetUp();
-        SetHistoryPaths(state, 0);
+        SetHistoryPaths(recordState, state, 0);
     }
     QString file(int n) const
     {
@@ -124,16 +125,16 @@ TEST_F(History, FieldsNeverOutgrowTheRow)
 
 TEST_F(History, FirstMatchEverCreatesTheFolderAndFileOne)
 {
-    ASSERT_TRUE(AppendHistory(state, 1, one, 0, when));
+    ASSERT_TRUE(AppendHistory(recordState, state, 1, one, 0, when));
     const QByteArray first = row("09:05", "31.12.2026", "Anna", "16", "1230", "1,50", 'L');
     EXPECT_EQ(readFile(file(1)), handMadeFile({first}));
     int rows = 0;
     QString date;
-    EXPECT_TRUE(CheckHistoryFile(1, rows, date));
+    EXPECT_TRUE(CheckHistoryFile(recordState, 1, rows, date));
     EXPECT_EQ(rows, 1);
     EXPECT_EQ(date, QDate::currentDate().toString("dd.MM.yyyy"));
     // The next match adds its row to the same file.
-    ASSERT_TRUE(AppendHistory(state, 1, one, 0, when));
+    ASSERT_TRUE(AppendHistory(recordState, state, 1, one, 0, when));
     EXPECT_EQ(readFile(file(1)), handMadeFile({first, first}));
 }
 
@@ -142,10 +143,10 @@ TEST_F(History, AHandMadeFileIsAcceptedAndKept)
     writeFile(file(1), handMadeFile(TwoRows));
     int rows = 0;
     QString date;
-    ASSERT_TRUE(CheckHistoryFile(1, rows, date));
+    ASSERT_TRUE(CheckHistoryFile(recordState, 1, rows, date));
     EXPECT_EQ(rows, 2);
     std::array<HisStr, 4> two{HisStr{"Boris", 8, 10, 0.0, 2}, HisStr{"Vera", 8, -10, -99.99, 3}};
-    ASSERT_TRUE(AppendHistory(state, 2, two, 0, when));
+    ASSERT_TRUE(AppendHistory(recordState, state, 2, two, 0, when));
     EXPECT_EQ(
         readFile(file(1)),
         handMadeFile({TwoRows[0], TwoRows[1], row("09:05", "31.12.2026", "Boris", "8", "10", "0,00", 'T'),
@@ -160,11 +161,11 @@ TEST_F(History, AKeptRowWithEditedChecksumColumnsIsWrittenBackWithItsOwn)
     writeFile(file(1), handMadeFile(TwoRows).replace(TwoRows[0], edited));
     int rows = 0;
     QString date;
-    ASSERT_TRUE(CheckHistoryFile(1, rows, date));
-    ASSERT_TRUE(AppendHistory(state, 1, one, 0, when));
+    ASSERT_TRUE(CheckHistoryFile(recordState, 1, rows, date));
+    ASSERT_TRUE(AppendHistory(recordState, state, 1, one, 0, when));
     const QByteArray added = row("09:05", "31.12.2026", "Anna", "16", "1230", "1,50", 'L');
     EXPECT_EQ(readFile(file(1)), handMadeFile({TwoRows[0], TwoRows[1], added}));
-    EXPECT_TRUE(CheckHistoryFile(1, rows, date));
+    EXPECT_TRUE(CheckHistoryFile(recordState, 1, rows, date));
     EXPECT_EQ(rows, 3);
 }
 
@@ -175,7 +176,7 @@ TEST_F(History, AFullFileGetsNoMoreRows)
         rows << TwoRows[i % 2];
     const QByteArray full = handMadeFile(rows);
     writeFile(file(1), full);
-    ASSERT_TRUE(AppendHistory(state, 1, one, 0, when));
+    ASSERT_TRUE(AppendHistory(recordState, state, 1, one, 0, when));
     EXPECT_EQ(readFile(file(1)), full);
     EXPECT_EQ(readFile(file(2)), handMadeFile({historyRow(one[0], when)}));
 }
@@ -199,14 +200,14 @@ TEST_F(History, DamagedFilesAreSetAsideAndKept)
         writeFile(file(1), bytes);
         int rows = -1;
         QString date;
-        EXPECT_FALSE(CheckHistoryFile(1, rows, date));
-        ASSERT_TRUE(AppendHistory(state, 1, one, 0, when));
+        EXPECT_FALSE(CheckHistoryFile(recordState, 1, rows, date));
+        ASSERT_TRUE(AppendHistory(recordState, state, 1, one, 0, when));
         EXPECT_EQ(readFile(file(1) + ".bad"), bytes);
         EXPECT_EQ(readFile(file(1)), handMadeFile({historyRow(one[0], when)}));
     }
     // A second damaged file under the same number does not replace the first one set aside.
     writeFile(file(1), "garbage");
-    ASSERT_TRUE(AppendHistory(state, 1, one, 0, when));
+    ASSERT_TRUE(AppendHistory(recordState, state, 1, one, 0, when));
     EXPECT_EQ(readFile(file(1) + ".bad2"), QByteArray("garbage"));
 }
 
@@ -219,7 +220,7 @@ TEST_F(History, ListingMarksDamagedFilesAndPassesOverGaps)
     writeFile("History/Bridge_I0005.hst.bad", handMadeFile(TwoRows));
     writeFile("History/Bridge_N0006.hst", handMadeFile(TwoRows));
     state.Language = 1;
-    const QList<HistoryFileEntry> list = ListHistoryFiles(state, 0);
+    const QList<HistoryFileEntry> list = ListHistoryFiles(recordState, state, 0);
     state.Language = 0;
     ASSERT_EQ(list.size(), 3);
     EXPECT_EQ(list[0].number, 1);
@@ -232,21 +233,21 @@ TEST_F(History, ListingMarksDamagedFilesAndPassesOverGaps)
     EXPECT_EQ(list[2].number, 4);
     EXPECT_EQ(list[2].rows, 1);
     EXPECT_EQ(list[2].label, "File I0004 " + QDate::currentDate().toString("dd.MM.yyyy"));
-    EXPECT_TRUE(ListHistoryFiles(state, 1).size() == 1);
+    EXPECT_TRUE(ListHistoryFiles(recordState, state, 1).size() == 1);
     // The damaged file is never read into rows, and listing it leaves it as it was.
-    SetHistoryPaths(state, 0);
-    EXPECT_FALSE(ReadHistoryRows(2).has_value());
+    SetHistoryPaths(recordState, state, 0);
+    EXPECT_FALSE(ReadHistoryRows(recordState, 2).has_value());
     EXPECT_EQ(readFile(file(2)), damaged);
-    ASSERT_TRUE(ReadHistoryRows(1).has_value());
-    EXPECT_EQ(ReadHistoryRows(1)->size(), 2);
-    EXPECT_FALSE(ReadHistoryRows(3).has_value());
+    ASSERT_TRUE(ReadHistoryRows(recordState, 1).has_value());
+    EXPECT_EQ(ReadHistoryRows(recordState, 1)->size(), 2);
+    EXPECT_FALSE(ReadHistoryRows(recordState, 3).has_value());
 }
 
 TEST_F(History, RoundTripIsByteExact)
 {
     std::array<HisStr, 4> four{HisStr{"Anna", 16, 1, 0.1, 0}, HisStr{"B", 1, 2, 2.0, 1},
                                HisStr{"C", 3, 4, 5.0, 2}, HisStr{"D", 7, 8, 9.0, 3}};
-    ASSERT_TRUE(AppendHistory(state, 4, four, 0, when));
+    ASSERT_TRUE(AppendHistory(recordState, state, 4, four, 0, when));
     const QByteArray written = readFile(file(1));
     // Read: the rows; written again from them: the same bytes.
     QList<QByteArray> lines = written.split('\n');
@@ -262,7 +263,7 @@ TEST_F(History, RoundTripIsByteExact)
 TEST_F(History, AFailedWriteSaysSo)
 {
     writeFile("History", "a file where the folder should be");
-    EXPECT_FALSE(AppendHistory(state, 1, one, 0, when));
+    EXPECT_FALSE(AppendHistory(recordState, state, 1, one, 0, when));
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0], QString("Cann`t save history!"));
 }

@@ -39,8 +39,8 @@ class LoginDialog : public RecordsTest
         state.NetworkMode = true;
         state.LanPort = QStringLiteral("25666");
         state.LanAddress = QStringLiteral("192.168.0.7");
-        recordsState().PlayerSlot = 6;
-        CreateFormWait(state);
+        recordState.PlayerSlot = 6;
+        CreateFormWait(state, recordState);
         records::Services& hooks = records::services();
         hooks.LanListen = [this](quint16 port, const QString& name) {
             calls.listens << port;
@@ -52,7 +52,7 @@ class LoginDialog : public RecordsTest
             calls.names << name;
         };
         hooks.LanClose = [this] { ++calls.closes; };
-        dialog = new TFormPassword(state, screen, nullptr);
+        dialog = new TFormPassword(state, recordState, screen, nullptr);
         dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     }
     void TearDown() override
@@ -166,7 +166,7 @@ TEST_F(LoginDialog, ABadAddressOrPortIsRefusedWithItsMessage)
         EXPECT_EQ(dialog->Edit2->text(), QStringLiteral("pw"));
         EXPECT_EQ(dialog->Edit4->text(), QString::fromLatin1(c.address));
         EXPECT_EQ(dialog->Edit5->text(), QString::fromLatin1(c.port));
-        EXPECT_FALSE(recordsState().LoginOk);
+        EXPECT_FALSE(recordState.LoginOk);
         dialog->hide();
     }
     EXPECT_TRUE(calls.listens.isEmpty());
@@ -205,7 +205,7 @@ TEST_F(LoginDialog, AListenThatFailsSaysWhy)
         EXPECT_FALSE(FormWait()->isVisible());
         EXPECT_EQ(dialog->Edit5->text(), QStringLiteral("80"));
         EXPECT_EQ(dialog->focusWidget(), dialog->Edit5);
-        EXPECT_FALSE(recordsState().LoginOk);
+        EXPECT_FALSE(recordState.LoginOk);
         dialog->hide();
     }
     EXPECT_EQ(calls.listens, (QList<quint16>{80, 80, 80}));
@@ -226,7 +226,7 @@ TEST_F(LoginDialog, TheHostWaitsForGuestsAndStartsWithOk)
     EXPECT_FALSE(okAtFirst);
     EXPECT_EQ(state.GuestCount, -1);
     EXPECT_FALSE(state.AwaitFirstDeal);
-    EXPECT_TRUE(recordsState().LoginOk);
+    EXPECT_TRUE(recordState.LoginOk);
     EXPECT_FALSE(dialog->isVisible());
 }
 
@@ -251,12 +251,12 @@ TEST_F(LoginDialog, AGuestShowsNoAccessibleGamesOnlyAfterItsConnectionFailed)
     EXPECT_EQ(after, QStringLiteral("There are no accessible games"));
     EXPECT_TRUE(state.AwaitFirstDeal);
     EXPECT_EQ(calls.closes, 1);
-    EXPECT_FALSE(recordsState().LoginOk);
+    EXPECT_FALSE(recordState.LoginOk);
     EXPECT_TRUE(dialog->isVisible()) << "Cancel in the wait window leaves the dialog open for another try";
 
     // A second try that the host welcomes closes both windows.
     pressOkAndWait([](TFormWait& wait) { wait.Welcomed(); });
-    EXPECT_TRUE(recordsState().LoginOk);
+    EXPECT_TRUE(recordState.LoginOk);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(calls.connects.size(), 2);
 }
@@ -343,7 +343,7 @@ TEST_F(LoginDialog, AMembersTwentyCharacterNameIsKept)
         file += l + "\r\n";
     writeFile(QStringLiteral("Bridge.net"), file);
     screen.ClubDisplayLines[1] = line;
-    recordsState().PlayerSlot = 1;
+    recordState.PlayerSlot = 1;
     dialog->show();
     EXPECT_EQ(dialog->Edit1->text(), QString::fromLatin1(name));
     EXPECT_FALSE(dialog->Edit1->isEnabled());
@@ -352,7 +352,7 @@ TEST_F(LoginDialog, AMembersTwentyCharacterNameIsKept)
         wait.ShowGuestCount(0);
         wait.Button1->click();
     });
-    EXPECT_TRUE(recordsState().LoginOk);
+    EXPECT_TRUE(recordState.LoginOk);
     EXPECT_EQ(state.PlayerName, name);
     EXPECT_EQ(calls.names, QStringList{QString::fromLatin1(name)}) << "the wire cuts the hello's name itself";
 }
@@ -372,7 +372,8 @@ TEST(WaitWindow, GuestCountsShowTheJoinedLinesAndTheButtons)
         {2, true, true, true, true, false},
     };
     SharedState state;
-    TFormWait wait(state);
+    RecordsState recordState;
+    TFormWait wait(state, recordState);
     wait.PrepareHost();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.guests);
@@ -390,7 +391,8 @@ TEST(WaitWindow, EscapeLeavesOnlyWhenCancelMay)
     int closes = 0;
     records::services().LanClose = [&closes] { ++closes; };
     SharedState state;
-    TFormWait wait(state);
+    RecordsState recordState;
+    TFormWait wait(state, recordState);
     wait.PrepareHost();
     wait.show();
     wait.ShowGuestCount(0);

@@ -25,7 +25,7 @@ class LoginLook : public RecordsTest
     void SetUp() override
     {
         RecordsTest::SetUp();
-        recordsState().PlayerSlot = 6;
+        recordState.PlayerSlot = 6;
     }
     void TearDown() override
     {
@@ -73,7 +73,7 @@ TEST_F(LoginLook, EveryControlStaysWholeBelowTheCaptionBand)
                 state.NetworkMode = network;
                 state.SkinnedDialogs = pictures;
                 state.PlainCaptionStyle = static_cast<std::uint8_t>(style);
-                TFormPassword dialog(state, screen, nullptr);
+                TFormPassword dialog(state, recordState, screen, nullptr);
                 dialog.setAttribute(Qt::WA_DeleteOnClose, false);
                 dialog.show();
                 // An empty name shows the message line too.
@@ -103,7 +103,7 @@ TEST_F(LoginLook, TheCaptionFollowsTheHeaderStyle)
     for (const int style : {1, 2, 3}) {
         SCOPED_TRACE(style);
         state.PlainCaptionStyle = static_cast<std::uint8_t>(style);
-        TFormPassword dialog(state, screen, nullptr);
+        TFormPassword dialog(state, recordState, screen, nullptr);
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         dialog.show();
         const LoginCaption& caption = *dialog.Caption;
@@ -126,7 +126,7 @@ TEST_F(LoginLook, TheClearCornersOfTheCaptionShowTheDialogBeneath)
     for (const int style : {2, 3}) {
         SCOPED_TRACE(style);
         state.PlainCaptionStyle = static_cast<std::uint8_t>(style);
-        TFormPassword dialog(state, screen, nullptr);
+        TFormPassword dialog(state, recordState, screen, nullptr);
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         dialog.show();
         const LoginCaption& caption = *dialog.Caption;
@@ -145,7 +145,7 @@ TEST_F(LoginLook, TheAnimationsRunOnlyWhileGifAnimationIsOn)
         SCOPED_TRACE(on);
         state.GifAnimationOn = on;
         state.PlainCaptionStyle = 1;
-        TFormPassword dialog(state, screen, nullptr);
+        TFormPassword dialog(state, recordState, screen, nullptr);
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         dialog.show();
         for (QLabel* animation : {dialog.Caption->RxGIFAn1, dialog.Caption->RxGIFAn2}) {
@@ -155,7 +155,7 @@ TEST_F(LoginLook, TheAnimationsRunOnlyWhileGifAnimationIsOn)
         dialog.close();
         EXPECT_NE(dialog.Caption->RxGIFAn1->movie()->state(), QMovie::Running);
 
-        CreateFormWait(state);
+        CreateFormWait(state, recordState);
         TFormWait& wait = *FormWait();
         wait.show();
         ASSERT_TRUE(wait.RxGIFAnimator1->movie());
@@ -171,7 +171,7 @@ TEST_F(LoginLook, ThePictureLookPaintsTheBackgrounds)
     QImage login, waiting;
     ASSERT_TRUE(LoadJpegFromLib(QStringLiteral("GFormPw"), QStringLiteral("QorCGraph1.dll"), login));
     ASSERT_TRUE(LoadJpegFromLib(QStringLiteral("GFormWait"), QStringLiteral("QorCGraph1.dll"), waiting));
-    TFormPassword dialog(state, screen, nullptr);
+    TFormPassword dialog(state, recordState, screen, nullptr);
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.show();
     EXPECT_TRUE(state.SkinnedDialogs);
@@ -199,7 +199,7 @@ TEST_F(LoginLook, WithoutTheGraphicsPackBothGoPlainInStyleTwo)
         state.NetworkMode = network;
         state.SkinnedDialogs = true;
         state.PlainCaptionStyle = 1;
-        TFormPassword dialog(state, screen, nullptr);
+        TFormPassword dialog(state, recordState, screen, nullptr);
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         dialog.show();
         EXPECT_FALSE(state.SkinnedDialogs);
@@ -213,7 +213,7 @@ TEST_F(LoginLook, WithoutTheGraphicsPackBothGoPlainInStyleTwo)
         DestroyFormWait();
 
         state.SkinnedDialogs = true;
-        CreateFormWait(state);
+        CreateFormWait(state, recordState);
         TFormWait& wait = *FormWait();
         wait.show();
         EXPECT_FALSE(state.SkinnedDialogs);

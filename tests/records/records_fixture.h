@@ -35,7 +35,6 @@ class RecordsTest : public ::testing::Test
     void TearDown() override
     {
         sharedServices() = SharedServices{};
-        recordsState() = RecordsState{};
         serviceSettings() = m_services;
     }
 
@@ -43,7 +42,7 @@ class RecordsTest : public ::testing::Test
     void resetState()
     {
         state = SharedState{};
-        recordsState() = RecordsState{};
+        recordState = RecordsState{};
         state.ProgramDir = m_dir.path() + QLatin1Char('/');
     }
     QString path(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
@@ -69,6 +68,7 @@ class RecordsTest : public ::testing::Test
 
     QStringList notices;
     SharedState state;
+    RecordsState recordState;
 
   private:
     QTemporaryDir m_dir;

@@ -9,6 +9,7 @@
 #include "look/picturebox.h"
 #include "look/qorcardsbutton.h"
 #include "records/history.h"
+#include "records/recordsstate.h"
 #include "records_fixture.h"
 #include "view/gifsign.h"
 #include "windows/records/historywindow.h"
@@ -79,7 +80,7 @@ class RecordsWindows : public RecordsTest
     std::unique_ptr<TFHistory> openHistory()
     {
         historyWindow().FirstShow = true;
-        auto window = std::make_unique<TFHistory>(state);
+        auto window = std::make_unique<TFHistory>(state, recordState);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->show();
         return window;
@@ -141,7 +142,7 @@ TEST_F(RecordsWindows, TopTenOkAndEscapeClose)
 
 TEST_F(RecordsWindows, HistoryListsFilesAndShowsOneAsAGrid)
 {
-    SetHistoryPaths(state, 0);
+    SetHistoryPaths(recordState, state, 0);
     writeFile("History/Bridge_I0001.hst", historyFile({{"Anna", 16, 120, 1.5, 0},
                                                        {"Anna/Boris/Carl/Dora", 16, -40, 0.25, 3},
                                                        {"Anna", 8, 7, 2, 1}}));
@@ -197,7 +198,7 @@ TEST_F(RecordsWindows, HistoryListsFilesAndShowsOneAsAGrid)
 
 TEST_F(RecordsWindows, HistoryKeepsTheChosenFileAndRowForTheRun)
 {
-    SetHistoryPaths(state, 0);
+    SetHistoryPaths(recordState, state, 0);
     writeFile("History/Bridge_I0001.hst",
               historyFile({{"A", 16, 1, 1, 0}, {"B", 16, 2, 1, 0}, {"C", 16, 3, 1, 0}}));
     writeFile("History/Bridge_I0002.hst", historyFile({{"D", 16, 4, 1, 0}}));

@@ -57,12 +57,13 @@ bool writeRecordsShots(SharedState& s, const QString& folder)
 {
     QTemporaryDir home;
     const SharedState kept = s;
+    RecordsState records;
     s.ProgramDir = home.path() + QStringLiteral("/");
     bool ok = writeFile(s.ProgramDir + s.ClubFileName, clubFile(false)) &&
               writeFile(s.ProgramDir + s.NetClubFileName, clubFile(true));
-    SetHistoryPaths(s, 0);
+    SetHistoryPaths(records, s, 0);
     ok = writeFile(
-             historyFilePath(1),
+             historyFilePath(records, 1),
              historyFile({{platform::toCp1251(QStringLiteral("Анна")), 16, 1340, 1.68, 0},
                           {platform::toCp1251(QStringLiteral("Анна/Boris/Clara/Dmitri")), 16, -420, 1.2, 3},
                           {"Anna", 16, 2210, 12.5, 1},
@@ -70,10 +71,10 @@ bool writeRecordsShots(SharedState& s, const QString& folder)
                           {platform::toCp1251(QStringLiteral("Анна")), 8, -60, -0.15, 0}},
                          2)) &&
          ok;
-    ok = writeFile(historyFilePath(2),
+    ok = writeFile(historyFilePath(records, 2),
                    QByteArray(historyFile({{"Eve", 16, 1, 1, 0}}, 5)).replace("Eve", "Evil")) &&
          ok;
-    ok = writeFile(historyFilePath(3), historyFile({{"Boris", 16, 700, 3.5, 0}}, 30)) && ok;
+    ok = writeFile(historyFilePath(records, 3), historyFile({{"Boris", 16, 700, 3.5, 0}}, 30)) && ok;
     for (const int language : {0, 1, 5}) {
         s.Language = static_cast<std::uint8_t>(language);
         const QString tag = QLatin1String(LanguageTags[language]);
@@ -101,7 +102,7 @@ bool writeRecordsShots(SharedState& s, const QString& folder)
             }
             historyWindow() = HistoryWindowState{};
             historyWindow().FirstShow = true;
-            TFHistory history(s);
+            TFHistory history(s, records);
             history.setAttribute(Qt::WA_DeleteOnClose, false);
             history.show();
             history.ListBox1->setCurrentRow(0);

@@ -156,7 +156,7 @@ bool shots(int sizeMode, int language, int look)
     // A tournament table: seat players from a stand-in lobby, and one player's picture balloon.
     form.session().flow().TourGame = 1;
     form.session().flow().TourSeat = 1;
-    recordsState().PlayerSlot = 8;
+    form.records().PlayerSlot = 8;
     state.PlayerName = QByteArray("Tester").leftJustified(20, ' ');
     form.setCalls(std::make_unique<StandInSeatsCalls>(form));
     engine::DealState& d = form.session().deal();

@@ -93,15 +93,16 @@ bool runAuction(DealState& d, TFormTorg& box, const QString& turnPicture)
 // the guest's page with the machine's addresses) and the wait window of a host with one guest and
 // of a guest that found no game, in one look; the picture look's files end in "-pictures". The
 // plain look shows header style 2 in English and 3 in Russian, the picture look style 1.
-bool writeDialogs(SharedState& s, const ShotSize& size, const QString& folder, bool pictures)
+bool writeDialogs(SharedState& s, RecordsState& records, const ShotSize& size, const QString& folder,
+                  bool pictures)
 {
     const int lang = s.Language;
     s.SkinnedDialogs = pictures;
     s.PlainCaptionStyle = static_cast<std::uint8_t>(pictures ? 1 : 2 + lang);
     s.LastLoginName = lang == 1 ? QStringLiteral("Петя") : QStringLiteral("Ann");
     s.LanAddress = QStringLiteral("192.168.0.10");
-    recordsState().PlayerSlot = 6;
-    CreateFormWait(s);
+    records.PlayerSlot = 6;
+    CreateFormWait(s, records);
     const QString look = pictures ? QStringLiteral("-pictures") : QString();
     const auto file = [&](const char* stem) {
         return picturePath(folder, QLatin1String(stem) + look, size, lang);
@@ -111,14 +112,14 @@ bool writeDialogs(SharedState& s, const ShotSize& size, const QString& folder, b
     bool ok = true;
     {
         s.NetworkMode = false;
-        TFormPassword single(s, screen, nullptr);
+        TFormPassword single(s, records, screen, nullptr);
         single.setAttribute(Qt::WA_DeleteOnClose, false);
         single.show();
         ok = saveShot(single, file("login-single")) && ok;
     }
     s.NetworkMode = true;
     {
-        TFormPassword host(s, screen, nullptr);
+        TFormPassword host(s, records, screen, nullptr);
         host.setAttribute(Qt::WA_DeleteOnClose, false);
         host.show();
         host.Label4->setText(Qor_1_WordsAll::PortInUse[lang]);
@@ -235,13 +236,15 @@ bool writeScene(SharedState& s, const ShotSize& size, const QString& folder, std
 
 bool writeTableShots(SharedState& state, const QString& folder, std::uint64_t seed)
 {
+    // The wait window, made once for all the dialogs' shots, keeps it until the end.
+    RecordsState records;
     bool ok = true;
     for (const int lang : {0, 1}) {
         state.Language = static_cast<std::uint8_t>(lang);
         for (const ShotSize& size : {SmallestShot, LargestShot}) {
             ok = writeScene(state, size, folder, seed) && ok;
             for (const bool pictures : {false, true})
-                ok = writeDialogs(state, size, folder, pictures) && ok;
+                ok = writeDialogs(state, records, size, folder, pictures) && ok;
         }
     }
     DestroyFormWait();

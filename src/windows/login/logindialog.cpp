@@ -98,13 +98,14 @@ QFont TFormPassword::decorFont(int size) const
     return f;
 }
 
-TFormPassword::TFormPassword(SharedState& state, const MainScreenState& screen, QWidget* parent)
-    : QDialog(parent), m_state(state), m_screen(screen)
+TFormPassword::TFormPassword(SharedState& state, RecordsState& records, const MainScreenState& screen,
+                             QWidget* parent)
+    : QDialog(parent), m_state(state), m_records(records), m_screen(screen)
 {
     setObjectName(QStringLiteral("FormPassword"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(440, SingleHeight);
-    CreateFormWait(state);
+    CreateFormWait(state, records);
     Label1 = makeLabel(this, QRect(20, 15, 400, 26), serifFont(18));
     Edit1 = makeEdit(this, "Edit1", QRect(20, 42, 400, 28), 20, false);
     Label2 = makeLabel(this, QRect(20, 80, 400, 26), serifFont(18));
@@ -235,7 +236,7 @@ void TFormPassword::applyLook()
 
 void TFormPassword::FormShow()
 {
-    const int slot = recordsState().PlayerSlot;
+    const int slot = m_records.PlayerSlot;
     const SharedState& s = m_state;
     const int lang = s.Language;
     setWindowTitle(Qor_1_WordsAll::Welcome[lang]);
@@ -372,7 +373,7 @@ bool TFormPassword::fail(const QString& message, QLineEdit* focus)
 bool TFormPassword::acceptPlayer()
 {
     SharedState& s = m_state;
-    RecordsState& r = recordsState();
+    RecordsState& r = m_records;
     const int lang = s.Language;
     const int slot = r.PlayerSlot;
     if (Edit1->text().trimmed().isEmpty()) return fail(Qor_1_WordsAll::IncorrectName[lang], Edit1);
@@ -427,22 +428,23 @@ bool TFormPassword::startNetwork()
     }
     s.LanPort = Edit5->text();
     wait.exec();
-    return recordsState().LoginOk;
+    return m_records.LoginOk;
 }
 
 void TFormPassword::CheckLogin()
 {
     if (!acceptPlayer()) return;
     if (!m_state.NetworkMode) {
-        recordsState().LoginOk = true;
+        m_records.LoginOk = true;
         accept();
         return;
     }
     if (startNetwork()) accept();
 }
 
-void ShowLoginDialog(QWidget* parent, SharedState& state, const MainScreenState& screen)
+void ShowLoginDialog(QWidget* parent, SharedState& state, RecordsState& records,
+                     const MainScreenState& screen)
 {
-    auto* dialog = new TFormPassword(state, screen, parent);
+    auto* dialog = new TFormPassword(state, records, screen, parent);
     dialog->exec();
 }

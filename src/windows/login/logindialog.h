@@ -11,6 +11,7 @@
 #include "windows/login/logincaption.h"
 
 struct MainScreenState;
+struct RecordsState;
 struct SharedState;
 class QGroupBox;
 class QLabel;
@@ -24,7 +25,7 @@ class TFormPassword : public QDialog
   public:
     // A login sets the player's fields of that state.
     // screen: the member lines of the main screen, whose names the member slots take.
-    TFormPassword(SharedState& state, const MainScreenState& screen, QWidget* parent);
+    TFormPassword(SharedState& state, RecordsState& records, const MainScreenState& screen, QWidget* parent);
 
     // The Ok action (Button1 and Enter in the three edits).
     void CheckLogin();
@@ -66,10 +67,12 @@ class TFormPassword : public QDialog
     QFont decorFont(int size) const;
 
     SharedState& m_state;
+    RecordsState& m_records;
     const MainScreenState& m_screen;
     QImage m_background;
     int m_top = 0;
 };
 
 // Creates the dialog, shows it modally and frees it; LoginOk tells the result.
-void ShowLoginDialog(QWidget* parent, SharedState& state, const MainScreenState& screen);
+void ShowLoginDialog(QWidget* parent, SharedState& state, RecordsState& records,
+                     const MainScreenState& screen);

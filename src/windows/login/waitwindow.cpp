@@ -27,9 +27,9 @@ TFormWait* FormWait()
     return g_formWait.get();
 }
 
-void CreateFormWait(SharedState& state)
+void CreateFormWait(SharedState& state, RecordsState& records)
 {
-    if (!g_formWait) g_formWait = std::make_unique<TFormWait>(state);
+    if (!g_formWait) g_formWait = std::make_unique<TFormWait>(state, records);
 }
 
 void DestroyFormWait()
@@ -37,7 +37,8 @@ void DestroyFormWait()
     g_formWait.reset();
 }
 
-TFormWait::TFormWait(SharedState& state, QWidget* parent) : QDialog(parent), m_state(state)
+TFormWait::TFormWait(SharedState& state, RecordsState& records, QWidget* parent)
+    : QDialog(parent), m_state(state), m_records(records)
 {
     setObjectName(QStringLiteral("FormWait"));
     setFixedSize(540, 130);
@@ -163,13 +164,13 @@ void TFormWait::ConnectionFailed()
 
 void TFormWait::Welcomed()
 {
-    recordsState().LoginOk = true;
+    m_records.LoginOk = true;
     accept();
 }
 
 void TFormWait::Button1Click()
 {
-    recordsState().LoginOk = true;
+    m_records.LoginOk = true;
     accept();
 }
 

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QImage>
 
+struct RecordsState;
 struct SharedState;
 class QLabel;
 class QMovie;
@@ -15,7 +16,7 @@ class TQorCardsButton;
 class TFormWait : public QDialog
 {
   public:
-    explicit TFormWait(SharedState& state, QWidget* parent = nullptr);
+    explicit TFormWait(SharedState& state, RecordsState& records, QWidget* parent = nullptr);
 
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
     TQorCardsButton *Button1 = nullptr, *Button2 = nullptr;
@@ -49,11 +50,12 @@ class TFormWait : public QDialog
     void prepare(const QString& status);
 
     SharedState& m_state;
+    RecordsState& m_records;
     QMovie* m_animation = nullptr;
     QImage m_background;
 };
 
 // The one window, made by the program block.
 TFormWait* FormWait();
-void CreateFormWait(SharedState& state);
+void CreateFormWait(SharedState& state, RecordsState& records);
 void DestroyFormWait();

@@ -101,10 +101,10 @@ HistoryWindowState& historyWindow()
     return state;
 }
 
-TFHistory::TFHistory(SharedState& state, QWidget* parent)
+TFHistory::TFHistory(SharedState& state, RecordsState& records, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_state(state)
+      m_state(state), m_records(records)
 {
     setObjectName(QStringLiteral("FHistory"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -175,7 +175,7 @@ void TFHistory::FormShow()
         QFont list(s.FontSlot[FontFixed]);
         list.setPixelSize(std::max(13, ScaleFontSize(13, QStringLiteral("fixed"), m_state.FontPercent)));
         ListBox1->setFont(list);
-        SetHistoryPaths(m_state, 0);
+        SetHistoryPaths(m_records, m_state, 0);
         ListHistoryFiles();
         ShowHistoryFile();
         if (RxGIFAnimator1->loadGif(QStringLiteral("GHistory")))
@@ -253,7 +253,7 @@ void TFHistory::ListHistoryFiles()
     HistoryWindowState& state = historyWindow();
     const QSignalBlocker block(ListBox1);
     ListBox1->clear();
-    m_files = ::ListHistoryFiles(m_state, 0);
+    m_files = ::ListHistoryFiles(m_records, m_state, 0);
     const bool pictures = PictureLook(m_state);
     for (const HistoryFileEntry& e : m_files) {
         auto* item = new QListWidgetItem(e.label, ListBox1);
@@ -299,7 +299,7 @@ void TFHistory::ShowHistoryFile()
     const HistoryWindowState& state = historyWindow();
     // A damaged file shows no row at all.
     const std::optional<QList<QByteArray>> rows =
-        state.HistorySelectedFile > 0 ? ReadHistoryRows(state.HistorySelectedFile) : std::nullopt;
+        state.HistorySelectedFile > 0 ? ReadHistoryRows(m_records, state.HistorySelectedFile) : std::nullopt;
     if (rows && !rows->isEmpty()) {
         SG->setRowCount(int(rows->size()));
         constexpr int Fields[][2] = {{0, 5}, {5, 10}, {15, 51}, {66, 3}, {69, 10}, {79, 10}};
@@ -399,9 +399,9 @@ void TFHistory::reject()
     QDialog::reject();
 }
 
-void ShowHistory(QWidget* parent, SharedState& state)
+void ShowHistory(QWidget* parent, SharedState& state, RecordsState& records)
 {
     historyWindow().FirstShow = true;
-    auto* window = new TFHistory(state, parent);
+    auto* window = new TFHistory(state, records, parent);
     window->exec();
 }

@@ -8,6 +8,7 @@
 
 #include "records/history.h"
 
+struct RecordsState;
 struct SharedState;
 class GifSign;
 class PictureBox;
@@ -33,7 +34,7 @@ class TFHistory : public QDialog
     static constexpr int ClientHeight = 530;
     static constexpr int Columns = 7;
 
-    explicit TFHistory(SharedState& state, QWidget* parent = nullptr);
+    explicit TFHistory(SharedState& state, RecordsState& records, QWidget* parent = nullptr);
 
     PictureBox* Image0 = nullptr;
     QWidget* Panel1 = nullptr;
@@ -64,10 +65,11 @@ class TFHistory : public QDialog
     void Timer48Timer();
 
     SharedState& m_state;
+    RecordsState& m_records;
     QImage m_background, m_caption, m_iconStrip;
     QList<HistoryFileEntry> m_files;
     int m_iconFrame = 1;
 };
 
 // Sets the first-show flag, creates the window over `parent`, shows it modally and frees it.
-void ShowHistory(QWidget* parent, SharedState& state);
+void ShowHistory(QWidget* parent, SharedState& state, RecordsState& records);

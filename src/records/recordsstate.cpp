@@ -1,7 +1,0 @@
-#include "records/recordsstate.h"
-
-RecordsState& recordsState()
-{
-    static RecordsState state;
-    return state;
-}
