@@ -122,7 +122,7 @@ void InstallServices(TForm1& form)
     services().dialogs.OpenSpeed = [&form](QWidget* parent) { ShowSpeedDialog(parent, form.state()); };
     // The World Top Ten at the tournament's category, for the lobby's rankings.
     services().net.ShowTournamentWorldTopTen = [&form](QWidget* parent) {
-        online::ui::ShowServerReadOn(form.state(), parent, online::ui::TournamentCategory);
+        online::ui::ShowServerReadOn(form.state(), form.topTen(), parent, online::ui::TournamentCategory);
     };
     // The calendar pages of today.
     mainScreenServices().MakeCalendarPages = [](const QString& font, int daySize, int monthSize, int language,
