@@ -135,7 +135,7 @@ void InstallServices(TForm1& form)
     account.TouchEffect = [](QWidget* control) { services().dialogs.TouchEffect(control); };
     account.PlaySound = [](const QString& name) { services().sound.PlaySound(name); };
     account.OpenProfileEditor = [&form](QWidget* parent) {
-        ShowProfileEditor(form.state(), parent, form.session().flow().AccountState);
+        ShowProfileEditor(form.state(), form.accountDialog(), parent, form.session().flow().AccountState);
     };
     // The side icons with the account lamp, the radio set, and the news and chat signs with
     // their checks against the club's server.

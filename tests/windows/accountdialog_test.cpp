@@ -31,7 +31,7 @@ class AccountDialog : public AccountWindows
     TFAcc1& open(bool ratedLocked = false)
     {
         delete dialog.data();
-        dialog = new TFAcc1(state, nullptr, {accountState, false, ratedLocked});
+        dialog = new TFAcc1(state, dialogState, nullptr, {accountState, false, ratedLocked});
         dialog->show();
         return *dialog;
     }
@@ -89,8 +89,8 @@ TEST_F(AccountDialog, LogsInOnlyWithTheRightPassword)
     EXPECT_EQ(accountState, SignedIn);
     EXPECT_EQ(account().User.Country2, QString("1-035"));
     EXPECT_EQ(d.ComboBox2->currentText(), QString("Norway"));
-    EXPECT_TRUE(accountDialogState().GameRecordOk);
-    EXPECT_TRUE(accountDialogState().MemberCountOk);
+    EXPECT_TRUE(dialogState.GameRecordOk);
+    EXPECT_TRUE(dialogState.MemberCountOk);
     EXPECT_GE(account().MemberCount, 1);
 }
 
@@ -238,8 +238,8 @@ TEST_F(AccountDialog, AStalledOrMissingServerShowsNoConnect)
     state.AccountAddress = QString::fromLatin1(
         EncodeText(QByteArrayLiteral("http://127.0.0.1:1/account"), serviceSettings().ServiceAddressKey));
     TFAcc1& d = open();
-    EXPECT_FALSE(accountDialogState().Top10Ok);
-    EXPECT_FALSE(accountDialogState().MemberCountOk);
+    EXPECT_FALSE(dialogState.Top10Ok);
+    EXPECT_FALSE(dialogState.MemberCountOk);
     d.PageControl1->setCurrentIndex(2);
     EXPECT_TRUE(notices.empty());
 }

@@ -39,7 +39,7 @@ class PresidentTab : public RecordingLinks
         info.OK = QStringLiteral("president.html");
         info.VK = QStringLiteral("javascript:alert(1)");
         info.YouTube = QStringLiteral("http://video.example/p");
-        dialog = new TFAcc1(program, nullptr, {state, false, false});
+        dialog = new TFAcc1(program, dialogState, nullptr, {state, false, false});
         dialog->show();
         dialog->PageControl1->setCurrentIndex(5);
     }
@@ -60,6 +60,7 @@ class PresidentTab : public RecordingLinks
     SharedState program;
     std::uint8_t state = 1;
     std::vector<QString> notices;
+    online::ui::AccountDialogState dialogState;
     QPointer<TFAcc1> dialog;
 };
 
