@@ -127,7 +127,11 @@ class DialogsOnTheScreen : public ::testing::TestWithParam<int>
             {"World Top Ten", [&] { return new online::ui::TFormServerRead(m_state, form.topTen(), &form); }},
             {"World Top Ten submission", [&] { return new TFormServerWrite(m_state, {}, &form); }},
             {"tournament Top Ten", [&] { return new app::TFormTourTop10(m_state, &form); }},
-            {"account", [&] { return new TFAcc1(m_state, form.accountDialog(), &form, online::ui::AccountOpening{accountState}); }},
+            {"account",
+             [&] {
+                 return new TFAcc1(m_state, form.accountDialog(), form.accountUiSettings(), &form,
+                                   online::ui::AccountOpening{accountState});
+             }},
             {"account tabs", [&] { return new TFAcc2(m_state, form.accountDialog(), &form, 1); }},
         };
         // A window that a dialog opens over itself at its start (the passport over the World Top Ten

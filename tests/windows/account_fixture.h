@@ -88,4 +88,5 @@ class AccountWindows : public RecordingLinks
     SharedState state;
     // The account dialog's values, kept between its openings as the main window keeps them.
     online::ui::AccountDialogState dialogState;
+    online::ui::AccountUiSettings uiSettings;
 };

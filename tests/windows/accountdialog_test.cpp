@@ -31,7 +31,7 @@ class AccountDialog : public AccountWindows
     TFAcc1& open(bool ratedLocked = false)
     {
         delete dialog.data();
-        dialog = new TFAcc1(state, dialogState, nullptr, {accountState, false, ratedLocked});
+        dialog = new TFAcc1(state, dialogState, uiSettings, nullptr, {accountState, false, ratedLocked});
         dialog->show();
         return *dialog;
     }
@@ -191,7 +191,7 @@ TEST_F(AccountDialog, ARefillOpensOnlyAWebPaymentPage)
     d.PageControl1->setCurrentIndex(3);
     for (const auto& [page, expected] : cases) {
         opened.clear();
-        accountUiSettings().PaymentPageAddress = QString::fromLatin1(page);
+        uiSettings.PaymentPageAddress = QString::fromLatin1(page);
         click(d.ButtonQorsAddMe);
         EXPECT_EQ(opened.size(), expected ? 1u : 0u) << page;
         if (expected && !opened.empty()) {
@@ -199,7 +199,6 @@ TEST_F(AccountDialog, ARefillOpensOnlyAWebPaymentPage)
         }
     }
     EXPECT_EQ(QGuiApplication::clipboard()->text(), account().User.Nick + QStringLiteral("#Refill"));
-    accountUiSettings() = AccountUiSettings{};
 }
 
 TEST_F(AccountDialog, SavesAndDeletesTheAccountFile)

@@ -14,6 +14,7 @@
 #include "state/servicesettings.h"
 #include "state/state.h"
 #include "windows/club/accountdialog.h"
+#include "windows/club/accountlook.h"
 #include "windows/club/accountrules.h"
 #include "windows/club/passportdialog.h"
 #include "windows/club/profileeditor.h"
@@ -138,7 +139,8 @@ bool shootAccount(SharedState& s, const QString& folder, const QString& tag, std
     fillAccount();
     // No service answers here: the dialog's reads fail and leave the values above in place.
     ui::AccountDialogState dialogState;
-    auto* dialog = new TFAcc1(s, dialogState, nullptr, {accountState, true, false});
+    const ui::AccountUiSettings settings;
+    auto* dialog = new TFAcc1(s, dialogState, settings, nullptr, {accountState, true, false});
     markReadsDone(dialogState);
     dialog->show();
     bool ok = true;

@@ -90,9 +90,11 @@ const QImage* photoOf(int slot, bool ok)
 
 } // namespace
 
-TFAcc1::TFAcc1(SharedState& state, AccountDialogState& dialogState, QWidget* parent, const AccountOpening& opening)
-    : QDialog(parent), m_state(state), m_dialogState(dialogState), m_accountState(opening.AccountState),
-      m_ratedChoiceAllowed(opening.RatedChoiceAllowed), m_ratedLocked(opening.RatedLocked)
+TFAcc1::TFAcc1(SharedState& state, AccountDialogState& dialogState, const AccountUiSettings& settings,
+               QWidget* parent, const AccountOpening& opening)
+    : QDialog(parent), m_state(state), m_dialogState(dialogState), m_settings(settings),
+      m_accountState(opening.AccountState), m_ratedChoiceAllowed(opening.RatedChoiceAllowed),
+      m_ratedLocked(opening.RatedLocked)
 {
     setObjectName(QStringLiteral("FAcc1"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -888,7 +890,7 @@ void TFAcc1::ButtonQorsAddMeClick()
                                           AccountWords::Refill[l]);
     notice(AccountWords::RefillComment[l], AccountWords::RefillCredited[l]);
     // Only a web address opens.
-    platform::openWebLink(accountUiSettings().PaymentPageAddress + QStringLiteral("100"));
+    platform::openWebLink(m_settings.PaymentPageAddress + QStringLiteral("100"));
 }
 
 void TFAcc1::ButtonQorsAddUsClick()
@@ -957,9 +959,9 @@ void TFAcc1::ImageN6MouseUp(Qt::MouseButton, QPoint at)
     platform::openWebLink(text.trimmed());
 }
 
-void ShowAccountDialog(SharedState& state, AccountDialogState& dialogState, QWidget* parent,
-                       const AccountOpening& opening)
+void ShowAccountDialog(SharedState& state, AccountDialogState& dialogState, const AccountUiSettings& settings,
+                       QWidget* parent, const AccountOpening& opening)
 {
-    auto* dialog = new TFAcc1(state, dialogState, parent, opening);
+    auto* dialog = new TFAcc1(state, dialogState, settings, parent, opening);
     dialog->exec();
 }

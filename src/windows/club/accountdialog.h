@@ -22,6 +22,8 @@ struct SharedState;
 
 namespace online::ui {
 
+struct AccountUiSettings;
+
 // The flags and transfer values of the dialog's unit, kept by the main window between openings.
 struct AccountDialogState
 {
@@ -45,7 +47,8 @@ struct AccountOpening
 class TFAcc1 : public QDialog
 {
   public:
-    TFAcc1(SharedState& state, online::ui::AccountDialogState& dialogState, QWidget* parent,
+    TFAcc1(SharedState& state, online::ui::AccountDialogState& dialogState,
+           const online::ui::AccountUiSettings& settings, QWidget* parent,
            const online::ui::AccountOpening& opening);
     ~TFAcc1() override;
 
@@ -133,6 +136,7 @@ class TFAcc1 : public QDialog
 
     SharedState& m_state;
     online::ui::AccountDialogState& m_dialogState;
+    const online::ui::AccountUiSettings& m_settings;
     std::uint8_t& m_accountState;
     bool m_ratedChoiceAllowed = false;
     bool m_ratedLocked = false;
@@ -143,5 +147,6 @@ class TFAcc1 : public QDialog
 };
 
 // Creates the dialog, shows it modally and frees it.
-void ShowAccountDialog(SharedState& state, online::ui::AccountDialogState& dialogState, QWidget* parent,
+void ShowAccountDialog(SharedState& state, online::ui::AccountDialogState& dialogState,
+                       const online::ui::AccountUiSettings& settings, QWidget* parent,
                        const online::ui::AccountOpening& opening);

@@ -20,7 +20,8 @@ struct AccountDialogState;
 class TFAcc2 : public QDialog
 {
   public:
-    TFAcc2(SharedState& state, online::ui::AccountDialogState& dialogState, QWidget* parent, int accountState);
+    TFAcc2(SharedState& state, online::ui::AccountDialogState& dialogState, QWidget* parent,
+           int accountState);
 
     PictureBox *ImageIco = nullptr, *Image0 = nullptr, *Image1 = nullptr;
     std::array<QLineEdit*, 14> Edits{};  // EditName1 .. EditYouTube

@@ -84,7 +84,6 @@ QFont serifFont(const SharedState& state, int size, bool bold)
 
 } // namespace
 
-
 TFormServerWrite::TFormServerWrite(SharedState& state, const SubmitValues& values, QWidget* parent)
     : QDialog(parent), m_state(state), m_values(values)
 {
