@@ -122,7 +122,7 @@ void InstallServices(TForm1& form)
     services().dialogs.OpenSpeed = [&form](QWidget* parent) { ShowSpeedDialog(parent, form.state()); };
     // The World Top Ten at the tournament's category, for the lobby's rankings.
     services().net.ShowTournamentWorldTopTen = [&form](QWidget* parent) {
-        online::ui::ShowServerReadOn(form.state(), parent, online::ui::TournamentCategory);
+        online::ui::ShowServerReadOn(form.state(), form.topTen(), parent, online::ui::TournamentCategory);
     };
     // The calendar pages of today.
     mainScreenServices().MakeCalendarPages = [](const QString& font, int daySize, int monthSize, int language,
@@ -135,7 +135,7 @@ void InstallServices(TForm1& form)
     account.TouchEffect = [](QWidget* control) { services().dialogs.TouchEffect(control); };
     account.PlaySound = [](const QString& name) { services().sound.PlaySound(name); };
     account.OpenProfileEditor = [&form](QWidget* parent) {
-        ShowProfileEditor(form.state(), parent, form.session().flow().AccountState);
+        ShowProfileEditor(form.state(), form.accountDialog(), parent, form.session().flow().AccountState);
     };
     // The side icons with the account lamp, the radio set, and the news and chat signs with
     // their checks against the club's server.

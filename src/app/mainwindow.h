@@ -20,6 +20,9 @@
 #include "state/remoteconfig.h"
 #include "state/state.h"
 #include "view/mainscreen.h"
+#include "windows/club/accountdialog.h"
+#include "windows/club/accountlook.h"
+#include "windows/club/worldtopten.h"
 #include "windows/options/optionshost.h"
 
 class BackgroundWork;
@@ -113,6 +116,12 @@ class TForm1 : public QWidget, public OptionsHost
     netplay::LanGuest& lanGuest() { return m_lanGuest; }
     // The flags of rated play: booked, under way, the cycle just settled.
     online::RatedState& rated() { return m_rated; }
+    // The World Top Ten's choices, kept between its openings.
+    online::ui::TopTenState& topTen() { return m_topTen; }
+    // The account dialog's flags and transfer values, kept between its openings.
+    online::ui::AccountDialogState& accountDialog() { return m_accountDialog; }
+    // The account windows' settings.
+    const online::ui::AccountUiSettings& accountUiSettings() const { return m_accountUiSettings; }
     // The account settings, read by the start-up's sign-in off the window thread.
     const online::OnlineSettings& onlineSettings() const { return m_onlineSettings; }
     // What the window's code and its table session call in the windows and services plugged in
@@ -177,6 +186,9 @@ class TForm1 : public QWidget, public OptionsHost
     netplay::LanHost m_lanHost;
     netplay::LanGuest m_lanGuest;
     online::RatedState m_rated;
+    online::ui::TopTenState m_topTen;
+    online::ui::AccountDialogState m_accountDialog;
+    const online::ui::AccountUiSettings m_accountUiSettings;
     const online::OnlineSettings m_onlineSettings;
     std::unique_ptr<app::AppCalls> m_calls = std::make_unique<app::AppCalls>();
     engine::Random m_random;

@@ -100,7 +100,7 @@ void OpenWorldTopTen(TForm1& form)
     if (!form.state().WorldTopTenOpen) return notice(UWords::WorldTopTenUnavailable[form.state().Language]);
     // The reader's category is kept between openings, also when chosen in the window: 2, 3 or 4
     // an on-line table, else the score table of this program.
-    std::uint8_t mode = online::ui::topTenState().TopTenCategory;
+    std::uint8_t mode = form.topTen().TopTenCategory;
     if (mode < 2 || mode > 4) mode = 3;
     form.calls().OpenServerRead(&form, mode);
 }

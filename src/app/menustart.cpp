@@ -94,7 +94,8 @@ void OpenAccount(TForm1& form)
     const QString nick = online::account().User.Nick;
     // The account cannot change while a rated match is booked or played.
     const online::RatedState& rated = form.rated();
-    ShowAccountDialog(form.state(), &form, {f.AccountState, false, rated.RatedBooked || rated.RatedGameOn});
+    ShowAccountDialog(form.state(), form.accountDialog(), form.accountUiSettings(), &form,
+                      {f.AccountState, false, rated.RatedBooked || rated.RatedGameOn});
     ShowAccountLamp(form.menu, f.AccountState);
     if ((state != f.AccountState || nick != online::account().User.Nick) && form.menu.screen.MenuShown)
         ShowMainScreen(form.menu, 0);

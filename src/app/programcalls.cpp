@@ -180,7 +180,7 @@ void ProgramCalls::OpenLocalTopTen(QWidget* parent)
 
 void ProgramCalls::OpenServerRead(QWidget* parent, std::uint8_t mode)
 {
-    online::ui::ShowServerReadOn(m_form.state(), parent, mode);
+    online::ui::ShowServerReadOn(m_form.state(), m_form.topTen(), parent, mode);
 }
 
 void ProgramCalls::OpenWorldStatistics(QWidget* parent)

@@ -23,7 +23,8 @@ online::RatedSteps ratedSteps(TForm1& form)
 {
     online::RatedSteps steps;
     steps.OpenAccountDialog = [&form](std::uint8_t& state) {
-        ShowAccountDialog(form.state(), &form, {state, true, false});
+        ShowAccountDialog(form.state(), form.accountDialog(), form.accountUiSettings(), &form,
+                          {state, true, false});
     };
     steps.PlaySound = [](const QString& name) { services().sound.PlaySound(name); };
     steps.Wait = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };

@@ -124,11 +124,15 @@ class DialogsOnTheScreen : public ::testing::TestWithParam<int>
             {"leave question", [&] { return new TFormLeave(&form, m_state, QStringLiteral("?")); }},
             {"chat", [&] { return new online::ui::TFormChat(m_state, form.menu.newsChat, &form); }},
             {"server information", [&] { return new TFormServerInfo(m_state, &form); }},
-            {"World Top Ten", [&] { return new online::ui::TFormServerRead(m_state, &form); }},
-            {"World Top Ten submission", [&] { return new TFormServerWrite(m_state, &form); }},
+            {"World Top Ten", [&] { return new online::ui::TFormServerRead(m_state, form.topTen(), &form); }},
+            {"World Top Ten submission", [&] { return new TFormServerWrite(m_state, {}, &form); }},
             {"tournament Top Ten", [&] { return new app::TFormTourTop10(m_state, &form); }},
-            {"account", [&] { return new TFAcc1(m_state, &form, online::ui::AccountOpening{accountState}); }},
-            {"account tabs", [&] { return new TFAcc2(m_state, &form, 1); }},
+            {"account",
+             [&] {
+                 return new TFAcc1(m_state, form.accountDialog(), form.accountUiSettings(), &form,
+                                   online::ui::AccountOpening{accountState});
+             }},
+            {"account tabs", [&] { return new TFAcc2(m_state, form.accountDialog(), &form, 1); }},
         };
         // A window that a dialog opens over itself at its start (the passport over the World Top Ten
         // submission) is checked with it and closed.

@@ -111,7 +111,6 @@ class MenuCommands : public ::testing::Test
         ASSERT_TRUE(m_dir.isValid());
         m_home = m_dir.path() + QStringLiteral("/home/bridge");
         qputenv("BRIDGE_HOME", m_home.toUtf8());
-        online::ui::topTenState() = {};
         // A club with one member, Anna, in slot 1.
         ASSERT_TRUE(seedProgramDir(m_home + QLatin1Char('/')));
         ASSERT_TRUE(replaceClubMember(state, clb(), 1, {},
@@ -264,7 +263,7 @@ TEST_F(MenuCommands, TheWorldTopTenOpensOnAScoreTable)
     } cases[] = {{0, 3}, {1, 3}, {2, 2}, {3, 3}, {4, 4}, {5, 3}, {6, 3}, {7, 3}};
     for (const auto& c : cases) {
         opened.clear();
-        online::ui::topTenState().TopTenCategory = static_cast<std::uint8_t>(c.before);
+        form().topTen().TopTenCategory = static_cast<std::uint8_t>(c.before);
         QTest::mouseClick(form().menu.ImageAdvR2, Qt::LeftButton);
         EXPECT_EQ(opened, QStringList{QStringLiteral("reader %1").arg(c.shown)}) << c.before;
     }

@@ -165,9 +165,9 @@ class RatedMatch : public ::testing::Test
     void sendFromTheSubmissionWindow()
     {
         whenModal<TFormServerWrite>([this](TFormServerWrite& window) {
-            windowScore = online::ui::submitValues().SubmitScore;
+            windowScore = window.values().SubmitScore;
             window.Button1->click();
-            placeShown = online::ui::submitValues().SubmitPlace;
+            placeShown = window.values().SubmitPlace;
             sendStillEnabled = window.Button1->isEnabled();
             window.Button3->click();
         });

@@ -41,12 +41,10 @@ class AccountWindows : public RecordingLinks
             return true;
         };
         online::account() = online::AccountData{};
-        online::ui::accountDialogState() = online::ui::AccountDialogState{};
     }
     void TearDown() override
     {
         online::account() = online::AccountData{};
-        online::ui::accountDialogState() = online::ui::AccountDialogState{};
         online::ui::uiServices() = online::ui::UiServices{};
         serviceSettings() = ServiceSettings{};
         sharedServices() = SharedServices{};
@@ -88,4 +86,7 @@ class AccountWindows : public RecordingLinks
     std::vector<QString> questions;
     // The program's state the windows are handed, fresh for every test.
     SharedState state;
+    // The account dialog's values, kept between its openings as the main window keeps them.
+    online::ui::AccountDialogState dialogState;
+    online::ui::AccountUiSettings uiSettings;
 };

@@ -31,7 +31,7 @@ class AccountDialog : public AccountWindows
     TFAcc1& open(bool ratedLocked = false)
     {
         delete dialog.data();
-        dialog = new TFAcc1(state, nullptr, {accountState, false, ratedLocked});
+        dialog = new TFAcc1(state, dialogState, uiSettings, nullptr, {accountState, false, ratedLocked});
         dialog->show();
         return *dialog;
     }
@@ -89,8 +89,8 @@ TEST_F(AccountDialog, LogsInOnlyWithTheRightPassword)
     EXPECT_EQ(accountState, SignedIn);
     EXPECT_EQ(account().User.Country2, QString("1-035"));
     EXPECT_EQ(d.ComboBox2->currentText(), QString("Norway"));
-    EXPECT_TRUE(accountDialogState().GameRecordOk);
-    EXPECT_TRUE(accountDialogState().MemberCountOk);
+    EXPECT_TRUE(dialogState.GameRecordOk);
+    EXPECT_TRUE(dialogState.MemberCountOk);
     EXPECT_GE(account().MemberCount, 1);
 }
 
@@ -191,7 +191,7 @@ TEST_F(AccountDialog, ARefillOpensOnlyAWebPaymentPage)
     d.PageControl1->setCurrentIndex(3);
     for (const auto& [page, expected] : cases) {
         opened.clear();
-        accountUiSettings().PaymentPageAddress = QString::fromLatin1(page);
+        uiSettings.PaymentPageAddress = QString::fromLatin1(page);
         click(d.ButtonQorsAddMe);
         EXPECT_EQ(opened.size(), expected ? 1u : 0u) << page;
         if (expected && !opened.empty()) {
@@ -199,7 +199,6 @@ TEST_F(AccountDialog, ARefillOpensOnlyAWebPaymentPage)
         }
     }
     EXPECT_EQ(QGuiApplication::clipboard()->text(), account().User.Nick + QStringLiteral("#Refill"));
-    accountUiSettings() = AccountUiSettings{};
 }
 
 TEST_F(AccountDialog, SavesAndDeletesTheAccountFile)
@@ -238,8 +237,8 @@ TEST_F(AccountDialog, AStalledOrMissingServerShowsNoConnect)
     state.AccountAddress = QString::fromLatin1(
         EncodeText(QByteArrayLiteral("http://127.0.0.1:1/account"), serviceSettings().ServiceAddressKey));
     TFAcc1& d = open();
-    EXPECT_FALSE(accountDialogState().Top10Ok);
-    EXPECT_FALSE(accountDialogState().MemberCountOk);
+    EXPECT_FALSE(dialogState.Top10Ok);
+    EXPECT_FALSE(dialogState.MemberCountOk);
     d.PageControl1->setCurrentIndex(2);
     EXPECT_TRUE(notices.empty());
 }

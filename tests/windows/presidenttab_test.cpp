@@ -14,6 +14,7 @@
 #include "state/state.h"
 #include "support/recordinglinks.h"
 #include "windows/club/accountdialog.h"
+#include "windows/club/accountlook.h"
 #include "windows/club/accounttabs.h"
 #include "words/words.h"
 
@@ -39,7 +40,7 @@ class PresidentTab : public RecordingLinks
         info.OK = QStringLiteral("president.html");
         info.VK = QStringLiteral("javascript:alert(1)");
         info.YouTube = QStringLiteral("http://video.example/p");
-        dialog = new TFAcc1(program, nullptr, {state, false, false});
+        dialog = new TFAcc1(program, dialogState, uiSettings, nullptr, {state, false, false});
         dialog->show();
         dialog->PageControl1->setCurrentIndex(5);
     }
@@ -60,6 +61,8 @@ class PresidentTab : public RecordingLinks
     SharedState program;
     std::uint8_t state = 1;
     std::vector<QString> notices;
+    online::ui::AccountDialogState dialogState;
+    const online::ui::AccountUiSettings uiSettings;
     QPointer<TFAcc1> dialog;
 };
 

@@ -27,7 +27,7 @@ class ProfileEditor : public AccountWindows
         AccountWindows::SetUp();
         signedInAs(nick);
         uiServices().ChoosePhotoFile = [this](QWidget*) { return chosen; };
-        editor = new TFAcc2(state, nullptr, accountState);
+        editor = new TFAcc2(state, dialogState, nullptr, accountState);
         editor->show();
     }
     void TearDown() override
@@ -110,7 +110,7 @@ TEST_F(ProfileEditor, UploadsThePhotoAndShowsTheOneTheServerServes)
     QTest::mouseClick(editor->ButtonOKF, Qt::LeftButton);
     EXPECT_TRUE(notices.empty());
     EXPECT_FALSE(editor->ButtonOKF->isEnabled());
-    EXPECT_TRUE(accountDialogState().OwnPhotoOk);
+    EXPECT_TRUE(dialogState.OwnPhotoOk);
     const auto served = fetchPhoto(server.url("/photos/"), nick);
     ASSERT_TRUE(served);
     EXPECT_EQ(served->size(), QSize(200, 250));
@@ -129,7 +129,7 @@ TEST_F(ProfileEditor, AnUploadWithoutAPhotoServerFails)
     QTest::mouseClick(editor->ButtonOKF, Qt::LeftButton);
     EXPECT_EQ(notices, std::vector<QString>{AccountWords::PhotoUploadFailed[0]});
     EXPECT_TRUE(editor->ButtonOKF->isEnabled());
-    EXPECT_FALSE(accountDialogState().OwnPhotoOk);
+    EXPECT_FALSE(dialogState.OwnPhotoOk);
 }
 
 } // namespace

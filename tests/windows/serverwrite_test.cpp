@@ -41,8 +41,7 @@ class ServerWrite : public AccountWindows
     // The score no other row stands above, so that its place is 1 whatever ran before.
     TFormServerWrite& open(int score = std::numeric_limits<std::int32_t>::max())
     {
-        submitValues() = {score, -1};
-        dialog = new TFormServerWrite(state, nullptr);
+        dialog = new TFormServerWrite(state, {score, -1}, nullptr);
         dialog->show();
         return *dialog;
     }
@@ -71,7 +70,7 @@ TEST_F(ServerWrite, SendsTheScoreOnceAndShowsThePlace)
     ASSERT_TRUE(d.Button1->isEnabled());
     const QImage before = d.Image2->canvas().copy();
     click(d.Button1);
-    EXPECT_EQ(submitValues().SubmitPlace, 1);
+    EXPECT_EQ(d.values().SubmitPlace, 1);
     EXPECT_FALSE(d.Button1->isEnabled());
     EXPECT_NE(d.Image2->canvas(), before) << "the place is drawn";
     EXPECT_TRUE(notices.empty());
@@ -151,7 +150,7 @@ TEST_F(ServerWrite, AStoppedServerGivesTheNoticeAndSendStays)
     click(d.Button1);
     EXPECT_EQ(notices, std::vector<QString>{UWords::UnableToWriteResult[0]});
     EXPECT_TRUE(d.Button1->isEnabled());
-    EXPECT_EQ(submitValues().SubmitPlace, -1);
+    EXPECT_EQ(d.values().SubmitPlace, -1);
 }
 
 } // namespace

@@ -27,13 +27,11 @@ class WorldTopTen : public ClubTables
     void SetUp() override
     {
         ClubTables::SetUp();
-        m_savedState = topTenState();
         ASSERT_TRUE(seedProgramDir(platform::programDir()));
     }
     void TearDown() override
     {
         delete window.data();
-        topTenState() = m_savedState;
         ClubTables::TearDown();
     }
     TFormServerRead& open(bool pictures)
@@ -41,7 +39,7 @@ class WorldTopTen : public ClubTables
         state.SkinnedDialogs = pictures;
         state.PlainCaptionStyle = 2;
         delete window.data();
-        window = new TFormServerRead(state, nullptr);
+        window = new TFormServerRead(state, topTen, nullptr);
         window->show();
         return *window;
     }
@@ -79,10 +77,10 @@ class WorldTopTen : public ClubTables
         return out;
     }
 
+    TopTenState topTen;
     QPointer<TFormServerRead> window;
 
   private:
-    TopTenState m_savedState;
     QStringList m_members;
 };
 
@@ -111,7 +109,7 @@ TEST_F(WorldTopTen, ScoreCategoriesShowTheTopTheCountAndTheOwnRows)
         const PlaceResult count = ReadGameCount(client, state.WorldTopTenUrl, c.gid);
         ASSERT_TRUE(count.ok);
 
-        topTenState().TopTenCategory = std::uint8_t(c.category);
+        topTen.TopTenCategory = std::uint8_t(c.category);
         const TopTenShown& shown = open(true).shown();
         ASSERT_TRUE(state.SkinnedDialogs) << "the interface pack gives the background";
         EXPECT_EQ(shown.title, categoryTitle(c.category));
@@ -132,11 +130,11 @@ TEST_F(WorldTopTen, ScoreCategoriesShowTheTopTheCountAndTheOwnRows)
 
 TEST_F(WorldTopTen, TheCategoryButtonsAndTheTournamentSelectorReRead)
 {
-    topTenState().TopTenCategory = WindowsScoreCategory;
+    topTen.TopTenCategory = WindowsScoreCategory;
     TFormServerRead& w = open(true);
     ASSERT_TRUE(w.RxGIFAn[0]->isVisible());
     QTest::mouseClick(w.RxGIFAn[TournamentCategory - 1], Qt::LeftButton);
-    EXPECT_EQ(topTenState().TopTenCategory, TournamentCategory);
+    EXPECT_EQ(topTen.TopTenCategory, TournamentCategory);
     EXPECT_TRUE(w.RxGIFAn[TournamentCategory - 1]->animated());
     EXPECT_FALSE(w.RxGIFAn[WindowsScoreCategory - 1]->animated());
     EXPECT_EQ(w.shown().title, "WINDOWS. ONLINE TOURNAMENT");
@@ -145,17 +143,17 @@ TEST_F(WorldTopTen, TheCategoryButtonsAndTheTournamentSelectorReRead)
 
     // The third box asks for the ranking by games.
     QTest::mouseClick(w.Image4, Qt::LeftButton, {}, QPoint(15, 80));
-    EXPECT_EQ(topTenState().TourTopKind, 2);
+    EXPECT_EQ(topTen.TourTopKind, 2);
     // Outside the tournament the boxes do nothing.
     QTest::mouseClick(w.RxGIFAn[AndroidScoreCategory - 1], Qt::LeftButton);
     QTest::mouseClick(w.Image4, Qt::LeftButton, {}, QPoint(15, 20));
-    EXPECT_EQ(topTenState().TourTopKind, 2);
+    EXPECT_EQ(topTen.TourTopKind, 2);
     EXPECT_EQ(w.shown().title, "ANDROID. SCORE. GAMES IN CYCLE");
 }
 
 TEST_F(WorldTopTen, TheAccountRatingNeedsNoSignIn)
 {
-    topTenState().TopTenCategory = AccountRatingCategory;
+    topTen.TopTenCategory = AccountRatingCategory;
     const TopTenShown& shown = open(true).shown();
     EXPECT_EQ(shown.title, "ACCOUNT. RATING. ALL GAMES");
     EXPECT_FALSE(shown.topNoConnect);
@@ -184,7 +182,7 @@ TEST_F(WorldTopTen, LocalCategoriesReadTheClubFiles)
         const char* firstScore;
     } cases[] = {{LocalGamesCategory, "Пётр", "1234"}, {NetGamesCategory, "Robot 1", "1000"}};
     for (const auto& c : cases) {
-        topTenState().TopTenCategory = std::uint8_t(c.category);
+        topTen.TopTenCategory = std::uint8_t(c.category);
         const TopTenShown& shown = open(true).shown();
         ASSERT_EQ(shown.top.size(), 10u) << c.category;
         EXPECT_EQ(shown.top[0].nick.trimmed(), QString::fromUtf8(c.first));
@@ -195,7 +193,7 @@ TEST_F(WorldTopTen, LocalCategoriesReadTheClubFiles)
 
 TEST_F(WorldTopTen, ThePlainLookSwitchesTablesByItsIcons)
 {
-    topTenState().PlainTopCategory = 1;
+    topTen.PlainTopCategory = 1;
     post(AndroidScoreTable, state.Nick, state.City, 42);
     TFormServerRead& w = open(false);
     EXPECT_EQ(w.width(), 640);
@@ -205,15 +203,15 @@ TEST_F(WorldTopTen, ThePlainLookSwitchesTablesByItsIcons)
     EXPECT_TRUE(w.shown().own.empty());
     // A press on the current icon does nothing; on the Android icon it reads table 2.
     QTest::mouseClick(w.Image2, Qt::LeftButton, {}, QPoint(120, 320));
-    EXPECT_EQ(topTenState().PlainTopCategory, 1);
+    EXPECT_EQ(topTen.PlainTopCategory, 1);
     QTest::mouseClick(w.Image2, Qt::LeftButton, {}, QPoint(120, 370));
-    EXPECT_EQ(topTenState().PlainTopCategory, 2);
+    EXPECT_EQ(topTen.PlainTopCategory, 2);
     EXPECT_EQ(nicks(w.shown().own), QStringList{state.Nick});
 }
 
 TEST_F(WorldTopTen, TheRefreshButtonComesBackOnTheNextTick)
 {
-    topTenState().TopTenCategory = WindowsScoreCategory;
+    topTen.TopTenCategory = WindowsScoreCategory;
     TFormServerRead& w = open(true);
     ASSERT_TRUE(w.refreshShown());
     const QString nick = servertest::uniqueNick("rf");
@@ -230,7 +228,7 @@ TEST_F(WorldTopTen, AStoppedServerShowsNoConnectAndTheClubFilesStillShow)
 {
     server.kill();
     for (int category = 1; category <= CategoryCount; ++category) {
-        topTenState().TopTenCategory = std::uint8_t(category);
+        topTen.TopTenCategory = std::uint8_t(category);
         const TopTenShown& shown = open(true).shown();
         const bool local = category == LocalGamesCategory || category == NetGamesCategory;
         EXPECT_EQ(shown.topNoConnect, !local) << category;

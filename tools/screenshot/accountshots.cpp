@@ -14,6 +14,7 @@
 #include "state/servicesettings.h"
 #include "state/state.h"
 #include "windows/club/accountdialog.h"
+#include "windows/club/accountlook.h"
 #include "windows/club/accountrules.h"
 #include "windows/club/passportdialog.h"
 #include "windows/club/profileeditor.h"
@@ -119,9 +120,8 @@ bool uploadOwnPhoto(const LocalServer& server, const QString& folder)
     return done;
 }
 
-void markReadsDone()
+void markReadsDone(ui::AccountDialogState& d)
 {
-    ui::AccountDialogState& d = ui::accountDialogState();
     d.GameRecordOk = d.Top10Ok = d.MemberCountOk = d.OwnPhotoOk = d.PresidentPhotoOk = true;
     d.TransferAmount = 100;
     d.TransferTarget = QStringLiteral("Lucie");
@@ -138,8 +138,10 @@ bool shootAccount(SharedState& s, const QString& folder, const QString& tag, std
     std::uint8_t accountState = state;
     fillAccount();
     // No service answers here: the dialog's reads fail and leave the values above in place.
-    auto* dialog = new TFAcc1(s, nullptr, {accountState, true, false});
-    markReadsDone();
+    ui::AccountDialogState dialogState;
+    const ui::AccountUiSettings settings;
+    auto* dialog = new TFAcc1(s, dialogState, settings, nullptr, {accountState, true, false});
+    markReadsDone(dialogState);
     dialog->show();
     bool ok = true;
     if (state == ui::SignedOut) {
@@ -171,8 +173,9 @@ bool shootPassport(SharedState& s, const QString& folder, const QString& tag)
 bool shootProfile(SharedState& s, const QString& folder, const QString& tag)
 {
     fillAccount();
-    markReadsDone();
-    auto* editor = new TFAcc2(s, nullptr, ui::SignedIn);
+    ui::AccountDialogState dialogState;
+    markReadsDone(dialogState);
+    auto* editor = new TFAcc2(s, dialogState, nullptr, ui::SignedIn);
     editor->show();
     const bool ok = save(*editor, folder, QStringLiteral("profile-") + tag);
     delete editor;

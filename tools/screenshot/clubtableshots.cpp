@@ -103,9 +103,10 @@ bool save(QWidget& widget, const QString& folder, const QString& name)
 
 bool shootTopTen(SharedState& s, const QString& folder, const QString& tag, int category)
 {
-    topTenState().TopTenCategory = std::uint8_t(category);
-    topTenState().PlainTopCategory = 1;
-    auto* window = new TFormServerRead(s, nullptr);
+    TopTenState topTen;
+    topTen.TopTenCategory = std::uint8_t(category);
+    topTen.PlainTopCategory = 1;
+    auto* window = new TFormServerRead(s, topTen, nullptr);
     window->show();
     const QString name =
         s.SkinnedDialogs ? QStringLiteral("worldtopten%1-").arg(category) : QStringLiteral("worldtopten-");

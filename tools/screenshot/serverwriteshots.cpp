@@ -10,8 +10,7 @@ namespace {
 
 bool shoot(SharedState& s, const QString& folder, const QString& name, int place)
 {
-    online::ui::submitValues() = {2350, place};
-    auto* window = new TFormServerWrite(s, nullptr);
+    auto* window = new TFormServerWrite(s, {2350, place}, nullptr);
     window->show();
     const bool ok = saveShot(*window, QDir(folder).filePath(name + QStringLiteral(".png")));
     delete window;

@@ -40,16 +40,6 @@
 using namespace online;
 using namespace online::ui;
 
-namespace online::ui {
-
-AccountDialogState& accountDialogState()
-{
-    static AccountDialogState state;
-    return state;
-}
-
-} // namespace online::ui
-
 namespace {
 
 constexpr int DesignWidth = 770, DesignHeight = 680;
@@ -100,9 +90,11 @@ const QImage* photoOf(int slot, bool ok)
 
 } // namespace
 
-TFAcc1::TFAcc1(SharedState& state, QWidget* parent, const AccountOpening& opening)
-    : QDialog(parent), m_state(state), m_accountState(opening.AccountState),
-      m_ratedChoiceAllowed(opening.RatedChoiceAllowed), m_ratedLocked(opening.RatedLocked)
+TFAcc1::TFAcc1(SharedState& state, AccountDialogState& dialogState, const AccountUiSettings& settings,
+               QWidget* parent, const AccountOpening& opening)
+    : QDialog(parent), m_state(state), m_dialogState(dialogState), m_settings(settings),
+      m_accountState(opening.AccountState), m_ratedChoiceAllowed(opening.RatedChoiceAllowed),
+      m_ratedLocked(opening.RatedLocked)
 {
     setObjectName(QStringLiteral("FAcc1"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -273,7 +265,7 @@ void TFAcc1::readTop10()
 {
     const Top10Result r =
         ReadRatingTop10(sharedWebClient(), accountAddress(m_state.AccountAddress), account().AccountGameKey);
-    accountDialogState().Top10Ok = r.ok;
+    m_dialogState.Top10Ok = r.ok;
     if (r.ok) account().RatingTop10 = r.rows;
 }
 
@@ -290,20 +282,20 @@ void TFAcc1::readGame()
         ok = place.ok;
         if (ok) a.Game.Place = place.value;
     }
-    accountDialogState().GameRecordOk = ok;
+    m_dialogState.GameRecordOk = ok;
 }
 
 void TFAcc1::readMemberCount()
 {
     const NumberResult r = ReadMemberCount(sharedWebClient(), accountAddress(m_state.AccountAddress));
-    accountDialogState().MemberCountOk = r.ok;
+    m_dialogState.MemberCountOk = r.ok;
     if (r.ok) account().MemberCount = r.value;
 }
 
 void TFAcc1::readOwnProfile()
 {
     AccountData& a = account();
-    accountDialogState().OwnPhotoOk = LoadAvatar(a.User.Nick, 1);
+    m_dialogState.OwnPhotoOk = LoadAvatar(a.User.Nick, 1);
     if (const auto info =
             ReadProfile(sharedWebClient(), accountAddress(m_state.AccountAddress), a.User.Nick, a.User.Info))
         a.User.Info = *info;
@@ -316,7 +308,7 @@ void TFAcc1::readPresident()
     if (const auto info =
             ReadProfile(sharedWebClient(), accountAddress(m_state.AccountAddress), nick, a.PresidentInfo))
         a.PresidentInfo = *info;
-    accountDialogState().PresidentPhotoOk = !nick.isEmpty() && LoadAvatar(nick, 2);
+    m_dialogState.PresidentPhotoOk = !nick.isEmpty() && LoadAvatar(nick, 2);
 }
 
 // ---- Show: the frame of the look, texts, the first tab.
@@ -482,7 +474,7 @@ void TFAcc1::TabSheet1Show()
     const AccountChecks c =
         checkAccountFields(account().User.Nick, account().User.City, account().User.Pw, account().User.EMail);
     v.lamps = {c.nick, c.city, c.password, c.email};
-    v.memberCountOk = accountDialogState().MemberCountOk;
+    v.memberCountOk = m_dialogState.MemberCountOk;
     v.memberCount = account().MemberCount;
     v.language = m_state.Language;
     DrawAccountTab(ImageN[1]->canvas(), v);
@@ -667,7 +659,7 @@ void TFAcc1::createAccount()
         UserLogin(sharedWebClient(), accountAddress(m_state.AccountAddress), a.User.Nick, a.User.Pw, a.User);
     if (login.ok) a.User = login.user;
     readGame();
-    accountDialogState().OwnPhotoOk = false;
+    m_dialogState.OwnPhotoOk = false;
     if (const auto info =
             ReadProfile(sharedWebClient(), accountAddress(m_state.AccountAddress), a.User.Nick, a.User.Info))
         a.User.Info = *info;
@@ -690,7 +682,7 @@ void TFAcc1::signOut()
 {
     AccountData& a = account();
     m_accountState = SignedOut;
-    accountDialogState().OwnPhotoOk = false;
+    m_dialogState.OwnPhotoOk = false;
     a.User.R04 = a.User.R05 = a.User.R06 = 0;
     // The password goes with the sign-out: it is typed again for the next login.
     a.User.Pw.clear();
@@ -710,8 +702,8 @@ void TFAcc1::signIn()
         notice(sharedWebClient().lastCertificateRejected()
                    ? AccountWords::CertificateNotTrusted[m_state.Language]
                    : AccountWords::LoginFailed[m_state.Language]);
-        accountDialogState().GameRecordOk = false;
-        accountDialogState().MemberCountOk = false;
+        m_dialogState.GameRecordOk = false;
+        m_dialogState.MemberCountOk = false;
         return;
     }
     m_accountState = SignedIn;
@@ -788,21 +780,21 @@ void TFAcc1::TabSheet2Show()
 {
     const AccountData& a = account();
     DrawResultsTab(ImageN[2]->canvas(), PictureLook(m_state), m_state.Language, a.User.Nick, a.Game,
-                   accountDialogState().GameRecordOk, m_accountState);
+                   m_dialogState.GameRecordOk, m_accountState);
     ImageN[2]->refresh();
 }
 
 void TFAcc1::TabSheet3Show()
 {
     DrawTop10Tab(ImageN[3]->canvas(), PictureLook(m_state), m_state.Language, account().RatingTop10,
-                 accountDialogState().Top10Ok);
+                 m_dialogState.Top10Ok);
     ImageN[3]->refresh();
 }
 
 void TFAcc1::TabSheet4Show()
 {
     const AccountData& a = account();
-    AccountDialogState& d = accountDialogState();
+    AccountDialogState& d = m_dialogState;
     const int l = m_state.Language;
     if (RxGIFAnD->movie() == nullptr && LoadGifFromLib(QStringLiteral("GQorsGIF"), QString(), *m_qors)) {
         RxGIFAnD->setMovie(m_qors.get());
@@ -837,7 +829,7 @@ void TFAcc1::TabSheet5Show()
     ButtonAva1->setText(AccountWords::Refresh[m_state.Language]);
     fitButtonText(*ButtonAva1);
     ButtonAva1->setEnabled(signedIn());
-    const QImage* photo = photoOf(1, accountDialogState().OwnPhotoOk);
+    const QImage* photo = photoOf(1, m_dialogState.OwnPhotoOk);
     DrawAboutTab(ImageN[5]->canvas(), PictureLook(m_state), a.User.Info, photo ? *photo : QImage(),
                  a.User.Sex, signedIn());
     ImageN[5]->refresh();
@@ -846,7 +838,7 @@ void TFAcc1::TabSheet5Show()
 void TFAcc1::TabSheet6Show()
 {
     const AccountData& a = account();
-    const QImage* photo = photoOf(2, accountDialogState().PresidentPhotoOk);
+    const QImage* photo = photoOf(2, m_dialogState.PresidentPhotoOk);
     DrawPresidentTab(ImageN[6]->canvas(), PictureLook(m_state), m_state.Language, a.PresidentInfo,
                      a.RatingTop10[0], photo ? *photo : QImage());
     ImageN[6]->refresh();
@@ -879,13 +871,13 @@ void TFAcc1::ButtonRef4Click()
 
 void TFAcc1::SpinQorsAddUsChange(int value)
 {
-    accountDialogState().TransferAmount = value;
+    m_dialogState.TransferAmount = value;
     TabSheet4Show();
 }
 
 void TFAcc1::EditQorsAddUsChange(const QString& text)
 {
-    accountDialogState().TransferTarget = text;
+    m_dialogState.TransferTarget = text;
     TabSheet4Show();
 }
 
@@ -898,7 +890,7 @@ void TFAcc1::ButtonQorsAddMeClick()
                                           AccountWords::Refill[l]);
     notice(AccountWords::RefillComment[l], AccountWords::RefillCredited[l]);
     // Only a web address opens.
-    platform::openWebLink(accountUiSettings().PaymentPageAddress + QStringLiteral("100"));
+    platform::openWebLink(m_settings.PaymentPageAddress + QStringLiteral("100"));
 }
 
 void TFAcc1::ButtonQorsAddUsClick()
@@ -911,7 +903,7 @@ void TFAcc1::ButtonQorsAddUsClick()
 void TFAcc1::transfer()
 {
     AccountData& a = account();
-    AccountDialogState& d = accountDialogState();
+    AccountDialogState& d = m_dialogState;
     const int l = m_state.Language;
     // 1-2.
     d.TransferAmount = SpinQorsAddUs->value();
@@ -967,8 +959,9 @@ void TFAcc1::ImageN6MouseUp(Qt::MouseButton, QPoint at)
     platform::openWebLink(text.trimmed());
 }
 
-void ShowAccountDialog(SharedState& state, QWidget* parent, const AccountOpening& opening)
+void ShowAccountDialog(SharedState& state, AccountDialogState& dialogState, const AccountUiSettings& settings,
+                       QWidget* parent, const AccountOpening& opening)
 {
-    auto* dialog = new TFAcc1(state, parent, opening);
+    auto* dialog = new TFAcc1(state, dialogState, settings, parent, opening);
     dialog->exec();
 }

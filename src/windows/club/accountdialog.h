@@ -22,7 +22,9 @@ struct SharedState;
 
 namespace online::ui {
 
-// The flags and transfer values of the dialog's unit: they keep their values between openings.
+struct AccountUiSettings;
+
+// The flags and transfer values of the dialog's unit, kept by the main window between openings.
 struct AccountDialogState
 {
     int TransferAmount = 0;
@@ -30,7 +32,6 @@ struct AccountDialogState
     bool GameRecordOk = false, Top10Ok = false, MemberCountOk = false;
     bool OwnPhotoOk = false, PresidentPhotoOk = false;
 };
-AccountDialogState& accountDialogState();
 
 // What the opener hands the dialog: the main window's account state, which the dialog changes,
 // whether the rated-game box may be ticked, and whether a rated match is booked or under way.
@@ -46,7 +47,9 @@ struct AccountOpening
 class TFAcc1 : public QDialog
 {
   public:
-    TFAcc1(SharedState& state, QWidget* parent, const online::ui::AccountOpening& opening);
+    TFAcc1(SharedState& state, online::ui::AccountDialogState& dialogState,
+           const online::ui::AccountUiSettings& settings, QWidget* parent,
+           const online::ui::AccountOpening& opening);
     ~TFAcc1() override;
 
     PictureBox *ImageIco = nullptr, *ImageCap = nullptr;
@@ -132,6 +135,8 @@ class TFAcc1 : public QDialog
     bool signedIn() const;
 
     SharedState& m_state;
+    online::ui::AccountDialogState& m_dialogState;
+    const online::ui::AccountUiSettings& m_settings;
     std::uint8_t& m_accountState;
     bool m_ratedChoiceAllowed = false;
     bool m_ratedLocked = false;
@@ -142,4 +147,6 @@ class TFAcc1 : public QDialog
 };
 
 // Creates the dialog, shows it modally and frees it.
-void ShowAccountDialog(SharedState& state, QWidget* parent, const online::ui::AccountOpening& opening);
+void ShowAccountDialog(SharedState& state, online::ui::AccountDialogState& dialogState,
+                       const online::ui::AccountUiSettings& settings, QWidget* parent,
+                       const online::ui::AccountOpening& opening);

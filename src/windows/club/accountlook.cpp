@@ -50,12 +50,6 @@ UiServices& uiServices()
     return services;
 }
 
-AccountUiSettings& accountUiSettings()
-{
-    static AccountUiSettings settings;
-    return settings;
-}
-
 QImage lampPicture(int value)
 {
     static const char* const names[] = {"LampR24", "LampY24", "LampG24"};

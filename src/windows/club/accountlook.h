@@ -28,13 +28,12 @@ struct UiServices
 };
 UiServices& uiServices();
 
-// Settings of the account windows.
+// Settings of the account windows, kept by the main window.
 struct AccountUiSettings
 {
     // The refill page; the amount is appended. Only an http or https address opens.
     QString PaymentPageAddress = QStringLiteral("http://127.0.0.1/pay/?sum=");
 };
-AccountUiSettings& accountUiSettings();
 
 // The 24-pixel lamp of a check result or account state: 1 red, 2 yellow, 3 green.
 QImage lampPicture(int value);

@@ -59,8 +59,8 @@ TQorCardsButton* makeButton(QWidget* parent, const char* name)
 
 } // namespace
 
-TFAcc2::TFAcc2(SharedState& state, QWidget* parent, int accountState)
-    : QDialog(parent), m_state(state), m_accountState(accountState)
+TFAcc2::TFAcc2(SharedState& state, AccountDialogState& dialogState, QWidget* parent, int accountState)
+    : QDialog(parent), m_state(state), m_dialogState(dialogState), m_accountState(accountState)
 {
     setObjectName(QStringLiteral("FAcc2"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -245,7 +245,7 @@ void TFAcc2::FirstPaint()
         Edits[i]->setCursorPosition(0);
     }
     // 3. The photo.
-    drawPhoto(accountDialogState().OwnPhotoOk ? account().Photos.slot(1) : nullptr);
+    drawPhoto(m_dialogState.OwnPhotoOk ? account().Photos.slot(1) : nullptr);
     // 4.
     ButtonOkI->setEnabled(false);
     ButtonOKF->setEnabled(false);
@@ -303,8 +303,8 @@ void TFAcc2::ButtonOKFClick()
                     m_photoFile) != UploadResult::Done)
         return sharedServices().ShowNotice(AccountWords::PhotoUploadFailed[m_state.Language], QString(),
                                            QString());
-    accountDialogState().OwnPhotoOk = LoadAvatar(nick, 1);
-    drawPhoto(accountDialogState().OwnPhotoOk ? account().Photos.slot(1) : nullptr);
+    m_dialogState.OwnPhotoOk = LoadAvatar(nick, 1);
+    drawPhoto(m_dialogState.OwnPhotoOk ? account().Photos.slot(1) : nullptr);
     ButtonOKF->setEnabled(false);
 }
 
@@ -350,8 +350,8 @@ void TFAcc2::Timer48Timer()
     update(QRect(697, 24, 48, 48));
 }
 
-void ShowProfileEditor(SharedState& state, QWidget* parent, int accountState)
+void ShowProfileEditor(SharedState& state, AccountDialogState& dialogState, QWidget* parent, int accountState)
 {
-    auto* editor = new TFAcc2(state, parent, accountState);
+    auto* editor = new TFAcc2(state, dialogState, parent, accountState);
     editor->exec();
 }

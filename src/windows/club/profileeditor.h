@@ -13,11 +13,15 @@ class QTimer;
 class QWidget;
 class TQorCardsButton;
 struct SharedState;
+namespace online::ui {
+struct AccountDialogState;
+}
 
 class TFAcc2 : public QDialog
 {
   public:
-    TFAcc2(SharedState& state, QWidget* parent, int accountState);
+    TFAcc2(SharedState& state, online::ui::AccountDialogState& dialogState, QWidget* parent,
+           int accountState);
 
     PictureBox *ImageIco = nullptr, *Image0 = nullptr, *Image1 = nullptr;
     std::array<QLineEdit*, 14> Edits{};  // EditName1 .. EditYouTube
@@ -53,6 +57,7 @@ class TFAcc2 : public QDialog
     void touch(QWidget* button);
 
     SharedState& m_state;
+    online::ui::AccountDialogState& m_dialogState;
     int m_accountState;
     bool m_firstPaint = true;
     int m_iconFrame = 0;
@@ -61,4 +66,5 @@ class TFAcc2 : public QDialog
 };
 
 // Creates the editor, shows it modally and frees it.
-void ShowProfileEditor(SharedState& state, QWidget* parent, int accountState);
+void ShowProfileEditor(SharedState& state, online::ui::AccountDialogState& dialogState, QWidget* parent,
+                       int accountState);

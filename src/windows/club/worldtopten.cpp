@@ -99,13 +99,8 @@ QFont serifFont(const SharedState& state, int design, bool bold, int rowPitch = 
 
 } // namespace
 
-TopTenState& topTenState()
-{
-    static TopTenState state;
-    return state;
-}
-
-TFormServerRead::TFormServerRead(SharedState& state, QWidget* parent) : QDialog(parent), m_state(state)
+TFormServerRead::TFormServerRead(SharedState& state, TopTenState& topTen, QWidget* parent)
+    : QDialog(parent), m_state(state), m_topTen(topTen)
 {
     setObjectName(QStringLiteral("FormServerRead"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -153,7 +148,7 @@ TFormServerRead::TFormServerRead(SharedState& state, QWidget* parent) : QDialog(
     connect(Image3, &PictureBox::mousePressed, this, [this] { DrawRefreshButton("AdvButG", true); });
     connect(Image3, &PictureBox::mouseReleased, this, [this] { DrawRefreshButton("AdvButG", false); });
     connect(Image4, &PictureBox::mouseMoved, this, [this](QPoint at) {
-        const bool hand = topTenState().TopTenCategory == TournamentCategory && selectorBoxAt(at) > 0;
+        const bool hand = m_topTen.TopTenCategory == TournamentCategory && selectorBoxAt(at) > 0;
         ScreenCursors::instance().put(Image4,
                                       CursorOf(m_state, hand ? CursorKind::Clickable : CursorKind::Plain));
     });
@@ -162,7 +157,7 @@ TFormServerRead::TFormServerRead(SharedState& state, QWidget* parent) : QDialog(
     connect(Image2, &PictureBox::mouseMoved, this, [this](QPoint at) {
         if (PictureLook(m_state)) return;
         const int t = plainIconAt(at);
-        const bool hand = t > 0 && t != topTenState().PlainTopCategory;
+        const bool hand = t > 0 && t != m_topTen.PlainTopCategory;
         ScreenCursors::instance().put(Image2,
                                       CursorOf(m_state, hand ? CursorKind::Clickable : CursorKind::Plain));
     });
@@ -290,7 +285,7 @@ void TFormServerRead::placeSkinned()
     DrawRefreshButton("AdvButR", false);
     ShowTopTables();
     LoadCategoryGifs();
-    AnimateCategory(topTenState().TopTenCategory);
+    AnimateCategory(m_topTen.TopTenCategory);
     DrawCategoryIcon();
     DrawTournamentSelector();
     RxGIFAn0->setGeometry(585, 470, 240, 120);
@@ -369,7 +364,7 @@ void TFormServerRead::readCategory(int category)
     }
     case TournamentCategory: {
         const RecordsResult top =
-            ReadTourTopTen(client, lobbyAddress(), TourGameId, tourKind(topTenState().TourTopKind));
+            ReadTourTopTen(client, lobbyAddress(), TourGameId, tourKind(m_topTen.TourTopKind));
         m_shown.topNoConnect = !top.ok;
         if (top.ok) m_shown.top = recordLines(top, true);
         break;
@@ -412,17 +407,17 @@ void TFormServerRead::readPlainTable(int table)
 void TFormServerRead::ShowTopTables()
 {
     if (PictureLook(m_state)) {
-        readCategory(topTenState().TopTenCategory);
+        readCategory(m_topTen.TopTenCategory);
         drawSkinnedTables();
     } else {
-        readPlainTable(topTenState().PlainTopCategory);
+        readPlainTable(m_topTen.PlainTopCategory);
         drawPlainTables();
     }
 }
 
 void TFormServerRead::drawSkinnedTables()
 {
-    const int category = topTenState().TopTenCategory;
+    const int category = m_topTen.TopTenCategory;
     backgroundUnder(Image1);
     backgroundUnder(Image2);
     {
@@ -471,7 +466,7 @@ void TFormServerRead::drawSkinnedTables()
 
 void TFormServerRead::drawPlainTables()
 {
-    const int table = topTenState().PlainTopCategory;
+    const int table = m_topTen.PlainTopCategory;
     QImage& canvas = Image2->canvas();
     canvas.fill(palette().color(QPalette::Button));
     QPainter p(&canvas);
@@ -546,7 +541,7 @@ void TFormServerRead::AnimateCategory(int category)
 
 void TFormServerRead::DrawCategoryIcon()
 {
-    const int c = topTenState().TopTenCategory;
+    const int c = m_topTen.TopTenCategory;
     Image5->place(QRect(727, 360, 48, 48));
     backgroundUnder(Image5);
     const QString name = c == AccountRatingCategory || c == AccountScoreCategory ? QStringLiteral("Account48")
@@ -562,7 +557,7 @@ void TFormServerRead::DrawCategoryIcon()
 void TFormServerRead::DrawTournamentSelector()
 {
     const int lang = m_state.Language;
-    const int c = topTenState().TopTenCategory;
+    const int c = m_topTen.TopTenCategory;
     Image4->place(QRect(702, 132, 100, 100));
     backgroundUnder(Image4);
     QPainter p(&Image4->canvas());
@@ -587,7 +582,7 @@ void TFormServerRead::DrawTournamentSelector()
         dot = 2;
     } else if (c == TournamentCategory) {
         lit = {1, 2, 3};
-        dot = topTenState().TourTopKind + 1;
+        dot = m_topTen.TourTopKind + 1;
     } else if (c != 0) {
         lit = {1};
     }
@@ -610,7 +605,7 @@ void TFormServerRead::DrawTournamentSelector()
 void TFormServerRead::CategoryClick(int category)
 {
     if (category < 1 || category > CategoryCount) return;
-    topTenState().TopTenCategory = std::uint8_t(category);
+    m_topTen.TopTenCategory = std::uint8_t(category);
     AnimateCategory(category);
     DrawCategoryIcon();
     DrawTournamentSelector();
@@ -619,10 +614,10 @@ void TFormServerRead::CategoryClick(int category)
 
 void TFormServerRead::SelectorRelease(QPoint at)
 {
-    if (topTenState().TopTenCategory != TournamentCategory) return;
+    if (m_topTen.TopTenCategory != TournamentCategory) return;
     const int b = selectorBoxAt(at);
     if (b == 0) return;
-    topTenState().TourTopKind = std::uint8_t(b - 1);
+    m_topTen.TourTopKind = std::uint8_t(b - 1);
     CategoryClick(TournamentCategory);
 }
 
@@ -630,9 +625,9 @@ void TFormServerRead::PlainPress(QPoint at)
 {
     if (PictureLook(m_state)) return;
     const int t = plainIconAt(at);
-    if (t == 0 || t == topTenState().PlainTopCategory) return;
+    if (t == 0 || t == m_topTen.PlainTopCategory) return;
     uiServices().PlaySound(QStringLiteral("WOpenFo"));
-    topTenState().PlainTopCategory = std::uint8_t(t);
+    m_topTen.PlainTopCategory = std::uint8_t(t);
     ShowTopTables();
 }
 
@@ -678,22 +673,22 @@ void TFormServerRead::Button2Click()
     ShowTopTables();
 }
 
-void ShowServerRead(SharedState& state, QWidget* parent)
+void ShowServerRead(SharedState& state, TopTenState& topTen, QWidget* parent)
 {
-    auto* window = new TFormServerRead(state, parent);
+    auto* window = new TFormServerRead(state, topTen, parent);
     window->exec();
 }
 
-void ShowServerReadOn(SharedState& state, QWidget* parent, std::uint8_t category)
+void ShowServerReadOn(SharedState& state, TopTenState& topTen, QWidget* parent, std::uint8_t category)
 {
-    topTenState().TopTenCategory = category;
-    ShowServerRead(state, parent);
+    topTen.TopTenCategory = category;
+    ShowServerRead(state, topTen, parent);
 }
 
-void ShowTournamentTopTen(SharedState& state, QWidget* parent)
+void ShowTournamentTopTen(SharedState& state, TopTenState& topTen, QWidget* parent)
 {
-    topTenState().TopTenCategory = TournamentCategory;
-    ShowServerRead(state, parent);
+    topTen.TopTenCategory = TournamentCategory;
+    ShowServerRead(state, topTen, parent);
 }
 
 } // namespace online::ui

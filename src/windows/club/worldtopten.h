@@ -19,19 +19,18 @@ struct SharedState;
 
 namespace online::ui {
 
-// The window's choices, kept for the whole run so that the next opening shows the last table.
+// The window's choices, kept by the main window so that the next opening shows the last table.
 struct TopTenState
 {
     std::uint8_t TopTenCategory = 0;   // picture look, 1..7
     std::uint8_t TourTopKind = 0;      // category 5: 0 score, 1 rating, 2 games
     std::uint8_t PlainTopCategory = 1; // plain look: 1 Windows, 2 Android, 3 account
 };
-TopTenState& topTenState();
 
 class TFormServerRead : public QDialog
 {
   public:
-    TFormServerRead(SharedState& state, QWidget* parent);
+    TFormServerRead(SharedState& state, TopTenState& topTen, QWidget* parent);
     ~TFormServerRead() override;
 
     PictureBox *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr, *Image5 = nullptr;
@@ -83,6 +82,7 @@ class TFormServerRead : public QDialog
     void Button2Click();
 
     SharedState& m_state;
+    TopTenState& m_topTen;
     TopTenShown m_shown;
     QImage m_background, m_iconStrip;
     int m_iconFrame = 0;
@@ -91,10 +91,10 @@ class TFormServerRead : public QDialog
 
 // Creates the window, shows it modally and frees it (the window's own commands: the menu's
 // World Top Ten, the local Top Ten of the picture look, the lobby's Top 10).
-void ShowServerRead(SharedState& state, QWidget* parent);
+void ShowServerRead(SharedState& state, TopTenState& topTen, QWidget* parent);
 // The window on a category (the menu's command chooses it).
-void ShowServerReadOn(SharedState& state, QWidget* parent, std::uint8_t category);
+void ShowServerReadOn(SharedState& state, TopTenState& topTen, QWidget* parent, std::uint8_t category);
 // The lobby's Top 10 in the picture look.
-void ShowTournamentTopTen(SharedState& state, QWidget* parent);
+void ShowTournamentTopTen(SharedState& state, TopTenState& topTen, QWidget* parent);
 
 } // namespace online::ui

@@ -84,17 +84,8 @@ QFont serifFont(const SharedState& state, int size, bool bold)
 
 } // namespace
 
-namespace online::ui {
-
-SubmitValues& submitValues()
-{
-    static SubmitValues values;
-    return values;
-}
-
-} // namespace online::ui
-
-TFormServerWrite::TFormServerWrite(SharedState& state, QWidget* parent) : QDialog(parent), m_state(state)
+TFormServerWrite::TFormServerWrite(SharedState& state, const SubmitValues& values, QWidget* parent)
+    : QDialog(parent), m_state(state), m_values(values)
 {
     setObjectName(QStringLiteral("FormServerWrite"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -286,7 +277,7 @@ void TFormServerWrite::PaintPlayerCard()
         TextOutCenter(text, 0, CardWidth, top, p);
     };
     const QString colon = QStringLiteral(":");
-    const online::ui::SubmitValues& v = submitValues();
+    const online::ui::SubmitValues& v = m_values;
     row(AccountWords::Nick[lang], y.nickCaption, captions);
     row(s.Nick, y.nick, values);
     DrawSexIcon(s.Sex, 149, y.sexIcon, p);
@@ -313,7 +304,7 @@ void TFormServerWrite::Button1Click()
 {
     touch(Button1);
     const SharedState& s = m_state;
-    SubmitValues& v = submitValues();
+    SubmitValues& v = m_values;
     const online::PlaceResult place = online::SubmitRecord(
         online::sharedWebClient(), s.WorldTopTenUrl, s.Nick, s.City, s.Country, s.Sex, v.SubmitScore,
         online::ScoreTable, QStringLiteral("#"), QStringLiteral("#"), online::ownPasswordFor(s.Nick));
@@ -381,7 +372,6 @@ void TFormServerWrite::Timer48Timer()
 
 void ShowServerWrite(SharedState& state, QWidget* parent, int cycleScore)
 {
-    submitValues() = {cycleScore, -1};
-    auto* dialog = new TFormServerWrite(state, parent);
+    auto* dialog = new TFormServerWrite(state, {cycleScore, -1}, parent);
     dialog->exec();
 }

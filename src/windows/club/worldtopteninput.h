@@ -23,14 +23,13 @@ struct SubmitValues
     std::int32_t SubmitScore = 0;
     std::int32_t SubmitPlace = -1;
 };
-SubmitValues& submitValues();
 
 } // namespace online::ui
 
 class TFormServerWrite : public QDialog
 {
   public:
-    TFormServerWrite(SharedState& state, QWidget* parent);
+    TFormServerWrite(SharedState& state, const online::ui::SubmitValues& values, QWidget* parent);
     ~TFormServerWrite() override;
 
     PictureBox *Image0 = nullptr, *Image1 = nullptr, *Image2 = nullptr;
@@ -38,6 +37,9 @@ class TFormServerWrite : public QDialog
     TQorCardsButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr;
     QWidget* Panel1 = nullptr;
     QTimer* Timer48 = nullptr;
+
+    // The score shown and sent, and the place once the service gave it.
+    const online::ui::SubmitValues& values() const { return m_values; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -60,6 +62,7 @@ class TFormServerWrite : public QDialog
     void touch(QWidget* button);
 
     SharedState& m_state;
+    online::ui::SubmitValues m_values;
     bool m_resultSent = false;      // ResultSent
     bool m_firstShowPending = true; // FirstShowPending
     int m_iconFrame = 0;
