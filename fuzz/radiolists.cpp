@@ -1,6 +1,7 @@
 // The radio's station list and settings file: any bytes as either, and the settings written
 // back from what was read read the same.
 #include "extras/radiolists.h"
+#include "extras/extrassettings.h"
 #include "support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QList<QByteArray> lines = input.split('\n');
     for (QByteArray& line : lines)
         if (line.endsWith('\r')) line.chop(1);
-    const TRadio read = extras::ReadRadioSettings(lines, extras::DefaultRadio());
+    const TRadio read = extras::ReadRadioSettings(lines, extras::DefaultRadio(extras::ExtrasSettings{}));
     fuzz::require(read.Volume <= 100 && read.KakStations < extras::RadioCountryCount,
                   "volume and filter held");
     const TRadio again = extras::ReadRadioSettings(extras::RadioSettingsLines(read), TRadio{});

@@ -10,9 +10,9 @@ namespace extras {
 namespace {
 
 // A fresh client for every request, so that nothing of one advert carries to the next.
-std::optional<QByteArray> fetch(const QString& url, qint64 maxBytes)
+std::optional<QByteArray> fetch(const ExtrasSettings& settings, const QString& url, qint64 maxBytes)
 {
-    platform::HttpClient client(extrasSettings().Timeouts);
+    platform::HttpClient client(settings.Timeouts);
     client.setMaxBodyBytes(maxBytes);
     const platform::HttpResult reply = client.get(url);
     if (!reply.ok) return std::nullopt;
@@ -21,22 +21,21 @@ std::optional<QByteArray> fetch(const QString& url, qint64 maxBytes)
 
 } // namespace
 
-std::optional<QString> FetchAdvertList(const QString& url)
+std::optional<QString> FetchAdvertList(const ExtrasSettings& settings, const QString& url)
 {
-    const std::optional<QByteArray> body = fetch(url, extrasSettings().MaxListBytes);
+    const std::optional<QByteArray> body = fetch(settings, url, settings.MaxListBytes);
     if (!body) return std::nullopt;
     return QString::fromUtf8(*body);
 }
 
-QImage FetchAdvertPicture(const QString& url)
+QImage FetchAdvertPicture(const ExtrasSettings& settings, const QString& url)
 {
-    const std::optional<QByteArray> body = fetch(url, extrasSettings().MaxPictureBytes);
-    return body ? DecodeAdvertPicture(*body) : QImage();
+    const std::optional<QByteArray> body = fetch(settings, url, settings.MaxPictureBytes);
+    return body ? DecodeAdvertPicture(settings, *body) : QImage();
 }
 
-QImage DecodeAdvertPicture(const QByteArray& bytes)
+QImage DecodeAdvertPicture(const ExtrasSettings& limits, const QByteArray& bytes)
 {
-    const ExtrasSettings& limits = extrasSettings();
     if (bytes.size() > limits.MaxPictureBytes) return {};
     // The reader takes any format it knows whatever it is told, so the signature decides.
     static const QByteArray PngSignature("\x89PNG\r\n\x1a\n", 8);

@@ -9,11 +9,13 @@
 
 namespace extras {
 
+struct ExtrasSettings;
+
 // The list as UTF-8 text; nullopt when the request failed.
-std::optional<QString> FetchAdvertList(const QString& url);
+std::optional<QString> FetchAdvertList(const ExtrasSettings& settings, const QString& url);
 // The picture; null when the request failed or the bytes are not a picture within the limits.
-QImage FetchAdvertPicture(const QString& url);
+QImage FetchAdvertPicture(const ExtrasSettings& settings, const QString& url);
 // A PNG of at most MaxPictureSide pixels a side, decoded; null otherwise.
-QImage DecodeAdvertPicture(const QByteArray& bytes);
+QImage DecodeAdvertPicture(const ExtrasSettings& limits, const QByteArray& bytes);
 
 } // namespace extras

@@ -10,10 +10,9 @@ ExtrasSettings& extrasSettings()
     return settings;
 }
 
-void ApplySupportAccounts(const std::optional<QString>& page)
+void ApplySupportAccounts(ExtrasSettings& e, const std::optional<QString>& page)
 {
     if (!page) return;
-    ExtrasSettings& e = extrasSettings();
     const std::pair<const char*, QString*> keys[] = {{"SupportYMoney", &e.SupportAccountYMoney},
                                                      {"SupportSberbank", &e.SupportAccountSberbank},
                                                      {"SupportTinkoff", &e.SupportAccountTinkoff},

@@ -39,7 +39,7 @@ ExtrasSettings& extrasSettings();
 
 // The payment ids of the club's configuration page ("SupportYMoney", "SupportSberbank",
 // "SupportTinkoff", "SupportPayPal"); a page that could not be read changes nothing.
-void ApplySupportAccounts(const std::optional<QString>& page);
+void ApplySupportAccounts(ExtrasSettings& settings, const std::optional<QString>& page);
 
 struct Services
 {

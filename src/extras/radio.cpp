@@ -18,7 +18,10 @@
 
 namespace extras {
 
-RadioSettingsStore::RadioSettingsStore(QString folder) : m_folder(platform::withTrailingSlash(folder)) {}
+RadioSettingsStore::RadioSettingsStore(QString folder, const ExtrasSettings& settings)
+    : m_folder(platform::withTrailingSlash(folder)), m_settings(&settings)
+{
+}
 
 QString RadioSettingsStore::stationListPath(bool listFromServer) const
 {
@@ -35,9 +38,9 @@ QString RadioSettingsStore::stationListPath(bool listFromServer) const
 // The download is data: capped, checked to hold stations, then put in place whole.
 bool RadioSettingsStore::downloadList() const
 {
-    platform::HttpClient client(extrasSettings().Timeouts);
-    client.setMaxBodyBytes(extrasSettings().MaxListBytes);
-    const platform::HttpResult reply = client.get(extrasSettings().RadioListAddress);
+    platform::HttpClient client(m_settings->Timeouts);
+    client.setMaxBodyBytes(m_settings->MaxListBytes);
+    const platform::HttpResult reply = client.get(m_settings->RadioListAddress);
     if (!reply.ok || ParseStationList(reply.body).isEmpty()) return false;
     return records::replaceFile(m_folder + QLatin1String(RadioServerListName), reply.body);
 }
@@ -56,7 +59,7 @@ void RadioSettingsStore::LoadWith(TRadio& radio, bool listReady)
         radio.Enabled = false;
         return;
     }
-    TRadio read = DefaultRadio();
+    TRadio read = DefaultRadio(*m_settings);
     if (const auto lines = records::readTextLines(m_folder + QLatin1String(RadioSettingsName)))
         read = ReadRadioSettings(*lines, std::move(read));
     read.CanUse = true;
@@ -70,12 +73,12 @@ bool RadioSettingsStore::Save(const TRadio& radio) const
     const bool incomplete =
         radio.Name.isEmpty() || radio.URL.isEmpty() || radio.Country.isEmpty() || radio.Resurs.isEmpty();
     return records::writeTextLines(m_folder + QLatin1String(RadioSettingsName),
-                                   RadioSettingsLines(incomplete ? DefaultRadio() : radio));
+                                   RadioSettingsLines(incomplete ? DefaultRadio(*m_settings) : radio));
 }
 
 RadioSettingsStore& radioSettingsStore()
 {
-    static RadioSettingsStore store(platform::parentDir());
+    static RadioSettingsStore store(platform::parentDir(), extrasSettings());
     return store;
 }
 

@@ -12,6 +12,8 @@ class QMediaPlayer;
 
 namespace extras {
 
+struct ExtrasSettings;
+
 inline constexpr char RadioPackName[] = "QorRadio02.dll";
 inline constexpr char RadioListName[] = "QorRadio.rad";
 inline constexpr char RadioServerListName[] = "QorRadio.ser";
@@ -23,7 +25,7 @@ inline constexpr char RadioSettingsName[] = "QorRadio.ini";
 class RadioSettingsStore
 {
   public:
-    explicit RadioSettingsStore(QString folder);
+    RadioSettingsStore(QString folder, const ExtrasSettings& settings);
 
     // Decides radio.CanUse (the pack and the list are there; with listFromServer the list is
     // downloaded first) and, when usable, reads the settings over the defaults.
@@ -43,6 +45,8 @@ class RadioSettingsStore
   private:
     bool downloadList() const;
     QString m_folder;
+    // Where the station list is downloaded from and the default station.
+    const ExtrasSettings* m_settings;
     bool m_read = false;
 };
 

@@ -100,11 +100,11 @@ QList<QByteArray> RadioSettingsLines(const TRadio& radio)
             QByteArray::number(radio.KakStations)};
 }
 
-TRadio DefaultRadio()
+TRadio DefaultRadio(const ExtrasSettings& settings)
 {
     TRadio r;
-    r.Name = extrasSettings().DefaultStationName;
-    r.URL = extrasSettings().DefaultStationUrl;
+    r.Name = settings.DefaultStationName;
+    r.URL = settings.DefaultStationUrl;
     return r;
 }
 

@@ -15,6 +15,8 @@
 
 namespace extras {
 
+struct ExtrasSettings;
+
 struct RadioCountry
 {
     const char* code;
@@ -49,7 +51,7 @@ TRadio ReadRadioSettings(const QList<QByteArray>& lines, TRadio defaults);
 QList<QByteArray> RadioSettingsLines(const TRadio& radio);
 
 // The default station as the settings give it, off, volume 30, filter 0.
-TRadio DefaultRadio();
+TRadio DefaultRadio(const ExtrasSettings& settings);
 // The volume display's picture number 0..10 for a volume: 0 for 0, 1 for 1-10, ... 10 for 91-100.
 int VolumePictureNumber(int volume);
 

@@ -180,7 +180,7 @@ class FullDisk : public ::testing::Test
             QFile old(root() + QLatin1String(name));
             ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write(stationList(1)) > 0);
         }
-        extras::RadioSettingsStore radio(root());
+        extras::RadioSettingsStore radio(root(), extras::extrasSettings());
         TRadio settings;
         radio.Load(settings, false);
         ASSERT_TRUE(radio.Save(settings));
@@ -251,7 +251,7 @@ class FullDisk : public ::testing::Test
              {}},
             {"radio settings",
              [=] {
-                 extras::RadioSettingsStore radio(top);
+                 extras::RadioSettingsStore radio(top, extras::extrasSettings());
                  TRadio settings;
                  radio.Load(settings, false);
                  settings.Volume = 90;
@@ -285,7 +285,7 @@ class FullDisk : public ::testing::Test
              {}},
             {"radio's station list from the server",
              [=] {
-                 extras::RadioSettingsStore radio(top);
+                 extras::RadioSettingsStore radio(top, extras::extrasSettings());
                  TRadio settings;
                  radio.Load(settings, true);
                  return settings.CanUse;

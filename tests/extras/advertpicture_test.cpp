@@ -93,7 +93,7 @@ TEST(AdvertPicture, OnlyAPngWithinTheLimitsIsTaken)
         {"text", QByteArray("<html>not found</html>"), {}},
     };
     for (const auto& c : cases) {
-        const QImage picture = DecodeAdvertPicture(c.bytes);
+        const QImage picture = DecodeAdvertPicture(extrasSettings(), c.bytes);
         EXPECT_EQ(picture.isNull() ? QSize() : picture.size(), c.decoded.isEmpty() ? QSize() : c.decoded)
             << c.name;
     }
@@ -102,9 +102,9 @@ TEST(AdvertPicture, OnlyAPngWithinTheLimitsIsTaken)
 TEST(AdvertPicture, BytesOverTheCapAreRefusedBeforeDecoding)
 {
     QByteArray bytes = encoded({48, 40}, "PNG");
-    ASSERT_FALSE(DecodeAdvertPicture(bytes).isNull());
+    ASSERT_FALSE(DecodeAdvertPicture(extrasSettings(), bytes).isNull());
     bytes.append(QByteArray(extrasSettings().MaxPictureBytes - bytes.size(), '\0'));
-    EXPECT_FALSE(DecodeAdvertPicture(bytes).isNull()) << "trailing bytes within the cap";
+    EXPECT_FALSE(DecodeAdvertPicture(extrasSettings(), bytes).isNull()) << "trailing bytes within the cap";
     bytes.append('\0');
-    EXPECT_TRUE(DecodeAdvertPicture(bytes).isNull());
+    EXPECT_TRUE(DecodeAdvertPicture(extrasSettings(), bytes).isNull());
 }

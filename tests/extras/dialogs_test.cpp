@@ -110,6 +110,7 @@ TEST_F(ExtrasDialogs, EscapeClosesBoth)
 TEST_F(ExtrasDialogs, TheAccountIdsCanBeCopiedButNotChanged)
 {
     extras::ApplySupportAccounts(
+        extras::extrasSettings(),
         QStringLiteral("SupportYMoney=4100 0000 0000 0001#\nSupportSberbank=2202 0000 "
                        "0000 0002#\nSupportTinkoff=2200 0000 0000 0003#\n"
                        "SupportPayPal=club@example.org#\n"));
@@ -191,7 +192,7 @@ TEST_F(ExtrasDialogs, WithoutPaymentIdsTheSupportDialogSaysNoneIsSetUp)
         }
     }
     // One id is enough for the appeal.
-    extras::ApplySupportAccounts(QStringLiteral("SupportPayPal=club@example.org#"));
+    extras::ApplySupportAccounts(extras::extrasSettings(), QStringLiteral("SupportPayPal=club@example.org#"));
     TFormThank thank(state);
     thank.show();
     EXPECT_EQ(thank.LabelBg->text(),

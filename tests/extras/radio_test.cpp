@@ -68,7 +68,7 @@ class Radio : public ::testing::Test
     void SetUp() override
     {
         ASSERT_TRUE(m_root.isValid());
-        state.Radio = extras::DefaultRadio();
+        state.Radio = extras::DefaultRadio(extras::extrasSettings());
         state.RadioListFromServer = false;
     }
     void TearDown() override
@@ -90,7 +90,7 @@ class Radio : public ::testing::Test
 
 TEST_F(Radio, SettingsKeptAcrossARestart)
 {
-    extras::RadioSettingsStore first(folder());
+    extras::RadioSettingsStore first(folder(), extras::extrasSettings());
     TRadio radio;
     first.Load(radio, false);
     ASSERT_TRUE(radio.CanUse) << "the shipped pack and station list";
@@ -102,7 +102,7 @@ TEST_F(Radio, SettingsKeptAcrossARestart)
     radio.KakStations = 12;
     first.Save(radio);
 
-    extras::RadioSettingsStore second(folder());
+    extras::RadioSettingsStore second(folder(), extras::extrasSettings());
     TRadio again;
     second.Load(again, false);
     EXPECT_EQ(again.Name, QStringLiteral("Jazz"));
@@ -118,11 +118,12 @@ TEST_F(Radio, SettingsNeverReadAreNeverWritten)
         "Their station\r\nhttp://their.example/\r\nFrance\r\nRRADIO_LOGO_SEINE\r\n1\r\n40\r\n17\r\n";
     writeAll(ini(), users);
     // Never loaded.
-    extras::RadioSettingsStore(folder()).Save(extras::DefaultRadio());
+    extras::RadioSettingsStore(folder(), extras::extrasSettings())
+        .Save(extras::DefaultRadio(extras::extrasSettings()));
     EXPECT_EQ(readAll(ini()), users);
     // Loaded, but the radio could not be used (the list's download failed), so nothing was read.
     extras::extrasSettings().RadioListAddress = QStringLiteral("http://127.0.0.1:1/QorRadio.rad");
-    extras::RadioSettingsStore unusable(folder());
+    extras::RadioSettingsStore unusable(folder(), extras::extrasSettings());
     TRadio radio;
     unusable.Load(radio, true);
     EXPECT_FALSE(radio.CanUse);
@@ -134,7 +135,7 @@ TEST_F(Radio, SettingsNeverReadAreNeverWritten)
 TEST_F(Radio, WindowChoosesACountryAndAStation)
 {
     writeAll(folder() + QLatin1String(extras::RadioServerListName), Stations);
-    extras::radioSettingsStore() = extras::RadioSettingsStore(folder());
+    extras::radioSettingsStore() = extras::RadioSettingsStore(folder(), extras::extrasSettings());
     state.RadioListFromServer = true;
     state.Radio.Name = QStringLiteral("Avto");
     TFormRadio form(state);
@@ -161,7 +162,7 @@ TEST_F(Radio, WindowChoosesACountryAndAStation)
     state.Radio.Volume = 100;
     form.ButtonPlusClick();
     EXPECT_EQ(state.Radio.Volume, 100);
-    extras::radioSettingsStore() = extras::RadioSettingsStore(QString());
+    extras::radioSettingsStore() = extras::RadioSettingsStore(QString(), extras::extrasSettings());
 }
 
 TEST_F(Radio, StreamFromALoopbackServerPlays)
@@ -170,7 +171,7 @@ TEST_F(Radio, StreamFromALoopbackServerPlays)
     standins::HttpStandIn server([&](const standins::HttpRequest&) {
         return standins::HttpReply::text(200, wave, "X-Kind: audio/wav\r\n");
     });
-    TRadio radio = extras::DefaultRadio();
+    TRadio radio = extras::DefaultRadio(extras::extrasSettings());
     radio.URL = QStringLiteral("http://127.0.0.1:%1/tone.wav").arg(server.port()).toLatin1();
     radio.Volume = 250;
     extras::StartRadio(radio);
@@ -201,7 +202,7 @@ TEST_F(Radio, AStationThatCannotBeReachedSwitchesTheRadioOff)
 {
     standins::HttpStandIn server(
         [](const standins::HttpRequest&) { return standins::HttpReply::text(404, "gone"); });
-    TRadio radio = extras::DefaultRadio();
+    TRadio radio = extras::DefaultRadio(extras::extrasSettings());
     radio.Enabled = true;
     radio.URL = QStringLiteral("http://127.0.0.1:%1/live.mp3").arg(server.port()).toLatin1();
     int told = 0;
@@ -221,7 +222,7 @@ TEST_F(Radio, AStationThatCannotBeReachedSwitchesTheRadioOff)
 TEST_F(Radio, TheCountryListShowsFlagsAndWholeNames)
 {
     writeAll(folder() + QLatin1String(extras::RadioServerListName), Stations);
-    extras::radioSettingsStore() = extras::RadioSettingsStore(folder());
+    extras::radioSettingsStore() = extras::RadioSettingsStore(folder(), extras::extrasSettings());
     state.RadioListFromServer = true;
     for (const double scale : {1.0, 2.0}) {
         state.WindowScale = scale;
@@ -248,5 +249,5 @@ TEST_F(Radio, TheCountryListShowsFlagsAndWholeNames)
                   form.ComboBox1->width())
             << scale;
     }
-    extras::radioSettingsStore() = extras::RadioSettingsStore(QString());
+    extras::radioSettingsStore() = extras::RadioSettingsStore(QString(), extras::extrasSettings());
 }

@@ -11,7 +11,7 @@ TEST(SupportAccounts, TheClubsIdsComeFromItsConfigurationPage)
 {
     servertest::ServerProcess server;
     extras::extrasSettings() = {};
-    extras::ApplySupportAccounts(configPageText(server.get("/config").body));
+    extras::ApplySupportAccounts(extras::extrasSettings(), configPageText(server.get("/config").body));
     EXPECT_TRUE(extras::extrasSettings().SupportAccountPayPal.isEmpty()) << "no file, no ids";
 
     server.putFile("support.txt", "# the club's accounts\n"
@@ -22,7 +22,7 @@ TEST(SupportAccounts, TheClubsIdsComeFromItsConfigurationPage)
                                   "SupportPayPal=club@example.org\n");
     const QString page = configPageText(server.get("/config").body);
     EXPECT_FALSE(page.contains(QStringLiteral("evil"))) << page.toStdString();
-    extras::ApplySupportAccounts(page);
+    extras::ApplySupportAccounts(extras::extrasSettings(), page);
     const extras::ExtrasSettings& e = extras::extrasSettings();
     EXPECT_EQ(e.SupportAccountYMoney, QStringLiteral("4100 0000 0000 0001"));
     EXPECT_TRUE(e.SupportAccountSberbank.isEmpty());
@@ -30,7 +30,7 @@ TEST(SupportAccounts, TheClubsIdsComeFromItsConfigurationPage)
     EXPECT_EQ(e.SupportAccountPayPal, QStringLiteral("club@example.org"));
 
     // A page that could not be read keeps what the last one said.
-    extras::ApplySupportAccounts(std::nullopt);
+    extras::ApplySupportAccounts(extras::extrasSettings(), std::nullopt);
     EXPECT_EQ(e.SupportAccountPayPal, QStringLiteral("club@example.org"));
     extras::extrasSettings() = {};
 }

@@ -155,7 +155,7 @@ bool writeAdvertAndRadio(SharedState& s, const QString& folder)
                 s.Language = static_cast<std::uint8_t>(language);
                 s.SkinnedDialogs = look == 0;
                 s.PlainCaptionStyle = static_cast<std::uint8_t>(look == 0 ? 2 : look);
-                s.Radio = extras::DefaultRadio();
+                s.Radio = extras::DefaultRadio(extras::extrasSettings());
                 const QString tag =
                     QStringLiteral("%1-%2-%3")
                         .arg(look == 0 ? QStringLiteral("picture") : QStringLiteral("plain%1").arg(look))

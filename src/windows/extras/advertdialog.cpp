@@ -251,13 +251,14 @@ void TFormAdv::LoadAdverts()
     AdvertPictures = {};
     std::optional<std::array<extras::Advert, 4>> chosen;
     if (const std::optional<QString> list =
-            extras::FetchAdvertList(extras::extrasSettings().AdvertListAddress))
+            extras::FetchAdvertList(extras::extrasSettings(), extras::extrasSettings().AdvertListAddress))
         chosen = extras::ChooseAdverts(*list, m_random);
     AdvertsLoaded = chosen.has_value();
     for (std::size_t i = 0; i < BarCount; ++i) {
         AdvertNames[i] = chosen ? (*chosen)[i].name : NoConnect;
         AdvertLinks[i] = chosen ? (*chosen)[i].link : QString();
-        if (chosen) AdvertPictures[i] = extras::FetchAdvertPicture((*chosen)[i].picture);
+        if (chosen)
+            AdvertPictures[i] = extras::FetchAdvertPicture(extras::extrasSettings(), (*chosen)[i].picture);
         drawBar(static_cast<int>(i), BarState::Normal);
     }
 }
