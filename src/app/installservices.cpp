@@ -91,8 +91,8 @@ void installOwnAccountLine(TForm1& form)
 void InstallServices(TForm1& form)
 {
     // The notice dialog of the shared subsystem.
-    sharedServices().ShowNotice = [](const QString& line1, const QString& line2, const QString& line3) {
-        ShowLink(line1, line2, line3);
+    sharedServices().ShowNotice = [&form](const QString& line1, const QString& line2, const QString& line3) {
+        ShowLink(form.linkLines(), line1, line2, line3);
     };
     // The sounds and the title tune.
     SoundServices& sound = services().sound;

@@ -23,7 +23,10 @@
 #include "windows/club/accountdialog.h"
 #include "windows/club/accountlook.h"
 #include "windows/club/worldtopten.h"
+#include "windows/common/noticedialog.h"
 #include "windows/options/optionshost.h"
+#include "windows/records/historywindow.h"
+#include "windows/tournament/tourlobbyrules.h"
 
 class BackgroundWork;
 class FlightPacer;
@@ -144,6 +147,13 @@ class TForm1 : public QWidget, public OptionsHost
     // What the options dialog changes here (app/mainwindowoptions.cpp).
     QWidget& optionsParent() override { return *this; }
     MainScreenControls& menuControls() override { return menu; }
+    int& optionsPageIndex() override { return m_optionsPageIndex; }
+    // The tournament Top Ten's ranking, kept between its openings.
+    int& tourTopKind() { return m_tourTopKind; }
+    app::TourLobbyState& tourLobby() { return m_tourLobby; }
+    HistoryWindowState& historyWindow() { return m_historyWindow; }
+    // The notice dialog's lines, kept until the next notice.
+    LinkLines& linkLines() { return m_linkLines; }
     void applyCursors(bool withOptions) override;
     void applyLanguage() override;
     void applyButtonStyle() override;
@@ -200,4 +210,9 @@ class TForm1 : public QWidget, public OptionsHost
     std::unique_ptr<BackgroundWork> m_background;
     bool m_startupDone = false;
     bool m_startFailed = false;
+    int m_optionsPageIndex = 0;
+    int m_tourTopKind = 0;
+    app::TourLobbyState m_tourLobby;
+    HistoryWindowState m_historyWindow;
+    LinkLines m_linkLines;
 };

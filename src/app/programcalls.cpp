@@ -97,7 +97,7 @@ void ProgramCalls::CloseSockets()
 
 void ProgramCalls::ShowTournamentLobby(QWidget* parent)
 {
-    app::ShowTournamentLobby(parent, m_form.state());
+    app::ShowTournamentLobby(parent, m_form.state(), m_form.tourLobby(), m_form.tourTopKind());
 }
 
 void ProgramCalls::LoadSeatPlayers()
@@ -170,7 +170,7 @@ void ProgramCalls::ShowThank(QWidget* parent)
 
 void ProgramCalls::OpenHistory(QWidget* parent)
 {
-    ShowHistory(parent, m_form.state(), m_form.records());
+    ShowHistory(parent, m_form.state(), m_form.records(), m_form.historyWindow());
 }
 
 void ProgramCalls::OpenLocalTopTen(QWidget* parent)
@@ -200,13 +200,13 @@ void ProgramCalls::OpenChatWindow(QWidget* parent)
 
 void ProgramCalls::OpenTourLobby(QWidget* parent)
 {
-    app::ShowTournamentLobby(parent, m_form.state());
+    app::ShowTournamentLobby(parent, m_form.state(), m_form.tourLobby(), m_form.tourTopKind());
 }
 
 // The own standing as the lobby read it when the seat was taken: the score before the match.
 std::pair<int, int> ProgramCalls::OwnTourScoreRating()
 {
-    const online::TQorClient& own = tourLobby().OwnSeat;
+    const online::TQorClient& own = m_form.tourLobby().OwnSeat;
     return {own.Score, own.Rating};
 }
 

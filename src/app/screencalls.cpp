@@ -45,8 +45,8 @@ void installGifCapture(TForm1& form)
 {
     // Its one message comes after the frame that failed, so the game's own step finishes first.
     auto* gif = new GifCapture(form.state(), &form);
-    gif->reportFailure = [](const QString& text) {
-        QTimer::singleShot(0, [text] { ShowLink(text, QString(), QString()); });
+    gif->reportFailure = [&form](const QString& text) {
+        QTimer::singleShot(0, [&form, text] { ShowLink(form.linkLines(), text, QString(), QString()); });
     };
 }
 

@@ -98,7 +98,7 @@ void ContinueStartupWithPage(TForm1& form, const std::optional<QString>& page, b
     extras::ApplySupportAccounts(extras::extrasSettings(), page);
 
     // 7. The news of the day.
-    if (news.showNews) ShowLink(news.lines[0], news.lines[1], news.lines[2]);
+    if (news.showNews) ShowLink(form.linkLines(), news.lines[0], news.lines[1], news.lines[2]);
 
     // 8. The start report and the settings, except in the maker's own build. A first start is
     // written down once the service has counted it.

@@ -157,7 +157,7 @@ void TourTable::takeDeal(const Deal& deal)
     const bool first = m_dealsInMatch == 0;
     if (first) loadSeatNames();
     // The seat is the match's now, no longer the lobby's.
-    tourLobby().release();
+    m_form.tourLobby().release();
     m_form.menu.screen.MenuShown = false;
     m_form.records().PlayerSlot = TournamentSlot;
     NewKon(m_form, m_dealsInMatch != 0);

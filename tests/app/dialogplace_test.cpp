@@ -105,7 +105,7 @@ class DialogsOnTheScreen : public ::testing::TestWithParam<int>
         std::uint8_t accountState = 1;
         const std::vector<std::pair<const char*, std::function<QWidget*()>>> dialogs = {
             {"Top Ten", [&] { return new TFormTopTen(m_state, &form); }},
-            {"history", [&] { return new TFHistory(m_state, form.records(), &form); }},
+            {"history", [&] { return new TFHistory(m_state, form.records(), form.historyWindow(), &form); }},
             {"end of match", [&] { return new TFormEndGame(m_state, form.session().flow(), &form); }},
             {"zone map", [&] { return new TFormConv(m_state, form.session().deal(), &form); }},
             {"general score", [&] { return new TFormCount(m_state, form.session().flow(), &form); }},
@@ -120,13 +120,14 @@ class DialogsOnTheScreen : public ::testing::TestWithParam<int>
             {"options", [&] { return new TFormOptions(form); }},
             {"login", [&] { return new TFormPassword(m_state, form.records(), form.menu.screen, &form); }},
             {"wait for players", [&] { return new TFormWait(m_state, form.records(), &form); }},
-            {"notice", [&] { return new TFormLink(&form); }},
+            {"notice", [&] { return new TFormLink(form.linkLines(), &form); }},
             {"leave question", [&] { return new TFormLeave(&form, m_state, QStringLiteral("?")); }},
             {"chat", [&] { return new online::ui::TFormChat(m_state, form.menu.newsChat, &form); }},
             {"server information", [&] { return new TFormServerInfo(m_state, &form); }},
             {"World Top Ten", [&] { return new online::ui::TFormServerRead(m_state, form.topTen(), &form); }},
             {"World Top Ten submission", [&] { return new TFormServerWrite(m_state, {}, &form); }},
-            {"tournament Top Ten", [&] { return new app::TFormTourTop10(m_state, &form); }},
+            {"tournament Top Ten",
+             [&] { return new app::TFormTourTop10(m_state, form.tourLobby(), form.tourTopKind(), &form); }},
             {"account",
              [&] {
                  return new TFAcc1(m_state, form.accountDialog(), form.accountUiSettings(), &form,

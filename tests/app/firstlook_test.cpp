@@ -47,8 +47,8 @@ class FirstLook : public ::testing::Test
         m_closer.setInterval(20);
         QObject::connect(&m_closer, &QTimer::timeout, [this] {
             if (!FormLink) return;
-            m_notices << linkLines().Line1 + QLatin1Char('|') + linkLines().Line2 + QLatin1Char('|') +
-                             linkLines().Line3;
+            const LinkLines& lines = FormLink->lines();
+            m_notices << lines.Line1 + QLatin1Char('|') + lines.Line2 + QLatin1Char('|') + lines.Line3;
             FormLink->close();
         });
         m_closer.start();

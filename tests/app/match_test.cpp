@@ -97,7 +97,7 @@ class MatchTest : public ::testing::Test
         m_noticeCloser.setInterval(20);
         QObject::connect(&m_noticeCloser, &QTimer::timeout, [this] {
             if (!FormLink) return;
-            m_notices << linkLines().Line1;
+            m_notices << FormLink->lines().Line1;
             FormLink->close();
         });
         m_noticeCloser.start();
@@ -439,7 +439,7 @@ TEST_F(MatchTest, TheStartUpTakesTheConfigurationPageWhenItArrives)
     closer.setInterval(20);
     QObject::connect(&closer, &QTimer::timeout, [&news] {
         if (!FormLink) return;
-        news = {linkLines().Line1, linkLines().Line2, linkLines().Line3};
+        news = {FormLink->lines().Line1, FormLink->lines().Line2, FormLink->lines().Line3};
         FormLink->close();
     });
     closer.start();

@@ -176,7 +176,6 @@ class TourLobbyTest : public ::testing::Test
     {
         ASSERT_TRUE(m_dir.isValid());
         qputenv("BRIDGE_HOME", (m_dir.path() + QStringLiteral("/home/bridge")).toUtf8());
-        tourLobby() = TourLobbyState{};
         serviceSettings().LobbyUrl = server.url("/lobby");
         sharedServices().ShowNotice = [this](const QString& a, const QString&, const QString&) {
             notices << a;
@@ -189,12 +188,13 @@ class TourLobbyTest : public ::testing::Test
         online::account().User.Pw = servertest::MemberPassword;
         online::account().User.City = QStringLiteral("Bergen");
         ASSERT_EQ(servertest::createMember(server, online::account().User.Nick), "ok");
-        lobby = std::make_unique<TFTour4>(m_state, tourTable(*form), form.get());
+        lobby = std::make_unique<TFTour4>(m_state, tourTable(*form), form->tourLobby(), form->tourTopKind(),
+                                          form.get());
         lobby->show();
     }
     void TearDown() override
     {
-        tourLobby().release();
+        form->tourLobby().release();
         lobby.reset();
         form.reset();
         services() = Services{};
@@ -250,8 +250,8 @@ TEST_F(TourLobbyTest, OpensWithTheTablesTheServerAndTheOwnCard)
             EXPECT_EQ(seat(n, s)->KLightSB(), 50);
         }
     }
-    EXPECT_EQ(tourLobby().OwnSeat.Nick, online::account().User.Nick);
-    EXPECT_EQ(tourLobby().OwnSeat.Score, 0) << "a player who never played";
+    EXPECT_EQ(form->tourLobby().OwnSeat.Nick, online::account().User.Nick);
+    EXPECT_EQ(form->tourLobby().OwnSeat.Score, 0) << "a player who never played";
     EXPECT_FALSE(lobby->Edit1->isVisible()) << "no developer nick is set";
     EXPECT_TRUE(lobby->ButtonOk->isEnabled());
 }
@@ -262,8 +262,8 @@ TEST_F(TourLobbyTest, TakesASeatAndGivesItBack)
     const int table = freeTable();
     ASSERT_GT(table, 0);
     QTest::mouseClick(seat(table, 1), Qt::LeftButton);
-    EXPECT_EQ(tourLobby().LobbyTable, table);
-    EXPECT_EQ(tourLobby().LobbySeat, 1);
+    EXPECT_EQ(form->tourLobby().LobbyTable, table);
+    EXPECT_EQ(form->tourLobby().LobbySeat, 1);
     EXPECT_EQ(tourTable(*form).state(), TourState::Connecting);
     EXPECT_EQ(seat(table, 1)->text(), QStringLiteral("Log off"));
     EXPECT_TRUE(seat(table, 1)->isEnabled());
@@ -278,7 +278,7 @@ TEST_F(TourLobbyTest, TakesASeatAndGivesItBack)
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return tourTable(*form).state() == TourState::Connected; }, WaitBoundMs));
     QTest::mouseClick(seat(table, 1), Qt::LeftButton);
-    EXPECT_EQ(tourLobby().LobbyTable, 0);
+    EXPECT_EQ(form->tourLobby().LobbyTable, 0);
     EXPECT_EQ(tourTable(*form).state(), TourState::Idle);
     EXPECT_FALSE(tourTable(*form).link().isOpen());
     EXPECT_EQ(seat(table, 1)->text(), QStringLiteral("Take the place of"));
@@ -297,7 +297,7 @@ TEST_F(TourLobbyTest, ASeatTakenMeanwhileIsRefused)
     const QString other = servertest::uniqueNick("oth");
     seatSomeone(table, 1, other);
     QTest::mouseClick(seat(table, 1), Qt::LeftButton);
-    EXPECT_EQ(tourLobby().LobbyTable, 0);
+    EXPECT_EQ(form->tourLobby().LobbyTable, 0);
     EXPECT_EQ(sounds.value(sounds.size() - 1), QStringLiteral("WWrongs"));
     EXPECT_EQ(seat(table, 1)->text(), other + QStringLiteral(" : 0"));
     EXPECT_FALSE(seat(table, 1)->isEnabled());
@@ -312,7 +312,7 @@ TEST_F(TourLobbyTest, TheServerOffReleasesTheSeatAndRecovers)
     const int table = freeTable();
     ASSERT_GT(table, 0);
     QTest::mouseClick(seat(table, 1), Qt::LeftButton);
-    ASSERT_EQ(tourLobby().LobbyTable, table);
+    ASSERT_EQ(form->tourLobby().LobbyTable, table);
     server.kill();
     QElapsedTimer clock;
     clock.start();
@@ -326,7 +326,7 @@ TEST_F(TourLobbyTest, TheServerOffReleasesTheSeatAndRecovers)
         }
     EXPECT_EQ(lobby->Image3->toolTip(), QStringLiteral("Server Off"));
     EXPECT_EQ(lobby->LabelWe->text(), QStringLiteral("No Connect"));
-    EXPECT_EQ(tourLobby().LobbyTable, 0);
+    EXPECT_EQ(form->tourLobby().LobbyTable, 0);
     EXPECT_FALSE(tourTable(*form).link().isOpen());
     EXPECT_TRUE(lobby->ButtonOk->isEnabled());
 
@@ -336,7 +336,7 @@ TEST_F(TourLobbyTest, TheServerOffReleasesTheSeatAndRecovers)
     EXPECT_EQ(lobby->Image3->toolTip(), QStringLiteral("Server On"));
     EXPECT_EQ(lobby->LabelWe->text(), QStringLiteral("Welcome to the club tournament!"));
     // The clear could not reach the stopped service: the seat shows the player until it is freed.
-    EXPECT_EQ(seat(table, 1)->text(), tourLobby().OwnSeat.Nick + QStringLiteral(" : 0"));
+    EXPECT_EQ(seat(table, 1)->text(), form->tourLobby().OwnSeat.Nick + QStringLiteral(" : 0"));
     const int other = table == 10 ? 9 : 10;
     EXPECT_EQ(seat(other, 1)->text(), QStringLiteral("Take the place of"));
     EXPECT_TRUE(seat(other, 1)->isEnabled());
@@ -356,11 +356,11 @@ TEST_F(TourLobbyTest, ABrokenTableConnectionReleasesTheSeat)
     const int table = freeTable();
     ASSERT_GT(table, 0);
     QTest::mouseClick(seat(table, 1), Qt::LeftButton);
-    ASSERT_EQ(tourLobby().LobbyTable, table);
+    ASSERT_EQ(form->tourLobby().LobbyTable, table);
     ASSERT_TRUE(QTest::qWaitFor([&] { return tourTable(*form).netError(); }, WaitBoundMs));
     lobby->Timer2Timer();
     EXPECT_EQ(notices, QStringList{QStringLiteral("Server connection error!")});
-    EXPECT_EQ(tourLobby().LobbyTable, 0);
+    EXPECT_EQ(form->tourLobby().LobbyTable, 0);
     EXPECT_EQ(seat(table, 1)->text(), QStringLiteral("Take the place of")) << "cleared on the service";
     lobby->Timer2Timer();
     EXPECT_EQ(notices.size(), 1) << "one report a failure";
@@ -387,7 +387,7 @@ TEST_F(TourLobbyTest, TheFourthSeatStartsTheMatchAndClosesTheLobby)
     EXPECT_EQ(lobby->result(), QDialog::Accepted);
     EXPECT_EQ(form->session().flow().TourGame, 1);
     EXPECT_EQ(form->session().flow().TourSeat, 4);
-    EXPECT_EQ(tourLobby().LobbyTable, 0) << "the deal takes the seat from the lobby";
+    EXPECT_EQ(form->tourLobby().LobbyTable, 0) << "the deal takes the seat from the lobby";
 }
 
 // The rankings of the lobby: the World Top Ten of the tournament in the picture look when the
@@ -404,9 +404,8 @@ TEST_F(TourLobbyTest, TheTopButtonOpensTheRankingsOfTheLook)
 // The Top Ten keeps the ranking chosen for the next opening, and draws it at once.
 TEST_F(TourLobbyTest, TheTopTenKeepsTheChosenRanking)
 {
-    tourTopKind() = 0;
     {
-        TFormTourTop10 top(m_state, lobby.get());
+        TFormTourTop10 top(m_state, form->tourLobby(), form->tourTopKind(), lobby.get());
         top.show();
         EXPECT_EQ(top.windowTitle(), QStringLiteral("Tournament Top Ten"));
         EXPECT_TRUE(top.RGItems->button(0)->isChecked());
@@ -414,13 +413,12 @@ TEST_F(TourLobbyTest, TheTopTenKeepsTheChosenRanking)
         const QImage before = top.Image2->canvas().copy();
         server.kill();
         top.RGItems->button(1)->click();
-        EXPECT_EQ(tourTopKind(), 1);
+        EXPECT_EQ(form->tourTopKind(), 1);
         EXPECT_NE(top.Image2->canvas(), before) << "redrawn: no connection now";
     }
-    TFormTourTop10 again(m_state, lobby.get());
+    TFormTourTop10 again(m_state, form->tourLobby(), form->tourTopKind(), lobby.get());
     again.show();
     EXPECT_TRUE(again.RGItems->button(1)->isChecked());
-    tourTopKind() = 0;
 }
 
 } // namespace

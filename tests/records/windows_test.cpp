@@ -65,8 +65,8 @@ class RecordsWindows : public RecordsTest
         RecordsTest::SetUp();
         state.ClubFileName = QStringLiteral("Bridge.clb");
         state.NetClubFileName = QStringLiteral("Bridge.net");
-        historyWindow() = HistoryWindowState{};
     }
+    HistoryWindowState historyState;
     // The Top Ten as drawn for the play mode.
     QImage topTen(bool network)
     {
@@ -79,8 +79,8 @@ class RecordsWindows : public RecordsTest
     // A history window opened by the menu command.
     std::unique_ptr<TFHistory> openHistory()
     {
-        historyWindow().FirstShow = true;
-        auto window = std::make_unique<TFHistory>(state, recordState);
+        historyState.FirstShow = true;
+        auto window = std::make_unique<TFHistory>(state, recordState, historyState);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->show();
         return window;
@@ -158,7 +158,7 @@ TEST_F(RecordsWindows, HistoryListsFilesAndShowsOneAsAGrid)
     EXPECT_EQ(window->ListBox1->item(1)->text(), "File I0002 damaged");
     // The last sound file is shown first.
     EXPECT_EQ(window->ListBox1->currentRow(), 2);
-    EXPECT_EQ(historyWindow().HistorySelectedFile, 3);
+    EXPECT_EQ(historyState.HistorySelectedFile, 3);
     ASSERT_EQ(window->SG->rowCount(), 1);
     EXPECT_EQ(window->SG->item(0, 2)->text(), "Tom");
     EXPECT_EQ(window->SG->item(0, 6)->text(), "Tourney");
@@ -219,7 +219,7 @@ TEST_F(RecordsWindows, HistoryWithoutFiles)
     ASSERT_EQ(window->ListBox1->count(), 1);
     EXPECT_EQ(window->ListBox1->item(0)->text(), "No History Files");
     EXPECT_FALSE(window->ListBox1->isEnabled());
-    EXPECT_EQ(historyWindow().HistorySelectedFile, -1);
+    EXPECT_EQ(historyState.HistorySelectedFile, -1);
     EXPECT_EQ(window->SG->rowCount(), 1);
 }
 

@@ -33,7 +33,7 @@ class NoticeDialog : public RecordingLinks
             closedByEscape = !FormLink || !FormLink->isVisible();
             if (FormLink && FormLink->isVisible()) FormLink->reject();
         });
-        ShowLink(l1, l2, l3);
+        ShowLink(noticeLines, l1, l2, l3);
         EXPECT_TRUE(ran);
     }
 
@@ -45,6 +45,7 @@ class NoticeDialog : public RecordingLinks
     }
 
     bool closedByEscape = false;
+    LinkLines noticeLines;
 };
 
 } // namespace
@@ -112,10 +113,10 @@ TEST_F(NoticeDialog, OkClosesAndTheLinesStaySetUntilTheNextCall)
         closedByOk = !FormLink || !FormLink->isVisible();
         if (FormLink && FormLink->isVisible()) FormLink->reject();
     });
-    ShowLink(QStringLiteral("one"), QStringLiteral("two"));
+    ShowLink(noticeLines, QStringLiteral("one"), QStringLiteral("two"));
     EXPECT_TRUE(closedByOk);
-    EXPECT_EQ(linkLines().Line2, QStringLiteral("two"));
-    EXPECT_TRUE(linkLines().Line3.isEmpty());
+    EXPECT_EQ(noticeLines.Line2, QStringLiteral("two"));
+    EXPECT_TRUE(noticeLines.Line3.isEmpty());
 }
 
 TEST_F(NoticeDialog, LinesAreShownAsPlainText)
@@ -135,6 +136,6 @@ TEST_F(NoticeDialog, WithoutAnActiveWindowTheNoticeStandsOverTheShownWindow)
         parent = FormLink->parentWidget();
         FormLink->reject();
     });
-    ShowLink(QStringLiteral("one"));
+    ShowLink(noticeLines, QStringLiteral("one"));
     EXPECT_EQ(parent, &main);
 }

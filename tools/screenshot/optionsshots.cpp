@@ -22,7 +22,7 @@ bool writeDialog(TForm1& main, const QString& folder, int language, bool picture
     s.SkinnedDialogs = pictureLook;
     s.PlainCaptionStyle = static_cast<std::uint8_t>(style);
     // The first paint turns to the tab last used: the shots start from the first.
-    TFormOptions::OptionsPageIndex() = 0;
+    main.optionsPageIndex() = 0;
     TFormOptions dialog(main);
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.show();

@@ -100,9 +100,9 @@ bool writeRecordsShots(SharedState& s, const QString& folder)
                                                                              : QStringLiteral("single")))) &&
                      ok;
             }
-            historyWindow() = HistoryWindowState{};
-            historyWindow().FirstShow = true;
-            TFHistory history(s, records);
+            HistoryWindowState kept;
+            kept.FirstShow = true;
+            TFHistory history(s, records, kept);
             history.setAttribute(Qt::WA_DeleteOnClose, false);
             history.show();
             history.ListBox1->setCurrentRow(0);

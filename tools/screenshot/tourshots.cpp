@@ -72,19 +72,19 @@ bool writeTourShots(SharedState& s, const QString& folder)
                                         .arg(width);
                 serviceSettings().LobbyUrl = onLine;
                 {
-                    TFTour4 lobby(s, tourTable(form));
+                    TFTour4 lobby(s, tourTable(form), form.tourLobby(), form.tourTopKind());
                     lobby.show();
                     // The own seat: the third seat of table 3.
                     lobby.TakeOrLeaveSeat(3, 3);
                     ok = save(lobby, folder, QStringLiteral("lobby-on-") + tag) && ok;
                     lobby.TakeOrLeaveSeat(3, 3);
-                    TFormTourTop10 top(s, &lobby);
+                    TFormTourTop10 top(s, form.tourLobby(), form.tourTopKind(), &lobby);
                     top.show();
                     ok = save(top, folder, QStringLiteral("tourtop10-") + tag) && ok;
                 }
                 serviceSettings().LobbyUrl = QStringLiteral("http://127.0.0.1:9/lobby");
                 {
-                    TFTour4 lobby(s, tourTable(form));
+                    TFTour4 lobby(s, tourTable(form), form.tourLobby(), form.tourTopKind());
                     lobby.show();
                     ok = save(lobby, folder, QStringLiteral("lobby-off-") + tag) && ok;
                 }

@@ -24,17 +24,11 @@ QFont lineFont(bool underline)
 
 } // namespace
 
-LinkLines& linkLines()
-{
-    static LinkLines lines;
-    return lines;
-}
-
-TFormLink::TFormLink(QWidget* parent)
+TFormLink::TFormLink(const LinkLines& lines, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       Image1(new QLabel(this)), Label1(new QLabel(this)), Label2(new QLabel(this)), Label3(new QLabel(this)),
-      Button1(new QPushButton(QStringLiteral("Ok"), this))
+      Button1(new QPushButton(QStringLiteral("Ok"), this)), m_lines(lines)
 {
     setWindowTitle(QStringLiteral("Attention"));
     setFixedSize(400, 90);
@@ -75,7 +69,7 @@ int TFormLink::clientWidthFor(int widestLine)
 // so that a bold line is never cut.
 void TFormLink::FormShow()
 {
-    const LinkLines& lines = linkLines();
+    const LinkLines& lines = m_lines;
     const std::pair<QLabel*, const QString*> rows[] = {
         {Label1, &lines.Line1}, {Label2, &lines.Line2}, {Label3, &lines.Line3}};
     int widest = 0;
@@ -137,10 +131,10 @@ QWidget* noticeParent()
 
 } // namespace
 
-void ShowLink(const QString& line1, const QString& line2, const QString& line3)
+void ShowLink(LinkLines& lines, const QString& line1, const QString& line2, const QString& line3)
 {
-    linkLines() = {line1, line2, line3};
-    auto* dialog = new TFormLink(noticeParent());
+    lines = {line1, line2, line3};
+    auto* dialog = new TFormLink(lines, noticeParent());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     FormLink = dialog;
     dialog->exec();

@@ -93,12 +93,6 @@ int plainStyle(const SharedState& s)
 
 } // namespace
 
-int& TFormOptions::OptionsPageIndex()
-{
-    static int index = 0;
-    return index;
-}
-
 TFormOptions::TFormOptions(OptionsHost& main)
     : QDialog(&main.optionsParent()), m_main(main), m_state(main.state())
 {
@@ -154,7 +148,7 @@ TFormOptions::TFormOptions(OptionsHost& main)
 
 TFormOptions::~TFormOptions()
 {
-    OptionsPageIndex() = PageControl1->currentIndex();
+    m_main.optionsPageIndex() = PageControl1->currentIndex();
 }
 
 void TFormOptions::createGeneralTab()
@@ -513,7 +507,7 @@ void TFormOptions::paintEvent(QPaintEvent* event)
     QDialog::paintEvent(event);
     if (m_firstPaint) {
         m_firstPaint = false;
-        PageControl1->setCurrentIndex(OptionsPageIndex());
+        PageControl1->setCurrentIndex(m_main.optionsPageIndex());
     }
     if (!m_state.SkinnedDialogs) return;
     QPainter p(this);

@@ -101,9 +101,6 @@ class TFormOptions : public QDialog
     // The download buttons with the add-on code each fetches.
     QList<QPair<TQorCardsButton*, int>> addonButtons() const;
 
-    // The tab last shown, for the next opening in this run.
-    static int& OptionsPageIndex();
-
   protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

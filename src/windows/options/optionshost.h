@@ -16,6 +16,8 @@ class OptionsHost
     virtual QWidget& optionsParent() = 0;
     // The menu's controls: the corner animations, the banner, the records list, the calendar.
     virtual MainScreenControls& menuControls() = 0;
+    // The tab last shown, for the next opening in this run.
+    virtual int& optionsPageIndex() = 0;
     virtual void applyCursors(bool withOptions) = 0;
     virtual void applyLanguage() = 0;
     virtual void applyButtonStyle() = 0;

@@ -95,16 +95,10 @@ class HistoryCells : public QStyledItemDelegate
 
 } // namespace
 
-HistoryWindowState& historyWindow()
-{
-    static HistoryWindowState state;
-    return state;
-}
-
-TFHistory::TFHistory(SharedState& state, RecordsState& records, QWidget* parent)
+TFHistory::TFHistory(SharedState& state, RecordsState& records, HistoryWindowState& kept, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_state(state), m_records(records)
+      m_state(state), m_records(records), m_kept(kept)
 {
     setObjectName(QStringLiteral("FHistory"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -137,7 +131,7 @@ TFHistory::TFHistory(SharedState& state, RecordsState& records, QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &TFHistory::Button1Click);
     connect(ListBox1, &QListWidget::currentRowChanged, this, &TFHistory::ListBox1Click);
     connect(SG, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
-        if (row >= 0) historyWindow().HistoryLastRow = row;
+        if (row >= 0) m_kept.HistoryLastRow = row;
         SG->viewport()->update();
     });
     FormCreate();
@@ -167,7 +161,7 @@ void TFHistory::FormShow()
     for (QWidget* w : std::initializer_list<QWidget*>{ListBox1, SG, SG->viewport(), Button1})
         ScreenCursors::instance().put(w, CursorOf(m_state, CursorKind::Clickable));
     if (PictureLook(m_state)) Timer48->start();
-    HistoryWindowState& state = historyWindow();
+    HistoryWindowState& state = m_kept;
     if (state.FirstShow) {
         state.FirstShow = false;
         setWindowTitle(UWords::HistoryOfGames[s.Language]);
@@ -250,7 +244,7 @@ void TFHistory::drawHeader(int style)
 
 void TFHistory::ListHistoryFiles()
 {
-    HistoryWindowState& state = historyWindow();
+    HistoryWindowState& state = m_kept;
     const QSignalBlocker block(ListBox1);
     ListBox1->clear();
     m_files = ::ListHistoryFiles(m_records, m_state, 0);
@@ -289,14 +283,14 @@ void TFHistory::ListHistoryFiles()
 void TFHistory::ShowHistoryFile()
 {
     const int l = m_state.Language;
-    const int lastRow = historyWindow().HistoryLastRow;
+    const int lastRow = m_kept.HistoryLastRow;
     QStringList heads;
     for (const WordRow& head : UWords::HistoryHeaders)
         heads << head[l];
     SG->clearContents();
     SG->setHorizontalHeaderLabels(heads);
     SG->setRowCount(1);
-    const HistoryWindowState& state = historyWindow();
+    const HistoryWindowState& state = m_kept;
     // A damaged file shows no row at all.
     const std::optional<QList<QByteArray>> rows =
         state.HistorySelectedFile > 0 ? ReadHistoryRows(m_records, state.HistorySelectedFile) : std::nullopt;
@@ -360,7 +354,7 @@ void TFHistory::fitColumns()
 void TFHistory::ListBox1Click(int item)
 {
     if (item < 0 || item >= m_files.size()) return;
-    HistoryWindowState& state = historyWindow();
+    HistoryWindowState& state = m_kept;
     if (m_files[item].number == state.HistorySelectedFile) return;
     state.HistorySelectedFile = m_files[item].number;
     state.HistorySelectedRows = m_files[item].rows;
@@ -399,9 +393,9 @@ void TFHistory::reject()
     QDialog::reject();
 }
 
-void ShowHistory(QWidget* parent, SharedState& state, RecordsState& records)
+void ShowHistory(QWidget* parent, SharedState& state, RecordsState& records, HistoryWindowState& kept)
 {
-    historyWindow().FirstShow = true;
-    auto* window = new TFHistory(state, records, parent);
+    kept.FirstShow = true;
+    auto* window = new TFHistory(state, records, kept, parent);
     window->exec();
 }

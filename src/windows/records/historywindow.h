@@ -17,7 +17,7 @@ class QTableWidget;
 class QTimer;
 class TQorCardsButton;
 
-// What the window keeps for the run.
+// What the window keeps for the run; its owner hands it to every opening.
 struct HistoryWindowState
 {
     int HistorySelectedFile = 0; // file number shown; 0 none chosen yet, -1 no file listed
@@ -25,7 +25,6 @@ struct HistoryWindowState
     int HistoryLastRow = 0; // the grid's current row
     bool FirstShow = false; // set by the opening command
 };
-HistoryWindowState& historyWindow();
 
 class TFHistory : public QDialog
 {
@@ -34,7 +33,8 @@ class TFHistory : public QDialog
     static constexpr int ClientHeight = 530;
     static constexpr int Columns = 7;
 
-    explicit TFHistory(SharedState& state, RecordsState& records, QWidget* parent = nullptr);
+    explicit TFHistory(SharedState& state, RecordsState& records, HistoryWindowState& kept,
+                       QWidget* parent = nullptr);
 
     PictureBox* Image0 = nullptr;
     QWidget* Panel1 = nullptr;
@@ -66,10 +66,11 @@ class TFHistory : public QDialog
 
     SharedState& m_state;
     RecordsState& m_records;
+    HistoryWindowState& m_kept;
     QImage m_background, m_caption, m_iconStrip;
     QList<HistoryFileEntry> m_files;
     int m_iconFrame = 1;
 };
 
 // Sets the first-show flag, creates the window over `parent`, shows it modally and frees it.
-void ShowHistory(QWidget* parent, SharedState& state, RecordsState& records);
+void ShowHistory(QWidget* parent, SharedState& state, RecordsState& records, HistoryWindowState& kept);

@@ -88,10 +88,10 @@ TQorCardsButton* skinnedButton(QWidget* parent, const QString& name, const QRect
 
 } // namespace
 
-TFTour4::TFTour4(SharedState& state, TourSeat& tour, QWidget* parent)
+TFTour4::TFTour4(SharedState& state, TourSeat& tour, TourLobbyState& lobby, int& topKind, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_state(state), m_tour(tour)
+      m_state(state), m_tour(tour), m_lobby(lobby), m_topKind(topKind)
 {
     setObjectName(QStringLiteral("FTour4"));
     const auto picture = [this](const QString& name, const QRect& at) {
@@ -207,7 +207,7 @@ void TFTour4::FormShow()
         setDimmed(b, true);
     RefreshTables();
     Timer1->start();
-    tourLobby().release();
+    m_lobby.release();
     m_tour.release();
     m_tour.clearNetError();
     Timer2->start();
@@ -347,7 +347,7 @@ void TFTour4::layOutPictures()
 void TFTour4::fillOwnSeat()
 {
     const online::TQorUser& user = online::account().User;
-    online::TQorClient& own = tourLobby().OwnSeat;
+    online::TQorClient& own = m_lobby.OwnSeat;
     const online::TourRatingResult r =
         online::ReadTourRating(online::sharedWebClient(), online::lobbyAddress(), m_state.GameId, user.Nick);
     own.Nick = user.Nick;
@@ -361,7 +361,7 @@ void TFTour4::fillOwnSeat()
 
 void TFTour4::RefreshPlayerCard()
 {
-    const online::TQorClient& own = tourLobby().OwnSeat;
+    const online::TQorClient& own = m_lobby.OwnSeat;
     const online::PlaceResult place =
         online::ReadPlace(online::sharedWebClient(), online::lobbyAddress(), m_state.GameId, own.Score,
                           online::RankingKind::Score);
@@ -432,7 +432,7 @@ void TFTour4::drawCardPictures(const std::array<QString, 6>& values)
 
 void TFTour4::RefreshTables()
 {
-    TourLobbyState& lobby = tourLobby();
+    TourLobbyState& lobby = m_lobby;
     online::WebClient& client = online::sharedWebClient();
     const QString address = online::lobbyAddress();
     const int gid = m_state.GameId;
@@ -472,7 +472,7 @@ void TFTour4::RefreshTables()
 
 void TFTour4::drawLamp()
 {
-    const bool on = tourLobby().TourServerStatus == u'Y';
+    const bool on = m_lobby.TourServerStatus == u'Y';
     QImage& c = Image3->canvas();
     QPainter p(&c);
     if (PictureLook(m_state))
@@ -536,12 +536,12 @@ void TFTour4::ButtonTopClick()
     if (PictureLook(m_state) && worldTopTen)
         worldTopTen(this);
     else
-        ShowTourTopTen(this, m_state);
+        ShowTourTopTen(this, m_state, m_lobby, m_topKind);
 }
 
 void TFTour4::closeEvent(QCloseEvent* event)
 {
-    if (tourLobby().holdsSeat()) {
+    if (m_lobby.holdsSeat()) {
         event->ignore();
         return;
     }
@@ -553,7 +553,7 @@ void TFTour4::closeEvent(QCloseEvent* event)
 
 void TFTour4::reject()
 {
-    if (tourLobby().holdsSeat()) return;
+    if (m_lobby.holdsSeat()) return;
     Timer1->stop();
     Timer2->stop();
     Timer48->stop();
@@ -566,8 +566,8 @@ bool TFTour4::eventFilter(QObject* watched, QEvent* event)
     const int lang = m_state.Language;
     if (watched == Image3) {
         services().dialogs.ShowBalloon(Image3, QStringLiteral("Server"),
-                                       tourLobby().TourServerStatus == u'Y' ? QStringLiteral("On")
-                                                                            : QStringLiteral("Off"));
+                                       m_lobby.TourServerStatus == u'Y' ? QStringLiteral("On")
+                                                                        : QStringLiteral("Off"));
     } else if (auto* b = qobject_cast<TQorCardsButton*>(watched)) {
         // Bridge tables have no options of their own.
         services().dialogs.ShowBalloon(b, TourWords::Rules[lang], TourWords::NoOptions[lang]);
@@ -578,16 +578,16 @@ bool TFTour4::eventFilter(QObject* watched, QEvent* event)
 bool TFTour4::isDeveloper() const
 {
     const QString& developer = serviceSettings().DeveloperNick;
-    return !developer.isEmpty() && tourLobby().OwnSeat.Nick == developer;
+    return !developer.isEmpty() && m_lobby.OwnSeat.Nick == developer;
 }
 
-void ShowTournamentLobby(QWidget* parent, SharedState& state)
+void ShowTournamentLobby(QWidget* parent, SharedState& state, TourLobbyState& lobby, int& topKind)
 {
     QWidget* window = parent ? parent->window() : nullptr;
     TourSeat* tour = window ? window->findChild<TourSeat*>() : nullptr;
     if (!tour) return;
-    TFTour4 lobby(state, *tour, window);
-    lobby.exec();
+    TFTour4 window4(state, *tour, lobby, topKind, window);
+    window4.exec();
 }
 
 } // namespace app

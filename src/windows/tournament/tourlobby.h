@@ -19,13 +19,16 @@ class TQorCardsButton;
 namespace app {
 
 class TourSeat;
+struct TourLobbyState;
 
 class TFTour4 : public QDialog
 {
   public:
     static constexpr int Tables = 10;
 
-    TFTour4(SharedState& state, TourSeat& tour, QWidget* parent = nullptr);
+    // lobby and topKind (the Top Ten's ranking) are kept between openings by the owner.
+    TFTour4(SharedState& state, TourSeat& tour, TourLobbyState& lobby, int& topKind,
+            QWidget* parent = nullptr);
     ~TFTour4() override;
 
     PictureBox *Image0 = nullptr, *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *SG = nullptr;
@@ -75,11 +78,13 @@ class TFTour4 : public QDialog
 
     SharedState& m_state;
     TourSeat& m_tour;
+    TourLobbyState& m_lobby;
+    int& m_topKind;
     QImage m_background, m_icons;
     QImage m_surface; // the form's own drawing; paintEvent only copies it
 };
 
 // Opens the lobby modally over the main window (the window that holds the tournament table).
-void ShowTournamentLobby(QWidget* parent, SharedState& state);
+void ShowTournamentLobby(QWidget* parent, SharedState& state, TourLobbyState& lobby, int& topKind);
 
 } // namespace app

@@ -4,12 +4,6 @@
 
 namespace app {
 
-TourLobbyState& tourLobby()
-{
-    static TourLobbyState state;
-    return state;
-}
-
 std::array<SeatButtonState, 4> ShowTableRow(int n, const online::TQorTable_4& table, TourLobbyState& lobby,
                                             int language)
 {

@@ -11,7 +11,7 @@
 
 namespace app {
 
-// The lobby's state for the program run.
+// The lobby's state for the program run; the main window owns it.
 struct TourLobbyState
 {
     // The table 1..10 and seat 1..4 held; 0 while none is.
@@ -32,8 +32,6 @@ struct TourLobbyState
         LobbySeat = 0;
     }
 };
-
-TourLobbyState& tourLobby();
 
 enum class SeatLook : std::uint8_t { LogOff, Player, Take, Free, ServerOff };
 

@@ -33,7 +33,7 @@ online::TQorClient clearRecord(const QString& sex)
 
 void TFTour4::TakeOrLeaveSeat(int table, int seat)
 {
-    TourLobbyState& lobby = tourLobby();
+    TourLobbyState& lobby = m_lobby;
     online::WebClient& client = online::sharedWebClient();
     const QString address = online::lobbyAddress();
     const int gid = m_state.GameId;
@@ -70,7 +70,7 @@ void TFTour4::Timer2Timer()
     // Cleared before the notice, so that ticks while it is up do nothing.
     m_tour.clearNetError();
     showNotice(TourWords::ServerConnectionError[m_state.Language]);
-    TourLobbyState& lobby = tourLobby();
+    TourLobbyState& lobby = m_lobby;
     if (lobby.holdsSeat()) clearOwnSeat(QStringLiteral("M"));
     m_tour.release();
     lobby.release();
@@ -82,12 +82,12 @@ void TFTour4::releaseForServerOff()
     clearOwnSeat(QStringLiteral("X"));
     // The seat is no longer held: its connection goes too, so that it cannot start a match.
     m_tour.release();
-    tourLobby().release();
+    m_lobby.release();
 }
 
 void TFTour4::clearOwnSeat(const QString& sex)
 {
-    const TourLobbyState& lobby = tourLobby();
+    const TourLobbyState& lobby = m_lobby;
     online::ClientOn(online::sharedWebClient(), online::lobbyAddress(), m_state.GameId, FourSeats,
                      online::SeatCan::Clear, lobby.LobbySeat, clearRecord(sex), lobby.LobbyTable);
 }

@@ -64,9 +64,9 @@ online::RankingKind rankingOf(int kind)
     }
 }
 
-int ownValue(int kind)
+int ownValue(const TourLobbyState& lobby, int kind)
 {
-    const online::TQorClient& own = tourLobby().OwnSeat;
+    const online::TQorClient& own = lobby.OwnSeat;
     return kind == 1 ? own.Rating : kind == 2 ? own.Kon : own.Score;
 }
 
@@ -77,16 +77,11 @@ void textOut(QPainter& p, int x, int y, const QString& text)
 
 } // namespace
 
-int& tourTopKind()
-{
-    static int kind = 0;
-    return kind;
-}
-
-TFormTourTop10::TFormTourTop10(const SharedState& state, QWidget* parent)
+TFormTourTop10::TFormTourTop10(const SharedState& state, const TourLobbyState& lobby, int& kind,
+                               QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_state(state)
+      m_state(state), m_lobby(lobby), m_kind(kind)
 {
     setObjectName(QStringLiteral("FormTourTop10"));
     const auto picture = [this](const QString& name, const QRect& at) {
@@ -169,7 +164,7 @@ void TFormTourTop10::FormShow()
     }
     Image1->refresh();
     drawHeader(style);
-    RGItems->button(tourTopKind())->setChecked(true);
+    RGItems->button(m_kind)->setChecked(true);
     ShowTopTen();
     ApplyDialogButton(m_state, Button1, Qt::white);
     Button1->setColorSB(DRed);
@@ -210,7 +205,7 @@ void TFormTourTop10::drawHeader(int style)
 
 void TFormTourTop10::ShowTopTen()
 {
-    const int kind = tourTopKind();
+    const int kind = m_kind;
     const int lang = m_state.Language;
     QImage& c = Image2->canvas();
     c.fill(palette().color(QPalette::Button));
@@ -249,8 +244,8 @@ void TFormTourTop10::ShowTopTen()
         TextOutCenter(NoConnect, 0, c.width(), 200, p);
     }
     p.setPen(QColor(128, 0, 0));
-    const online::PlaceResult place =
-        online::ReadPlace(client, online::lobbyAddress(), m_state.GameId, ownValue(kind), rankingOf(kind));
+    const online::PlaceResult place = online::ReadPlace(client, online::lobbyAddress(), m_state.GameId,
+                                                        ownValue(m_lobby, kind), rankingOf(kind));
     QImage medal, number;
     // Without the medal pictures a place in the ten is written out like any other.
     const bool medalled = place.ok && place.value >= 1 && place.value <= 10 &&
@@ -272,7 +267,7 @@ void TFormTourTop10::ShowTopTen()
 
 void TFormTourTop10::RGClick(int kind)
 {
-    tourTopKind() = std::clamp(kind, 0, 2);
+    m_kind = std::clamp(kind, 0, 2);
     ShowTopTen();
 }
 
@@ -281,9 +276,9 @@ void TFormTourTop10::Button1Click()
     close();
 }
 
-void ShowTourTopTen(QWidget* parent, const SharedState& state)
+void ShowTourTopTen(QWidget* parent, const SharedState& state, const TourLobbyState& lobby, int& kind)
 {
-    TFormTourTop10 window(state, parent);
+    TFormTourTop10 window(state, lobby, kind, parent);
     window.exec();
 }
 

@@ -15,10 +15,15 @@ class TQorCardsButton;
 
 namespace app {
 
+struct TourLobbyState;
+
 class TFormTourTop10 : public QDialog
 {
   public:
-    explicit TFormTourTop10(const SharedState& state, QWidget* parent = nullptr);
+    // lobby: the own seat record; kind: 0 score, 1 rating, 2 games, the ranking shown, kept
+    // between openings by the owner.
+    explicit TFormTourTop10(const SharedState& state, const TourLobbyState& lobby, int& kind,
+                            QWidget* parent = nullptr);
 
     PictureBox *Image1 = nullptr, *Image0 = nullptr, *Image2 = nullptr;
     QFrame* Panel1 = nullptr;
@@ -39,11 +44,11 @@ class TFormTourTop10 : public QDialog
     void drawHeader(int style);
 
     const SharedState& m_state;
+    const TourLobbyState& m_lobby;
+    int& m_kind;
 };
 
-// 0 score, 1 rating, 2 games: the ranking shown, kept between openings.
-int& tourTopKind();
 // Creates the window, shows it modally and frees it.
-void ShowTourTopTen(QWidget* parent, const SharedState& state);
+void ShowTourTopTen(QWidget* parent, const SharedState& state, const TourLobbyState& lobby, int& kind);
 
 } // namespace app
