@@ -10,7 +10,7 @@
 
 namespace app {
 
-IconDialog::IconDialog(const SharedState& state, QWidget* parent, QPoint iconAt, int iconFrames, int interval)
+IconDialog::IconDialog(SharedState& state, QWidget* parent, QPoint iconAt, int iconFrames, int interval)
     : QDialog(parent), m_state(state), m_iconAt(iconAt), m_iconFrames(iconFrames)
 {
     Timer48 = new QTimer(this);

@@ -26,7 +26,7 @@ class IconDialog : public QDialog
     int iconFrame() const { return m_iconFrame; }
 
   protected:
-    IconDialog(const SharedState& state, QWidget* parent, QPoint iconAt, int iconFrames, int interval);
+    IconDialog(SharedState& state, QWidget* parent, QPoint iconAt, int iconFrames, int interval);
 
     // A picture box of the dialog, named as the form names it.
     PictureBox* addPicture(const char* name);
@@ -34,11 +34,12 @@ class IconDialog : public QDialog
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
+    // The state the dialog shows and its subclasses change (the flight speed).
+    SharedState& m_state;
     QImage m_background, m_icons, m_surface;
     int m_iconFrame = 0;
 
   private:
-    const SharedState& m_state;
     QPoint m_iconAt;
     int m_iconFrames;
 };

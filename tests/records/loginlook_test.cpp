@@ -7,6 +7,7 @@
 #include <QMovie>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "look/piclib.h"
 #include "look/picturebox.h"
@@ -31,6 +32,15 @@ class LoginLook : public RecordsTest
     {
         DestroyFormWait();
         RecordsTest::TearDown();
+    }
+
+    // The login dialog over the test's state, shown, and kept after it closes.
+    std::unique_ptr<TFormPassword> showDialog()
+    {
+        auto dialog = std::make_unique<TFormPassword>(state, recordState, screen, nullptr);
+        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog->show();
+        return dialog;
     }
 
     MainScreenState screen;
@@ -73,28 +83,26 @@ TEST_F(LoginLook, EveryControlStaysWholeBelowTheCaptionBand)
                 state.NetworkMode = network;
                 state.SkinnedDialogs = pictures;
                 state.PlainCaptionStyle = static_cast<std::uint8_t>(style);
-                TFormPassword dialog(state, recordState, screen, nullptr);
-                dialog.setAttribute(Qt::WA_DeleteOnClose, false);
-                dialog.show();
+                const std::unique_ptr<TFormPassword> dialog = showDialog();
                 // An empty name shows the message line too.
-                dialog.Edit1->clear();
-                dialog.Button1->click();
-                ASSERT_TRUE(dialog.Label4->isVisible());
-                ASSERT_TRUE(dialog.Caption->Panel1->isVisible());
-                const int bandBottom = dialog.Caption->Panel1->geometry().bottom();
-                EXPECT_GT(dialog.Caption->Image0->geometry().bottom(), 0);
-                EXPECT_LT(dialog.Caption->Image0->geometry().bottom(), bandBottom);
-                const QList<QWidget*> shown = shownControls(dialog, *dialog.Caption);
-                EXPECT_EQ(shown.contains(static_cast<QWidget*>(dialog.RadioGroup1)), network);
+                dialog->Edit1->clear();
+                dialog->Button1->click();
+                ASSERT_TRUE(dialog->Label4->isVisible());
+                ASSERT_TRUE(dialog->Caption->Panel1->isVisible());
+                const int bandBottom = dialog->Caption->Panel1->geometry().bottom();
+                EXPECT_GT(dialog->Caption->Image0->geometry().bottom(), 0);
+                EXPECT_LT(dialog->Caption->Image0->geometry().bottom(), bandBottom);
+                const QList<QWidget*> shown = shownControls(*dialog, *dialog->Caption);
+                EXPECT_EQ(shown.contains(static_cast<QWidget*>(dialog->RadioGroup1)), network);
                 for (QWidget* w : shown) {
                     SCOPED_TRACE(w->objectName().toStdString() + " " + w->metaObject()->className());
                     EXPECT_GT(w->geometry().top(), bandBottom);
-                    EXPECT_TRUE(dialog.rect().contains(w->geometry()));
+                    EXPECT_TRUE(dialog->rect().contains(w->geometry()));
                     for (QWidget* other : shown)
                         EXPECT_TRUE(other == w || !w->geometry().intersects(other->geometry()))
                             << other->objectName().toStdString();
                 }
-                dialog.close();
+                dialog->close();
             }
 }
 
@@ -103,10 +111,8 @@ TEST_F(LoginLook, TheCaptionFollowsTheHeaderStyle)
     for (const int style : {1, 2, 3}) {
         SCOPED_TRACE(style);
         state.PlainCaptionStyle = static_cast<std::uint8_t>(style);
-        TFormPassword dialog(state, recordState, screen, nullptr);
-        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
-        dialog.show();
-        const LoginCaption& caption = *dialog.Caption;
+        const std::unique_ptr<TFormPassword> dialog = showDialog();
+        const LoginCaption& caption = *dialog->Caption;
         EXPECT_EQ(caption.RxGIFAn2->isVisible(), style == 1);
         EXPECT_EQ(caption.Image0->isVisible(), style != 1);
         if (style == 1) {
@@ -115,7 +121,7 @@ TEST_F(LoginLook, TheCaptionFollowsTheHeaderStyle)
             EXPECT_TRUE(hasInk(caption.Image0->canvas()));
         }
         EXPECT_EQ(caption.Image0->height(), style == 3 ? 90 : 64);
-        dialog.close();
+        dialog->close();
     }
 }
 
@@ -126,16 +132,14 @@ TEST_F(LoginLook, TheClearCornersOfTheCaptionShowTheDialogBeneath)
     for (const int style : {2, 3}) {
         SCOPED_TRACE(style);
         state.PlainCaptionStyle = static_cast<std::uint8_t>(style);
-        TFormPassword dialog(state, recordState, screen, nullptr);
-        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
-        dialog.show();
-        const LoginCaption& caption = *dialog.Caption;
+        const std::unique_ptr<TFormPassword> dialog = showDialog();
+        const LoginCaption& caption = *dialog->Caption;
         const QPoint corner = caption.Image0->geometry().topLeft();
         ASSERT_EQ(caption.Image0->canvas().pixelColor(0, 0).alpha(), 0);
-        const QColor shown = formPixel(dialog, corner);
+        const QColor shown = formPixel(*dialog, corner);
         caption.Image0->hide();
-        EXPECT_EQ(shown, formPixel(dialog, corner));
-        dialog.close();
+        EXPECT_EQ(shown, formPixel(*dialog, corner));
+        dialog->close();
     }
 }
 
@@ -145,15 +149,13 @@ TEST_F(LoginLook, TheAnimationsRunOnlyWhileGifAnimationIsOn)
         SCOPED_TRACE(on);
         state.GifAnimationOn = on;
         state.PlainCaptionStyle = 1;
-        TFormPassword dialog(state, recordState, screen, nullptr);
-        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
-        dialog.show();
-        for (QLabel* animation : {dialog.Caption->RxGIFAn1, dialog.Caption->RxGIFAn2}) {
+        const std::unique_ptr<TFormPassword> dialog = showDialog();
+        for (QLabel* animation : {dialog->Caption->RxGIFAn1, dialog->Caption->RxGIFAn2}) {
             ASSERT_TRUE(animation->movie() && animation->movie()->isValid());
             EXPECT_EQ(animation->movie()->state() == QMovie::Running, on);
         }
-        dialog.close();
-        EXPECT_NE(dialog.Caption->RxGIFAn1->movie()->state(), QMovie::Running);
+        dialog->close();
+        EXPECT_NE(dialog->Caption->RxGIFAn1->movie()->state(), QMovie::Running);
 
         CreateFormWait(state, recordState);
         TFormWait& wait = *FormWait();
@@ -171,14 +173,12 @@ TEST_F(LoginLook, ThePictureLookPaintsTheBackgrounds)
     QImage login, waiting;
     ASSERT_TRUE(LoadJpegFromLib(QStringLiteral("GFormPw"), QStringLiteral("QorCGraph1.dll"), login));
     ASSERT_TRUE(LoadJpegFromLib(QStringLiteral("GFormWait"), QStringLiteral("QorCGraph1.dll"), waiting));
-    TFormPassword dialog(state, recordState, screen, nullptr);
-    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
-    dialog.show();
+    const std::unique_ptr<TFormPassword> dialog = showDialog();
     EXPECT_TRUE(state.SkinnedDialogs);
     const QPoint empty(432, 200);
-    EXPECT_EQ(formPixel(dialog, empty), login.pixelColor(empty));
-    EXPECT_EQ(dialog.Label1->palette().color(QPalette::WindowText), QColor(Qt::yellow));
-    dialog.close();
+    EXPECT_EQ(formPixel(*dialog, empty), login.pixelColor(empty));
+    EXPECT_EQ(dialog->Label1->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+    dialog->close();
 
     TFormWait& wait = *FormWait();
     wait.show();
@@ -199,17 +199,15 @@ TEST_F(LoginLook, WithoutTheGraphicsPackBothGoPlainInStyleTwo)
         state.NetworkMode = network;
         state.SkinnedDialogs = true;
         state.PlainCaptionStyle = 1;
-        TFormPassword dialog(state, recordState, screen, nullptr);
-        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
-        dialog.show();
+        const std::unique_ptr<TFormPassword> dialog = showDialog();
         EXPECT_FALSE(state.SkinnedDialogs);
         EXPECT_EQ(state.PlainCaptionStyle, 2);
-        EXPECT_TRUE(dialog.Caption->Image0->isVisible());
-        EXPECT_FALSE(dialog.Caption->RxGIFAn2->isVisible());
-        const QColor face = dialog.palette().color(QPalette::Button);
-        EXPECT_EQ(formPixel(dialog, {432, 200}), face);
-        EXPECT_GT(dialog.Edit1->y(), dialog.Caption->Panel1->geometry().bottom());
-        dialog.close();
+        EXPECT_TRUE(dialog->Caption->Image0->isVisible());
+        EXPECT_FALSE(dialog->Caption->RxGIFAn2->isVisible());
+        const QColor face = dialog->palette().color(QPalette::Button);
+        EXPECT_EQ(formPixel(*dialog, {432, 200}), face);
+        EXPECT_GT(dialog->Edit1->y(), dialog->Caption->Panel1->geometry().bottom());
+        dialog->close();
         DestroyFormWait();
 
         state.SkinnedDialogs = true;

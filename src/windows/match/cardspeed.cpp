@@ -53,7 +53,7 @@ int SpeedPreviewInterval(int flightSpeed)
 }
 
 TFormSpeed::TFormSpeed(SharedState& state, QWidget* parent)
-    : IconDialog(state, parent, IconAt, IconFrames, 100), m_state(state)
+    : IconDialog(state, parent, IconAt, IconFrames, 100)
 {
     setObjectName(QStringLiteral("FormSpeed"));
     Label0 = new QLabel(this);

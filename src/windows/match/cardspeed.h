@@ -39,7 +39,6 @@ class TFormSpeed : public app::IconDialog
     void showSkinned();
     void applyFonts();
 
-    SharedState& m_state;
     QImage m_title;
 };
 

@@ -53,7 +53,7 @@ RowHeights rowHeights(bool pictures, bool prize)
 } // namespace
 
 TFormEndGame::TFormEndGame(SharedState& state, const app::GameFlow& flow, QWidget* parent)
-    : IconDialog(state, parent, IconAt, IconFrames, 60), m_state(state), m_flow(flow)
+    : IconDialog(state, parent, IconAt, IconFrames, 60), m_flow(flow)
 {
     setObjectName(QStringLiteral("FormEndGame"));
     Image2 = addPicture("Image2");

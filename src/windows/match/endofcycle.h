@@ -48,7 +48,6 @@ class TFormEndGame : public app::IconDialog
                   bool bold);
     QString word(const WordRow& row) const;
 
-    SharedState& m_state;
     const app::GameFlow& m_flow;
     EndGameVerdict m_verdict;
     QStringList m_rows;

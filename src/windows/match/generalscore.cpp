@@ -108,7 +108,7 @@ QString lampName(int accountState)
 } // namespace
 
 TFormCount::TFormCount(SharedState& state, const app::GameFlow& flow, QWidget* parent)
-    : IconDialog(state, parent, IconAt, IconFrames, 50), m_state(state), m_flow(flow)
+    : IconDialog(state, parent, IconAt, IconFrames, 50), m_flow(flow)
 {
     setObjectName(QStringLiteral("FormCount"));
     Image2 = addPicture("Image2");

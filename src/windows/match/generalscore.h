@@ -45,7 +45,6 @@ class TFormCount : public app::IconDialog
     void showSkinned();
     void playEmblems(bool pictures, int top);
 
-    SharedState& m_state;
     const app::GameFlow& m_flow;
     std::unique_ptr<GifPicture> m_animation, m_left, m_right;
 };
