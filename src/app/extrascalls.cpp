@@ -20,23 +20,24 @@ void showMissingRadio(int language)
 
 } // namespace
 
-void OpenAdverts(SharedState& state, QWidget* mainWindow)
+void OpenAdverts(SharedState& state, const extras::ExtrasSettings& settings, QWidget* mainWindow)
 {
     services().sound.PlaySound(QStringLiteral("WOpenFo"));
-    (new TFormAdv(state, mainWindow))->exec();
+    (new TFormAdv(state, settings, mainWindow))->exec();
 }
 
-void OpenRadio(SharedState& state, QWidget* mainWindow)
+void OpenRadio(SharedState& state, const extras::RadioSettingsStore& store, QWidget* mainWindow)
 {
     if (!state.Radio.CanUse) return showMissingRadio(state.Language);
-    (new TFormRadio(state, mainWindow))->exec();
+    (new TFormRadio(state, store, mainWindow))->exec();
 }
 
-void RadioMouseDown(SharedState& state, QWidget* mainWindow, Qt::MouseButton button)
+void RadioMouseDown(SharedState& state, const extras::RadioSettingsStore& store, QWidget* mainWindow,
+                    Qt::MouseButton button)
 {
     TRadio& radio = state.Radio;
     if (!radio.CanUse) return showMissingRadio(state.Language);
-    if (button == Qt::RightButton) return OpenRadio(state, mainWindow);
+    if (button == Qt::RightButton) return OpenRadio(state, store, mainWindow);
     radio.Enabled = !radio.Enabled;
     if (radio.Enabled)
         extras::StartRadio(radio);

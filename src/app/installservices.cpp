@@ -107,11 +107,11 @@ void InstallServices(TForm1& form)
     // on a worker thread, and the radio icon of a menu already drawn follows.
     sound.LoadRadioSettings = [&form] {
         form.background().run(
-            [fromServer = form.state().RadioListFromServer] {
-                return extras::radioSettingsStore().StationListReady(fromServer);
+            [&store = form.radioStore(), fromServer = form.state().RadioListFromServer] {
+                return store.StationListReady(fromServer);
             },
             [&form](bool listReady) {
-                extras::radioSettingsStore().LoadWith(form.state().Radio, listReady);
+                form.radioStore().LoadWith(form.state().Radio, listReady);
                 if (form.menu.screen.MenuShown) ShowRadioIcon(form.menu);
             });
     };

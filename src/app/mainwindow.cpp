@@ -269,7 +269,7 @@ void TForm1::connectSideIcons()
     const auto onClick = [this](PictureBox* box, auto handler) {
         connect(box, &PictureBox::clicked, this, handler);
     };
-    onClick(menu.ImageAdvL1, [this] { app::OpenAdverts(m_state, this); });
+    onClick(menu.ImageAdvL1, [this] { app::OpenAdverts(m_state, m_extras, this); });
     onClick(menu.ImageAdvL2, [this] { ImageAdvL2Click(); });
     onClick(menu.ImageAdvL3, [this] { app::OpenStoreLink(*this); });
     onClick(menu.ImageAdvR1, [this] { ImageAdvR1Click(); });
@@ -332,7 +332,7 @@ void TForm1::connectMenuItems()
     onTrigger(Help, [this] { HelpClick(); });
     onTrigger(About, [this] { OpenAbout(); });
     onTrigger(Book, [this] { app::OpenLocalStatistics(*this); });
-    onTrigger(MRadio, [this] { app::OpenRadio(m_state, this); });
+    onTrigger(MRadio, [this] { app::OpenRadio(m_state, m_radioStore, this); });
     onTrigger(MChat, [this] { app::OpenChat(*this); });
 }
 
@@ -473,7 +473,7 @@ void TForm1::TimerCalTimer()
 
 void TForm1::ImRadioMouseDown(Qt::MouseButton button)
 {
-    app::RadioMouseDown(m_state, this, button);
+    app::RadioMouseDown(m_state, m_radioStore, this, button);
     ShowRadioIcon(menu);
 }
 

@@ -12,10 +12,13 @@
 #include "engine/choosecard.h"
 #include "engine/random.h"
 #include "engine/types.h"
+#include "extras/extrassettings.h"
+#include "extras/radio.h"
 #include "look/cursors.h"
 #include "netplay/lanlink.h"
 #include "online/onlinesettings.h"
 #include "online/ratedgame.h"
+#include "platform/paths.h"
 #include "records/recordsstate.h"
 #include "state/remoteconfig.h"
 #include "state/state.h"
@@ -127,6 +130,10 @@ class TForm1 : public QWidget, public OptionsHost
     const online::ui::AccountUiSettings& accountUiSettings() const { return m_accountUiSettings; }
     // The account settings, read by the start-up's sign-in off the window thread.
     const online::OnlineSettings& onlineSettings() const { return m_onlineSettings; }
+    // The extras' settings: the advert and station lists, the about box's links, the payment ids.
+    extras::ExtrasSettings& extras() { return m_extras; }
+    // The radio's settings file and station list, in the parent folder.
+    extras::RadioSettingsStore& radioStore() { return m_radioStore; }
     // What the window's code and its table session call in the windows and services plugged in
     // (app/appcalls.h): nothing until InstallServices or a test gives it calls. The start-up's
     // requests, which make calls on worker threads, finish before the calls change.
@@ -200,6 +207,8 @@ class TForm1 : public QWidget, public OptionsHost
     online::ui::AccountDialogState m_accountDialog;
     const online::ui::AccountUiSettings m_accountUiSettings;
     const online::OnlineSettings m_onlineSettings;
+    extras::ExtrasSettings m_extras{serviceSettings()};
+    extras::RadioSettingsStore m_radioStore{platform::parentDir(), m_extras};
     std::unique_ptr<app::AppCalls> m_calls = std::make_unique<app::AppCalls>();
     engine::Random m_random;
     std::unique_ptr<engine::CardChooser> m_chooser;

@@ -130,7 +130,7 @@ void ProgramCalls::StartRadio()
 void ProgramCalls::ShutdownAudio()
 {
     extras::StopRadio();
-    extras::SaveRadioSettings(m_form.state().Radio);
+    m_form.radioStore().Save(m_form.state().Radio);
 }
 
 void ProgramCalls::ShowEndGame()
@@ -160,12 +160,12 @@ void ProgramCalls::SaveGif()
 
 void ProgramCalls::ShowAbout(QWidget* parent)
 {
-    ShowFormAbout(m_form.state(), parent);
+    ShowFormAbout(m_form.state(), m_form.extras(), parent);
 }
 
 void ProgramCalls::ShowThank(QWidget* parent)
 {
-    ShowFormThank(m_form.state(), parent);
+    ShowFormThank(m_form.state(), m_form.extras(), parent);
 }
 
 void ProgramCalls::OpenHistory(QWidget* parent)

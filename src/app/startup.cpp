@@ -95,7 +95,7 @@ void ContinueStartupWithPage(TForm1& form, const std::optional<QString>& page, b
     if (settingsComplete) applyRemoteConfiguration(page, s);
     NewsInfo& news = form.news();
     parseNewsInfo(page, NewsKeys{}, news);
-    extras::ApplySupportAccounts(extras::extrasSettings(), page);
+    extras::ApplySupportAccounts(form.extras(), page);
 
     // 7. The news of the day.
     if (news.showNews) ShowLink(form.linkLines(), news.lines[0], news.lines[1], news.lines[2]);

@@ -4,10 +4,10 @@
 
 namespace extras {
 
-ExtrasSettings& extrasSettings()
+ExtrasSettings::ExtrasSettings(const ServiceSettings& services)
+    : AdvertListAddress(services.AdvertListUrl),
+      RadioListAddress(services.addonUrl(QStringLiteral("QorRadio.rad")))
 {
-    static ExtrasSettings settings;
-    return settings;
 }
 
 void ApplySupportAccounts(ExtrasSettings& e, const std::optional<QString>& page)

@@ -3,7 +3,7 @@
 // where the advert list and the radio's station list live, the default station, how long a
 // request may take and how large a reply or a picture may be; the maker's sites and mail shown
 // in the about box and the payment account ids of the support dialog, which are the club's own:
-// empty until its configuration page names them.
+// empty until its configuration page names them. The main window owns the program's values.
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -19,9 +19,11 @@ namespace extras {
 
 struct ExtrasSettings
 {
-    // On the club server the game talks to, like every other service.
-    QString AdvertListAddress = serviceSettings().AdvertListUrl;
-    QString RadioListAddress = serviceSettings().addonUrl(QStringLiteral("QorRadio.rad"));
+    // The two lists are on the club server the game talks to, like every other service.
+    explicit ExtrasSettings(const ServiceSettings& services);
+
+    QString AdvertListAddress;
+    QString RadioListAddress;
     QString DefaultStationName = QStringLiteral("Radio Classica Roma");
     QByteArray DefaultStationUrl = QByteArrayLiteral("http://stream.radioclassica.example/live.mp3");
     platform::HttpTimeouts Timeouts{4000, 10000};
@@ -35,7 +37,6 @@ struct ExtrasSettings
     QString MailAddress = QStringLiteral("support@qorcards.example");
     QString SupportAccountYMoney, SupportAccountSberbank, SupportAccountTinkoff, SupportAccountPayPal;
 };
-ExtrasSettings& extrasSettings();
 
 // The payment ids of the club's configuration page ("SupportYMoney", "SupportSberbank",
 // "SupportTinkoff", "SupportPayPal"); a page that could not be read changes nothing.

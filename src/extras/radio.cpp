@@ -76,17 +76,6 @@ bool RadioSettingsStore::Save(const TRadio& radio) const
                                    RadioSettingsLines(incomplete ? DefaultRadio(*m_settings) : radio));
 }
 
-RadioSettingsStore& radioSettingsStore()
-{
-    static RadioSettingsStore store(platform::parentDir(), extrasSettings());
-    return store;
-}
-
-void SaveRadioSettings(const TRadio& radio)
-{
-    radioSettingsStore().Save(radio);
-}
-
 RadioPlayer::RadioPlayer(QObject* parent) : QObject(parent) {}
 
 RadioPlayer::~RadioPlayer() = default;

@@ -19,9 +19,9 @@ inline constexpr char RadioListName[] = "QorRadio.rad";
 inline constexpr char RadioServerListName[] = "QorRadio.ser";
 inline constexpr char RadioSettingsName[] = "QorRadio.ini";
 
-// The radio's files in one folder (the parent folder in the program). Saving writes only after
-// the settings were read: the file is shared with the maker's other games, and a run that never
-// read it must not replace the user's station with the defaults.
+// The radio's files in one folder (the parent folder in the program, whose store the main window
+// owns). Saving writes only after the settings were read: the file is shared with the maker's
+// other games, and a run that never read it must not replace the user's station with the defaults.
 class RadioSettingsStore
 {
   public:
@@ -41,6 +41,8 @@ class RadioSettingsStore
     // The station list the window reads: the downloaded copy or the local list; empty when
     // there is none.
     QString stationListPath(bool listFromServer) const;
+    // The limits and addresses the store was built with, for the window that reads the list.
+    const ExtrasSettings& settings() const { return *m_settings; }
 
   private:
     bool downloadList() const;
@@ -49,10 +51,6 @@ class RadioSettingsStore
     const ExtrasSettings* m_settings;
     bool m_read = false;
 };
-
-// The program's store, on the parent folder, and the save of the program's station to it.
-RadioSettingsStore& radioSettingsStore();
-void SaveRadioSettings(const TRadio& radio);
 
 // The stream that plays. Every start stops and frees the stream before it; with no audio
 // device the new stream plays into no output, which stays muted. A stream that cannot be opened

@@ -140,11 +140,10 @@ class FullDisk : public ::testing::Test
     {
         ASSERT_TRUE(m_dir.isValid());
         m_services = serviceSettings();
-        m_extras = extras::extrasSettings();
         serviceSettings().ConfigPageAddress.clear();
         // The downloads come from the real club server, whose files are newer than the old ones.
         serviceSettings().AddonBaseUrl = m_server.url(QStringLiteral("/addons/"));
-        extras::extrasSettings().RadioListAddress = m_server.url(QStringLiteral("/addons/QorRadio.rad"));
+        m_extras.RadioListAddress = m_server.url(QStringLiteral("/addons/QorRadio.rad"));
         m_server.putFile(QStringLiteral("addons/QorRadio.rad"), stationList(4));
         m_state.ProgramDir = home();
         sharedServices().ShowNotice = [](const QString& line1, const QString&, const QString&) {
@@ -157,7 +156,6 @@ class FullDisk : public ::testing::Test
     {
         sharedServices() = SharedServices{};
         serviceSettings() = m_services;
-        extras::extrasSettings() = m_extras;
     }
 
     QString root() const { return m_dir.path() + QLatin1Char('/'); }
@@ -180,7 +178,7 @@ class FullDisk : public ::testing::Test
             QFile old(root() + QLatin1String(name));
             ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write(stationList(1)) > 0);
         }
-        extras::RadioSettingsStore radio(root(), extras::extrasSettings());
+        extras::RadioSettingsStore radio(root(), m_extras);
         TRadio settings;
         radio.Load(settings, false);
         ASSERT_TRUE(radio.Save(settings));
@@ -250,8 +248,8 @@ class FullDisk : public ::testing::Test
              [=] { return online::WriteUserFile(top + "QorUser.qor", "Alexandra", "secret"); },
              {}},
             {"radio settings",
-             [=] {
-                 extras::RadioSettingsStore radio(top, extras::extrasSettings());
+             [=, this] {
+                 extras::RadioSettingsStore radio(top, m_extras);
                  TRadio settings;
                  radio.Load(settings, false);
                  settings.Volume = 90;
@@ -284,8 +282,8 @@ class FullDisk : public ::testing::Test
              },
              {}},
             {"radio's station list from the server",
-             [=] {
-                 extras::RadioSettingsStore radio(top, extras::extrasSettings());
+             [=, this] {
+                 extras::RadioSettingsStore radio(top, m_extras);
                  TRadio settings;
                  radio.Load(settings, true);
                  return settings.CanUse;
@@ -301,7 +299,7 @@ class FullDisk : public ::testing::Test
     SharedState m_state;
     RecordsState m_records;
     ServiceSettings m_services;
-    extras::ExtrasSettings m_extras;
+    extras::ExtrasSettings m_extras{serviceSettings()};
     servertest::ServerProcess m_server;
 };
 

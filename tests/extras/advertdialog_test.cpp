@@ -45,11 +45,6 @@ class AdvertDialog : public RecordingLinks
         state.SkinnedDialogs = false;
         state.PlainCaptionStyle = 3;
     }
-    void TearDown() override
-    {
-        extras::extrasSettings() = {};
-        RecordingLinks::TearDown();
-    }
 
     // Four adverts, the third with a picture that is not a PNG and the fourth with a link that
     // is not a web address.
@@ -68,19 +63,20 @@ class AdvertDialog : public RecordingLinks
                       k == 3 ? QByteArray("not a picture") : png(QColor::fromHsv(k * 60, 200, 200)));
         }
         writeFile(server.dataDir() + QStringLiteral("/adverts.txt"), list.toUtf8());
-        extras::extrasSettings().AdvertListAddress = server.url(QStringLiteral("/adverts"));
+        settings.AdvertListAddress = server.url(QStringLiteral("/adverts"));
     }
 
     std::unique_ptr<TFormAdv> showDialog()
     {
-        auto form = std::make_unique<TFormAdv>(state);
+        auto form = std::make_unique<TFormAdv>(state, settings);
         form->setAttribute(Qt::WA_DeleteOnClose, false);
         form->show();
         return form;
     }
 
-    // The program's state the dialog is handed.
+    // The program's state and the extras' settings the dialog is handed.
     SharedState state;
+    extras::ExtrasSettings settings{serviceSettings()};
 };
 
 } // namespace

@@ -71,7 +71,8 @@ QByteArray pngHeaderOnly(quint32 width, quint32 height)
 
 TEST(AdvertPicture, OnlyAPngWithinTheLimitsIsTaken)
 {
-    const int side = extrasSettings().MaxPictureSide;
+    const ExtrasSettings settings(serviceSettings());
+    const int side = settings.MaxPictureSide;
     const struct
     {
         const char* name;
@@ -93,7 +94,7 @@ TEST(AdvertPicture, OnlyAPngWithinTheLimitsIsTaken)
         {"text", QByteArray("<html>not found</html>"), {}},
     };
     for (const auto& c : cases) {
-        const QImage picture = DecodeAdvertPicture(extrasSettings(), c.bytes);
+        const QImage picture = DecodeAdvertPicture(settings, c.bytes);
         EXPECT_EQ(picture.isNull() ? QSize() : picture.size(), c.decoded.isEmpty() ? QSize() : c.decoded)
             << c.name;
     }
@@ -101,10 +102,11 @@ TEST(AdvertPicture, OnlyAPngWithinTheLimitsIsTaken)
 
 TEST(AdvertPicture, BytesOverTheCapAreRefusedBeforeDecoding)
 {
+    const ExtrasSettings settings(serviceSettings());
     QByteArray bytes = encoded({48, 40}, "PNG");
-    ASSERT_FALSE(DecodeAdvertPicture(extrasSettings(), bytes).isNull());
-    bytes.append(QByteArray(extrasSettings().MaxPictureBytes - bytes.size(), '\0'));
-    EXPECT_FALSE(DecodeAdvertPicture(extrasSettings(), bytes).isNull()) << "trailing bytes within the cap";
+    ASSERT_FALSE(DecodeAdvertPicture(settings, bytes).isNull());
+    bytes.append(QByteArray(settings.MaxPictureBytes - bytes.size(), '\0'));
+    EXPECT_FALSE(DecodeAdvertPicture(settings, bytes).isNull()) << "trailing bytes within the cap";
     bytes.append('\0');
-    EXPECT_TRUE(DecodeAdvertPicture(extrasSettings(), bytes).isNull());
+    EXPECT_TRUE(DecodeAdvertPicture(settings, bytes).isNull());
 }

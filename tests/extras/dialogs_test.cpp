@@ -16,8 +16,6 @@
 #include "windows/extras/supportdialog.h"
 #include "words/words.h"
 
-using extras::extrasSettings;
-
 namespace {
 
 class ExtrasDialogs : public RecordingLinks
@@ -26,7 +24,6 @@ class ExtrasDialogs : public RecordingLinks
     void SetUp() override
     {
         RecordingLinks::SetUp();
-        extrasSettings() = {};
         sharedServices().ShowNotice = [this](const QString& line, const QString&, const QString&) {
             notices.push_back(line);
         };
@@ -34,13 +31,13 @@ class ExtrasDialogs : public RecordingLinks
     void TearDown() override
     {
         sharedServices() = {};
-        extrasSettings() = {};
         RecordingLinks::TearDown();
     }
 
     std::vector<QString> notices;
-    // The program's state the dialogs are handed.
+    // The program's state and the extras' settings the dialogs are handed.
     SharedState state;
+    extras::ExtrasSettings settings{serviceSettings()};
 };
 
 } // namespace
@@ -59,8 +56,8 @@ TEST_F(ExtrasDialogs, TheSiteLinkOpensOnlyAsAWebAddress)
                  {"qorcards.example", false}};
     for (const auto& c : cases) {
         opened.clear();
-        extrasSettings().SiteAddresses = {QString::fromLatin1(c.address), QString::fromLatin1(c.address)};
-        TFormAbout about(state);
+        settings.SiteAddresses = {QString::fromLatin1(c.address), QString::fromLatin1(c.address)};
+        TFormAbout about(state, settings);
         about.show();
         EXPECT_EQ(about.LabelSite->text(), QString::fromLatin1(c.address));
         QTest::mouseClick(about.LabelSite, Qt::LeftButton);
@@ -73,15 +70,15 @@ TEST_F(ExtrasDialogs, TheSiteLinkOpensOnlyAsAWebAddress)
 
 TEST_F(ExtrasDialogs, EachShowingTakesOneOfTheTwoSites)
 {
-    TFormAbout about(state);
+    TFormAbout about(state, settings);
     about.show();
-    const auto& sites = extrasSettings().SiteAddresses;
+    const auto& sites = settings.SiteAddresses;
     EXPECT_TRUE(about.siteAddress() == sites[0] || about.siteAddress() == sites[1]);
 }
 
 TEST_F(ExtrasDialogs, TheMailLinkOpensAsMailtoOrSaysItFailed)
 {
-    TFormAbout about(state);
+    TFormAbout about(state, settings);
     about.show();
     QTest::mouseClick(about.LabelMail, Qt::LeftButton);
     ASSERT_EQ(opened.size(), 1u);
@@ -97,11 +94,11 @@ TEST_F(ExtrasDialogs, TheMailLinkOpensAsMailtoOrSaysItFailed)
 
 TEST_F(ExtrasDialogs, EscapeClosesBoth)
 {
-    TFormAbout about(state);
+    TFormAbout about(state, settings);
     about.show();
     QTest::keyClick(&about, Qt::Key_Escape);
     EXPECT_FALSE(about.isVisible());
-    TFormThank thank(state);
+    TFormThank thank(state, settings);
     thank.show();
     QTest::keyClick(&thank, Qt::Key_Escape);
     EXPECT_FALSE(thank.isVisible());
@@ -110,14 +107,13 @@ TEST_F(ExtrasDialogs, EscapeClosesBoth)
 TEST_F(ExtrasDialogs, TheAccountIdsCanBeCopiedButNotChanged)
 {
     extras::ApplySupportAccounts(
-        extras::extrasSettings(),
-        QStringLiteral("SupportYMoney=4100 0000 0000 0001#\nSupportSberbank=2202 0000 "
-                       "0000 0002#\nSupportTinkoff=2200 0000 0000 0003#\n"
-                       "SupportPayPal=club@example.org#\n"));
-    TFormThank thank(state);
+        settings, QStringLiteral("SupportYMoney=4100 0000 0000 0001#\nSupportSberbank=2202 0000 "
+                                 "0000 0002#\nSupportTinkoff=2200 0000 0000 0003#\n"
+                                 "SupportPayPal=club@example.org#\n"));
+    TFormThank thank(state, settings);
     thank.show();
-    const QString ids[4] = {extrasSettings().SupportAccountYMoney, extrasSettings().SupportAccountSberbank,
-                            extrasSettings().SupportAccountTinkoff, extrasSettings().SupportAccountPayPal};
+    const QString ids[4] = {settings.SupportAccountYMoney, settings.SupportAccountSberbank,
+                            settings.SupportAccountTinkoff, settings.SupportAccountPayPal};
     for (std::size_t k = 0; k < 4; ++k) {
         QLineEdit* field = thank.Channels[k].field;
         EXPECT_EQ(field->text(), ids[k]);
@@ -137,7 +133,7 @@ TEST_F(ExtrasDialogs, PlainHeaderStylesSetTheHeightAndTheButton)
     } cases[] = {{1, 415, 375, 212}, {2, 430, 390, 227}, {3, 500, 460, 297}};
     for (const auto& c : cases) {
         state.PlainCaptionStyle = c.style;
-        TFormThank thank(state);
+        TFormThank thank(state, settings);
         thank.show();
         EXPECT_EQ(thank.height(), c.height) << int(c.style);
         EXPECT_EQ(thank.Button1->y(), c.buttonTop);
@@ -150,7 +146,7 @@ TEST_F(ExtrasDialogs, PlainHeaderStylesSetTheHeightAndTheButton)
 TEST_F(ExtrasDialogs, ThePictureLookTakesTheInterfacePack)
 {
     state.SkinnedDialogs = true;
-    TFormThank thank(state);
+    TFormThank thank(state, settings);
     thank.show();
     EXPECT_TRUE(state.SkinnedDialogs);
     EXPECT_EQ(thank.height(), 500);
@@ -165,14 +161,14 @@ TEST_F(ExtrasDialogs, WithoutTheInterfacePackBothGoPlainInStyleTwo)
     EnvGuard home{"BRIDGE_HOME", (root.path() + QStringLiteral("/games/bridge/")).toUtf8()};
     state.SkinnedDialogs = true;
     state.PlainCaptionStyle = 1;
-    TFormThank thank(state);
+    TFormThank thank(state, settings);
     thank.show();
     EXPECT_FALSE(state.SkinnedDialogs);
     EXPECT_EQ(state.PlainCaptionStyle, 2);
     EXPECT_EQ(thank.height(), 430);
 
     state.SkinnedDialogs = true;
-    TFormAbout about(state);
+    TFormAbout about(state, settings);
     about.show();
     EXPECT_FALSE(state.SkinnedDialogs);
 }
@@ -182,7 +178,7 @@ TEST_F(ExtrasDialogs, WithoutPaymentIdsTheSupportDialogSaysNoneIsSetUp)
 {
     for (const int language : {0, 1}) {
         state.Language = static_cast<std::uint8_t>(language);
-        TFormThank thank(state);
+        TFormThank thank(state, settings);
         thank.show();
         EXPECT_EQ(thank.LabelBg->text(),
                   UWords::SupportNone1[language] + QLatin1Char(' ') + UWords::SupportNone2[language]);
@@ -192,8 +188,8 @@ TEST_F(ExtrasDialogs, WithoutPaymentIdsTheSupportDialogSaysNoneIsSetUp)
         }
     }
     // One id is enough for the appeal.
-    extras::ApplySupportAccounts(extras::extrasSettings(), QStringLiteral("SupportPayPal=club@example.org#"));
-    TFormThank thank(state);
+    extras::ApplySupportAccounts(settings, QStringLiteral("SupportPayPal=club@example.org#"));
+    TFormThank thank(state, settings);
     thank.show();
     EXPECT_EQ(thank.LabelBg->text(),
               UWords::SupportAppeal1[1] + QLatin1Char(' ') + UWords::SupportAppeal2[1]);
@@ -209,7 +205,7 @@ TEST_F(ExtrasDialogs, TheAboutBoxGivesTheReleaseDateOfEachLanguage)
                                  "2022년 10월 18일"};
     for (int language = 0; language < 10; ++language) {
         state.Language = static_cast<std::uint8_t>(language);
-        TFormAbout about(state);
+        TFormAbout about(state, settings);
         about.show();
         EXPECT_EQ(about.Label3->text(), QString::fromUtf8(dates[language])) << language;
     }

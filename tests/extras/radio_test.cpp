@@ -68,19 +68,16 @@ class Radio : public ::testing::Test
     void SetUp() override
     {
         ASSERT_TRUE(m_root.isValid());
-        state.Radio = extras::DefaultRadio(extras::extrasSettings());
+        state.Radio = extras::DefaultRadio(settings);
         state.RadioListFromServer = false;
     }
-    void TearDown() override
-    {
-        extras::StopRadio();
-        extras::extrasSettings() = {};
-    }
+    void TearDown() override { extras::StopRadio(); }
     QString folder() const { return m_root.path() + QLatin1Char('/'); }
     QString ini() const { return folder() + QLatin1String(extras::RadioSettingsName); }
 
-    // The program's state the radio window is handed.
+    // The program's state the radio window is handed, and the extras' settings.
     SharedState state;
+    extras::ExtrasSettings settings{serviceSettings()};
     QTemporaryDir m_root;
     // As the program chooses it (app/main.cpp), before the first player of the run.
     EnvGuard m_backend{"QT_MEDIA_BACKEND", "ffmpeg"};
@@ -90,11 +87,11 @@ class Radio : public ::testing::Test
 
 TEST_F(Radio, SettingsKeptAcrossARestart)
 {
-    extras::RadioSettingsStore first(folder(), extras::extrasSettings());
+    extras::RadioSettingsStore first(folder(), settings);
     TRadio radio;
     first.Load(radio, false);
     ASSERT_TRUE(radio.CanUse) << "the shipped pack and station list";
-    EXPECT_EQ(radio.Name, extras::extrasSettings().DefaultStationName);
+    EXPECT_EQ(radio.Name, settings.DefaultStationName);
     radio.Name = QStringLiteral("Jazz");
     radio.URL = "http://j.example/1";
     radio.Enabled = true;
@@ -102,7 +99,7 @@ TEST_F(Radio, SettingsKeptAcrossARestart)
     radio.KakStations = 12;
     first.Save(radio);
 
-    extras::RadioSettingsStore second(folder(), extras::extrasSettings());
+    extras::RadioSettingsStore second(folder(), settings);
     TRadio again;
     second.Load(again, false);
     EXPECT_EQ(again.Name, QStringLiteral("Jazz"));
@@ -118,12 +115,11 @@ TEST_F(Radio, SettingsNeverReadAreNeverWritten)
         "Their station\r\nhttp://their.example/\r\nFrance\r\nRRADIO_LOGO_SEINE\r\n1\r\n40\r\n17\r\n";
     writeAll(ini(), users);
     // Never loaded.
-    extras::RadioSettingsStore(folder(), extras::extrasSettings())
-        .Save(extras::DefaultRadio(extras::extrasSettings()));
+    extras::RadioSettingsStore(folder(), settings).Save(extras::DefaultRadio(settings));
     EXPECT_EQ(readAll(ini()), users);
     // Loaded, but the radio could not be used (the list's download failed), so nothing was read.
-    extras::extrasSettings().RadioListAddress = QStringLiteral("http://127.0.0.1:1/QorRadio.rad");
-    extras::RadioSettingsStore unusable(folder(), extras::extrasSettings());
+    settings.RadioListAddress = QStringLiteral("http://127.0.0.1:1/QorRadio.rad");
+    extras::RadioSettingsStore unusable(folder(), settings);
     TRadio radio;
     unusable.Load(radio, true);
     EXPECT_FALSE(radio.CanUse);
@@ -135,10 +131,10 @@ TEST_F(Radio, SettingsNeverReadAreNeverWritten)
 TEST_F(Radio, WindowChoosesACountryAndAStation)
 {
     writeAll(folder() + QLatin1String(extras::RadioServerListName), Stations);
-    extras::radioSettingsStore() = extras::RadioSettingsStore(folder(), extras::extrasSettings());
+    const extras::RadioSettingsStore store(folder(), settings);
     state.RadioListFromServer = true;
     state.Radio.Name = QStringLiteral("Avto");
-    TFormRadio form(state);
+    TFormRadio form(state, store);
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     form.show();
     EXPECT_EQ(form.ComboBox1->count(), extras::RadioCountryCount);
@@ -162,7 +158,6 @@ TEST_F(Radio, WindowChoosesACountryAndAStation)
     state.Radio.Volume = 100;
     form.ButtonPlusClick();
     EXPECT_EQ(state.Radio.Volume, 100);
-    extras::radioSettingsStore() = extras::RadioSettingsStore(QString(), extras::extrasSettings());
 }
 
 TEST_F(Radio, StreamFromALoopbackServerPlays)
@@ -171,7 +166,7 @@ TEST_F(Radio, StreamFromALoopbackServerPlays)
     standins::HttpStandIn server([&](const standins::HttpRequest&) {
         return standins::HttpReply::text(200, wave, "X-Kind: audio/wav\r\n");
     });
-    TRadio radio = extras::DefaultRadio(extras::extrasSettings());
+    TRadio radio = extras::DefaultRadio(settings);
     radio.URL = QStringLiteral("http://127.0.0.1:%1/tone.wav").arg(server.port()).toLatin1();
     radio.Volume = 250;
     extras::StartRadio(radio);
@@ -202,7 +197,7 @@ TEST_F(Radio, AStationThatCannotBeReachedSwitchesTheRadioOff)
 {
     standins::HttpStandIn server(
         [](const standins::HttpRequest&) { return standins::HttpReply::text(404, "gone"); });
-    TRadio radio = extras::DefaultRadio(extras::extrasSettings());
+    TRadio radio = extras::DefaultRadio(settings);
     radio.Enabled = true;
     radio.URL = QStringLiteral("http://127.0.0.1:%1/live.mp3").arg(server.port()).toLatin1();
     int told = 0;
@@ -222,11 +217,11 @@ TEST_F(Radio, AStationThatCannotBeReachedSwitchesTheRadioOff)
 TEST_F(Radio, TheCountryListShowsFlagsAndWholeNames)
 {
     writeAll(folder() + QLatin1String(extras::RadioServerListName), Stations);
-    extras::radioSettingsStore() = extras::RadioSettingsStore(folder(), extras::extrasSettings());
+    const extras::RadioSettingsStore store(folder(), settings);
     state.RadioListFromServer = true;
     for (const double scale : {1.0, 2.0}) {
         state.WindowScale = scale;
-        TFormRadio form(state);
+        TFormRadio form(state, store);
         form.setAttribute(Qt::WA_DeleteOnClose, false);
         form.show();
         const struct
@@ -249,5 +244,4 @@ TEST_F(Radio, TheCountryListShowsFlagsAndWholeNames)
                   form.ComboBox1->width())
             << scale;
     }
-    extras::radioSettingsStore() = extras::RadioSettingsStore(QString(), extras::extrasSettings());
 }

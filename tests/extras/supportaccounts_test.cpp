@@ -10,9 +10,9 @@
 TEST(SupportAccounts, TheClubsIdsComeFromItsConfigurationPage)
 {
     servertest::ServerProcess server;
-    extras::extrasSettings() = {};
-    extras::ApplySupportAccounts(extras::extrasSettings(), configPageText(server.get("/config").body));
-    EXPECT_TRUE(extras::extrasSettings().SupportAccountPayPal.isEmpty()) << "no file, no ids";
+    extras::ExtrasSettings settings(serviceSettings());
+    extras::ApplySupportAccounts(settings, configPageText(server.get("/config").body));
+    EXPECT_TRUE(settings.SupportAccountPayPal.isEmpty()) << "no file, no ids";
 
     server.putFile("support.txt", "# the club's accounts\n"
                                   "SupportYMoney=4100 0000 0000 0001\r\n"
@@ -22,15 +22,14 @@ TEST(SupportAccounts, TheClubsIdsComeFromItsConfigurationPage)
                                   "SupportPayPal=club@example.org\n");
     const QString page = configPageText(server.get("/config").body);
     EXPECT_FALSE(page.contains(QStringLiteral("evil"))) << page.toStdString();
-    extras::ApplySupportAccounts(extras::extrasSettings(), page);
-    const extras::ExtrasSettings& e = extras::extrasSettings();
+    extras::ApplySupportAccounts(settings, page);
+    const extras::ExtrasSettings& e = settings;
     EXPECT_EQ(e.SupportAccountYMoney, QStringLiteral("4100 0000 0000 0001"));
     EXPECT_TRUE(e.SupportAccountSberbank.isEmpty());
     EXPECT_TRUE(e.SupportAccountTinkoff.isEmpty());
     EXPECT_EQ(e.SupportAccountPayPal, QStringLiteral("club@example.org"));
 
     // A page that could not be read keeps what the last one said.
-    extras::ApplySupportAccounts(extras::extrasSettings(), std::nullopt);
+    extras::ApplySupportAccounts(settings, std::nullopt);
     EXPECT_EQ(e.SupportAccountPayPal, QStringLiteral("club@example.org"));
-    extras::extrasSettings() = {};
 }

@@ -10,10 +10,12 @@
 #include <functional>
 
 #include "extras/extrassettings.h"
+#include "extras/radio.h"
 #include "extras/radiolists.h"
 #include "look/graphics.h"
 #include "look/picturebox.h"
 #include "look/pictures.h"
+#include "platform/paths.h"
 #include "shotfile.h"
 #include "state/state.h"
 #include "view/calendarpages.h"
@@ -97,16 +99,18 @@ bool writeCalendarPages(const QString& folder, int language)
 }
 
 // One window of the extras, shown and pictured.
-template <typename Form> bool writeForm(SharedState& state, const QString& file)
+template <typename Form, typename Handed>
+bool writeForm(SharedState& state, const Handed& handed, const QString& file)
 {
-    Form form(state);
+    Form form(state, handed);
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     form.show();
     return saveShot(form, file);
 }
 
 // The support dialog and the about box: the picture look and the plain look in each header style.
-bool writeExtrasDialogs(SharedState& s, const QString& folder, int language)
+bool writeExtrasDialogs(SharedState& s, const extras::ExtrasSettings& settings, const QString& folder,
+                        int language)
 {
     s.Language = static_cast<std::uint8_t>(language);
     bool ok = true;
@@ -129,23 +133,24 @@ bool writeExtrasDialogs(SharedState& s, const QString& folder, int language)
         };
         s.SkinnedDialogs = look.pictures;
         s.PlainCaptionStyle = look.style;
-        TFormThank thank(s);
+        TFormThank thank(s, settings);
         save(thank, "support", [&thank] {
             for (int tick = 0; tick < 7; ++tick)
                 thank.Timer48Timer();
         });
         if (look.style == 1) continue; // the about box has one plain look
         s.SkinnedDialogs = look.pictures;
-        TFormAbout about(s);
+        TFormAbout about(s, settings);
         save(about, "about", [] {});
     }
     return ok;
 }
 
-bool writeAdvertAndRadio(SharedState& s, const QString& folder)
+bool writeAdvertAndRadio(SharedState& s, extras::ExtrasSettings& settings, const QString& folder)
 {
     // No advert server runs here: the bars show the failure text.
-    extras::extrasSettings().AdvertListAddress = QStringLiteral("http://127.0.0.1:1/adverts");
+    settings.AdvertListAddress = QStringLiteral("http://127.0.0.1:1/adverts");
+    const extras::RadioSettingsStore store(platform::parentDir(), settings);
     s.RadioListFromServer = false;
     bool ok = true;
     for (const double scale : {1.0, 2.0})
@@ -155,16 +160,16 @@ bool writeAdvertAndRadio(SharedState& s, const QString& folder)
                 s.Language = static_cast<std::uint8_t>(language);
                 s.SkinnedDialogs = look == 0;
                 s.PlainCaptionStyle = static_cast<std::uint8_t>(look == 0 ? 2 : look);
-                s.Radio = extras::DefaultRadio(extras::extrasSettings());
+                s.Radio = extras::DefaultRadio(settings);
                 const QString tag =
                     QStringLiteral("%1-%2-%3")
                         .arg(look == 0 ? QStringLiteral("picture") : QStringLiteral("plain%1").arg(look))
                         .arg(language == 0 ? QStringLiteral("en") : QStringLiteral("ru"))
                         .arg(scale == 1.0 ? 760 : 1520);
-                ok = writeForm<TFormAdv>(s,
+                ok = writeForm<TFormAdv>(s, settings,
                                          QDir(folder).filePath(QStringLiteral("adverts-%1.png").arg(tag))) &&
                      ok;
-                ok = writeForm<TFormRadio>(s,
+                ok = writeForm<TFormRadio>(s, store,
                                            QDir(folder).filePath(QStringLiteral("radio-%1.png").arg(tag))) &&
                      ok;
             }
@@ -175,12 +180,14 @@ bool writeAdvertAndRadio(SharedState& s, const QString& folder)
 
 bool writeExtrasShots(SharedState& state, const QString& folder)
 {
-    bool ok = writeAdvertAndRadio(state, folder);
+    // The extras' settings as the main window owns them.
+    extras::ExtrasSettings settings{serviceSettings()};
+    bool ok = writeAdvertAndRadio(state, settings, folder);
     for (const int language : {0, 1}) {
         ok = writeCalendar(state, SmallestShot, folder, language) && ok;
         ok = writeCalendar(state, LargestShot, folder, language) && ok;
         ok = writeCalendarPages(folder, language) && ok;
-        ok = writeExtrasDialogs(state, folder, language) && ok;
+        ok = writeExtrasDialogs(state, settings, folder, language) && ok;
     }
     return ok;
 }

@@ -43,10 +43,10 @@ void fitFont(QLabel* label, const QFont& font, int height)
 
 } // namespace
 
-TFormAbout::TFormAbout(SharedState& state, QWidget* parent)
+TFormAbout::TFormAbout(SharedState& state, const extras::ExtrasSettings& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_state(state)
+      m_state(state), m_settings(settings)
 {
     setObjectName(QStringLiteral("FormAbout"));
     setFixedSize(ClientWidth, ClientHeight);
@@ -188,10 +188,10 @@ void TFormAbout::FormShow()
     for (QLabel* link : {LabelSite, LabelMail})
         ScreenCursors::instance().put(link, CursorOf(m_state, CursorKind::Clickable));
     // Either of the two sites, anew at every showing.
-    const auto& sites = extrasSettings().SiteAddresses;
+    const auto& sites = m_settings.SiteAddresses;
     m_site = sites[static_cast<std::size_t>(QRandomGenerator::global()->bounded(int(sites.size())))];
     LabelSite->setText(m_site);
-    LabelMail->setText(extrasSettings().MailAddress);
+    LabelMail->setText(m_settings.MailAddress);
     m_frame = 1;
     stepAnimations();
     if (m_state.GifAnimationOn) m_animation->start();
@@ -259,7 +259,7 @@ void TFormAbout::LabelSiteClick()
 
 void TFormAbout::LabelMailClick()
 {
-    if (!platform::openMailLink(extrasSettings().MailAddress))
+    if (!platform::openMailLink(m_settings.MailAddress))
         sharedServices().ShowNotice(UWords::AutoMethodFailed[m_state.Language], {}, {});
 }
 
@@ -269,8 +269,8 @@ void TFormAbout::Button1Click()
     close();
 }
 
-void ShowFormAbout(SharedState& state, QWidget* parent)
+void ShowFormAbout(SharedState& state, const extras::ExtrasSettings& settings, QWidget* parent)
 {
-    TFormAbout form(state, parent);
+    TFormAbout form(state, settings, parent);
     form.exec();
 }

@@ -12,6 +12,9 @@ class QLabel;
 class QTimer;
 class TQorCardsButton;
 struct SharedState;
+namespace extras {
+struct ExtrasSettings;
+}
 
 class TFormAbout : public QDialog
 {
@@ -19,7 +22,9 @@ class TFormAbout : public QDialog
     static constexpr int ClientWidth = 440;
     static constexpr int ClientHeight = 425;
 
-    explicit TFormAbout(SharedState& state, QWidget* parent = nullptr);
+    // The sites and the mail come from the extras' settings, which outlive the box.
+    explicit TFormAbout(SharedState& state, const extras::ExtrasSettings& settings,
+                        QWidget* parent = nullptr);
 
     PictureBox *Image1 = nullptr, *ImageCap = nullptr, *Image3 = nullptr;
     QLabel *Label2 = nullptr, *Label3 = nullptr;
@@ -54,6 +59,7 @@ class TFormAbout : public QDialog
     void stepAnimations();
 
     SharedState& m_state;
+    const extras::ExtrasSettings& m_settings;
     QImage m_background;
     QString m_site;
     QTimer* m_animation = nullptr;
@@ -61,4 +67,4 @@ class TFormAbout : public QDialog
 };
 
 // Creates the box, shows it modally and frees it.
-void ShowFormAbout(SharedState& state, QWidget* parent);
+void ShowFormAbout(SharedState& state, const extras::ExtrasSettings& settings, QWidget* parent);

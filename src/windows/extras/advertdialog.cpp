@@ -66,7 +66,8 @@ QFont barFont(const SharedState& s)
 
 } // namespace
 
-TFormAdv::TFormAdv(SharedState& state, QWidget* parent) : QDialog(parent), m_state(state)
+TFormAdv::TFormAdv(SharedState& state, const extras::ExtrasSettings& settings, QWidget* parent)
+    : QDialog(parent), m_state(state), m_settings(settings)
 {
     setObjectName(QStringLiteral("FormAdv"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -250,15 +251,13 @@ void TFormAdv::LoadAdverts()
 {
     AdvertPictures = {};
     std::optional<std::array<extras::Advert, 4>> chosen;
-    if (const std::optional<QString> list =
-            extras::FetchAdvertList(extras::extrasSettings(), extras::extrasSettings().AdvertListAddress))
+    if (const std::optional<QString> list = extras::FetchAdvertList(m_settings, m_settings.AdvertListAddress))
         chosen = extras::ChooseAdverts(*list, m_random);
     AdvertsLoaded = chosen.has_value();
     for (std::size_t i = 0; i < BarCount; ++i) {
         AdvertNames[i] = chosen ? (*chosen)[i].name : NoConnect;
         AdvertLinks[i] = chosen ? (*chosen)[i].link : QString();
-        if (chosen)
-            AdvertPictures[i] = extras::FetchAdvertPicture(extras::extrasSettings(), (*chosen)[i].picture);
+        if (chosen) AdvertPictures[i] = extras::FetchAdvertPicture(m_settings, (*chosen)[i].picture);
         drawBar(static_cast<int>(i), BarState::Normal);
     }
 }

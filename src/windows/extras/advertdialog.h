@@ -13,12 +13,16 @@ class PictureBox;
 class QTimer;
 class TQorCardsButton;
 struct SharedState;
+namespace extras {
+struct ExtrasSettings;
+}
 
 class TFormAdv : public QDialog
 {
     Q_OBJECT
   public:
-    explicit TFormAdv(SharedState& state, QWidget* parent = nullptr);
+    // The list's address and limits come from the extras' settings, which outlive the dialog.
+    explicit TFormAdv(SharedState& state, const extras::ExtrasSettings& settings, QWidget* parent = nullptr);
     ~TFormAdv() override;
 
     PictureBox *Image0 = nullptr, *Image1 = nullptr, *Image2 = nullptr;
@@ -59,6 +63,7 @@ class TFormAdv : public QDialog
     void Timer48Timer();
 
     SharedState& m_state;
+    const extras::ExtrasSettings& m_settings;
     QImage m_background, m_caption, m_iconStrip;
     int m_iconFrame = 0;
     extras::RandomBelow m_random;

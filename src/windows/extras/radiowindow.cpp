@@ -58,7 +58,8 @@ QFont scaledFont(const SharedState& s, int size, bool bold)
 
 } // namespace
 
-TFormRadio::TFormRadio(SharedState& state, QWidget* parent) : QDialog(parent), m_state(state)
+TFormRadio::TFormRadio(SharedState& state, const extras::RadioSettingsStore& store, QWidget* parent)
+    : QDialog(parent), m_state(state), m_store(store)
 {
     setObjectName(QStringLiteral("FormRadio"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -265,8 +266,8 @@ void TFormRadio::paintEvent(QPaintEvent* event)
 
 QList<extras::Station> TFormRadio::readStationList(bool& opened) const
 {
-    QFile file(extras::radioSettingsStore().stationListPath(m_state.RadioListFromServer));
-    opened = file.open(QIODevice::ReadOnly) && file.size() <= extras::extrasSettings().MaxListBytes;
+    QFile file(m_store.stationListPath(m_state.RadioListFromServer));
+    opened = file.open(QIODevice::ReadOnly) && file.size() <= m_store.settings().MaxListBytes;
     return opened ? extras::ParseStationList(file.readAll()) : QList<extras::Station>();
 }
 

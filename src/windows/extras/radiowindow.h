@@ -12,12 +12,17 @@ class PictureBox;
 class QComboBox;
 class TQorCardsButton;
 struct SharedState;
+namespace extras {
+class RadioSettingsStore;
+}
 
 class TFormRadio : public QDialog
 {
     Q_OBJECT
   public:
-    explicit TFormRadio(SharedState& state, QWidget* parent = nullptr);
+    // The station list is read through the radio's store, which outlives the window.
+    explicit TFormRadio(SharedState& state, const extras::RadioSettingsStore& store,
+                        QWidget* parent = nullptr);
     ~TFormRadio() override;
 
     PictureBox *Image0 = nullptr, *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr;
@@ -54,6 +59,7 @@ class TFormRadio : public QDialog
     void changeVolume(int step);
 
     SharedState& m_state;
+    const extras::RadioSettingsStore& m_store;
     QImage m_background;
     std::array<QImage, extras::RadioCountryCount> m_flags;
     QImage m_powerOn, m_powerOff;

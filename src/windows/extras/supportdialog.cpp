@@ -60,19 +60,18 @@ QString channelTitle(int k, int language)
     return (*rows[k])[language];
 }
 
-QString channelAccount(int k)
+QString channelAccount(const ExtrasSettings& e, int k)
 {
-    const ExtrasSettings& e = extrasSettings();
     const QString* values[4] = {&e.SupportAccountYMoney, &e.SupportAccountSberbank, &e.SupportAccountTinkoff,
                                 &e.SupportAccountPayPal};
     return *values[k];
 }
 
 // The appeal, or, when the club has named no payment id, the plain word that it has none.
-std::pair<QString, QString> appealRows(int language)
+std::pair<QString, QString> appealRows(const ExtrasSettings& e, int language)
 {
     for (int k = 0; k < 4; ++k)
-        if (!channelAccount(k).isEmpty())
+        if (!channelAccount(e, k).isEmpty())
             return {UWords::SupportAppeal1[language], UWords::SupportAppeal2[language]};
     return {UWords::SupportNone1[language], UWords::SupportNone2[language]};
 }
@@ -88,10 +87,10 @@ QFont faceOf(const SharedState& s, int slot, int pixelHeight, bool bold, bool it
 
 } // namespace
 
-TFormThank::TFormThank(SharedState& state, QWidget* parent)
+TFormThank::TFormThank(SharedState& state, const ExtrasSettings& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_state(state)
+      m_state(state), m_settings(settings)
 {
     setObjectName(QStringLiteral("FormThank"));
     const auto picture = [this](const QString& name, const QRect& at) {
@@ -230,7 +229,7 @@ void TFormThank::drawPlainHeader(int style)
     bar.drawImage(0, 0, OwnPng(QStringLiteral("AdvBar3")));
     bar.setPen(QColor(128, 0, 0));
     const QSize row(ImageBg->width() - 20, 20);
-    const auto [first, second] = appealRows(language);
+    const auto [first, second] = appealRows(m_settings, language);
     for (const auto& [text, y] : {std::pair(first, 20), std::pair(second, 40)}) {
         bar.setFont(FittedFont(faceOf(m_state, 0, 18, true, true), 18, text, row, false));
         TextOutCenter(text, 0, ImageBg->width(), y, bar);
@@ -259,7 +258,7 @@ void TFormThank::drawPlates()
         TextOutCenter(title, 0, ch.title->width(), 1, p);
         p.end();
         ch.title->refresh();
-        ch.field->setText(channelAccount(k));
+        ch.field->setText(channelAccount(m_settings, k));
         ch.field->setPlaceholderText(UWords::PaymentNotSetUp[language]);
         const int fontHeight = ChannelPlaces[k].fieldFont;
         ch.field->setFont(FittedFont(ch.field->font(), fontHeight, ch.field->text(),
@@ -291,7 +290,7 @@ void TFormThank::FormShow()
     setWindowTitle(UWords::SupportCaption[s.Language]);
     ApplyDialogButton(m_state, Button1, Qt::yellow);
     drawPlates();
-    const auto [first, second] = appealRows(s.Language);
+    const auto [first, second] = appealRows(m_settings, s.Language);
     LabelBg->setText(first + QLatin1Char(' ') + second);
     LabelBg->setFont(
         FittedFont(faceOf(m_state, 0, 20, true, true), 20, LabelBg->text(), LabelBg->size(), true));
@@ -320,8 +319,8 @@ void TFormThank::Button1Click()
     close();
 }
 
-void ShowFormThank(SharedState& state, QWidget* parent)
+void ShowFormThank(SharedState& state, const ExtrasSettings& settings, QWidget* parent)
 {
-    TFormThank form(state, parent);
+    TFormThank form(state, settings, parent);
     form.exec();
 }

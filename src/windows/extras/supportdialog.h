@@ -13,13 +13,18 @@ class QLineEdit;
 class QTimer;
 class TQorCardsButton;
 struct SharedState;
+namespace extras {
+struct ExtrasSettings;
+}
 
 class TFormThank : public QDialog
 {
   public:
     static constexpr int ClientWidth = 480;
 
-    explicit TFormThank(SharedState& state, QWidget* parent = nullptr);
+    // The payment ids come from the extras' settings, which outlive the dialog.
+    explicit TFormThank(SharedState& state, const extras::ExtrasSettings& settings,
+                        QWidget* parent = nullptr);
 
     // A payment channel: its title plate, its field plate and its field.
     struct Channel
@@ -54,10 +59,11 @@ class TFormThank : public QDialog
     void PaintThankBackground(QImage& canvas, const QRect& at) const;
 
     SharedState& m_state;
+    const extras::ExtrasSettings& m_settings;
     QImage m_background, m_caption, m_icons;
     QImage m_surface; // the form's own drawing; paintEvent only copies it
     int m_iconFrame = 0;
 };
 
 // Creates the dialog, shows it modally and frees it.
-void ShowFormThank(SharedState& state, QWidget* parent);
+void ShowFormThank(SharedState& state, const extras::ExtrasSettings& settings, QWidget* parent);
