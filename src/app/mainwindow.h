@@ -13,6 +13,7 @@
 #include "engine/random.h"
 #include "engine/types.h"
 #include "look/cursors.h"
+#include "look/splash.h"
 #include "netplay/lanlink.h"
 #include "online/onlinesettings.h"
 #include "online/ratedgame.h"
@@ -119,6 +120,8 @@ class TForm1 : public QWidget, public OptionsHost
     netplay::LanGuest& lanGuest() { return m_lanGuest; }
     // The flags of rated play: booked, under way, the cycle just settled.
     online::RatedState& rated() { return m_rated; }
+    // The title screen's picture and animation.
+    SplashState& titleScreen() { return m_titleScreen; }
     // The World Top Ten's choices, kept between its openings.
     online::ui::TopTenState& topTen() { return m_topTen; }
     // The account dialog's flags and transfer values, kept between its openings.
@@ -198,6 +201,7 @@ class TForm1 : public QWidget, public OptionsHost
     online::RatedState m_rated;
     online::ui::TopTenState m_topTen;
     online::ui::AccountDialogState m_accountDialog;
+    SplashState m_titleScreen;
     const online::ui::AccountUiSettings m_accountUiSettings;
     const online::OnlineSettings m_onlineSettings;
     std::unique_ptr<app::AppCalls> m_calls = std::make_unique<app::AppCalls>();
