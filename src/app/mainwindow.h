@@ -40,6 +40,9 @@ class QMenu;
 class QTimer;
 class TableView;
 class TQorCardsButton;
+namespace engine {
+class Observer;
+}
 namespace platform {
 class MidiPlayer;
 }
@@ -104,6 +107,8 @@ class TForm1 : public QWidget, public OptionsHost
     engine::CardChooser& chooser() { return *m_chooser; }
     // Tests that run several windows at once search on one thread each.
     void setSearchThreads(int threads) { m_chooser = std::make_unique<engine::CardChooser>(threads); }
+    // What the table shows of the deal: the game flow, the bidding box and the search report here.
+    engine::Observer& observer();
     // The program's settings and state, handed at construction.
     SharedState& state() override { return m_state; }
     const SharedState& state() const { return m_state; }
@@ -115,13 +120,13 @@ class TForm1 : public QWidget, public OptionsHost
     const TableSession& session() const { return m_session; }
     // The news of the club's configuration page, read once by the start-up.
     NewsInfo& news() { return m_news; }
+    // The title screen's picture and animation.
+    SplashState& titleScreen() { return m_titleScreen; }
     // The local-network links: the host's, and a guest's to its host.
     netplay::LanHost& lanHost() { return m_lanHost; }
     netplay::LanGuest& lanGuest() { return m_lanGuest; }
     // The flags of rated play: booked, under way, the cycle just settled.
     online::RatedState& rated() { return m_rated; }
-    // The title screen's picture and animation.
-    SplashState& titleScreen() { return m_titleScreen; }
     // The World Top Ten's choices, kept between its openings.
     online::ui::TopTenState& topTen() { return m_topTen; }
     // The account dialog's flags and transfer values, kept between its openings.
@@ -196,12 +201,12 @@ class TForm1 : public QWidget, public OptionsHost
     RecordsState m_records;
     TableSession m_session;
     NewsInfo m_news;
+    SplashState m_titleScreen;
     netplay::LanHost m_lanHost;
     netplay::LanGuest m_lanGuest;
     online::RatedState m_rated;
     online::ui::TopTenState m_topTen;
     online::ui::AccountDialogState m_accountDialog;
-    SplashState m_titleScreen;
     const online::ui::AccountUiSettings m_accountUiSettings;
     const online::OnlineSettings m_onlineSettings;
     std::unique_ptr<app::AppCalls> m_calls = std::make_unique<app::AppCalls>();
