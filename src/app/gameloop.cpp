@@ -57,7 +57,7 @@ void computerCall(TForm1& form, DealState& d)
     NextCaller(d);
     const AuctionRefreshed refreshed = TorgRefresh(d);
     SendCall(form, refreshed.latest);
-    ShowAuctionRefreshed(engine::observer(), d, refreshed);
+    ShowAuctionRefreshed(form.observer(), d, refreshed);
     RefreshSeatPlates(*form.table);
 }
 
@@ -67,7 +67,7 @@ void computerCard(TForm1& form, DealState& d, Position p)
     // frame's redraw.
     const int slot = [&] {
         const ScreenCursorScope busy(form.state(), CursorKind::Busy);
-        return form.chooser().ChooseCard(d, p, form.random());
+        return form.chooser().ChooseCard(d, p, form.random(), form.observer());
     }();
     DrawKonFrame(*form.table, true);
     PlayTableCard(form, p, slot, true);
@@ -81,7 +81,7 @@ void scoreDeal(TForm1& form, DealState& d)
     settings.Mode = form.session().mode();
     settings.TourSeat = form.session().seating().TourSeat;
     settings.ShowCardsAtEnd = form.state().ShowCardsAtEnd;
-    ShowDealScored(engine::observer(), d, ScoreDeal(d, settings));
+    ShowDealScored(form.observer(), d, ScoreDeal(d, settings));
 }
 
 // Button7 on a dealt table: the bidding box opens, and the others open theirs.
@@ -118,7 +118,7 @@ void OpenBiddingBox(TForm1& form)
     session.deal().DealStage = 2;
     t.Button7->setEnabled(false);
     t.Button7->setText(QStringLiteral("Ok"));
-    auto* box = new TFormTorg(form.state(), session.deal(), &form);
+    auto* box = new TFormTorg(form.state(), session.deal(), form.observer(), &form);
     box->setSeating(session.seating());
     QObject::connect(box, &TFormTorg::callMade, [&form](CallCode call) { SendCall(form, call); });
     QObject::connect(box, &TFormTorg::auctionClosed, [&form, &session] {
@@ -140,7 +140,7 @@ bool PlayTableCard(TForm1& form, Position p, int slot, bool chosenHere)
     const std::optional<CardPlayed> played = PlayCard(d, p, slot);
     if (!played) return false;
     if (chosenHere) form.session().send(netplay::CardMove{slot, form.session().sender()});
-    ShowCardPlayed(engine::observer(), d, *played);
+    ShowCardPlayed(form.observer(), d, *played);
     return true;
 }
 
@@ -177,7 +177,7 @@ void OfferGather(TForm1& form)
 
 void GatherFinishedTrick(TForm1& form)
 {
-    GatherTrickShown(engine::observer(), form.session().deal());
+    GatherTrickShown(form.observer(), form.session().deal());
     RefreshSeatPlates(*form.table);
 }
 

@@ -49,7 +49,7 @@ void takeCall(TForm1& form, CallCode call)
     DealState& d = form.session().deal();
     if (!AddCall(d, SeatToCall(d), call)) return;
     NextCaller(d);
-    ShowAuctionRefreshed(observer(), d, TorgRefresh(d));
+    ShowAuctionRefreshed(form.observer(), d, TorgRefresh(d));
     RefreshSeatPlates(*form.table);
 }
 

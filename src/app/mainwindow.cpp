@@ -85,7 +85,6 @@ TForm1::~TForm1()
     Timer1->stop();
     Timer2->stop();
     TimerCal->stop();
-    engine::setObserver(nullptr);
     m_calls->ShutdownAudio();
 }
 
@@ -172,7 +171,6 @@ void TForm1::FormCreate()
     new app::MainHints(*this);
     m_pacer = std::make_unique<SleepingPacer>(table->overlay());
     m_observer = std::make_unique<GameObserver>(*this);
-    engine::setObserver(m_observer.get());
 }
 
 void TForm1::createMenuControls()
@@ -377,6 +375,11 @@ void TForm1::PaintMainForm()
     m_startupDone = true;
     Timer1->start();
     Timer2->start();
+}
+
+engine::Observer& TForm1::observer()
+{
+    return *m_observer;
 }
 
 bool TForm1::cardInFlight() const

@@ -15,6 +15,7 @@
 #include "extras/extrassettings.h"
 #include "extras/radio.h"
 #include "look/cursors.h"
+#include "look/splash.h"
 #include "netplay/lanlink.h"
 #include "online/onlinesettings.h"
 #include "online/ratedgame.h"
@@ -42,6 +43,9 @@ class QMenu;
 class QTimer;
 class TableView;
 class TQorCardsButton;
+namespace engine {
+class Observer;
+}
 namespace platform {
 class MidiPlayer;
 }
@@ -106,6 +110,8 @@ class TForm1 : public QWidget, public OptionsHost
     engine::CardChooser& chooser() { return *m_chooser; }
     // Tests that run several windows at once search on one thread each.
     void setSearchThreads(int threads) { m_chooser = std::make_unique<engine::CardChooser>(threads); }
+    // What the table shows of the deal: the game flow, the bidding box and the search report here.
+    engine::Observer& observer();
     // The program's settings and state, handed at construction.
     SharedState& state() override { return m_state; }
     const SharedState& state() const { return m_state; }
@@ -117,6 +123,8 @@ class TForm1 : public QWidget, public OptionsHost
     const TableSession& session() const { return m_session; }
     // The news of the club's configuration page, read once by the start-up.
     NewsInfo& news() { return m_news; }
+    // The title screen's picture and animation.
+    SplashState& titleScreen() { return m_titleScreen; }
     // The local-network links: the host's, and a guest's to its host.
     netplay::LanHost& lanHost() { return m_lanHost; }
     netplay::LanGuest& lanGuest() { return m_lanGuest; }
@@ -200,6 +208,7 @@ class TForm1 : public QWidget, public OptionsHost
     RecordsState m_records;
     TableSession m_session;
     NewsInfo m_news;
+    SplashState m_titleScreen;
     netplay::LanHost m_lanHost;
     netplay::LanGuest m_lanGuest;
     online::RatedState m_rated;

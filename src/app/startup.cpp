@@ -82,8 +82,9 @@ void ReportInvalidStatFile(int language)
 void DrawTitleFrame(TForm1& form, int mode)
 {
     static const std::array<QImage, 4> titlePictures = LoadTitlePictures();
-    DrawSplash(form.state(), mode, UWords::GameNamesUpper[form.state().Language], UWords::DateRow,
-               UWords::CreditsRow, titlePictures, form.Image1->canvas(), QStringLiteral("V 5.7f"));
+    DrawSplash(form.state(), form.titleScreen(), mode, UWords::GameNamesUpper[form.state().Language],
+               UWords::DateRow, UWords::CreditsRow, titlePictures, form.Image1->canvas(),
+               QStringLiteral("V 5.7f"));
     form.Image1->show();
     form.Image1->refresh();
 }

@@ -111,7 +111,7 @@ std::uint64_t CardChooser::nodes() const
     return n;
 }
 
-int CardChooser::ChooseCard(DealState& d, Position p, Random& random)
+int CardChooser::ChooseCard(DealState& d, Position p, Random& random, Observer& observer)
 {
     const HandSlots& real = d.Hands[p];
     const Strain trump = d.TrumpLetter;
@@ -139,7 +139,7 @@ int CardChooser::ChooseCard(DealState& d, Position p, Random& random)
     // Step 5.
     const Table t = tableOf(d, p);
     if (const int slot = thirdHandShortcut(d, p, t)) {
-        observer().PlaySound("WDing_1");
+        observer.PlaySound("WDing_1");
         return slot;
     }
 
@@ -190,8 +190,8 @@ int CardChooser::ChooseCard(DealState& d, Position p, Random& random)
     // pool, the calling thread searches the first sample itself: when that was quick, waking the
     // workers would cost more than they save, and it searches the rest alone too; else it
     // searches beside the workers and draws the progress as they finish.
-    const auto progress = [samples](int s) {
-        ShowThinkProgress(platform::Round(s * 100.0 / samples), 100, true);
+    const auto progress = [samples, &observer](int s) {
+        observer.ShowThinkProgress(platform::Round(s * 100.0 / samples), 100, true);
     };
     const auto alone = [&](int from, int to) {
         for (int s = from; s < to; ++s) {

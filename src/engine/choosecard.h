@@ -2,7 +2,8 @@
 // The computer's card: the hidden cards are dealt at random to the two hands it cannot see, as
 // the play so far allows; each such deal is searched, and the tricks each card wins are summed
 // over the samples. A sure third-hand play comes first. The caller shows the wait cursor and
-// keeps the background under the progress bar, which the observer draws while this runs.
+// keeps the background under the progress bar, which the observer it hands in draws while this
+// runs.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "engine/workerpool.h"
 
 namespace engine {
+
+class Observer;
 
 // Samples per decision by the cards the player still holds (2..13).
 int SampleCount(int cardsLeft);
@@ -28,7 +31,8 @@ class CardChooser
     CardChooser& operator=(const CardChooser&) = delete;
 
     // The slot of Hands[position] to play when GamePhase is 10 + position. Writes SearchDepthLimit.
-    int ChooseCard(DealState& d, Position position, Random& random);
+    // The sound of a sure play and the progress of the search go to observer.
+    int ChooseCard(DealState& d, Position position, Random& random, Observer& observer);
 
     // Search nodes of all decisions so far.
     std::uint64_t nodes() const;

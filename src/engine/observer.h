@@ -4,8 +4,9 @@
 // (the other subsystems' hooks: state/appservices.h). The engine's routines that change the deal call
 // none of these: they answer what happened, and the view's show steps (view/cardshow.h,
 // auctionshow.h, dealshow.h) call them after the table session sent its move. Only the computer's
-// search reports its progress here itself. They do nothing until the main window installs its
-// own observer once at start-up. The window reads the deal state for the details.
+// search reports here itself, to the observer its caller hands in. The main window owns the game's
+// observer and hands it on; this base does nothing, the silent one of tools and tests. The window
+// reads the deal state for the details.
 #include <string_view>
 
 #include "engine/dealresult.h"
@@ -55,9 +56,5 @@ class Observer
 
 // A score-board field's value that leaves the field as the board shows it.
 constexpr int ScoreUnchanged = -2000000;
-
-// Installed once at start-up; nullptr restores the silent observer.
-void setObserver(Observer* o);
-Observer& observer();
 
 } // namespace engine

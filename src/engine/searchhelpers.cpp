@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/observer.h"
 #include "engine/trickplay.h"
 
 namespace engine {
@@ -174,11 +173,6 @@ int NthRankInSuit(const SearchHand& hand, Suit suit, int n)
 unsigned char RankChar(int rankValue)
 {
     return rankValue >= 1 && rankValue <= RankCount ? rankChar(static_cast<Rank>(rankValue)) : 0;
-}
-
-void ShowThinkProgress(int value, int maximum, bool percent)
-{
-    observer().ShowThinkProgress(value, maximum, percent);
 }
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // The small routines the play search is built from: the equivalent cards a hand need not try,
 // the quick trick estimate at the leaves, the winner of a complete trick, counting and ranking
-// over result lists, and the progress report while the computer thinks.
+// over result lists.
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -87,8 +87,5 @@ int NthRankInSuit(const SearchHand& hand, Suit suit, int n);
 int NthRankInSuit(std::uint16_t ranks, int n);
 // The rank character of a card code for RankValue 1..13; 0 otherwise.
 unsigned char RankChar(int rankValue);
-
-// The progress bar of the thinking computer, drawn by the window through the observer.
-void ShowThinkProgress(int value, int maximum, bool percent);
 
 } // namespace engine

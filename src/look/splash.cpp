@@ -25,19 +25,17 @@ QFont pixelFont(const QString& family, int height, bool bold)
     return font;
 }
 
-void resetAnimation()
+void resetAnimation(SplashState& s)
 {
-    SplashState& s = splash();
     for (int k = 0; k < SplashState::Letters; ++k)
         s.ring[k] = colorFromTColor(InitialRing[k]);
     s.frame = 0;
     s.picturePosition = Corners;
 }
 
-void buildPicture(int language, const WordRow& dateRow, const WordRow& creditsRow, QSize size,
+void buildPicture(SplashState& s, int language, const WordRow& dateRow, const WordRow& creditsRow, QSize size,
                   const QString& version)
 {
-    SplashState& s = splash();
     s.SplashBitmap = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     s.SplashBitmap.fill(Qt::black);
     QPainter p(&s.SplashBitmap);
@@ -58,9 +56,8 @@ void buildPicture(int language, const WordRow& dateRow, const WordRow& creditsRo
     }
 }
 
-void drawFrame(const QString& title, std::span<const QImage> imageList, QImage& window)
+void drawFrame(SplashState& s, const QString& title, std::span<const QImage> imageList, QImage& window)
 {
-    SplashState& s = splash();
     if (s.SplashBitmap.isNull()) return;
     const int n = std::min<int>(title.size(), SplashState::Letters);
     {
@@ -99,12 +96,6 @@ void drawFrame(const QString& title, std::span<const QImage> imageList, QImage& 
 }
 
 } // namespace
-
-SplashState& splash()
-{
-    static SplashState state;
-    return state;
-}
 
 ClubFileShape CheckClubFileShape(const QString& path)
 {
@@ -170,9 +161,9 @@ QPoint NextOrbitPosition(QPoint p)
     return p;
 }
 
-void DrawSplash(SharedState& state, int mode, const QString& title, const WordRow& dateRow,
-                const WordRow& creditsRow, std::span<const QImage> imageList, QImage& window,
-                const QString& version)
+void DrawSplash(SharedState& state, SplashState& splash, int mode, const QString& title,
+                const WordRow& dateRow, const WordRow& creditsRow, std::span<const QImage> imageList,
+                QImage& window, const QString& version)
 {
     if (mode == 0) {
         SharedState& s = state;
@@ -182,11 +173,11 @@ void DrawSplash(SharedState& state, int mode, const QString& title, const WordRo
             if (shape.russian) s.Language = 1;
         }
         SetDefaultFonts(s);
-        buildPicture(s.Language, dateRow, creditsRow, window.size(), version);
-        resetAnimation();
+        buildPicture(splash, s.Language, dateRow, creditsRow, window.size(), version);
+        resetAnimation(splash);
         return;
     }
-    drawFrame(title, imageList, window);
+    drawFrame(splash, title, imageList, window);
 }
 
 std::array<QImage, 4> LoadTitlePictures()

@@ -1,7 +1,7 @@
 #pragma once
 // The title screen: a still picture built once (mode 0) and the animation frames drawn on every
 // tick of the title timer (mode 1): the game's name in travelling colours and four pictures
-// circling between the two panels.
+// circling between the two panels. The main window owns the title's state and hands it in.
 #include <array>
 #include <span>
 
@@ -21,7 +21,6 @@ struct SplashState
     int frame = 0;                         // 0..10, the ring turns when it reaches 10
     std::array<QPoint, 4> picturePosition; // of the pictures 0..3 of the image list
 };
-SplashState& splash();
 
 // The shape check of the single-play club file.
 struct ClubFileShape
@@ -44,11 +43,11 @@ TitleLayout LayoutTitle(const QString& title);
 QPoint NextOrbitPosition(QPoint position);
 
 // Mode 0: checks "Bridge.clb" in ProgramDir (sets ClubFileDamaged, may switch Language to
-// Russian), resets the fonts and builds SplashBitmap at the size of window; mode 1: draws one
-// frame into SplashBitmap and copies it into window, the main window's retained surface.
-void DrawSplash(SharedState& state, int mode, const QString& title, const WordRow& dateRow,
-                const WordRow& creditsRow, std::span<const QImage> imageList, QImage& window,
-                const QString& version);
+// Russian), resets the fonts and builds splash's SplashBitmap at the size of window; mode 1: draws
+// one frame into SplashBitmap and copies it into window, the main window's retained surface.
+void DrawSplash(SharedState& state, SplashState& splash, int mode, const QString& title,
+                const WordRow& dateRow, const WordRow& creditsRow, std::span<const QImage> imageList,
+                QImage& window, const QString& version);
 
 // The four pictures of the main window's image list that circle on the title ("GTitle0" ..
 // "GTitle3" of the program's own resources); null pictures where one is missing.

@@ -19,7 +19,7 @@
 // assigning a fresh struct. The main window's own code calls the later parts through the
 // window's calls (app/appcalls.h), an object the window owns and a test replaces. The engine
 // has no Qt and no hooks of this kind: it reports through its observer (engine/observer.h),
-// which the main window installs with engine::setObserver.
+// which the main window owns and hands on.
 #include <QString>
 #include <functional>
 

@@ -59,7 +59,7 @@ class DealStatistics : public ::testing::Test
         d.SideTricks[otherSide(sideOf(declarer))] = 13 - tricks;
         d.GamePhase = PhaseDealOver;
         d.DealCounter = 1;
-        ShowDealScored(engine::observer(), d, ScoreDeal(d, {}));
+        ShowDealScored(form.observer(), d, ScoreDeal(d, {}));
         fileCounters = records::readStatFile(records::statFilePath());
     }
 

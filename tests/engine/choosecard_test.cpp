@@ -17,8 +17,6 @@ using namespace engine;
 
 struct ThinkObserver : Observer
 {
-    ThinkObserver() { setObserver(this); }
-    ~ThinkObserver() override { setObserver(nullptr); }
     void ShowThinkProgress(int value, int, bool) override { progress.push_back(value); }
     void PlaySound(std::string_view name) override { sounds.emplace_back(name); }
     std::vector<int> progress;
@@ -57,8 +55,9 @@ Position toPlay(const DealState& d)
 std::vector<int> playCards(DealState& d, CardChooser& chooser, Random& random, int n)
 {
     std::vector<int> chosen;
+    Observer quiet;
     for (int i = 0; i < n && d.GamePhase != PhaseDealOver; ++i) {
-        const int slot = chooser.ChooseCard(d, toPlay(d), random);
+        const int slot = chooser.ChooseCard(d, toPlay(d), random, quiet);
         chosen.push_back(slot);
         EXPECT_TRUE(PlayCard(d, toPlay(d), slot));
         if (d.GamePhase == PhaseTrickComplete) NextTrick(d);
@@ -169,7 +168,7 @@ TEST(ChooseCard, LastCardWithoutThinking)
     playCards(d, chooser, random, 48);
     seen.progress.clear();
     const Position p = toPlay(d);
-    const int slot = chooser.ChooseCard(d, p, random);
+    const int slot = chooser.ChooseCard(d, p, random, seen);
     EXPECT_TRUE(d.Hands[p][slot].isCard());
     EXPECT_TRUE(seen.progress.empty());
 }
@@ -182,7 +181,7 @@ TEST(ChooseCard, ProgressReachesOneHundred)
         DealState d = startPlay(9, Strain::Clubs);
         CardChooser chooser(threads);
         Random random(9);
-        chooser.ChooseCard(d, toPlay(d), random);
+        chooser.ChooseCard(d, toPlay(d), random, seen);
         if (threads == 1) {
             EXPECT_EQ(seen.progress.size(), static_cast<std::size_t>(SampleCount(13)));
         }
@@ -224,7 +223,7 @@ TEST(ChooseCard, ThirdHandShortcut)
     d.GamePhase = phaseToPlay(Position::Bottom);
     CardChooser chooser;
     Random random(1);
-    EXPECT_EQ(chooser.ChooseCard(d, Position::Bottom, random), 2) << "the ace of hearts";
+    EXPECT_EQ(chooser.ChooseCard(d, Position::Bottom, random, seen), 2) << "the ace of hearts";
     EXPECT_EQ(seen.sounds, std::vector<std::string>{"WDing_1"});
     EXPECT_TRUE(seen.progress.empty()) << "no sampling";
 
@@ -232,7 +231,7 @@ TEST(ChooseCard, ThirdHandShortcut)
     seen.sounds.clear();
     for (int r = 1; r <= RankCount; ++r)
         d.KnownAbsent[Position::Left][r] = Card(static_cast<Rank>(r), Suit::Hearts);
-    chooser.ChooseCard(d, Position::Bottom, random);
+    chooser.ChooseCard(d, Position::Bottom, random, seen);
     EXPECT_TRUE(seen.sounds.empty());
 }
 

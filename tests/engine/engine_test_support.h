@@ -55,9 +55,6 @@ inline engine::DealState twoCardsInFourSpades()
 
 struct RecordingObserver : engine::Observer
 {
-    RecordingObserver() { engine::setObserver(this); }
-    ~RecordingObserver() override { engine::setObserver(nullptr); }
-
     void PlaySound(std::string_view name) override { sounds.emplace_back(name); }
     void DrawScoreBoard(engine::Side side, int score, int wanted, int taken) override
     {

@@ -46,7 +46,6 @@ void expectConsistent(const DealState& d, const std::vector<Card>& gone)
 
 TEST(WholeDeal, FromShuffleToScore)
 {
-    enginetest::RecordingObserver seen;
     DealState d;
     Random random(77);
     d.DealCounter = 7; // South deals, both vulnerable

@@ -46,18 +46,19 @@ class TitleScreen : public ::testing::Test
     void buildTitle()
     {
         window = QImage(760, 500, QImage::Format_RGB32);
-        DrawSplash(state, 0, UWords::GameNamesUpper[state.Language], UWords::DateRow, UWords::CreditsRow,
-                   pictures, window, QStringLiteral("V 5.7f"));
+        DrawSplash(state, splash, 0, UWords::GameNamesUpper[state.Language], UWords::DateRow,
+                   UWords::CreditsRow, pictures, window, QStringLiteral("V 5.7f"));
     }
 
     void frame()
     {
-        DrawSplash(state, 1, QStringLiteral("BRIDGE"), UWords::DateRow, UWords::CreditsRow, pictures, window,
-                   QStringLiteral("V 5.7f"));
+        DrawSplash(state, splash, 1, QStringLiteral("BRIDGE"), UWords::DateRow, UWords::CreditsRow, pictures,
+                   window, QStringLiteral("V 5.7f"));
     }
 
     QTemporaryDir dir;
     SharedState state;
+    SplashState splash;
     QImage window;
     std::array<QImage, 4> pictures;
 };
@@ -183,33 +184,33 @@ TEST_F(TitleScreen, TheRingTurnsEveryTenFramesAfterDrawing)
     buildTitle();
     const QColor purple(0x80, 0, 0x80), lime(0, 0xFF, 0), aqua(0, 0xFF, 0xFF);
     for (int f = 1; f <= 11; ++f) {
-        EXPECT_EQ(splash().ring[0], purple) << "frame " << f;
+        EXPECT_EQ(splash.ring[0], purple) << "frame " << f;
         frame();
     }
-    EXPECT_EQ(splash().ring[0], lime);
-    EXPECT_EQ(splash().ring[1], purple);
-    EXPECT_EQ(splash().ring[2], aqua);
+    EXPECT_EQ(splash.ring[0], lime);
+    EXPECT_EQ(splash.ring[1], purple);
+    EXPECT_EQ(splash.ring[2], aqua);
     for (int f = 12; f <= 21; ++f)
         frame();
-    EXPECT_EQ(splash().ring[1], lime);
-    EXPECT_EQ(splash().ring[2], purple);
+    EXPECT_EQ(splash.ring[1], lime);
+    EXPECT_EQ(splash.ring[2], purple);
 }
 
 TEST_F(TitleScreen, ThePicturesCircleClockwiseKeepingTheirDistances)
 {
     buildTitle();
-    EXPECT_EQ(splash().picturePosition,
+    EXPECT_EQ(splash.picturePosition,
               (std::array<QPoint, 4>{QPoint(155, 68), QPoint(550, 68), QPoint(155, 362), QPoint(550, 362)}));
     frame();
-    EXPECT_EQ(splash().picturePosition[0], QPoint(156, 68));
-    EXPECT_EQ(splash().picturePosition[1], QPoint(550, 69));
-    EXPECT_EQ(splash().picturePosition[2], QPoint(155, 361));
-    EXPECT_EQ(splash().picturePosition[3], QPoint(549, 362));
+    EXPECT_EQ(splash.picturePosition[0], QPoint(156, 68));
+    EXPECT_EQ(splash.picturePosition[1], QPoint(550, 69));
+    EXPECT_EQ(splash.picturePosition[2], QPoint(155, 361));
+    EXPECT_EQ(splash.picturePosition[3], QPoint(549, 362));
     for (int f = 2; f <= 395; ++f)
         frame();
-    EXPECT_EQ(splash().picturePosition[0], QPoint(550, 68));
+    EXPECT_EQ(splash.picturePosition[0], QPoint(550, 68));
     frame();
-    EXPECT_EQ(splash().picturePosition[0], QPoint(550, 69));
+    EXPECT_EQ(splash.picturePosition[0], QPoint(550, 69));
     EXPECT_EQ(NextOrbitPosition(QPoint(155, 69)), QPoint(155, 68));
 }
 

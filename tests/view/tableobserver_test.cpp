@@ -39,7 +39,6 @@ struct PlayFixture : TableFixture
     {
         state.FlightSpeed = 1;
         pacer.overlay = table->overlay();
-        setObserver(&observer);
         DealState& d = deal;
         d.DealCounter = 7;
         Random random(11);
@@ -56,7 +55,6 @@ struct PlayFixture : TableFixture
             table->DrawHand(static_cast<Position>(p), p == 4);
         pacer.pauses.clear();
     }
-    ~PlayFixture() { setObserver(nullptr); }
 
     // A card into the trick, shown as the table session shows it.
     void play(Position p, int slot)
@@ -246,7 +244,6 @@ TEST(TableObserver, TheGamesObserverFliesOnTheTablesLayer)
     f.state.SoundOn = false; // the resource player is not asked to play in a test
     f.state.FlightSpeed = 5; // no sleeping
     TableObserver o(*f.table);
-    setObserver(&o);
     DealState& d = f.deal;
     d.DealCounter = 1;
     Random random(3);
@@ -261,7 +258,6 @@ TEST(TableObserver, TheGamesObserverFliesOnTheTablesLayer)
     EXPECT_TRUE(played.has_value());
     if (played) ShowCardPlayed(o, d, *played);
     o.PlaySound("WHodsDo");
-    setObserver(nullptr);
     EXPECT_FALSE(f.table->overlay()->isVisible());
     EXPECT_EQ(d.CardsLeft[Position::Right], 12);
 }

@@ -24,18 +24,16 @@ struct BoxFixture : TableFixture
 {
     BoxFixture()
     {
-        setObserver(&observer);
         DealState& d = deal;
         d.DealCounter = 4; // West deals
         ResetForDeal(d);
-        box = new TFormTorg(state, deal, window.get());
+        box = new TFormTorg(state, deal, observer, window.get());
         box->show();
     }
     ~BoxFixture()
     {
         deal.CanClose = true;
         delete box.data();
-        setObserver(nullptr);
     }
 
     // A call of a computer seat as the game loop makes it: the call, the next position to call,

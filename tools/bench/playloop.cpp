@@ -5,6 +5,7 @@
 #include "engine/auction.h"
 #include "engine/choosecard.h"
 #include "engine/computerbid.h"
+#include "engine/observer.h"
 #include "engine/scoring.h"
 #include "engine/seating.h"
 #include "engine/shuffle.h"
@@ -36,11 +37,13 @@ bool playOut(DealState& d, CardChooser& chooser, Random& random, PlayStats& stat
 {
     d.TrickLeader = d.TrickOpener = nextPosition(d.DeclarerPosition);
     d.GamePhase = phaseToPlay(d.TrickLeader);
+    // No window shows the search's sound and progress here.
+    Observer silent;
     for (int trick = 1; trick <= 13; ++trick) {
         for (int k = 1; k <= 4; ++k) {
             const Position p = playingPosition(d.GamePhase);
             const auto start = std::chrono::steady_clock::now();
-            const int slot = chooser.ChooseCard(d, p, random);
+            const int slot = chooser.ChooseCard(d, p, random, silent);
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             stats.ChooseCardMs[static_cast<std::size_t>(trick)].push_back(ms);

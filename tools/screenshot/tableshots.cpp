@@ -60,7 +60,7 @@ int chooseSlot(const DealState& d, Position p)
 
 // The auction, as the game loop runs it: a computer call, the next position to call, the
 // refresh; the local player's calls through the box, whose picture is taken at its first turn.
-bool runAuction(DealState& d, TFormTorg& box, const QString& turnPicture)
+bool runAuction(DealState& d, TFormTorg& box, Observer& observer, const QString& turnPicture)
 {
     const CallCode wanted[] = {makeBid(1, Strain::Clubs),
                                makeBid(1, Strain::Hearts),
@@ -71,7 +71,7 @@ bool runAuction(DealState& d, TFormTorg& box, const QString& turnPicture)
     bool pictured = false, saved = false;
     const auto toCall = [&d] { return PositionOfSeat(SeatToCall(d), d.LocalPlayer); };
     d.GamePhase = phaseToCall(toCall());
-    ShowAuctionRefreshed(observer(), d, TorgRefresh(d));
+    ShowAuctionRefreshed(observer, d, TorgRefresh(d));
     for (int i = 0; !d.AuctionOver && i < 40; ++i) {
         const CallCode call = i < 6 && CallAllowed(d, wanted[i]) ? wanted[i] : CallCode::Pass;
         if (toCall() == Position::Bottom) {
@@ -83,7 +83,7 @@ bool runAuction(DealState& d, TFormTorg& box, const QString& turnPicture)
         } else {
             AddCall(d, SeatToCall(d), call);
             d.GamePhase = phaseToCall(toCall());
-            ShowAuctionRefreshed(observer(), d, TorgRefresh(d));
+            ShowAuctionRefreshed(observer, d, TorgRefresh(d));
         }
     }
     return saved;
@@ -179,7 +179,6 @@ bool writeScene(SharedState& s, const ShotSize& size, const QString& folder, std
 
     NoWaitPacer pacer;
     TableObserver observer(table, pacer, {});
-    setObserver(&observer);
 
     d.DealCounter = 5;
     Random random(seed);
@@ -197,10 +196,10 @@ bool writeScene(SharedState& s, const ShotSize& size, const QString& folder, std
 
     // The Russian pictures show the skinned bidding box, the English ones the plain one.
     s.SkinnedDialogs = russian;
-    auto* box = new TFormTorg(s, d, &window);
+    auto* box = new TFormTorg(s, d, observer, &window);
     box->show();
     const bool turnOk =
-        runAuction(d, *box,
+        runAuction(d, *box, observer,
                    QDir(folder).filePath(
                        QStringLiteral("biddingbox-turn-%1%2.png").arg(size.width).arg(russian ? "-ru" : "")));
     const bool boxOk =
@@ -227,7 +226,6 @@ bool writeScene(SharedState& s, const ShotSize& size, const QString& folder, std
     table.Edit1->setText(russian ? QStringLiteral("Привет всем") : QStringLiteral("Hello all"));
     observer.ShowThinkProgress(40, 100, true);
 
-    setObserver(nullptr);
     const QString file = picturePath(folder, QStringLiteral("table"), size, s.Language);
     return saveShot(window, file) && boxOk;
 }

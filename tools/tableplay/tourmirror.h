@@ -2,7 +2,6 @@
 // The deal of a tournament table as seat 1's client keeps it, with the engine's rules, so that a
 // scripted player knows whose turn it is and which of its cards are legal.
 #include "engine/dealstate.h"
-#include "engine/observer.h"
 #include "engine/types.h"
 #include "netplay/dealmessage.h"
 
@@ -15,21 +14,6 @@ constexpr int TourSeats = 4;
 // Tournament seat s is player s: 1 South, 2 North, 3 West, 4 East.
 engine::Position positionOf(int seat);
 int seatOf(engine::Position p);
-
-// The engine reports to the program's one observer: beside a real window that is the window's
-// table, which a scripted seat's deal must never draw on (its buttons, its trick, its hands). The
-// seat's engine calls run with the silent observer, the one before put back after them.
-class QuietEngine
-{
-  public:
-    QuietEngine() : m_before(engine::observer()) { engine::setObserver(nullptr); }
-    ~QuietEngine() { engine::setObserver(&m_before); }
-    QuietEngine(const QuietEngine&) = delete;
-    QuietEngine& operator=(const QuietEngine&) = delete;
-
-  private:
-    engine::Observer& m_before;
-};
 
 struct TourMirror
 {

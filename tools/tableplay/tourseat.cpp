@@ -9,7 +9,6 @@ std::vector<netplay::TourMessage> TourSeat::receive(const netplay::TourFrame& fr
 {
     std::vector<netplay::TourMessage> out;
     if (m_finished || m_broken) return out;
-    const QuietEngine quiet;
     const netplay::TourMessage& message = frame.message;
     if (const auto* deal = std::get_if<netplay::Deal>(&message)) {
         m_mirror.deal(*deal, ++m_dealNumber);

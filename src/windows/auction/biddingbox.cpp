@@ -69,10 +69,10 @@ QRect bidPlace(int code)
 
 } // namespace
 
-TFormTorg::TFormTorg(const SharedState& state, DealState& deal, QWidget* mainWindow)
+TFormTorg::TFormTorg(const SharedState& state, DealState& deal, Observer& observer, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                               Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_state(state), m_deal(deal)
+      m_state(state), m_deal(deal), m_observer(observer)
 {
     setObjectName(QStringLiteral("FormTorg"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -193,7 +193,7 @@ void TFormTorg::FormShow()
     applyCaptions(m_plain);
     applyCaptions(m_skinned);
     m_deal.DoubleMode = 0;
-    ShowAuctionRefreshed(observer(), m_deal, TorgRefresh(m_deal));
+    ShowAuctionRefreshed(m_observer, m_deal, TorgRefresh(m_deal));
 
     const bool skinned = m_state.SkinnedDialogs;
     QPalette palette = this->palette();
@@ -242,7 +242,7 @@ void TFormTorg::MakeCall(std::uint8_t code)
     NextCaller(d);
     const AuctionRefreshed refreshed = TorgRefresh(d);
     emit callMade(refreshed.latest);
-    ShowAuctionRefreshed(observer(), d, refreshed);
+    ShowAuctionRefreshed(m_observer, d, refreshed);
 }
 
 void TFormTorg::BitBtnDbClick()

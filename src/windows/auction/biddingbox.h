@@ -11,7 +11,8 @@
 
 namespace engine {
 struct DealState;
-}
+class Observer;
+} // namespace engine
 struct SharedState;
 class PictureBox;
 class QAbstractButton;
@@ -22,8 +23,10 @@ class TFormTorg : public QWidget, public AuctionDisplay
 {
     Q_OBJECT
   public:
-    // The box calls into the auction of the deal it is given.
-    TFormTorg(const SharedState& state, engine::DealState& deal, QWidget* mainWindow);
+    // The box calls into the auction of the deal it is given and shows each call through the
+    // table's observer.
+    TFormTorg(const SharedState& state, engine::DealState& deal, engine::Observer& observer,
+              QWidget* mainWindow);
     ~TFormTorg() override;
 
     // The local player's call: into the auction, then the refresh that announces it.
@@ -74,5 +77,6 @@ class TFormTorg : public QWidget, public AuctionDisplay
     PictureBox* Image1 = nullptr;
     const SharedState& m_state;
     engine::DealState& m_deal;
+    engine::Observer& m_observer;
     engine::TableSeating m_seating;
 };
