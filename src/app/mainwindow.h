@@ -18,6 +18,7 @@
 #include "online/ratedgame.h"
 #include "records/recordsstate.h"
 #include "state/remoteconfig.h"
+#include "state/servicesettings.h"
 #include "state/state.h"
 #include "view/mainscreen.h"
 #include "windows/club/accountdialog.h"
@@ -106,6 +107,10 @@ class TForm1 : public QWidget, public OptionsHost
     // The program's settings and state, handed at construction.
     SharedState& state() override { return m_state; }
     const SharedState& state() const { return m_state; }
+    // Where the club's web services live and how long a request may take; the configuration
+    // page's fetch starts with the window, and the settings file's reading writes here.
+    ServiceSettings& webServices() { return m_services; }
+    const ServiceSettings& webServices() const override { return m_services; }
     // The current local player, the login's outcome and the history's paths.
     RecordsState& records() { return m_records; }
     const RecordsState& records() const { return m_records; }
@@ -190,6 +195,7 @@ class TForm1 : public QWidget, public OptionsHost
     bool overHandOrTrick(QPoint at) const;
 
     SharedState& m_state;
+    ServiceSettings m_services;
     RecordsState m_records;
     TableSession m_session;
     NewsInfo m_news;

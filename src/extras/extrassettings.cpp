@@ -4,9 +4,15 @@
 
 namespace extras {
 
+ExtrasSettings::ExtrasSettings(const ServiceSettings& services)
+    : AdvertListAddress(services.AdvertListUrl),
+      RadioListAddress(services.addonUrl(QStringLiteral("QorRadio.rad")))
+{
+}
+
 ExtrasSettings& extrasSettings()
 {
-    static ExtrasSettings settings;
+    static ExtrasSettings settings{ServiceSettings{}};
     return settings;
 }
 

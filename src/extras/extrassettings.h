@@ -19,9 +19,11 @@ namespace extras {
 
 struct ExtrasSettings
 {
-    // On the club server the game talks to, like every other service.
-    QString AdvertListAddress = serviceSettings().AdvertListUrl;
-    QString RadioListAddress = serviceSettings().addonUrl(QStringLiteral("QorRadio.rad"));
+    // The two lists are on the club server the game talks to, like every other service.
+    explicit ExtrasSettings(const ServiceSettings& services);
+
+    QString AdvertListAddress;
+    QString RadioListAddress;
     QString DefaultStationName = QStringLiteral("Radio Classica Roma");
     QByteArray DefaultStationUrl = QByteArrayLiteral("http://stream.radioclassica.example/live.mp3");
     platform::HttpTimeouts Timeouts{4000, 10000};

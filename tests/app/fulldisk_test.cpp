@@ -139,11 +139,9 @@ class FullDisk : public ::testing::Test
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_services = serviceSettings();
         m_extras = extras::extrasSettings();
-        serviceSettings().ConfigPageAddress.clear();
         // The downloads come from the real club server, whose files are newer than the old ones.
-        serviceSettings().AddonBaseUrl = m_server.url(QStringLiteral("/addons/"));
+        m_services.AddonBaseUrl = m_server.url(QStringLiteral("/addons/"));
         extras::extrasSettings().RadioListAddress = m_server.url(QStringLiteral("/addons/QorRadio.rad"));
         m_server.putFile(QStringLiteral("addons/QorRadio.rad"), stationList(4));
         m_state.ProgramDir = home();
@@ -156,7 +154,6 @@ class FullDisk : public ::testing::Test
     void TearDown() override
     {
         sharedServices() = SharedServices{};
-        serviceSettings() = m_services;
         extras::extrasSettings() = m_extras;
     }
 
@@ -279,7 +276,7 @@ class FullDisk : public ::testing::Test
             {"add-on download",
              [this] {
                  platform::HttpClient client({2000, 20000});
-                 return addons::DownloadAddonFile(5, m_state.ProgramDir, client) ==
+                 return addons::DownloadAddonFile(m_services, 5, m_state.ProgramDir, client) ==
                         addons::DownloadResult::Done;
              },
              {}},
@@ -301,7 +298,7 @@ class FullDisk : public ::testing::Test
     SharedState m_state;
     RecordsState m_records;
     ServiceSettings m_services;
-    extras::ExtrasSettings m_extras;
+    extras::ExtrasSettings m_extras{m_services};
     servertest::ServerProcess m_server;
 };
 

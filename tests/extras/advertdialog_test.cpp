@@ -47,7 +47,7 @@ class AdvertDialog : public RecordingLinks
     }
     void TearDown() override
     {
-        extras::extrasSettings() = {};
+        extras::extrasSettings() = extras::ExtrasSettings{ServiceSettings{}};
         RecordingLinks::TearDown();
     }
 

@@ -26,7 +26,7 @@ class ExtrasDialogs : public RecordingLinks
     void SetUp() override
     {
         RecordingLinks::SetUp();
-        extrasSettings() = {};
+        extrasSettings() = extras::ExtrasSettings{ServiceSettings{}};
         sharedServices().ShowNotice = [this](const QString& line, const QString&, const QString&) {
             notices.push_back(line);
         };
@@ -34,7 +34,7 @@ class ExtrasDialogs : public RecordingLinks
     void TearDown() override
     {
         sharedServices() = {};
-        extrasSettings() = {};
+        extrasSettings() = extras::ExtrasSettings{ServiceSettings{}};
         RecordingLinks::TearDown();
     }
 

@@ -74,7 +74,7 @@ class Radio : public ::testing::Test
     void TearDown() override
     {
         extras::StopRadio();
-        extras::extrasSettings() = {};
+        extras::extrasSettings() = extras::ExtrasSettings{ServiceSettings{}};
     }
     QString folder() const { return m_root.path() + QLatin1Char('/'); }
     QString ini() const { return folder() + QLatin1String(extras::RadioSettingsName); }

@@ -10,7 +10,7 @@
 TEST(SupportAccounts, TheClubsIdsComeFromItsConfigurationPage)
 {
     servertest::ServerProcess server;
-    extras::extrasSettings() = {};
+    extras::extrasSettings() = extras::ExtrasSettings{ServiceSettings{}};
     extras::ApplySupportAccounts(extras::extrasSettings(), configPageText(server.get("/config").body));
     EXPECT_TRUE(extras::extrasSettings().SupportAccountPayPal.isEmpty()) << "no file, no ids";
 
@@ -32,5 +32,5 @@ TEST(SupportAccounts, TheClubsIdsComeFromItsConfigurationPage)
     // A page that could not be read keeps what the last one said.
     extras::ApplySupportAccounts(extras::extrasSettings(), std::nullopt);
     EXPECT_EQ(e.SupportAccountPayPal, QStringLiteral("club@example.org"));
-    extras::extrasSettings() = {};
+    extras::extrasSettings() = extras::ExtrasSettings{ServiceSettings{}};
 }

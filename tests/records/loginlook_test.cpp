@@ -73,7 +73,7 @@ TEST_F(LoginLook, EveryControlStaysWholeBelowTheCaptionBand)
                 state.NetworkMode = network;
                 state.SkinnedDialogs = pictures;
                 state.PlainCaptionStyle = static_cast<std::uint8_t>(style);
-                TFormPassword dialog(state, recordState, screen, nullptr);
+                TFormPassword dialog(state, services, recordState, screen, nullptr);
                 dialog.setAttribute(Qt::WA_DeleteOnClose, false);
                 dialog.show();
                 // An empty name shows the message line too.
@@ -103,7 +103,7 @@ TEST_F(LoginLook, TheCaptionFollowsTheHeaderStyle)
     for (const int style : {1, 2, 3}) {
         SCOPED_TRACE(style);
         state.PlainCaptionStyle = static_cast<std::uint8_t>(style);
-        TFormPassword dialog(state, recordState, screen, nullptr);
+        TFormPassword dialog(state, services, recordState, screen, nullptr);
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         dialog.show();
         const LoginCaption& caption = *dialog.Caption;
@@ -126,7 +126,7 @@ TEST_F(LoginLook, TheClearCornersOfTheCaptionShowTheDialogBeneath)
     for (const int style : {2, 3}) {
         SCOPED_TRACE(style);
         state.PlainCaptionStyle = static_cast<std::uint8_t>(style);
-        TFormPassword dialog(state, recordState, screen, nullptr);
+        TFormPassword dialog(state, services, recordState, screen, nullptr);
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         dialog.show();
         const LoginCaption& caption = *dialog.Caption;
@@ -145,7 +145,7 @@ TEST_F(LoginLook, TheAnimationsRunOnlyWhileGifAnimationIsOn)
         SCOPED_TRACE(on);
         state.GifAnimationOn = on;
         state.PlainCaptionStyle = 1;
-        TFormPassword dialog(state, recordState, screen, nullptr);
+        TFormPassword dialog(state, services, recordState, screen, nullptr);
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         dialog.show();
         for (QLabel* animation : {dialog.Caption->RxGIFAn1, dialog.Caption->RxGIFAn2}) {
@@ -171,7 +171,7 @@ TEST_F(LoginLook, ThePictureLookPaintsTheBackgrounds)
     QImage login, waiting;
     ASSERT_TRUE(LoadJpegFromLib(QStringLiteral("GFormPw"), QStringLiteral("QorCGraph1.dll"), login));
     ASSERT_TRUE(LoadJpegFromLib(QStringLiteral("GFormWait"), QStringLiteral("QorCGraph1.dll"), waiting));
-    TFormPassword dialog(state, recordState, screen, nullptr);
+    TFormPassword dialog(state, services, recordState, screen, nullptr);
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.show();
     EXPECT_TRUE(state.SkinnedDialogs);
@@ -199,7 +199,7 @@ TEST_F(LoginLook, WithoutTheGraphicsPackBothGoPlainInStyleTwo)
         state.NetworkMode = network;
         state.SkinnedDialogs = true;
         state.PlainCaptionStyle = 1;
-        TFormPassword dialog(state, recordState, screen, nullptr);
+        TFormPassword dialog(state, services, recordState, screen, nullptr);
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         dialog.show();
         EXPECT_FALSE(state.SkinnedDialogs);
