@@ -4,6 +4,7 @@
 #include "state/remoteconfig.h"
 #include "platform/http.h"
 #include "records/settingsfile.h"
+#include "state/servicesettings.h"
 #include "state/state.h"
 #include "support.h"
 
@@ -23,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     SharedState s = fuzz::resetState();
-    applyRemoteConfiguration(page, s);
+    ServiceSettings services;
+    applyRemoteConfiguration(page, services, s);
     for (const QString& url : {s.WorldTopTenUrl, s.StatisticsUrl})
         fuzz::require(url.isEmpty() || platform::isWebAddress(url), "a path taken is a web address");
     return 0;

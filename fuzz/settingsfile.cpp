@@ -3,17 +3,18 @@
 // a complete one carries), the settings a damaged file leaves must save and read back unchanged.
 #include "records/settingsfile.h"
 #include "platform/textfile.h"
+#include "state/servicesettings.h"
 #include "state/settings.h"
 #include "support.h"
 
 namespace {
 
 // The settings the lines of a file give, read over the defaults as the loader reads them.
-Settings read(const QList<QByteArray>& lines)
+Settings read(const QList<QByteArray>& lines, const ServiceSettings& services)
 {
     Settings settings;
     applySettingsDefaults(settings);
-    parseSettingsLines(lines, settings);
+    parseSettingsLines(lines, services, settings);
     return settings;
 }
 
@@ -21,9 +22,10 @@ Settings read(const QList<QByteArray>& lines)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const Settings fromInput = read(records::splitTextLines(fuzz::bytes(data, size)));
+    const ServiceSettings services;
+    const Settings fromInput = read(records::splitTextLines(fuzz::bytes(data, size)), services);
     fuzz::require(fromInput.Language <= 9 && fromInput.DeckIndex <= 47, "settings within their bounds");
-    const QList<QByteArray> saved = buildSettingsLines(read(buildSettingsLines(fromInput)));
-    fuzz::require(buildSettingsLines(read(saved)) == saved, "saved settings read back unchanged");
+    const QList<QByteArray> saved = buildSettingsLines(read(buildSettingsLines(fromInput), services));
+    fuzz::require(buildSettingsLines(read(saved, services)) == saved, "saved settings read back unchanged");
     return 0;
 }

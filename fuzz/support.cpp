@@ -12,7 +12,6 @@
 
 #include "platform/safefile.h"
 #include "state/services.h"
-#include "state/servicesettings.h"
 #include "state/state.h"
 
 namespace {
@@ -41,8 +40,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     g_folder = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/bridge-fuzz-XXXXXX"));
     fuzz::require(g_folder->isValid(), "a temporary program folder");
     qputenv("BRIDGE_HOME", QFile::encodeName(g_folder->path()));
-    serviceSettings().ConfigPageAddress.clear(); // no input ever reaches a real page
-    serviceSettings().Timeouts = {1000, 400};
     sharedServices().ShowNotice = [](const QString&, const QString&, const QString&) {};
     return 0;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What every fuzz target shares. The support object sets the process up once, before the first
-// input (LLVMFuzzerInitialize): a temporary program folder of its own as BRIDGE_HOME, no
-// configuration page to fetch, notices and log lines dropped, saves without syncs, and a Qt core
-// application on the offscreen platform. A target that reads the state takes its own from
+// input (LLVMFuzzerInitialize): a temporary program folder of its own as BRIDGE_HOME, notices
+// and log lines dropped, saves without syncs, and a Qt core application on the offscreen
+// platform. A target that reads the state takes its own from
 // resetState().
 #include <QByteArray>
 #include <QString>

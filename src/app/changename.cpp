@@ -34,7 +34,7 @@ void ChangeNameAndPassword(TForm1& form)
     const QByteArray dealsText = s.PlayerDealsText;
     r.PlayerSlot = 6;
     services().sound.PlaySound(QStringLiteral("WOpenFo"));
-    ShowLoginDialog(&form, form.state(), form.records(), form.menu.screen);
+    ShowLoginDialog(&form, form.state(), form.webServices(), form.records(), form.menu.screen);
     r.PlayerSlot = static_cast<std::uint8_t>(slot);
     if (!r.LoginOk) return;
 

@@ -8,15 +8,14 @@
 
 namespace app {
 
-void InstallDealStatistics(const SharedState& state)
+void InstallDealStatistics(const SharedState& state, const ServiceSettings& services)
 {
-    records::services().StatSend = [&state](const records::StatRecord& record) {
+    records::services().StatSend = [&state, &services](const records::StatRecord& record) {
         online::DealStatCounters counters{};
         for (int k = 1; k <= int(counters.size()); ++k)
             counters[std::size_t(k - 1)] = record[k];
         const ScreenCursorScope busy(state, CursorKind::Busy);
-        online::StatSend(online::sharedWebClient(), serviceSettings().DealStatisticsUrl, state.GameCode,
-                         counters);
+        online::StatSend(online::sharedWebClient(), services.DealStatisticsUrl, state.GameCode, counters);
     };
 }
 

@@ -15,8 +15,8 @@ constexpr int MaxTyped = 16;
 
 } // namespace
 
-HiddenHandsKey::HiddenHandsKey(SharedState& state, TableView& table)
-    : QObject(table.BitBtn1), m_state(state), m_table(table)
+HiddenHandsKey::HiddenHandsKey(SharedState& state, const ServiceSettings& services, TableView& table)
+    : QObject(table.BitBtn1), m_state(state), m_services(services), m_table(table)
 {
     table.BitBtn1->installEventFilter(this);
 }
@@ -41,7 +41,7 @@ void HiddenHandsKey::type(const QString& text)
 {
     m_typed += text;
     if (m_typed.size() > MaxTyped) m_typed.clear();
-    if (platform::StrToIntDef(m_typed, -1) != serviceSettings().HiddenHandsCode) return;
+    if (platform::StrToIntDef(m_typed, -1) != m_services.HiddenHandsCode) return;
     m_typed.clear();
     m_state.ShowHiddenHands = !m_state.ShowHiddenHands;
     for (const auto p : {engine::Position::Left, engine::Position::Top, engine::Position::Right})

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+struct ServiceSettings;
 struct SharedState;
 class TableView;
 
@@ -12,8 +13,9 @@ class HiddenHandsKey : public QObject
 {
     Q_OBJECT
   public:
-    // Watches the table's send button; a child of it.
-    explicit HiddenHandsKey(SharedState& state, TableView& table);
+    // Watches the table's send button; a child of it. The code is read from the service
+    // settings at every key.
+    explicit HiddenHandsKey(SharedState& state, const ServiceSettings& services, TableView& table);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -22,6 +24,7 @@ class HiddenHandsKey : public QObject
     void type(const QString& text);
 
     SharedState& m_state;
+    const ServiceSettings& m_services;
     TableView& m_table;
     QString m_typed;
 };

@@ -69,7 +69,7 @@ void installOwnAccountLine(TForm1& form)
         form.background().run(
             [address = online::accountAddress(form.state().AccountAddress), nick = a.User.Nick,
              password = a.User.Pw, key = a.AccountGameKey, previous = a.Game,
-             timeouts = serviceSettings().Timeouts] {
+             timeouts = form.webServices().Timeouts] {
                 online::WebClient client(timeouts);
                 return online::ReadGame(client, address, nick, password, key, previous);
             },
@@ -117,12 +117,13 @@ void InstallServices(TForm1& form)
     };
     extras::services().TouchEffect = [](QWidget* control) { services().dialogs.TouchEffect(control); };
     InstallLanLogin(form.state(), form, form.lanHost(), form.lanGuest());
-    InstallDealStatistics(form.state());
+    InstallDealStatistics(form.state(), form.webServices());
     // The card flight speed, from the menu and the options.
     services().dialogs.OpenSpeed = [&form](QWidget* parent) { ShowSpeedDialog(parent, form.state()); };
     // The World Top Ten at the tournament's category, for the lobby's rankings.
     services().net.ShowTournamentWorldTopTen = [&form](QWidget* parent) {
-        online::ui::ShowServerReadOn(form.state(), form.topTen(), parent, online::ui::TournamentCategory);
+        online::ui::ShowServerReadOn(form.state(), form.webServices(), form.topTen(), parent,
+                                     online::ui::TournamentCategory);
     };
     // The calendar pages of today.
     mainScreenServices().MakeCalendarPages = [](const QString& font, int daySize, int monthSize, int language,
@@ -135,7 +136,8 @@ void InstallServices(TForm1& form)
     account.TouchEffect = [](QWidget* control) { services().dialogs.TouchEffect(control); };
     account.PlaySound = [](const QString& name) { services().sound.PlaySound(name); };
     account.OpenProfileEditor = [&form](QWidget* parent) {
-        ShowProfileEditor(form.state(), form.accountDialog(), parent, form.session().flow().AccountState);
+        ShowProfileEditor(form.state(), form.webServices(), form.accountDialog(), parent,
+                          form.session().flow().AccountState);
     };
     // The side icons with the account lamp, the radio set, and the news and chat signs with
     // their checks against the club's server.

@@ -212,7 +212,7 @@ void InstallLanTable(TForm1& form)
 {
     installHost(form);
     installGuest(form);
-    new HiddenHandsKey(form.state(), *form.table);
+    new HiddenHandsKey(form.state(), form.webServices(), *form.table);
 }
 
 void RelayLanText(TForm1& form, const QByteArray& text)

@@ -36,6 +36,7 @@
 #include "look/picturebox.h"
 #include "look/qorcardsbutton.h"
 #include "look/sounds.h"
+#include "online/webclient.h"
 #include "platform/backgroundwork.h"
 #include "platform/midiplayer.h"
 #include "platform/paths.h"
@@ -74,6 +75,7 @@ TForm1::TForm1(SharedState& state, QWidget* parent)
       m_midi(std::make_unique<platform::MidiPlayer>()), m_background(std::make_unique<BackgroundWork>(*this))
 {
     m_session.setCalls(*m_calls);
+    online::setUpSharedWebClient(m_services.Timeouts);
     FormCreate();
 }
 
@@ -116,7 +118,7 @@ void TForm1::FormCreate()
 
     // 3. The configuration page (news and service paths), fetched while the window comes up; a
     // failure leaves it empty and says nothing.
-    m_configPage = std::make_unique<PendingConfigPage>();
+    m_configPage = std::make_unique<PendingConfigPage>(m_services);
 
     // 5. The program's private temporary folder (the title tune lives there).
     InitTempPath();
@@ -278,7 +280,7 @@ void TForm1::connectSideIcons()
     onClick(menu.ImTR, [this] { app::OpenTournament(*this); });
     onClick(menu.ImCaption, [this] { app::NextCaptionStyle(*this); });
     connect(menu.ImRadio, &PictureBox::mousePressed, this, &TForm1::ImRadioMouseDown);
-    connect(menu.RxGIFAnNews, &GifSign::clicked, this, [this] { app::OpenNews(menu); });
+    connect(menu.RxGIFAnNews, &GifSign::clicked, this, [this] { app::OpenNews(menu, m_services); });
     connect(menu.RxGIFAnChat, &GifSign::clicked, this, [this] { app::OpenChat(*this); });
     for (PictureBox* box : {menu.ImageAdvL1, menu.ImageAdvL2, menu.ImageAdvL3, menu.ImageAdvR1,
                             menu.ImageAdvR2, menu.ImageAdvR3, menu.ImHp, menu.ImTR})

@@ -22,6 +22,7 @@
 #include "platform/paths.h"
 #include "records/recordsstate.h"
 #include "state/remoteconfig.h"
+#include "state/servicesettings.h"
 #include "state/state.h"
 #include "view/mainscreen.h"
 #include "windows/club/accountdialog.h"
@@ -115,6 +116,10 @@ class TForm1 : public QWidget, public OptionsHost
     // The program's settings and state, handed at construction.
     SharedState& state() override { return m_state; }
     const SharedState& state() const { return m_state; }
+    // Where the club's web services live and how long a request may take; the configuration
+    // page's fetch starts with the window, and the settings file's reading writes here.
+    ServiceSettings& webServices() { return m_services; }
+    const ServiceSettings& webServices() const override { return m_services; }
     // The current local player, the login's outcome and the history's paths.
     RecordsState& records() { return m_records; }
     const RecordsState& records() const { return m_records; }
@@ -205,6 +210,7 @@ class TForm1 : public QWidget, public OptionsHost
     bool overHandOrTrick(QPoint at) const;
 
     SharedState& m_state;
+    ServiceSettings m_services;
     RecordsState m_records;
     TableSession m_session;
     NewsInfo m_news;
@@ -216,7 +222,7 @@ class TForm1 : public QWidget, public OptionsHost
     online::ui::AccountDialogState m_accountDialog;
     const online::ui::AccountUiSettings m_accountUiSettings;
     const online::OnlineSettings m_onlineSettings;
-    extras::ExtrasSettings m_extras{serviceSettings()};
+    extras::ExtrasSettings m_extras{m_services};
     extras::RadioSettingsStore m_radioStore{platform::parentDir(), m_extras};
     std::unique_ptr<app::AppCalls> m_calls = std::make_unique<app::AppCalls>();
     engine::Random m_random;

@@ -74,9 +74,9 @@ QString afterLast(const QString& text, QChar mark)
     return text.mid(text.lastIndexOf(mark) + 1);
 }
 
-bool saveDownload(const QString& link, const QString& path)
+bool saveDownload(const platform::HttpTimeouts& timeouts, const QString& link, const QString& path)
 {
-    platform::HttpClient http(serviceSettings().Timeouts);
+    platform::HttpClient http(timeouts);
     http.setMaxBodyBytes(MaxDownloadBytes);
     const platform::HttpResult reply = http.get(link);
     if (!reply.ok || reply.body.isEmpty()) return false;
@@ -116,8 +116,9 @@ void DownloadApp(TForm1& form, const SaveFileChooser& choose)
     const QString path = choose(afterLast(link, QLatin1Char('/')),
                                 type + QStringLiteral(" (*.") + type + u')', form.state().ProgramDir);
     if (path.isEmpty()) return;
-    services().sound.PlaySound(saveDownload(link, path) ? QStringLiteral("WToMenK")
-                                                        : QStringLiteral("WWrongs"));
+    services().sound.PlaySound(saveDownload(form.webServices().Timeouts, link, path)
+                                   ? QStringLiteral("WToMenK")
+                                   : QStringLiteral("WWrongs"));
 }
 
 void OpenStoreLink(TForm1& form)
@@ -140,7 +141,7 @@ void OpenOnlineHelp(TForm1& form)
 {
     (void)form;
     openSound();
-    const auto& pages = serviceSettings().OnlineHelpUrls;
+    const auto& pages = form.webServices().OnlineHelpUrls;
     const QString page = pages[QRandomGenerator::global()->bounded(static_cast<int>(pages.size()))];
     if (!platform::openWebLink(page)) notice(UWords::NoBrowser[form.state().Language], page);
 }

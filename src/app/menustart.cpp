@@ -27,7 +27,7 @@ bool login(TForm1& form, int slot)
     r.LoginOk = false;
     r.PlayerSlot = static_cast<std::uint8_t>(slot);
     app::services().sound.PlaySound(QStringLiteral("WOpenFo"));
-    ShowLoginDialog(&form, form.state(), form.records(), form.menu.screen);
+    ShowLoginDialog(&form, form.state(), form.webServices(), form.records(), form.menu.screen);
     return r.LoginOk;
 }
 
@@ -94,7 +94,7 @@ void OpenAccount(TForm1& form)
     const QString nick = online::account().User.Nick;
     // The account cannot change while a rated match is booked or played.
     const online::RatedState& rated = form.rated();
-    ShowAccountDialog(form.state(), form.accountDialog(), form.accountUiSettings(), &form,
+    ShowAccountDialog(form.state(), form.webServices(), form.accountDialog(), form.accountUiSettings(), &form,
                       {f.AccountState, false, rated.RatedBooked || rated.RatedGameOn});
     ShowAccountLamp(form.menu, f.AccountState);
     if ((state != f.AccountState || nick != online::account().User.Nick) && form.menu.screen.MenuShown)

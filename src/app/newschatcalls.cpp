@@ -19,22 +19,23 @@ namespace {
 
 QString plainAddress(const QByteArray& scrambled)
 {
-    return QString::fromLatin1(DecodeText(scrambled, serviceSettings().ServiceAddressKey));
+    return QString::fromLatin1(DecodeText(scrambled, ServiceSettings::ServiceAddressKey));
 }
 
 } // namespace
 
-std::optional<QString> FetchNewsList()
+std::optional<QString> FetchNewsList(const platform::HttpTimeouts& timeouts,
+                                     const QByteArray& scrambledAddress)
 {
-    platform::HttpClient http(serviceSettings().Timeouts);
-    const platform::HttpResult reply = http.get(plainAddress(serviceSettings().NewsListAddress));
+    platform::HttpClient http(timeouts);
+    const platform::HttpResult reply = http.get(plainAddress(scrambledAddress));
     if (!reply.ok) return std::nullopt;
     return QString::fromUtf8(reply.body);
 }
 
-std::optional<int> FetchChatCount(const QString& recordsAddress)
+std::optional<int> FetchChatCount(const platform::HttpTimeouts& timeouts, const QString& recordsAddress)
 {
-    online::WebClient client(serviceSettings().Timeouts);
+    online::WebClient client(timeouts);
     const online::RecordsResult r = online::ReadRecords(client, recordsAddress, online::ChatTable);
     if (!r.ok) return std::nullopt;
     return r.rows[0].Score;
@@ -44,14 +45,20 @@ void InstallNewsChatChecks(TForm1& form)
 {
     MainScreenServices& screen = mainScreenServices();
     screen.CheckNews = [&form](const MainScreenServices::CheckDone& done) {
-        form.background().run(FetchNewsList, [&form, done](const std::optional<QString>& list) {
-            done(CheckNews(form.menu.newsChat, platform::parentDir(), list));
-        });
+        const ServiceSettings& services = form.webServices();
+        form.background().run(
+            [timeouts = services.Timeouts, address = services.NewsListAddress] {
+                return FetchNewsList(timeouts, address);
+            },
+            [&form, done](const std::optional<QString>& list) {
+                done(CheckNews(form.menu.newsChat, platform::parentDir(), list));
+            });
     };
     screen.CheckChat = [&form](const MainScreenServices::CheckDone& done) {
         form.background().run(
-            [address = plainAddress(form.state().WorldTopTenAddress.toLatin1())] {
-                return FetchChatCount(address);
+            [timeouts = form.webServices().Timeouts,
+             address = plainAddress(form.state().WorldTopTenAddress.toLatin1())] {
+                return FetchChatCount(timeouts, address);
             },
             [&form, done](std::optional<int> count) {
                 done(CheckChat(form.menu.newsChat, platform::parentDir(), count));
@@ -59,12 +66,12 @@ void InstallNewsChatChecks(TForm1& form)
     };
 }
 
-void OpenNews(MainScreenControls& c)
+void OpenNews(MainScreenControls& c, const ServiceSettings& webServices)
 {
     NewsChatState& n = c.newsChat;
     SaveNewsSeen(n, platform::parentDir());
     services().sound.PlaySound(QStringLiteral("WOpenFo"));
-    platform::openWebLink(plainAddress(serviceSettings().NewsPageAddress));
+    platform::openWebLink(plainAddress(webServices.NewsPageAddress));
     n.NewsPending = false;
     ShowNewsChatSigns(c, false, n.ChatPending);
 }

@@ -38,13 +38,13 @@ namespace app {
 
 bool ProgramCalls::StatSendStarts(bool first)
 {
-    return SendStarts(m_form.state(), first);
+    return SendStarts(m_form.state(), m_form.webServices(), first);
 }
 
 // With a web client of its own, since the window's is not for two threads.
 bool ProgramCalls::LoginFromUserFile(online::AccountData& into)
 {
-    online::WebClient client(serviceSettings().Timeouts);
+    online::WebClient client(m_form.webServices().Timeouts);
     return online::LoginFromUserFile(client, m_form.onlineSettings(),
                                      online::accountAddress(m_form.state().AccountAddress),
                                      online::userFilePath(), into);
@@ -97,12 +97,14 @@ void ProgramCalls::CloseSockets()
 
 void ProgramCalls::ShowTournamentLobby(QWidget* parent)
 {
-    app::ShowTournamentLobby(parent, m_form.state(), m_form.tourLobby(), m_form.tourTopKind());
+    app::ShowTournamentLobby(parent, m_form.state(), m_form.webServices(), m_form.tourLobby(),
+                             m_form.tourTopKind());
 }
 
 void ProgramCalls::LoadSeatPlayers()
 {
-    app::LoadSeatPlayers(m_form.state(), m_form.session().flow(), clubSeatPlayerSources(m_form.state()), 4,
+    app::LoadSeatPlayers(m_form.state(), m_form.session().flow(),
+                         clubSeatPlayerSources(m_form.state(), m_form.webServices()), 4,
                          tourTable(m_form).table());
 }
 
@@ -180,7 +182,7 @@ void ProgramCalls::OpenLocalTopTen(QWidget* parent)
 
 void ProgramCalls::OpenServerRead(QWidget* parent, std::uint8_t mode)
 {
-    online::ui::ShowServerReadOn(m_form.state(), m_form.topTen(), parent, mode);
+    online::ui::ShowServerReadOn(m_form.state(), m_form.webServices(), m_form.topTen(), parent, mode);
 }
 
 void ProgramCalls::OpenWorldStatistics(QWidget* parent)
@@ -190,7 +192,7 @@ void ProgramCalls::OpenWorldStatistics(QWidget* parent)
 
 void ProgramCalls::OpenLocalStatistics(QWidget* parent)
 {
-    ShowStatistics(parent, m_form.state());
+    ShowStatistics(parent, m_form.state(), m_form.webServices());
 }
 
 void ProgramCalls::OpenChatWindow(QWidget* parent)
@@ -200,7 +202,8 @@ void ProgramCalls::OpenChatWindow(QWidget* parent)
 
 void ProgramCalls::OpenTourLobby(QWidget* parent)
 {
-    app::ShowTournamentLobby(parent, m_form.state(), m_form.tourLobby(), m_form.tourTopKind());
+    app::ShowTournamentLobby(parent, m_form.state(), m_form.webServices(), m_form.tourLobby(),
+                             m_form.tourTopKind());
 }
 
 // The own standing as the lobby read it when the seat was taken: the score before the match.

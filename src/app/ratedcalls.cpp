@@ -23,8 +23,8 @@ online::RatedSteps ratedSteps(TForm1& form)
 {
     online::RatedSteps steps;
     steps.OpenAccountDialog = [&form](std::uint8_t& state) {
-        ShowAccountDialog(form.state(), form.accountDialog(), form.accountUiSettings(), &form,
-                          {state, true, false});
+        ShowAccountDialog(form.state(), form.webServices(), form.accountDialog(), form.accountUiSettings(),
+                          &form, {state, true, false});
     };
     steps.PlaySound = [](const QString& name) { services().sound.PlaySound(name); };
     steps.Wait = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
@@ -47,9 +47,9 @@ std::optional<double> RatedRating(const GameFlow& flow)
     return online::account().Game.Rating;
 }
 
-bool SendStarts(const SharedState& state, bool first)
+bool SendStarts(const SharedState& state, const ServiceSettings& services, bool first)
 {
-    online::WebClient client(serviceSettings().StartupTimeouts);
+    online::WebClient client(services.StartupTimeouts);
     return online::StatSendStarts(client, state.StatisticsUrl, online::StatGameCode, first);
 }
 

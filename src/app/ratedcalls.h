@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+struct ServiceSettings;
 struct SharedState;
 class TForm1;
 
@@ -13,7 +14,7 @@ struct GameFlow;
 
 // On a worker thread of the start-up, with a web client of its own and the start-up's short
 // time-outs.
-bool SendStarts(const SharedState& state, bool first);
+bool SendStarts(const SharedState& state, const ServiceSettings& services, bool first);
 void SendCounters(const SharedState& state, const std::array<int, 12>& counters);
 bool BeginRatedGame(TForm1& form);
 void PostGameResult(TForm1& form, int score, int cycleScore);

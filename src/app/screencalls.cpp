@@ -61,7 +61,7 @@ void installBalloons(const SharedState& state)
 
 void installMusic(TForm1& form)
 {
-    auto* music = new MusicPlayer(form.state(), &form);
+    auto* music = new MusicPlayer(form.state(), form.webServices(), &form);
     music->background = [&form] { return form.Image1->canvas(); };
     music->showTrackBalloon = [&form](QWidget* at, const QString& artist, const QString& song) {
         ShowBalloon(artist, song, mainBalloonStyle(form.state()), 1, at);
@@ -79,13 +79,13 @@ void installMusic(TForm1& form)
 // The counter's figures from the club's servers, for a worker thread: each read with a web
 // client of its own (the window's is not for two threads; the records and statistics reads set
 // their short read time-out on it), the addresses and the account copied on the window thread.
-CounterSources workerSources(const SharedState& state, const GameFlow& flow)
+CounterSources workerSources(const SharedState& state, const ServiceSettings& services, const GameFlow& flow)
 {
     CounterSources sources;
-    const platform::HttpTimeouts timeouts = serviceSettings().Timeouts;
+    const platform::HttpTimeouts timeouts = services.Timeouts;
     sources.bestOf = [timeouts,
                       address = QString::fromLatin1(DecodeText(state.WorldTopTenAddress.toLatin1(),
-                                                               serviceSettings().ServiceAddressKey))](
+                                                               ServiceSettings::ServiceAddressKey))](
                          int table) -> std::optional<CounterSources::Best> {
         online::WebClient client(timeouts);
         const online::RecordsResult r = online::ReadRecords(client, address, table);
@@ -124,7 +124,8 @@ InfoCounter::Reader counterReader(TForm1& form)
 {
     return [&form](int figure, int language, InfoCounter::Done done) {
         form.background().run(
-            [figure, language, sources = workerSources(form.state(), form.session().flow())] {
+            [figure, language,
+             sources = workerSources(form.state(), form.webServices(), form.session().flow())] {
                 return ReadCounterFigure(figure, sources, language);
             },
             [done = std::move(done)](const CounterReading& reading) { done(reading); });

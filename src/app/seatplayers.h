@@ -11,6 +11,7 @@
 
 #include "online/lobbyclient.h"
 
+struct ServiceSettings;
 struct SharedState;
 class QWidget;
 class TForm1;
@@ -36,7 +37,7 @@ struct SeatPlayerSources
     std::function<std::optional<QImage>(const QString& nick, int slot)> photo;
 };
 // The club's own: the lobby's seat record and the account service's photo.
-SeatPlayerSources clubSeatPlayerSources(const SharedState& state);
+SeatPlayerSources clubSeatPlayerSources(const SharedState& state, const ServiceSettings& services);
 
 // The records by screen position 1..4 (slot 0 unused).
 using SeatPlayerRecords = std::array<online::TQorClient, 5>;

@@ -93,7 +93,7 @@ void ContinueStartupWithPage(TForm1& form, const std::optional<QString>& page, b
 {
     SharedState& s = form.state();
     app::AppCalls& calls = form.calls();
-    if (settingsComplete) applyRemoteConfiguration(page, s);
+    if (settingsComplete) applyRemoteConfiguration(page, form.webServices(), s);
     NewsInfo& news = form.news();
     parseNewsInfo(page, NewsKeys{}, news);
     extras::ApplySupportAccounts(form.extras(), page);
@@ -146,7 +146,7 @@ bool RunDeferredStartup(TForm1& form, PendingConfigPage& configPage)
     removeStaleSaveTemporaries(filesBesideTheRecords(s.ProgramDir));
 
     // 2. The settings; the service paths of a complete file come with the configuration page.
-    const bool settingsComplete = LoadOptions(s);
+    const bool settingsComplete = LoadOptions(form.webServices(), s);
 
     // 3. The title screen.
     DrawTitleFrame(form, 0);

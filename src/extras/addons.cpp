@@ -61,11 +61,12 @@ bool AddonContentValid(int code, const QByteArray& bytes)
     return platform::ResourcePack::openData(bytes) != nullptr;
 }
 
-DownloadResult DownloadAddonFile(int code, const QString& programDir, platform::HttpClient& client)
+DownloadResult DownloadAddonFile(const ServiceSettings& services, int code, const QString& programDir,
+                                 platform::HttpClient& client)
 {
     if (!validCode(code)) return DownloadResult::Failed;
     const QString name = AddonFileName(code);
-    const QString url = serviceSettings().addonUrl(name);
+    const QString url = services.addonUrl(name);
     if (!platform::isWebAddress(url)) return DownloadResult::NoAddress;
     client.setMaxBodyBytes(AddonSizeCap(code));
     const platform::HttpResult reply = client.get(url);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 
+struct ServiceSettings;
 namespace platform {
 class HttpClient;
 }
@@ -29,9 +30,10 @@ std::int64_t AddonSizeCap(int code);
 bool AddonContentValid(int code, const QByteArray& bytes);
 
 enum class DownloadResult : std::uint8_t { Done, NoAddress, Failed, Damaged, NotWritten };
-// Fetches add-on `code` from the configured add-on address (http or https only) with the
-// client's time-outs; a damaged or oversized reply, or a disk that refuses it (NotWritten),
-// leaves every file as it was.
-DownloadResult DownloadAddonFile(int code, const QString& programDir, platform::HttpClient& client);
+// Fetches add-on `code` from the add-on address of the service settings (http or https only)
+// with the client's time-outs; a damaged or oversized reply, or a disk that refuses it
+// (NotWritten), leaves every file as it was.
+DownloadResult DownloadAddonFile(const ServiceSettings& services, int code, const QString& programDir,
+                                 platform::HttpClient& client);
 
 } // namespace addons

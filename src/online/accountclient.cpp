@@ -34,7 +34,7 @@ std::array<QString TInfo14::*, 14> wireOrder()
 
 QString accountAddress(const QString& scrambledAddress)
 {
-    return QString::fromLatin1(DecodeText(scrambledAddress.toLatin1(), serviceSettings().ServiceAddressKey));
+    return QString::fromLatin1(DecodeText(scrambledAddress.toLatin1(), ServiceSettings::ServiceAddressKey));
 }
 
 CreateResult UserCreate(WebClient& client, const QString& address, const TQorUser& u)

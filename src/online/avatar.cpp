@@ -43,11 +43,11 @@ std::optional<QImage> fetchPhoto(const QString& baseAddress, const QString& nick
     return picture;
 }
 
-bool LoadAvatar(const QString& nick, int slot)
+bool LoadAvatar(const ServiceSettings& services, const QString& nick, int slot)
 {
     QImage* picture = account().Photos.slot(slot);
     if (!picture) return true;
-    const auto fetched = fetchPhoto(serviceSettings().PhotoBaseUrl, nick);
+    const auto fetched = fetchPhoto(services.PhotoBaseUrl, nick);
     if (!fetched) return false;
     *picture = *fetched;
     return true;

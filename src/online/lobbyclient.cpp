@@ -68,9 +68,9 @@ const char* rankingField(RankingKind kind)
 
 } // namespace
 
-QString lobbyAddress()
+QString lobbyAddress(const ServiceSettings& services)
 {
-    return serviceSettings().LobbyUrl;
+    return services.LobbyUrl;
 }
 
 TablesResult ReadTables(WebClient& client, const QString& address, int gid)

@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+struct ServiceSettings;
+
 namespace online {
 
 // The player in one seat; "X" texts mark a free seat.
@@ -80,7 +82,7 @@ struct TourRatingResult
 enum class RankingKind : char { Score = 's', Rating = 'r', Games = 'k' };
 
 // The lobby address of the service settings.
-QString lobbyAddress();
+QString lobbyAddress(const ServiceSettings& services);
 
 TablesResult ReadTables(WebClient& client, const QString& address, int gid);
 // kind 4 is the four-seat form of the request. Taking a seat needs the account's password

@@ -7,12 +7,12 @@ namespace online {
 
 QString deciphered(const QByteArray& scrambled)
 {
-    return QString::fromUtf8(DecodeText(scrambled, serviceSettings().ServiceAddressKey));
+    return QString::fromUtf8(DecodeText(scrambled, ServiceSettings::ServiceAddressKey));
 }
 
 QByteArray enciphered(const QString& plain)
 {
-    return EncodeText(plain.toUtf8(), serviceSettings().ServiceAddressKey);
+    return EncodeText(plain.toUtf8(), ServiceSettings::ServiceAddressKey);
 }
 
 } // namespace online

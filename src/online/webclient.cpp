@@ -33,6 +33,12 @@ WebClient::WebClient(platform::HttpTimeouts timeouts) : m(std::make_unique<Impl>
 
 WebClient::~WebClient() = default;
 
+void WebClient::setTimeouts(const platform::HttpTimeouts& timeouts)
+{
+    m->http.setTimeouts(timeouts);
+    m->timeouts = m->http.timeouts();
+}
+
 void WebClient::setUserAgent(const QByteArray& userAgent)
 {
     m->userAgent = userAgent;
@@ -100,7 +106,7 @@ platform::HttpResult WebClient::postBytes(const QString& address, const QByteArr
 
 QByteArray clubUserAgent()
 {
-    return serviceSettings().UserAgent;
+    return ServiceSettings::UserAgent;
 }
 
 std::optional<QString> clubRequest(WebClient& client, const QString& address, WebForm form,
@@ -114,8 +120,13 @@ std::optional<QString> clubRequest(WebClient& client, const QString& address, We
 
 WebClient& sharedWebClient()
 {
-    static WebClient client(serviceSettings().Timeouts);
+    static WebClient client;
     return client;
+}
+
+void setUpSharedWebClient(const platform::HttpTimeouts& timeouts)
+{
+    sharedWebClient().setTimeouts(timeouts);
 }
 
 } // namespace online

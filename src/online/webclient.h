@@ -38,6 +38,8 @@ class WebClient
     WebClient(const WebClient&) = delete;
     WebClient& operator=(const WebClient&) = delete;
 
+    // The connect and total time-outs of every later request.
+    void setTimeouts(const platform::HttpTimeouts& timeouts);
     void setUserAgent(const QByteArray& userAgent);
     QByteArray userAgent() const;
     void setContentType(const QByteArray& contentType);
@@ -69,7 +71,9 @@ QByteArray clubUserAgent();
 std::optional<QString> clubRequest(WebClient& client, const QString& address, WebForm form,
                                    const WebFields& fields);
 
-// The main window's client: created on first use with the service settings' time-outs.
+// The main window's client, a process-wide resource: created on first use with the built-in
+// time-outs, until the main window sets it up with those of its service settings.
 WebClient& sharedWebClient();
+void setUpSharedWebClient(const platform::HttpTimeouts& timeouts);
 
 } // namespace online

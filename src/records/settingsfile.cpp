@@ -40,7 +40,7 @@ std::optional<int> number(const QByteArray& digits, int low, int high)
 
 QString decodeAddress(const QString& scrambled)
 {
-    return platform::fromCp1251(DecodeText(scrambled.toLatin1(), serviceSettings().ServiceAddressKey));
+    return platform::fromCp1251(DecodeText(scrambled.toLatin1(), ServiceSettings::ServiceAddressKey));
 }
 
 bool validCountry(const QByteArray& code)
@@ -221,9 +221,8 @@ bool onlineValue(const Field& f)
 }
 
 // The built-in address of a service, for a file that reaches the on-line values.
-QString builtInAddress(const Field& f)
+QString builtInAddress(const ServiceSettings& services, const Field& f)
 {
-    const ServiceSettings& services = serviceSettings();
     return QString::fromLatin1(f.line == 26 ? services.DefaultWorldTopTenAddress
                                             : services.DefaultStatisticsAddress);
 }
@@ -308,7 +307,7 @@ char writtenFlag(const Field& f, Settings& s)
 
 // Reads one line; false when the line fails its check and the parse ends.
 // The built-in addresses of the on-line services and the passport's defaults.
-void setOnlineDefaults(Settings& s)
+void setOnlineDefaults(const ServiceSettings& services, Settings& s)
 {
     for (const Field& online : Fields) {
         if (!onlineValue(online)) continue;
@@ -316,12 +315,12 @@ void setOnlineDefaults(Settings& s)
             words(online.member(s)) = QString::fromLatin1(online.onlineDefault);
             continue;
         }
-        words(online.member(s)) = builtInAddress(online);
-        words(online.second(s)) = decodeAddress(builtInAddress(online));
+        words(online.member(s)) = builtInAddress(services, online);
+        words(online.second(s)) = decodeAddress(builtInAddress(services, online));
     }
 }
 
-bool readLine(const Field& f, const QByteArray& line, Settings& s)
+bool readLine(const ServiceSettings& services, const Field& f, const QByteArray& line, Settings& s)
 {
     if (f.required && line.isEmpty()) return false;
     const auto setNumber = [&](const Ref& v, const QByteArray& digits) {
@@ -329,7 +328,7 @@ bool readLine(const Field& f, const QByteArray& line, Settings& s)
     };
     switch (f.form) {
     case Form::OnlineHeader:
-        setOnlineDefaults(s);
+        setOnlineDefaults(services, s);
         return true;
     case Form::Flags:
         for (const Field& g : Fields)
@@ -348,7 +347,7 @@ bool readLine(const Field& f, const QByteArray& line, Settings& s)
         return true;
     case Form::Address: {
         const QString plain = decodeAddress(text(line));
-        if (serviceSettings().downgrades({}, plain)) {
+        if (services.downgrades({}, plain)) {
             qCWarning(lcRecords) << "a stored plain-http service address is left for the club's https one";
             return true;
         }
@@ -433,11 +432,11 @@ void applySettingsDefaults(Settings& s)
     s.LastLoginName = Qor_1_WordsAll::MrX[s.Language];
 }
 
-bool parseSettingsLines(const QList<QByteArray>& lines, Settings& s)
+bool parseSettingsLines(const QList<QByteArray>& lines, const ServiceSettings& services, Settings& s)
 {
     if (lines.size() < SettingsLineCount) return false;
     for (const Field& f : Fields)
-        if (wholeLine(f) && !readLine(f, lines[f.line - 1], s)) return false;
+        if (wholeLine(f) && !readLine(services, f, lines[f.line - 1], s)) return false;
     return true;
 }
 
@@ -451,18 +450,18 @@ QList<QByteArray> buildSettingsLines(const Settings& s)
     return lines;
 }
 
-bool loadSettingsFile(const QString& path, Settings& settings)
+bool loadSettingsFile(const QString& path, const ServiceSettings& services, Settings& settings)
 {
     applySettingsDefaults(settings);
     if (!QFileInfo::exists(path)) {
         // A first start: the club's services get their built-in addresses at once, as a file
         // gives them, rather than only from the next start on.
-        setOnlineDefaults(settings);
+        setOnlineDefaults(services, settings);
         return false;
     }
     std::optional<QList<QByteArray>> lines = records::readTextLines(path);
     if (!lines) lines = records::readTextLines(path);
-    return lines && parseSettingsLines(*lines, settings);
+    return lines && parseSettingsLines(*lines, services, settings);
 }
 
 bool saveSettingsFile(const QString& path, const Settings& settings)
@@ -471,14 +470,14 @@ bool saveSettingsFile(const QString& path, const Settings& settings)
     return records::writeTextLines(path, lines) || records::writeTextLines(path, lines);
 }
 
-void applyRemoteConfiguration(const std::optional<QString>& page, SharedState& s)
+void applyRemoteConfiguration(const std::optional<QString>& page, ServiceSettings& services, SharedState& s)
 {
     const auto webAddress = [](const QString& scrambled) {
         return !scrambled.isEmpty() && platform::isWebAddress(decodeAddress(scrambled));
     };
     // What the page offers in place of an address in use, unless it leaves https.
-    const auto secure = [](const QString& current, const QString& scrambled) {
-        const bool downgrade = serviceSettings().downgrades(current, decodeAddress(scrambled));
+    const auto secure = [&services](const QString& current, const QString& scrambled) {
+        const bool downgrade = services.downgrades(current, decodeAddress(scrambled));
         if (downgrade)
             qCWarning(lcRecords) << "the configuration page offers plain http: the https address is kept";
         return !downgrade;
@@ -497,15 +496,15 @@ void applyRemoteConfiguration(const std::optional<QString>& page, SharedState& s
         s.StatisticsAddress = stat;
         s.StatisticsUrl = decodeAddress(stat);
     }
-    s.AccountAddress = QString::fromLatin1(serviceSettings().DefaultAccountAddress);
+    s.AccountAddress = QString::fromLatin1(services.DefaultAccountAddress);
     const QString account = parseServicePath(page, QStringLiteral("AccPath"));
     if (webAddress(account) && secure(decodeAddress(s.AccountAddress), account)) s.AccountAddress = account;
     // The photos' address stands in the clear on the page.
     const QString photos = parseServicePath(page, QStringLiteral("PhotoBaseAddress"));
-    if (platform::isWebAddress(photos)) serviceSettings().PhotoBaseUrl = photos;
+    if (platform::isWebAddress(photos)) services.PhotoBaseUrl = photos;
 }
 
-bool LoadOptions(SharedState& s)
+bool LoadOptions(const ServiceSettings& services, SharedState& s)
 {
     // Paused until the configuration page says otherwise.
     static const SharedState initial;
@@ -513,9 +512,8 @@ bool LoadOptions(SharedState& s)
     s.ChatOpen = initial.ChatOpen;
     const QString path = s.ProgramDir + s.SettingsFileName;
     // A first start gives the account service its built-in address as well.
-    if (!QFileInfo::exists(path))
-        s.AccountAddress = QString::fromLatin1(serviceSettings().DefaultAccountAddress);
-    return loadSettingsFile(path, s);
+    if (!QFileInfo::exists(path)) s.AccountAddress = QString::fromLatin1(services.DefaultAccountAddress);
+    return loadSettingsFile(path, services, s);
 }
 
 bool SaveOptions(const SharedState& s)

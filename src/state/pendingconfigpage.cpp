@@ -10,14 +10,13 @@ namespace {
 PendingConfigPage::Fetch startupFetch(const ServiceSettings& settings)
 {
     return [url = configPageUrl(settings.ConfigPageAddress), timeouts = settings.StartupTimeouts,
-            userAgent = settings.UserAgent] { return fetchConfigPage(url, timeouts, userAgent); };
+            userAgent = QByteArray(settings.UserAgent)] { return fetchConfigPage(url, timeouts, userAgent); };
 }
 
 } // namespace
 
-PendingConfigPage::PendingConfigPage()
-    : PendingConfigPage(startupFetch(serviceSettings()),
-                        std::chrono::milliseconds(serviceSettings().StartupTimeouts.totalMs))
+PendingConfigPage::PendingConfigPage(const ServiceSettings& services)
+    : PendingConfigPage(startupFetch(services), std::chrono::milliseconds(services.StartupTimeouts.totalMs))
 {
 }
 

@@ -9,14 +9,16 @@
 #include <optional>
 
 class BackgroundWork;
+struct ServiceSettings;
 
 class PendingConfigPage
 {
   public:
     using Fetch = std::function<std::optional<QString>()>;
 
-    // The page of ServiceSettings, with its start-up time-outs, waited for at most their total.
-    PendingConfigPage();
+    // The page of the service settings, with their start-up time-outs, waited for at most their
+    // total.
+    explicit PendingConfigPage(const ServiceSettings& services);
     // Runs `fetch` on a worker thread; page() waits at most `bound` for it.
     PendingConfigPage(Fetch fetch, std::chrono::milliseconds bound);
     // Joins the worker; the fetch's own time-out bounds it.

@@ -28,7 +28,7 @@ std::optional<QByteArray> fetch(const QString& url, const platform::HttpTimeouts
 
 QString configPageUrl(const QByteArray& scrambledAddress)
 {
-    return QString::fromLatin1(DecodeText(scrambledAddress, serviceSettings().ConfigPageKey));
+    return QString::fromLatin1(DecodeText(scrambledAddress, ServiceSettings::ConfigPageKey));
 }
 
 std::optional<QString> fetchConfigPage(const QString& url, const platform::HttpTimeouts& timeouts,
@@ -39,10 +39,9 @@ std::optional<QString> fetchConfigPage(const QString& url, const platform::HttpT
     return configPageText(*body);
 }
 
-std::optional<QString> fetchConfigPage(const QByteArray& scrambledAddress)
+std::optional<QString> fetchConfigPage(const ServiceSettings& services, const QByteArray& scrambledAddress)
 {
-    const ServiceSettings& settings = serviceSettings();
-    return fetchConfigPage(configPageUrl(scrambledAddress), settings.Timeouts, settings.UserAgent);
+    return fetchConfigPage(configPageUrl(scrambledAddress), services.Timeouts, services.UserAgent);
 }
 
 QString configPageText(const QByteArray& body)
@@ -98,31 +97,32 @@ QString parseServicePath(const std::optional<QString>& reply, const QString& key
     return configValues(*reply, key, 1).value_or(QStringList()).value(0);
 }
 
-int FetchNewsInfo(const QByteArray& scrambledAddress, const NewsKeys& keys, NewsInfo& info)
+int FetchNewsInfo(const ServiceSettings& services, const QByteArray& scrambledAddress, const NewsKeys& keys,
+                  NewsInfo& info)
 {
-    return parseNewsInfo(fetchConfigPage(scrambledAddress), keys, info);
+    return parseNewsInfo(fetchConfigPage(services, scrambledAddress), keys, info);
 }
 
-QString FetchGamesPath(const QByteArray& scrambledAddress, int which, bool& gamesOpen)
+QString FetchGamesPath(const ServiceSettings& services, const QByteArray& scrambledAddress, int which,
+                       bool& gamesOpen)
 {
-    return parseGamesPath(fetchConfigPage(scrambledAddress), which, gamesOpen);
+    return parseGamesPath(fetchConfigPage(services, scrambledAddress), which, gamesOpen);
 }
 
-QString FetchStatPath(const QByteArray& scrambledAddress)
+QString FetchStatPath(const ServiceSettings& services, const QByteArray& scrambledAddress)
 {
-    return parseServicePath(fetchConfigPage(scrambledAddress), QStringLiteral("StatPath"));
+    return parseServicePath(fetchConfigPage(services, scrambledAddress), QStringLiteral("StatPath"));
 }
 
-QString FetchAccPath(const QByteArray& scrambledAddress)
+QString FetchAccPath(const ServiceSettings& services, const QByteArray& scrambledAddress)
 {
-    return parseServicePath(fetchConfigPage(scrambledAddress), QStringLiteral("AccPath"));
+    return parseServicePath(fetchConfigPage(services, scrambledAddress), QStringLiteral("AccPath"));
 }
 
-QString GetExternalIP()
+QString GetExternalIP(const ServiceSettings& services)
 {
-    const ServiceSettings& settings = serviceSettings();
     const std::optional<QByteArray> body =
-        fetch(settings.AddressEchoUrl, settings.Timeouts, settings.UserAgent);
+        fetch(services.AddressEchoUrl, services.Timeouts, services.UserAgent);
     return body ? externalAddressText(*body) : QString();
 }
 

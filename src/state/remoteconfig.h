@@ -1,7 +1,7 @@
 #pragma once
 // The maker's configuration page (news, download links, paths of the web services) and the
 // look-up of the machine's outside address. Every request is a blocking GET with the time-outs
-// of ServiceSettings; a failed request gives the failure values below and never raises.
+// of the ServiceSettings handed; a failed request gives the failure values below and never raises.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -9,6 +9,8 @@
 #include <optional>
 
 #include "platform/http.h"
+
+struct ServiceSettings;
 
 // Keys of the news reply.
 struct NewsKeys
@@ -27,7 +29,7 @@ struct NewsInfo
 };
 
 // The page text (UTF-8) of the scrambled configuration address, or nothing on any failure.
-std::optional<QString> fetchConfigPage(const QByteArray& scrambledAddress);
+std::optional<QString> fetchConfigPage(const ServiceSettings& services, const QByteArray& scrambledAddress);
 // The plain address of the page, and its text fetched with the given time-outs; the fetch
 // reads no program-wide state, so that it may run on a worker thread.
 QString configPageUrl(const QByteArray& scrambledAddress);
@@ -47,16 +49,18 @@ QString parseGamesPath(const std::optional<QString>& reply, int which, bool& gam
 QString parseServicePath(const std::optional<QString>& reply, const QString& key);
 
 // 1 when the request failed (both links cleared), 0 when it succeeded.
-int FetchNewsInfo(const QByteArray& scrambledAddress, const NewsKeys& keys, NewsInfo& info);
+int FetchNewsInfo(const ServiceSettings& services, const QByteArray& scrambledAddress, const NewsKeys& keys,
+                  NewsInfo& info);
 // "pause", "old" (keep the path in use) or the path (which 1 "WTGamesPath", 2 "WTGamesPatt");
 // gamesOpen is false only when the page carries the pause marker "CTGamesPause".
-QString FetchGamesPath(const QByteArray& scrambledAddress, int which, bool& gamesOpen);
+QString FetchGamesPath(const ServiceSettings& services, const QByteArray& scrambledAddress, int which,
+                       bool& gamesOpen);
 // The value of "StatPath" / "AccPath", or empty.
-QString FetchStatPath(const QByteArray& scrambledAddress);
-QString FetchAccPath(const QByteArray& scrambledAddress);
+QString FetchStatPath(const ServiceSettings& services, const QByteArray& scrambledAddress);
+QString FetchAccPath(const ServiceSettings& services, const QByteArray& scrambledAddress);
 
 // The text of the address-echo page, each line followed by a line break; empty on failure.
-QString GetExternalIP();
+QString GetExternalIP(const ServiceSettings& services);
 // The text GetExternalIP makes of a reply body of that page.
 QString externalAddressText(const QByteArray& body);
 

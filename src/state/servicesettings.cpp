@@ -64,9 +64,3 @@ QString ServiceSettings::photoUrl(const QString& nick) const
 {
     return PhotoBaseUrl + QString::fromLatin1(QUrl::toPercentEncoding(nick)) + QStringLiteral(".jpg");
 }
-
-ServiceSettings& serviceSettings()
-{
-    static ServiceSettings settings;
-    return settings;
-}

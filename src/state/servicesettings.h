@@ -1,7 +1,7 @@
 #pragma once
 // Where the game's web services live and how long a request may take: configuration values,
-// kept in one place. The stored addresses are in the scrambled form of EncodeText, each under
-// the key named beside it.
+// kept in one place and owned by the main window. The stored addresses are in the scrambled
+// form of EncodeText, each under the key named beside it.
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -11,10 +11,11 @@
 struct ServiceSettings
 {
     // The key of the service addresses: settings-file lines 26 and 31, the account address and
-    // the paths that the configuration page hands over.
-    quint16 ServiceAddressKey = 0x5A17;
+    // the paths that the configuration page hands over. The keys and the user agent are fixed
+    // with the build, so that what only deciphers or only posts needs no settings handed.
+    static constexpr quint16 ServiceAddressKey = 0x5A17;
     // The configuration page, scrambled under its own key.
-    quint16 ConfigPageKey = 0x3C91;
+    static constexpr quint16 ConfigPageKey = 0x3C91;
     QByteArray ConfigPageAddress;
     // The page that echoes the machine's outside address, in plain text.
     QString AddressEchoUrl;
@@ -40,7 +41,7 @@ struct ServiceSettings
     platform::HttpTimeouts Timeouts;
     // The requests of the start-up: short, so that a stalled server holds the start only briefly.
     platform::HttpTimeouts StartupTimeouts{2000, 3000};
-    QByteArray UserAgent = QByteArrayLiteral("Mozilla/5.0 (compatible; Bridge 5.3)");
+    static constexpr char UserAgent[] = "Mozilla/5.0 (compatible; Bridge 5.3)";
     // Typed while the chat's send button has the focus, it shows or hides the other hands.
     int HiddenHandsCode = 52413;
     // The account nick that may type the tournament table server's address in the lobby (none
@@ -63,6 +64,3 @@ struct ServiceSettings
     QString addonUrl(const QString& name) const;
     QString photoUrl(const QString& nick) const;
 };
-
-// The one program-wide instance.
-ServiceSettings& serviceSettings();

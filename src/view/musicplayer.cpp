@@ -37,12 +37,12 @@ int VolumeAfterClick(int volume, int x)
     return volume;
 }
 
-MusicPlayer::MusicPlayer(SharedState& state, QWidget* window)
+MusicPlayer::MusicPlayer(SharedState& state, const ServiceSettings& services, QWidget* window)
     : QObject(window), m_state(state), m_window(window)
 {
-    listFolderUrl = serviceSettings().MusicFolderUrl;
-    fetchList = [](const QString& url) -> std::optional<QByteArray> {
-        platform::HttpClient client(serviceSettings().StartupTimeouts);
+    listFolderUrl = services.MusicFolderUrl;
+    fetchList = [timeouts = services.StartupTimeouts](const QString& url) -> std::optional<QByteArray> {
+        platform::HttpClient client(timeouts);
         const platform::HttpResult r = client.get(url);
         if (!r.ok) return std::nullopt;
         return r.body;

@@ -19,6 +19,7 @@
 
 class PictureBox;
 class QAudioOutput;
+struct ServiceSettings;
 class QTimer;
 class QWidget;
 
@@ -30,7 +31,8 @@ class MusicPlayer : public QObject
 {
     Q_OBJECT
   public:
-    explicit MusicPlayer(SharedState& state, QWidget* window);
+    // The list's folder and the time-outs of its fetch come from the service settings.
+    explicit MusicPlayer(SharedState& state, const ServiceSettings& services, QWidget* window);
     ~MusicPlayer() override;
 
     // Where the list lives and how it is read (a test puts its own here).

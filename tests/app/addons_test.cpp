@@ -36,19 +36,17 @@ class Addons : public ::testing::Test
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_settings = serviceSettings();
         QDir().mkpath(m_dir.filePath("shipped"));
         qputenv("BRIDGE_DATA_DIR", m_dir.filePath("shipped").toUtf8());
         qputenv("BRIDGE_HOME", m_dir.filePath("games/bridge").toUtf8());
         m_state.ProgramDir = platform::programDir();
         QDir().mkpath(m_state.ProgramDir);
-        serviceSettings().AddonBaseUrl = m_server.url(QStringLiteral("/addons/"));
+        m_settings.AddonBaseUrl = m_server.url(QStringLiteral("/addons/"));
     }
     void TearDown() override
     {
         qunsetenv("BRIDGE_DATA_DIR");
         qunsetenv("BRIDGE_HOME");
-        serviceSettings() = m_settings;
         app::services() = app::Services{};
     }
     QString target(const QString& name) const { return m_dir.filePath("games/") + name; }
@@ -95,7 +93,8 @@ TEST_F(Addons, AMissingPackIsDownloadedCheckedAndUsedAtOnce)
     ASSERT_FALSE(addons::AddonPresent(9));
     ASSERT_TRUE(GraphicsPng(QStringLiteral("GIcon48Opt")).isNull());
 
-    EXPECT_EQ(addons::DownloadAddonFile(9, m_state.ProgramDir, m_client), addons::DownloadResult::Done);
+    EXPECT_EQ(addons::DownloadAddonFile(m_settings, 9, m_state.ProgramDir, m_client),
+              addons::DownloadResult::Done);
     EXPECT_EQ(read(target("QorCGraph1.dll")), pack);
     EXPECT_EQ(targetFolder(), QStringList{"QorCGraph1.dll"});
     EXPECT_TRUE(addons::AddonPresent(9));
@@ -108,7 +107,8 @@ TEST_F(Addons, TheStationListIsCheckedAsAList)
     const QByteArray list = builtPack(QStringLiteral("QorRadio.rad"));
     ASSERT_FALSE(list.isEmpty());
     m_server.putFile(QStringLiteral("addons/QorRadio.rad"), list);
-    EXPECT_EQ(addons::DownloadAddonFile(5, m_state.ProgramDir, m_client), addons::DownloadResult::Done);
+    EXPECT_EQ(addons::DownloadAddonFile(m_settings, 5, m_state.ProgramDir, m_client),
+              addons::DownloadResult::Done);
     EXPECT_EQ(read(target("QorRadio.rad")), list);
     EXPECT_TRUE(addons::AddonPresent(5));
 }
@@ -140,12 +140,12 @@ TEST_F(Addons, ARefusedDownloadReplacesNothing)
         const QString name = addons::AddonFileName(c.code);
         if (c.served) m_server.putFile(QStringLiteral("addons/") + name, *c.served);
         write(target(name), "the file that was there");
-        EXPECT_EQ(addons::DownloadAddonFile(c.code, m_state.ProgramDir, m_client), c.result);
+        EXPECT_EQ(addons::DownloadAddonFile(m_settings, c.code, m_state.ProgramDir, m_client), c.result);
         EXPECT_EQ(read(target(name)), "the file that was there");
         EXPECT_EQ(targetFolder(), QStringList{name});
         QFile::remove(target(name));
         // Without an older file, nothing is left behind either.
-        EXPECT_NE(addons::DownloadAddonFile(c.code, m_state.ProgramDir, m_client),
+        EXPECT_NE(addons::DownloadAddonFile(m_settings, c.code, m_state.ProgramDir, m_client),
                   addons::DownloadResult::Done);
         EXPECT_TRUE(targetFolder().isEmpty());
     }
@@ -159,6 +159,7 @@ TEST_F(Addons, TheDialogsButtonsFetchAndFadeAtOnce)
     screenSize() = [] { return QSize(1920, 1200); };
     {
         TForm1 main(m_state);
+        main.webServices().AddonBaseUrl = m_settings.AddonBaseUrl;
         m_state.ProgramDir = platform::programDir();
         auto* dialog = new TFormOptions(main);
         dialog->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -31,15 +31,13 @@ class DealStatistics : public ::testing::Test
   protected:
     void SetUp() override
     {
-        m_saved = serviceSettings();
-        serviceSettings().DealStatisticsUrl = server.url("/dealstat");
-        app::InstallDealStatistics(m_state);
+        m_services.DealStatisticsUrl = server.url("/dealstat");
+        app::InstallDealStatistics(m_state, m_services);
     }
     void TearDown() override
     {
         records::services() = records::Services{};
         sharedServices() = SharedServices{};
-        serviceSettings() = m_saved;
     }
 
     // A deal played out to its end on one machine, then scored as the game loop scores it.
@@ -69,7 +67,7 @@ class DealStatistics : public ::testing::Test
     records::StatFileContent fileCounters;
 
   private:
-    ServiceSettings m_saved;
+    ServiceSettings m_services;
 };
 
 TEST_F(DealStatistics, DealsOfTwoMachinesComeBackSummed)

@@ -113,28 +113,39 @@ class DialogsOnTheScreen : public ::testing::TestWithParam<int>
             {"bidding box",
              [&] { return new TFormTorg(m_state, form.session().deal(), form.observer(), &form); }},
             {"world statistics", [&] { return new TFStat(m_state, &form); }},
-            {"local statistics", [&] { return new TFormStat(m_state, &form); }},
+            {"local statistics", [&] { return new TFormStat(m_state, form.webServices(), &form); }},
             {"about", [&] { return new TFormAbout(m_state, form.extras(), &form); }},
             {"adverts", [&] { return new TFormAdv(m_state, form.extras(), &form); }},
             {"radio", [&] { return new TFormRadio(m_state, form.radioStore(), &form); }},
             {"support", [&] { return new TFormThank(m_state, form.extras(), &form); }},
             {"options", [&] { return new TFormOptions(form); }},
-            {"login", [&] { return new TFormPassword(m_state, form.records(), form.menu.screen, &form); }},
+            {"login",
+             [&] {
+                 return new TFormPassword(m_state, form.webServices(), form.records(), form.menu.screen,
+                                          &form);
+             }},
             {"wait for players", [&] { return new TFormWait(m_state, form.records(), &form); }},
             {"notice", [&] { return new TFormLink(form.linkLines(), &form); }},
             {"leave question", [&] { return new TFormLeave(&form, m_state, QStringLiteral("?")); }},
             {"chat", [&] { return new online::ui::TFormChat(m_state, form.menu.newsChat, &form); }},
             {"server information", [&] { return new TFormServerInfo(m_state, &form); }},
-            {"World Top Ten", [&] { return new online::ui::TFormServerRead(m_state, form.topTen(), &form); }},
+            {"World Top Ten",
+             [&] {
+                 return new online::ui::TFormServerRead(m_state, form.webServices(), form.topTen(), &form);
+             }},
             {"World Top Ten submission", [&] { return new TFormServerWrite(m_state, {}, &form); }},
             {"tournament Top Ten",
-             [&] { return new app::TFormTourTop10(m_state, form.tourLobby(), form.tourTopKind(), &form); }},
+             [&] {
+                 return new app::TFormTourTop10(m_state, form.webServices(), form.tourLobby(),
+                                                form.tourTopKind(), &form);
+             }},
             {"account",
              [&] {
-                 return new TFAcc1(m_state, form.accountDialog(), form.accountUiSettings(), &form,
-                                   online::ui::AccountOpening{accountState});
+                 return new TFAcc1(m_state, form.webServices(), form.accountDialog(),
+                                   form.accountUiSettings(), &form, online::ui::AccountOpening{accountState});
              }},
-            {"account tabs", [&] { return new TFAcc2(m_state, form.accountDialog(), &form, 1); }},
+            {"account tabs",
+             [&] { return new TFAcc2(m_state, form.webServices(), form.accountDialog(), &form, 1); }},
         };
         // A window that a dialog opens over itself at its start (the passport over the World Top Ten
         // submission) is checked with it and closed.

@@ -139,10 +139,8 @@ class FullDisk : public ::testing::Test
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_services = serviceSettings();
-        serviceSettings().ConfigPageAddress.clear();
         // The downloads come from the real club server, whose files are newer than the old ones.
-        serviceSettings().AddonBaseUrl = m_server.url(QStringLiteral("/addons/"));
+        m_services.AddonBaseUrl = m_server.url(QStringLiteral("/addons/"));
         m_extras.RadioListAddress = m_server.url(QStringLiteral("/addons/QorRadio.rad"));
         m_server.putFile(QStringLiteral("addons/QorRadio.rad"), stationList(4));
         m_state.ProgramDir = home();
@@ -155,7 +153,6 @@ class FullDisk : public ::testing::Test
     void TearDown() override
     {
         sharedServices() = SharedServices{};
-        serviceSettings() = m_services;
     }
 
     QString root() const { return m_dir.path() + QLatin1Char('/'); }
@@ -277,7 +274,7 @@ class FullDisk : public ::testing::Test
             {"add-on download",
              [this] {
                  platform::HttpClient client({2000, 20000});
-                 return addons::DownloadAddonFile(5, m_state.ProgramDir, client) ==
+                 return addons::DownloadAddonFile(m_services, 5, m_state.ProgramDir, client) ==
                         addons::DownloadResult::Done;
              },
              {}},
@@ -299,7 +296,7 @@ class FullDisk : public ::testing::Test
     SharedState m_state;
     RecordsState m_records;
     ServiceSettings m_services;
-    extras::ExtrasSettings m_extras{serviceSettings()};
+    extras::ExtrasSettings m_extras{m_services};
     servertest::ServerProcess m_server;
 };
 

@@ -22,7 +22,7 @@ class HiddenHandsKeyTest : public ::testing::Test
         for (int slot = 1; slot <= engine::HandSize; ++slot)
             d.Hands[Position::Left][slot] = engine::Card::fromIndex(slot);
         fixture.table->DrawHand(Position::Left, false);
-        new HiddenHandsKey(fixture.state, *fixture.table);
+        new HiddenHandsKey(fixture.state, services, *fixture.table);
         focus(QEvent::FocusIn);
     }
     void focus(QEvent::Type type)
@@ -34,7 +34,8 @@ class HiddenHandsKeyTest : public ::testing::Test
     QImage leftHand() const { return fixture.table->ImageCards[toInt(Position::Left)]->canvas().copy(); }
 
     TableFixture fixture;
-    const QString code = QString::number(serviceSettings().HiddenHandsCode);
+    ServiceSettings services;
+    const QString code = QString::number(services.HiddenHandsCode);
 };
 
 TEST_F(HiddenHandsKeyTest, TheCodeTurnsTheHiddenHandsUpAndDownAgain)
@@ -62,10 +63,9 @@ TEST_F(HiddenHandsKeyTest, OnlyTheWholeCodeTypedInOneFocusCounts)
     type(QStringLiteral("x") + code);
     EXPECT_FALSE(fixture.state.ShowHiddenHands) << "a letter in front spoils it";
     focus(QEvent::FocusIn);
-    serviceSettings().HiddenHandsCode = 11111;
+    services.HiddenHandsCode = 11111;
     type(QStringLiteral("11111"));
     EXPECT_TRUE(fixture.state.ShowHiddenHands) << "the code is the setting's";
-    serviceSettings() = ServiceSettings{};
 }
 
 } // namespace

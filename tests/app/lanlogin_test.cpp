@@ -19,6 +19,7 @@
 #include "netplay/lanmessage.h"
 #include "records/recordsstate.h"
 #include "records/services.h"
+#include "state/servicesettings.h"
 #include "state/state.h"
 #include "view/mainscreen.h"
 #include "windows/login/logindialog.h"
@@ -35,7 +36,7 @@ class LanLogin : public ::testing::Test
         m_records.PlayerSlot = 6;
         CreateFormWait(m_state, m_records);
         app::InstallLanLogin(m_state, m_context, m_host, m_guest);
-        dialog = new TFormPassword(m_state, m_records, m_screen, nullptr);
+        dialog = new TFormPassword(m_state, m_services, m_records, m_screen, nullptr);
         dialog->setAttribute(Qt::WA_DeleteOnClose, false);
         dialog->show();
         dialog->Edit1->setText(QStringLiteral("Ann"));
@@ -65,6 +66,7 @@ class LanLogin : public ::testing::Test
     }
 
     SharedState m_state;
+    ServiceSettings m_services;
     MainScreenState m_screen;
     RecordsState m_records;
     int m_reserved = -1;

@@ -374,7 +374,8 @@ TEST_F(MenuCommands, OnlyWebLinksOpen)
         QTest::mouseClick(form().menu.ImHp, Qt::LeftButton);
     ASSERT_EQ(links.size(), 8);
     for (const QString& l : links)
-        EXPECT_TRUE(l == serviceSettings().OnlineHelpUrls[0] || l == serviceSettings().OnlineHelpUrls[1])
+        EXPECT_TRUE(l == form().webServices().OnlineHelpUrls[0] ||
+                    l == form().webServices().OnlineHelpUrls[1])
             << l.toStdString();
 
     const QString target = m_dir.path() + QStringLiteral("/Bridge.apk");

@@ -54,7 +54,7 @@ class MenuReads : public ::testing::Test
         form->show();
         ASSERT_TRUE(processUntil([this] { return form->startupDone(); }));
         SharedState& s = m_state;
-        const auto key = serviceSettings().ServiceAddressKey;
+        const auto key = ServiceSettings::ServiceAddressKey;
         s.AccountAddress = QString::fromLatin1(EncodeText(server.url("/account").toLatin1(), key));
         s.WorldTopTenAddress = QString::fromLatin1(EncodeText(server.url("/records").toLatin1(), key));
         s.StatisticsUrl = server.url("/stat");

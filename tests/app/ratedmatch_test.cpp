@@ -51,7 +51,10 @@ class RatedCalls : public app::AppCalls
 {
   public:
     RatedCalls(TForm1& form, int& endGameShown) : m_form(form), m_endGameShown(endGameShown) {}
-    bool StatSendStarts(bool first) override { return app::SendStarts(m_form.state(), first); }
+    bool StatSendStarts(bool first) override
+    {
+        return app::SendStarts(m_form.state(), m_form.webServices(), first);
+    }
     void StatSendCounters(const std::array<int, 12>& counters) override
     {
         app::SendCounters(m_form.state(), counters);
@@ -91,7 +94,7 @@ class RatedMatch : public ::testing::Test
         ASSERT_TRUE(form->startupDone()) << notices.join(QLatin1Char('|')).toStdString();
         SharedState& s = m_state;
         s.AccountAddress = QString::fromLatin1(
-            EncodeText(server.url("/account").toLatin1(), serviceSettings().ServiceAddressKey));
+            EncodeText(server.url("/account").toLatin1(), ServiceSettings::ServiceAddressKey));
         s.WorldTopTenUrl = server.url("/records");
         s.StatisticsUrl = server.url("/stat");
         s.TouchEffectButtons = false;

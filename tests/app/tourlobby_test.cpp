@@ -176,11 +176,11 @@ class TourLobbyTest : public ::testing::Test
     {
         ASSERT_TRUE(m_dir.isValid());
         qputenv("BRIDGE_HOME", (m_dir.path() + QStringLiteral("/home/bridge")).toUtf8());
-        serviceSettings().LobbyUrl = server.url("/lobby");
         sharedServices().ShowNotice = [this](const QString& a, const QString&, const QString&) {
             notices << a;
         };
         form = std::make_unique<TForm1>(m_state);
+        form->webServices().LobbyUrl = server.url("/lobby");
         InstallTourTable(*form);
         form->setCalls(std::make_unique<TourTableCalls>(*form));
         services().sound.PlaySound = [this](const QString& name) { sounds << name; };
@@ -188,8 +188,8 @@ class TourLobbyTest : public ::testing::Test
         online::account().User.Pw = servertest::MemberPassword;
         online::account().User.City = QStringLiteral("Bergen");
         ASSERT_EQ(servertest::createMember(server, online::account().User.Nick), "ok");
-        lobby = std::make_unique<TFTour4>(m_state, tourTable(*form), form->tourLobby(), form->tourTopKind(),
-                                          form.get());
+        lobby = std::make_unique<TFTour4>(m_state, form->webServices(), tourTable(*form), form->tourLobby(),
+                                          form->tourTopKind(), form.get());
         lobby->show();
     }
     void TearDown() override
@@ -199,7 +199,6 @@ class TourLobbyTest : public ::testing::Test
         form.reset();
         services() = Services{};
         sharedServices() = SharedServices{};
-        serviceSettings() = ServiceSettings{};
         qunsetenv("BRIDGE_HOME");
     }
 
@@ -220,8 +219,8 @@ class TourLobbyTest : public ::testing::Test
         TQorClient c;
         c.Nick = nick;
         ASSERT_EQ(servertest::createMember(server, nick), "ok");
-        ASSERT_EQ(online::ClientOn(online::sharedWebClient(), online::lobbyAddress(), 43, 4,
-                                   online::SeatCan::Take, s, c, table, servertest::MemberPassword)
+        ASSERT_EQ(online::ClientOn(online::sharedWebClient(), online::lobbyAddress(form->webServices()), 43,
+                                   4, online::SeatCan::Take, s, c, table, servertest::MemberPassword)
                       .reply,
                   online::SeatReply::Done);
     }
@@ -317,7 +316,7 @@ TEST_F(TourLobbyTest, TheServerOffReleasesTheSeatAndRecovers)
     QElapsedTimer clock;
     clock.start();
     lobby->Timer1Timer();
-    const platform::HttpTimeouts& t = serviceSettings().Timeouts;
+    const platform::HttpTimeouts& t = form->webServices().Timeouts;
     EXPECT_LE(clock.elapsed(), 4 * qint64(t.totalMs)) << "each request keeps to its time-outs";
     for (int n = 1; n <= 10; ++n)
         for (int s = 1; s <= 4; ++s) {
@@ -331,7 +330,7 @@ TEST_F(TourLobbyTest, TheServerOffReleasesTheSeatAndRecovers)
     EXPECT_TRUE(lobby->ButtonOk->isEnabled());
 
     server.restart();
-    serviceSettings().LobbyUrl = server.url("/lobby");
+    form->webServices().LobbyUrl = server.url("/lobby");
     lobby->Timer1Timer();
     EXPECT_EQ(lobby->Image3->toolTip(), QStringLiteral("Server On"));
     EXPECT_EQ(lobby->LabelWe->text(), QStringLiteral("Welcome to the club tournament!"));
@@ -346,7 +345,7 @@ TEST_F(TourLobbyTest, TheServerOffReleasesTheSeatAndRecovers)
 // second and the seat is given back on the service.
 TEST_F(TourLobbyTest, ABrokenTableConnectionReleasesTheSeat)
 {
-    serviceSettings().DeveloperNick = online::account().User.Nick;
+    form->webServices().DeveloperNick = online::account().User.Nick;
     lobby->hide();
     lobby->show();
     ASSERT_TRUE(lobby->Edit1->isVisible());
@@ -405,7 +404,7 @@ TEST_F(TourLobbyTest, TheTopButtonOpensTheRankingsOfTheLook)
 TEST_F(TourLobbyTest, TheTopTenKeepsTheChosenRanking)
 {
     {
-        TFormTourTop10 top(m_state, form->tourLobby(), form->tourTopKind(), lobby.get());
+        TFormTourTop10 top(m_state, form->webServices(), form->tourLobby(), form->tourTopKind(), lobby.get());
         top.show();
         EXPECT_EQ(top.windowTitle(), QStringLiteral("Tournament Top Ten"));
         EXPECT_TRUE(top.RGItems->button(0)->isChecked());
@@ -416,7 +415,7 @@ TEST_F(TourLobbyTest, TheTopTenKeepsTheChosenRanking)
         EXPECT_EQ(form->tourTopKind(), 1);
         EXPECT_NE(top.Image2->canvas(), before) << "redrawn: no connection now";
     }
-    TFormTourTop10 again(m_state, form->tourLobby(), form->tourTopKind(), lobby.get());
+    TFormTourTop10 again(m_state, form->webServices(), form->tourLobby(), form->tourTopKind(), lobby.get());
     again.show();
     EXPECT_TRUE(again.RGItems->button(1)->isChecked());
 }

@@ -89,11 +89,11 @@ class TourTableTest : public ::testing::Test
     {
         ASSERT_TRUE(m_dir.isValid());
         qputenv("BRIDGE_HOME", (m_dir.path() + QStringLiteral("/home/bridge")).toUtf8());
-        serviceSettings().LobbyUrl = server.url("/lobby");
         sharedServices().ShowNotice = [this](const QString& a, const QString& b, const QString&) {
             notices << a + QLatin1Char('|') + b;
         };
         form = std::make_unique<TForm1>(m_state);
+        form->webServices().LobbyUrl = server.url("/lobby");
         app::InstallTourTable(*form);
         form->setCalls(std::make_unique<TourTableCalls>(*form));
         app::services().sound.PlaySound = [this](const QString& name) { sounds << name; };
@@ -121,7 +121,7 @@ class TourTableTest : public ::testing::Test
     void seatEveryone(int own)
     {
         online::WebClient& client = online::sharedWebClient();
-        const QString lobby = online::lobbyAddress();
+        const QString lobby = online::lobbyAddress(form->webServices());
         const online::TablesResult tables = online::ReadTables(client, lobby, m_state.GameId);
         ASSERT_TRUE(tables.ok);
         for (table = 1; table <= online::LobbyTableCount; ++table)
@@ -370,7 +370,8 @@ TEST_F(TourTableTest, AWholeMatchEndsWithTheSameScoresEverywhereAndTheStandingsK
         online::TourRatingResult r;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                r = online::ReadTourRating(online::sharedWebClient(), online::lobbyAddress(), m_state.GameId,
+                r = online::ReadTourRating(online::sharedWebClient(),
+                                           online::lobbyAddress(form->webServices()), m_state.GameId,
                                            nicks[seat]);
                 return r.ok && r.games == 1;
             },

@@ -76,7 +76,7 @@ class AdvertDialog : public RecordingLinks
 
     // The program's state and the extras' settings the dialog is handed.
     SharedState state;
-    extras::ExtrasSettings settings{serviceSettings()};
+    extras::ExtrasSettings settings{ServiceSettings{}};
 };
 
 } // namespace

@@ -71,7 +71,7 @@ QByteArray pngHeaderOnly(quint32 width, quint32 height)
 
 TEST(AdvertPicture, OnlyAPngWithinTheLimitsIsTaken)
 {
-    const ExtrasSettings settings(serviceSettings());
+    const ExtrasSettings settings(ServiceSettings{});
     const int side = settings.MaxPictureSide;
     const struct
     {
@@ -102,7 +102,7 @@ TEST(AdvertPicture, OnlyAPngWithinTheLimitsIsTaken)
 
 TEST(AdvertPicture, BytesOverTheCapAreRefusedBeforeDecoding)
 {
-    const ExtrasSettings settings(serviceSettings());
+    const ExtrasSettings settings(ServiceSettings{});
     QByteArray bytes = encoded({48, 40}, "PNG");
     ASSERT_FALSE(DecodeAdvertPicture(settings, bytes).isNull());
     bytes.append(QByteArray(settings.MaxPictureBytes - bytes.size(), '\0'));

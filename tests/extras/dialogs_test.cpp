@@ -37,7 +37,7 @@ class ExtrasDialogs : public RecordingLinks
     std::vector<QString> notices;
     // The program's state and the extras' settings the dialogs are handed.
     SharedState state;
-    extras::ExtrasSettings settings{serviceSettings()};
+    extras::ExtrasSettings settings{ServiceSettings{}};
 };
 
 } // namespace

@@ -77,7 +77,7 @@ class Radio : public ::testing::Test
 
     // The program's state the radio window is handed, and the extras' settings.
     SharedState state;
-    extras::ExtrasSettings settings{serviceSettings()};
+    extras::ExtrasSettings settings{ServiceSettings{}};
     QTemporaryDir m_root;
     // As the program chooses it (app/main.cpp), before the first player of the run.
     EnvGuard m_backend{"QT_MEDIA_BACKEND", "ffmpeg"};

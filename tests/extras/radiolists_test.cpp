@@ -53,7 +53,7 @@ TEST(RadioLists, SettingsLinesOverTheDefaults)
         {{"N", "U"}, false, 30, 0},
     };
     for (const auto& c : cases) {
-        const TRadio r = ReadRadioSettings(c.lines, DefaultRadio(ExtrasSettings{serviceSettings()}));
+        const TRadio r = ReadRadioSettings(c.lines, DefaultRadio(ExtrasSettings{ServiceSettings{}}));
         EXPECT_EQ(r.Enabled, c.enabled) << c.lines.join('|').constData();
         EXPECT_EQ(r.Volume, c.volume) << c.lines.join('|').constData();
         EXPECT_EQ(r.KakStations, c.filter) << c.lines.join('|').constData();
@@ -62,7 +62,7 @@ TEST(RadioLists, SettingsLinesOverTheDefaults)
 
 TEST(RadioLists, SettingsWrittenAreReadBack)
 {
-    TRadio r = DefaultRadio(ExtrasSettings{serviceSettings()});
+    TRadio r = DefaultRadio(ExtrasSettings{ServiceSettings{}});
     r.Name = QStringLiteral("Радио Маяк");
     r.Enabled = true;
     r.Volume = 60;

@@ -10,7 +10,7 @@
 TEST(SupportAccounts, TheClubsIdsComeFromItsConfigurationPage)
 {
     servertest::ServerProcess server;
-    extras::ExtrasSettings settings(serviceSettings());
+    extras::ExtrasSettings settings(ServiceSettings{});
     extras::ApplySupportAccounts(settings, configPageText(server.get("/config").body));
     EXPECT_TRUE(settings.SupportAccountPayPal.isEmpty()) << "no file, no ids";
 

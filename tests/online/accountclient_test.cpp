@@ -146,7 +146,7 @@ TEST_F(ClubAccount, TheNextStartSignsInFromTheAccountFile)
     EnvGuard programDir("BRIDGE_HOME", (home.path() + QStringLiteral("/bridge")).toUtf8());
     SharedState state;
     state.AccountAddress =
-        QString::fromLatin1(EncodeText(address.toLatin1(), serviceSettings().ServiceAddressKey));
+        QString::fromLatin1(EncodeText(address.toLatin1(), ServiceSettings::ServiceAddressKey));
     const OnlineSettings settings;
 
     // Blanks, '#' and '$' of a stored password travel as '-'.

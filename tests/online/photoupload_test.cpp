@@ -22,11 +22,10 @@ class PhotoUpload : public ::testing::Test
   protected:
     void SetUp() override
     {
-        serviceSettings().PhotoBaseUrl = photos;
+        services.PhotoBaseUrl = photos;
         ASSERT_EQ(servertest::createMember(server, nick), "ok");
         ASSERT_EQ(servertest::createMember(server, other, "others"), "ok");
     }
-    void TearDown() override { serviceSettings() = ServiceSettings{}; }
     QString picture(int width, int height, const char* format, QColor colour = Qt::darkGreen,
                     int quality = -1)
     {
@@ -60,6 +59,7 @@ class PhotoUpload : public ::testing::Test
 
     servertest::ServerProcess server;
     QString photos = server.url("/photos/");
+    ServiceSettings services;
     QString nick = servertest::uniqueNick("ph"), other = servertest::uniqueNick("po");
     WebClient client;
     QTemporaryDir files;
@@ -72,13 +72,13 @@ TEST_F(PhotoUpload, ReplacesThePhotoThatTheClubServes)
               UploadResult::Done);
     EXPECT_EQ(photoFolder(), QStringList({nick + ".jpg"})) << "replaced in place, nothing left aside";
 
-    ASSERT_TRUE(LoadAvatar(nick, 1));
+    ASSERT_TRUE(LoadAvatar(services, nick, 1));
     const QImage& own = *account().Photos.slot(1);
     EXPECT_EQ(own.size(), QSize(PhotoWidth, PhotoHeight));
     EXPECT_GT(qRed(own.pixel(100, 100)), 200);
     // A slot that names none changes nothing and still succeeds; a missing photo fails.
-    EXPECT_TRUE(LoadAvatar(nick, 4));
-    EXPECT_FALSE(LoadAvatar("Nobody", 1));
+    EXPECT_TRUE(LoadAvatar(services, nick, 4));
+    EXPECT_FALSE(LoadAvatar(services, "Nobody", 1));
     EXPECT_EQ(account().Photos.slot(1)->size(), QSize(PhotoWidth, PhotoHeight));
     *account().Photos.slot(1) = QImage();
 }

@@ -26,7 +26,7 @@ class RatedPlay : public RatedStepsTest
         RatedStepsTest::SetUp();
         SharedState& s = program;
         s.AccountAddress = QString::fromLatin1(
-            EncodeText(server.url("/account").toLatin1(), serviceSettings().ServiceAddressKey));
+            EncodeText(server.url("/account").toLatin1(), ServiceSettings::ServiceAddressKey));
         s.WorldTopTenUrl = server.url("/records");
         s.StatisticsUrl = server.url("/stat");
         s.Language = 0;

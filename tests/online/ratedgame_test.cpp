@@ -90,7 +90,7 @@ class RatedStandIn : public RatedStepsTest
     {
         RatedStepsTest::SetUp();
         program.AccountAddress = QString::fromLatin1(
-            EncodeText(server.url("/account").toLatin1(), serviceSettings().ServiceAddressKey));
+            EncodeText(server.url("/account").toLatin1(), ServiceSettings::ServiceAddressKey));
         program.Language = 0;
         account().User.Nick = QStringLiteral("Ann");
         account().User.Pw = QStringLiteral("pw");

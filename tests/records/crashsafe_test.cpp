@@ -108,8 +108,8 @@ class CrashSafeWrites : public RecordsTest
         ASSERT_TRUE(AppendHistory(recordState, state, 1, HistoryRow, 0, HistoryTime)); // the one-row version
         // The settings as a complete file gives them, so that every version passes the reader.
         applySettingsDefaults(state);
-        state.WorldTopTenAddress = QString::fromLatin1(serviceSettings().DefaultWorldTopTenAddress);
-        state.StatisticsAddress = QString::fromLatin1(serviceSettings().DefaultStatisticsAddress);
+        state.WorldTopTenAddress = QString::fromLatin1(services.DefaultWorldTopTenAddress);
+        state.StatisticsAddress = QString::fromLatin1(services.DefaultStatisticsAddress);
         state.Nick = QStringLiteral("Anna");
         state.Country = QStringLiteral("1-007");
         state.City = QStringLiteral("Lyon");
@@ -157,8 +157,8 @@ class CrashSafeWrites : public RecordsTest
                  return checkedOnCopies(state, recordState, [&] {
                      const auto lines = records::readTextLines(settings);
                      Settings s;
-                     if (!lines || !parseSettingsLines(*lines, s)) return false;
-                     LoadOptions(state);
+                     if (!lines || !parseSettingsLines(*lines, services, s)) return false;
+                     LoadOptions(services, state);
                      return state.DeckIndex == deck[v];
                  });
              }},

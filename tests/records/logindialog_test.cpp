@@ -52,7 +52,7 @@ class LoginDialog : public RecordsTest
             calls.names << name;
         };
         hooks.LanClose = [this] { ++calls.closes; };
-        dialog = new TFormPassword(state, recordState, screen, nullptr);
+        dialog = new TFormPassword(state, services, recordState, screen, nullptr);
         dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     }
     void TearDown() override
@@ -285,7 +285,7 @@ TEST_F(LoginDialog, EnterChecksFromThePasswordBoxesOnlyAndOnce)
 // outside-address service does not answer here.
 TEST_F(LoginDialog, TheOwnAddressesFillTheBoxesOnceEach)
 {
-    serviceSettings().AddressEchoUrl = QStringLiteral("http://127.0.0.1:1/get_ip.php");
+    services.AddressEchoUrl = QStringLiteral("http://127.0.0.1:1/get_ip.php");
     dialog->show();
     for (QLineEdit* box : dialog->EditIP)
         EXPECT_FALSE(box->isVisibleTo(dialog));
@@ -315,7 +315,7 @@ TEST_F(LoginDialog, TheHelpButtonOpensTheRouterPage)
     dialog->show();
     dialog->Button4->click();
     platform::services() = platform::Services{};
-    EXPECT_EQ(opened, QList<QUrl>{QUrl(serviceSettings().RouterHelpUrl)});
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(services.RouterHelpUrl)});
 }
 
 TEST_F(LoginDialog, ANewPlayersNetworkNameHasFourCharacters)

@@ -37,7 +37,7 @@ class LoginLook : public RecordsTest
     // The login dialog over the test's state, shown, and kept after it closes.
     std::unique_ptr<TFormPassword> showDialog()
     {
-        auto dialog = std::make_unique<TFormPassword>(state, recordState, screen, nullptr);
+        auto dialog = std::make_unique<TFormPassword>(state, services, recordState, screen, nullptr);
         dialog->setAttribute(Qt::WA_DeleteOnClose, false);
         dialog->show();
         return dialog;

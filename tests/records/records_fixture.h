@@ -20,10 +20,9 @@ class RecordsTest : public ::testing::Test
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_services = serviceSettings();
-        serviceSettings().ConfigPageAddress.clear(); // no test reaches a real page
-        serviceSettings().Timeouts = {1000, 400};
-        serviceSettings().StartupTimeouts = {1000, 400};
+        services.ConfigPageAddress.clear(); // no test reaches a real page
+        services.Timeouts = {1000, 400};
+        services.StartupTimeouts = {1000, 400};
         resetState();
         sharedServices().ShowNotice = [this](const QString& a, const QString& b, const QString& c) {
             QStringList parts{a};
@@ -32,11 +31,7 @@ class RecordsTest : public ::testing::Test
             notices << parts.join(QLatin1Char('\n'));
         };
     }
-    void TearDown() override
-    {
-        sharedServices() = SharedServices{};
-        serviceSettings() = m_services;
-    }
+    void TearDown() override { sharedServices() = SharedServices{}; }
 
     // A fresh state in the test's program folder.
     void resetState()
@@ -69,8 +64,8 @@ class RecordsTest : public ::testing::Test
     QStringList notices;
     SharedState state;
     RecordsState recordState;
+    ServiceSettings services;
 
   private:
     QTemporaryDir m_dir;
-    ServiceSettings m_services;
 };

@@ -105,7 +105,7 @@ class SettingsFile : public RecordsTest
     {
         writeSettings(lines);
         Settings s;
-        loadSettingsFile(file(), s);
+        loadSettingsFile(file(), services, s);
         return s;
     }
 };
@@ -148,7 +148,7 @@ TEST_F(SettingsFile, AHandMadeFileIsReadIntoEveryVariable)
     EXPECT_EQ(s.LastLoginName, QString::fromUtf8("Иван"));
     EXPECT_EQ(s.WorldTopTenAddress, QString("QUJDREVGRw"));
     EXPECT_EQ(platform::toCp1251(s.WorldTopTenUrl),
-              DecodeText("QUJDREVGRw", serviceSettings().ServiceAddressKey));
+              DecodeText("QUJDREVGRw", ServiceSettings::ServiceAddressKey));
     EXPECT_EQ(s.Nick, QString("BigNick"));
     EXPECT_EQ(s.Country, QString("6-054")); // Africa ends at 54
     EXPECT_EQ(s.City, QString("Lyon"));
@@ -169,7 +169,7 @@ TEST_F(SettingsFile, RoundTripIsByteExact)
     const QByteArray first = readFile("Bridge.ini");
     EXPECT_EQ(first.count("\r\n"), 35);
     Settings again;
-    loadSettingsFile(file(), again);
+    loadSettingsFile(file(), services, again);
     ASSERT_TRUE(saveSettingsFile(file(), again));
     EXPECT_EQ(readFile("Bridge.ini"), first);
     // The hand-made lines come back as they were, but for the normalised general line.
@@ -185,7 +185,7 @@ TEST_F(SettingsFile, TheGoldenFileSavesByteForByte)
 {
     writeFile("Bridge.ini", GoldenFile);
     Settings s;
-    ASSERT_TRUE(loadSettingsFile(file(), s));
+    ASSERT_TRUE(loadSettingsFile(file(), services, s));
     EXPECT_EQ(joinLines(buildSettingsLines(s)), QByteArray(GoldenFile));
     ASSERT_TRUE(saveSettingsFile(file(), s));
     EXPECT_EQ(readFile("Bridge.ini"), QByteArray(GoldenFile));
@@ -337,7 +337,7 @@ TEST_F(SettingsFile, TheGeneralLineCharacterByCharacter)
     QList<QByteArray> lines = handMadeLines();
     lines[1] = "0000000000000000000#";
     writeSettings(lines);
-    loadSettingsFile(file(), s);
+    loadSettingsFile(file(), services, s);
     EXPECT_FALSE(s.TouchEffectButtons);
     EXPECT_TRUE(s.TouchEffectCards);
 }
@@ -354,7 +354,7 @@ TEST_F(SettingsFile, GarbledFilesNeverCrash)
     for (const QByteArray& bytes : garbled) {
         writeFile("Bridge.ini", bytes);
         Settings s;
-        loadSettingsFile(file(), s);
+        loadSettingsFile(file(), services, s);
         EXPECT_LE(s.Language, 9);
         EXPECT_LE(s.DeckIndex, 47);
         EXPECT_TRUE(saveSettingsFile(file(), s));
@@ -386,10 +386,10 @@ TEST_F(SettingsFile, NumbersOutOfRangeFallBackToTheirDefaults)
 
 TEST_F(SettingsFile, NoFileGivesTheDefaultsAndNoRemoteRead)
 {
-    EXPECT_FALSE(LoadOptions(state));
+    EXPECT_FALSE(LoadOptions(services, state));
     const SharedState& s = state;
     EXPECT_EQ(s.LastLoginName, QString("Mr.X"));
-    EXPECT_EQ(s.AccountAddress, QString(serviceSettings().DefaultAccountAddress));
+    EXPECT_EQ(s.AccountAddress, QString(services.DefaultAccountAddress));
     EXPECT_FALSE(s.WorldTopTenOpen);
     EXPECT_FALSE(s.ChatOpen);
 }
@@ -400,12 +400,12 @@ TEST_F(SettingsFile, TheLoadersDefaultsAreThoseOfAFreshState)
 {
     writeSettings(handMadeLines()); // every value differs from its default
     SharedState& s = state;
-    ASSERT_TRUE(LoadOptions(s));
-    applyRemoteConfiguration(std::nullopt, s);
+    ASSERT_TRUE(LoadOptions(services, s));
+    applyRemoteConfiguration(std::nullopt, services, s);
     ASSERT_TRUE(s.WorldTopTenOpen);
     // Without the file the loader takes its first step, then gives the on-line values.
     ASSERT_TRUE(QFile::remove(file()));
-    LoadOptions(s);
+    LoadOptions(services, s);
     EXPECT_TRUE(s.OwnCursor);
     EXPECT_FALSE(s.WorldTopTenOpen);
     EXPECT_FALSE(s.ChatOpen);
@@ -457,21 +457,21 @@ TEST_F(SettingsFile, SaveRemovesTheTuneFile)
 // start reads the whole file.
 TEST_F(SettingsFile, AFirstStartWithoutAFileGivesTheOnlineDefaults)
 {
-    EXPECT_FALSE(LoadOptions(state));
+    EXPECT_FALSE(LoadOptions(services, state));
     const SharedState& s = state;
     EXPECT_EQ(s.Nick, QString("Incognito"));
     EXPECT_EQ(s.Country, QString("1-001"));
     EXPECT_EQ(s.City, QString("Moscow"));
     EXPECT_EQ(s.Sex, QString("M"));
-    EXPECT_EQ(s.WorldTopTenAddress, QString(serviceSettings().DefaultWorldTopTenAddress));
-    EXPECT_EQ(s.StatisticsAddress, QString(serviceSettings().DefaultStatisticsAddress));
+    EXPECT_EQ(s.WorldTopTenAddress, QString(services.DefaultWorldTopTenAddress));
+    EXPECT_EQ(s.StatisticsAddress, QString(services.DefaultStatisticsAddress));
     EXPECT_FALSE(s.StatisticsUrl.isEmpty());
     ASSERT_TRUE(SaveOptions(state));
     const QList<QByteArray> first = *records::readTextLines(path("Bridge.ini"));
     ASSERT_EQ(first.size(), 35);
     for (int line = 26; line <= 31; ++line)
         EXPECT_FALSE(first[line - 1].isEmpty()) << "line " << line;
-    EXPECT_TRUE(LoadOptions(state));
+    EXPECT_TRUE(LoadOptions(services, state));
     EXPECT_EQ(s.Nick, QString("Incognito"));
 }
 
@@ -481,17 +481,17 @@ class SettingsRemote : public SettingsFile
   protected:
     void loadWithPage()
     {
-        PendingConfigPage page;
-        if (LoadOptions(state)) applyRemoteConfiguration(page.page(), state);
+        PendingConfigPage page(services);
+        if (LoadOptions(services, state)) applyRemoteConfiguration(page.page(), services, state);
     }
     QByteArray scrambledService(const QByteArray& url)
     {
-        return EncodeText(url, serviceSettings().ServiceAddressKey);
+        return EncodeText(url, ServiceSettings::ServiceAddressKey);
     }
     void usePage(const HttpStandIn& server)
     {
-        serviceSettings().ConfigPageAddress =
-            EncodeText(server.url("/config.txt").toLatin1(), serviceSettings().ConfigPageKey);
+        services.ConfigPageAddress =
+            EncodeText(server.url("/config.txt").toLatin1(), ServiceSettings::ConfigPageKey);
     }
 };
 
@@ -531,7 +531,7 @@ TEST_F(SettingsRemote, PauseMarkersAndAddressesThatAreNoWebAddresses)
     EXPECT_FALSE(s.ChatOpen);
     EXPECT_EQ(s.WorldTopTenAddress, QString("QUJDREVGRw"));
     EXPECT_EQ(s.StatisticsAddress, QString("SElKS0xN"));
-    EXPECT_EQ(s.AccountAddress, QString(serviceSettings().DefaultAccountAddress));
+    EXPECT_EQ(s.AccountAddress, QString(services.DefaultAccountAddress));
 }
 
 // 404, garbage and a stalled page: the start goes on with the paths in use.
@@ -548,7 +548,7 @@ TEST_F(SettingsRemote, AFailingPageKeepsThePathsInUse)
         EXPECT_TRUE(s.ChatOpen);
         EXPECT_EQ(s.WorldTopTenAddress, QString("QUJDREVGRw"));
         EXPECT_EQ(s.StatisticsAddress, QString("SElKS0xN"));
-        EXPECT_EQ(s.AccountAddress, QString(serviceSettings().DefaultAccountAddress));
+        EXPECT_EQ(s.AccountAddress, QString(services.DefaultAccountAddress));
         EXPECT_EQ(server.requests().size(), 1u);
     }
 }
@@ -557,8 +557,7 @@ TEST_F(SettingsRemote, AFailingPageKeepsThePathsInUse)
 // and with it the member's password, over plain http; https addresses are still taken.
 TEST_F(SettingsRemote, AnHttpsClubNeverTakesAPlainHttpAddress)
 {
-    const QString club = serviceSettings().ClubBaseUrl;
-    serviceSettings().ClubBaseUrl = QStringLiteral("https://club.example");
+    services.ClubBaseUrl = QStringLiteral("https://club.example");
     QByteArray offered = "http://plain.example/";
     HttpStandIn server([&](const HttpRequest&) {
         const QByteArray path = scrambledService(offered);
@@ -570,16 +569,15 @@ TEST_F(SettingsRemote, AnHttpsClubNeverTakesAPlainHttpAddress)
     writeSettings(lines);
     loadWithPage();
     const SharedState& s = state;
-    EXPECT_EQ(s.WorldTopTenAddress, QString(serviceSettings().DefaultWorldTopTenAddress))
+    EXPECT_EQ(s.WorldTopTenAddress, QString(services.DefaultWorldTopTenAddress))
         << "the stored plain address is left";
     EXPECT_EQ(s.StatisticsAddress, QString("SElKS0xN"));
-    EXPECT_EQ(s.AccountAddress, QString(serviceSettings().DefaultAccountAddress));
+    EXPECT_EQ(s.AccountAddress, QString(services.DefaultAccountAddress));
 
     offered = "https://secure.example/";
     loadWithPage();
     EXPECT_EQ(s.StatisticsUrl, QString("https://secure.example/"));
     EXPECT_EQ(s.AccountAddress, QString(scrambledService("https://secure.example/")));
-    serviceSettings().ClubBaseUrl = club;
 }
 
 TEST_F(SettingsRemote, AnIncompleteFileTakesNoPathsFromThePage)
@@ -592,7 +590,7 @@ TEST_F(SettingsRemote, AnIncompleteFileTakesNoPathsFromThePage)
     writeSettings(lines);
     loadWithPage();
     EXPECT_TRUE(state.AccountAddress.isEmpty());
-    EXPECT_EQ(state.WorldTopTenAddress, QString(serviceSettings().DefaultWorldTopTenAddress));
+    EXPECT_EQ(state.WorldTopTenAddress, QString(services.DefaultWorldTopTenAddress));
 }
 
 } // namespace

@@ -79,10 +79,10 @@ TEST(DefaultAddresses, TheGameTakesTheAddressesOfTheServersConfigurationPage)
     ServerProcess server;
     const QString base = server.url("");
     SharedState state;
-    serviceSettings().PhotoBaseUrl = QStringLiteral("http://192.0.2.1/elsewhere/");
-    applyRemoteConfiguration(QString::fromLatin1(server.get("/config").body), state);
-    EXPECT_EQ(serviceSettings().PhotoBaseUrl, base + "/photos/");
-    serviceSettings() = ServiceSettings{};
+    ServiceSettings services;
+    services.PhotoBaseUrl = QStringLiteral("http://192.0.2.1/elsewhere/");
+    applyRemoteConfiguration(QString::fromLatin1(server.get("/config").body), services, state);
+    EXPECT_EQ(services.PhotoBaseUrl, base + "/photos/");
     EXPECT_TRUE(state.WorldTopTenOpen);
     EXPECT_EQ(state.WorldTopTenUrl, base + "/records");
     EXPECT_EQ(state.StatisticsUrl, base + "/stat");

@@ -121,19 +121,13 @@ TEST(RemoteConfigParse, NewsEdgeCases)
 class RemoteConfigFetch : public ::testing::Test
 {
   protected:
-    void SetUp() override
-    {
-        m_saved = serviceSettings();
-        serviceSettings().Timeouts = {1000, 400};
-    }
-    void TearDown() override { serviceSettings() = m_saved; }
+    void SetUp() override { services.Timeouts = {1000, 400}; }
     static QByteArray scrambledUrl(const HttpStandIn& server, const QString& path)
     {
-        return EncodeText(server.url(path).toLatin1(), serviceSettings().ConfigPageKey);
+        return EncodeText(server.url(path).toLatin1(), ServiceSettings::ConfigPageKey);
     }
 
-  private:
-    ServiceSettings m_saved;
+    ServiceSettings services;
 };
 
 TEST_F(RemoteConfigFetch, ReadsThePageOfTheUnscrambledAddress)
@@ -143,9 +137,9 @@ TEST_F(RemoteConfigFetch, ReadsThePageOfTheUnscrambledAddress)
     });
     const QByteArray address = scrambledUrl(server, "/config.txt");
     bool open = false;
-    EXPECT_EQ(FetchStatPath(address), QString("http://s/"));
-    EXPECT_EQ(FetchAccPath(address), QString("http://a/"));
-    EXPECT_EQ(FetchGamesPath(address, 2, open), QString("http://t/"));
+    EXPECT_EQ(FetchStatPath(services, address), QString("http://s/"));
+    EXPECT_EQ(FetchAccPath(services, address), QString("http://a/"));
+    EXPECT_EQ(FetchGamesPath(services, address, 2, open), QString("http://t/"));
     EXPECT_TRUE(open);
     ASSERT_EQ(server.requests().size(), 3u);
     EXPECT_EQ(server.requests()[0].path, QByteArray("/config.txt"));
@@ -158,11 +152,11 @@ TEST_F(RemoteConfigFetch, FailedRequestsGiveTheFailureValues)
         HttpStandIn server([&](const HttpRequest&) { return reply; });
         const QByteArray address = scrambledUrl(server, "/config.txt");
         bool open = false;
-        EXPECT_EQ(FetchGamesPath(address, 1, open), QString("old"));
+        EXPECT_EQ(FetchGamesPath(services, address, 1, open), QString("old"));
         EXPECT_TRUE(open);
-        EXPECT_TRUE(FetchStatPath(address).isEmpty());
+        EXPECT_TRUE(FetchStatPath(services, address).isEmpty());
         NewsInfo info;
-        EXPECT_EQ(FetchNewsInfo(address, NewsKeys{}, info), 1);
+        EXPECT_EQ(FetchNewsInfo(services, address, NewsKeys{}, info), 1);
     }
 }
 
@@ -172,10 +166,10 @@ TEST_F(RemoteConfigFetch, ExternalAddressIsThePageTextLineByLine)
         return r.path == "/get_ip.php" ? HttpReply::text(200, "203.0.113.7\r\nsecond\n")
                                        : HttpReply::text(404, "");
     });
-    serviceSettings().AddressEchoUrl = server.url("/get_ip.php");
-    EXPECT_EQ(GetExternalIP(), QString("203.0.113.7\nsecond\n"));
-    serviceSettings().AddressEchoUrl = server.url("/missing");
-    EXPECT_TRUE(GetExternalIP().isEmpty());
+    services.AddressEchoUrl = server.url("/get_ip.php");
+    EXPECT_EQ(GetExternalIP(services), QString("203.0.113.7\nsecond\n"));
+    services.AddressEchoUrl = server.url("/missing");
+    EXPECT_TRUE(GetExternalIP(services).isEmpty());
 }
 
 TEST(Interfaces, ThreeEntriesGiveThreeLinesAndThreeAddresses)

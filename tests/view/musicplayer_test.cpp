@@ -21,6 +21,7 @@
 
 #include "look/picturebox.h"
 #include "standins/http_standin.h"
+#include "state/servicesettings.h"
 #include "state/state.h"
 #include "support/serverprocess.h"
 #include "view/musicplayer.h"
@@ -79,7 +80,7 @@ class MusicPlayerTest : public ::testing::Test
     // A player whose list is page and whose random choice takes the numbers given, in turn.
     MusicPlayer& player(const QByteArray& page, std::deque<int> picks = {}, const QString& folder = {})
     {
-        m_player = std::make_unique<MusicPlayer>(state, &window);
+        m_player = std::make_unique<MusicPlayer>(state, services, &window);
         m_player->listFolderUrl = folder.isEmpty() ? QStringLiteral("http://127.0.0.1:9/musik/") : folder;
         m_player->fetchList = [page, this](const QString& url) -> std::optional<QByteArray> {
             fetched << url;
@@ -97,6 +98,7 @@ class MusicPlayerTest : public ::testing::Test
     }
 
     SharedState state;
+    ServiceSettings services;
     QWidget window;
     QStringList fetched;
     std::unique_ptr<MusicPlayer> m_player;
@@ -266,7 +268,7 @@ TEST_F(MusicPlayerTest, TheClubServersPlayListIsReadAndItsTracksServed)
     for (int i = 1; i <= 5; ++i)
         server.putFile(QStringLiteral("musik/Club_Band~Tune_%1.mp3").arg(i),
                        "track " + QByteArray::number(i));
-    MusicPlayer player(state, &window);
+    MusicPlayer player(state, services, &window);
     player.listFolderUrl = server.url(QStringLiteral("/musik/"));
     player.randomTrack = [](int) { return 2; };
     player.StartMusic();

@@ -29,10 +29,10 @@ class AccountWindows : public RecordingLinks
     {
         RecordingLinks::SetUp();
         state.AccountAddress =
-            QString::fromLatin1(EncodeText(address.toLatin1(), serviceSettings().ServiceAddressKey));
+            QString::fromLatin1(EncodeText(address.toLatin1(), ServiceSettings::ServiceAddressKey));
         state.TouchEffectButtons = false;
         state.Language = 0;
-        serviceSettings().PhotoBaseUrl = server.url("/photos/");
+        services.PhotoBaseUrl = server.url("/photos/");
         sharedServices().ShowNotice = [this](const QString& line1, const QString& line2, const QString&) {
             notices.push_back(line2.isEmpty() ? line1 : line1 + QLatin1Char('|') + line2);
         };
@@ -46,7 +46,6 @@ class AccountWindows : public RecordingLinks
     {
         online::account() = online::AccountData{};
         online::ui::uiServices() = online::ui::UiServices{};
-        serviceSettings() = ServiceSettings{};
         sharedServices() = SharedServices{};
         RecordingLinks::TearDown();
     }
@@ -86,6 +85,8 @@ class AccountWindows : public RecordingLinks
     std::vector<QString> questions;
     // The program's state the windows are handed, fresh for every test.
     SharedState state;
+    // Where the windows find the club's photos.
+    ServiceSettings services;
     // The account dialog's values, kept between its openings as the main window keeps them.
     online::ui::AccountDialogState dialogState;
     online::ui::AccountUiSettings uiSettings;

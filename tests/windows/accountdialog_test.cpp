@@ -31,7 +31,8 @@ class AccountDialog : public AccountWindows
     TFAcc1& open(bool ratedLocked = false)
     {
         delete dialog.data();
-        dialog = new TFAcc1(state, dialogState, uiSettings, nullptr, {accountState, false, ratedLocked});
+        dialog =
+            new TFAcc1(state, services, dialogState, uiSettings, nullptr, {accountState, false, ratedLocked});
         dialog->show();
         return *dialog;
     }
@@ -235,7 +236,7 @@ TEST_F(AccountDialog, ABookedRatedMatchLocksTheAccount)
 TEST_F(AccountDialog, AStalledOrMissingServerShowsNoConnect)
 {
     state.AccountAddress = QString::fromLatin1(
-        EncodeText(QByteArrayLiteral("http://127.0.0.1:1/account"), serviceSettings().ServiceAddressKey));
+        EncodeText(QByteArrayLiteral("http://127.0.0.1:1/account"), ServiceSettings::ServiceAddressKey));
     TFAcc1& d = open();
     EXPECT_FALSE(dialogState.Top10Ok);
     EXPECT_FALSE(dialogState.MemberCountOk);

@@ -27,7 +27,6 @@ class ClubTables : public ::testing::Test
     void SetUp() override
     {
         ASSERT_TRUE(QDir().mkpath(platform::programDir()));
-        m_savedSettings = serviceSettings();
         pointAt(server.url(QString()));
         state.Nick = servertest::uniqueNick("wt");
         state.City = QStringLiteral("Oslo");
@@ -46,7 +45,6 @@ class ClubTables : public ::testing::Test
     {
         online::account() = online::AccountData{};
         sharedServices() = SharedServices{};
-        serviceSettings() = m_savedSettings;
     }
 
     // Every service of the club at base ("http://host:port"); a closed port stands for a
@@ -55,8 +53,8 @@ class ClubTables : public ::testing::Test
     {
         state.WorldTopTenUrl = base + QStringLiteral("/records");
         state.AccountAddress = QString::fromLatin1(
-            EncodeText((base + QStringLiteral("/account")).toLatin1(), serviceSettings().ServiceAddressKey));
-        serviceSettings().LobbyUrl = base + QStringLiteral("/lobby");
+            EncodeText((base + QStringLiteral("/account")).toLatin1(), ServiceSettings::ServiceAddressKey));
+        services.LobbyUrl = base + QStringLiteral("/lobby");
     }
     static constexpr const char* StoppedServer = "http://127.0.0.1:1";
 
@@ -77,8 +75,7 @@ class ClubTables : public ::testing::Test
     std::vector<QString> notices, messageBoxes;
     // The program's state the windows are handed.
     SharedState state;
+    // Where the windows find the club's lobby.
+    ServiceSettings services;
     NewsChatState chat; // the main screen's news and chat marks
-
-  private:
-    ServiceSettings m_savedSettings;
 };

@@ -30,7 +30,7 @@ class PresidentTab : public RecordingLinks
     {
         RecordingLinks::SetUp();
         program.AccountAddress = QString::fromLatin1(
-            EncodeText(QByteArrayLiteral("http://127.0.0.1:1/account"), serviceSettings().ServiceAddressKey));
+            EncodeText(QByteArrayLiteral("http://127.0.0.1:1/account"), ServiceSettings::ServiceAddressKey));
         sharedServices().ShowNotice = [this](const QString& line, const QString&, const QString&) {
             notices.push_back(line);
         };
@@ -40,7 +40,7 @@ class PresidentTab : public RecordingLinks
         info.OK = QStringLiteral("president.html");
         info.VK = QStringLiteral("javascript:alert(1)");
         info.YouTube = QStringLiteral("http://video.example/p");
-        dialog = new TFAcc1(program, dialogState, uiSettings, nullptr, {state, false, false});
+        dialog = new TFAcc1(program, services, dialogState, uiSettings, nullptr, {state, false, false});
         dialog->show();
         dialog->PageControl1->setCurrentIndex(5);
     }
@@ -59,6 +59,7 @@ class PresidentTab : public RecordingLinks
 
     // The program's state the dialog is handed.
     SharedState program;
+    const ServiceSettings services;
     std::uint8_t state = 1;
     std::vector<QString> notices;
     online::ui::AccountDialogState dialogState;

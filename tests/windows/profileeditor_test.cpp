@@ -27,7 +27,7 @@ class ProfileEditor : public AccountWindows
         AccountWindows::SetUp();
         signedInAs(nick);
         uiServices().ChoosePhotoFile = [this](QWidget*) { return chosen; };
-        editor = new TFAcc2(state, dialogState, nullptr, accountState);
+        editor = new TFAcc2(state, services, dialogState, nullptr, accountState);
         editor->show();
     }
     void TearDown() override
@@ -123,7 +123,7 @@ TEST_F(ProfileEditor, AnUploadWithoutAPhotoServerFails)
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
     const quint16 port = closed.serverPort();
     closed.close();
-    serviceSettings().PhotoBaseUrl = QStringLiteral("http://127.0.0.1:%1/photos/").arg(port);
+    services.PhotoBaseUrl = QStringLiteral("http://127.0.0.1:%1/photos/").arg(port);
     choose(picture(200, 250, "jpg"));
     ASSERT_TRUE(editor->ButtonOKF->isEnabled());
     QTest::mouseClick(editor->ButtonOKF, Qt::LeftButton);

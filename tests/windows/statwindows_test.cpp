@@ -34,7 +34,6 @@ class StatWindows : public ::testing::Test
   protected:
     void SetUp() override
     {
-        m_savedServices = serviceSettings();
         state.ProgramDir = m_home.path() + QLatin1Char('/');
         state.SettingsFileName = QStringLiteral("Bridge.ini");
         state.StatisticsUrl = server.url("/stat");
@@ -46,12 +45,11 @@ class StatWindows : public ::testing::Test
         state.PlainCaptionStyle = 2;
         state.GameLiked = false;
         state.Nick = QStringLiteral("Incognito");
-        serviceSettings().DealStatisticsUrl = server.url("/dealstat");
+        services.DealStatisticsUrl = server.url("/dealstat");
         StatGlobalView = 0;
     }
     void TearDown() override
     {
-        serviceSettings() = m_savedServices;
         online::ui::uiServices() = online::ui::UiServices{};
         StatGlobalView = 0;
     }
@@ -92,11 +90,11 @@ class StatWindows : public ::testing::Test
     QStringList boxTexts;
     // The program's state the windows are handed.
     SharedState state;
+    ServiceSettings services;
 
   private:
     QTemporaryDir m_home;
     EnvGuard m_homeEnv{"BRIDGE_HOME", m_home.path().toUtf8()};
-    ServiceSettings m_savedServices;
     std::deque<QString> m_answers;
 };
 
@@ -152,7 +150,7 @@ TEST_F(StatWindows, LocalThenGlobalDealStatistics)
     ASSERT_TRUE(online::StatSend(other, server.url("/dealstat"), gid, dealOf(4, 420)));
     ASSERT_TRUE(online::StatSend(other, server.url("/dealstat"), gid, dealOf(8, 50)));
 
-    TFormStat form(state);
+    TFormStat form(state, services);
     form.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Statistics"));
@@ -169,7 +167,7 @@ TEST_F(StatWindows, LocalThenGlobalDealStatistics)
 
     // The view is kept for the next opening within the run.
     form.close();
-    TFormStat again(state);
+    TFormStat again(state, services);
     again.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(again.SG->cell(1, 3), QStringLiteral("420"));
@@ -185,7 +183,7 @@ TEST_F(StatWindows, DealStatisticsWithTheServerStopped)
     state.Language = 1;
     QElapsedTimer clock;
     clock.start();
-    TFormStat form(state);
+    TFormStat form(state, services);
     form.show();
     QCoreApplication::processEvents();
     EXPECT_LT(clock.elapsed(), 3000 + 2000);
@@ -208,7 +206,7 @@ TEST_F(StatWindows, TheOpenRoutineShowsTheWindowModallyAndEscapeCloses)
         seen = true;
         QTest::keyClick(form, Qt::Key_Escape);
     });
-    ShowStatistics(nullptr, state);
+    ShowStatistics(nullptr, state, services);
     EXPECT_TRUE(seen);
     QTimer::singleShot(0, [&] {
         auto* form = dynamic_cast<TFStat*>(QApplication::activeModalWidget());
@@ -323,7 +321,7 @@ TEST_F(StatWindows, WithoutThePicturesThePlainLookTakesOver)
     EXPECT_EQ(form.shownValue(0), QStringLiteral("0"));
     sharedServices() = SharedServices{};
 
-    TFormStat local(state);
+    TFormStat local(state, services);
     local.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(local.SG->cell(1, 9), QStringLiteral("0"));

@@ -39,7 +39,7 @@ class WorldTopTen : public ClubTables
         state.SkinnedDialogs = pictures;
         state.PlainCaptionStyle = 2;
         delete window.data();
-        window = new TFormServerRead(state, topTen, nullptr);
+        window = new TFormServerRead(state, services, topTen, nullptr);
         window->show();
         return *window;
     }

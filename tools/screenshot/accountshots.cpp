@@ -64,7 +64,7 @@ TInfo14 sampleProfile(const QString& name1, const QString& name2)
 // A signed-in member with a full record, as the account service would have answered.
 bool servedPhotos = false;
 
-void fillAccount()
+void fillAccount(const ServiceSettings& services)
 {
     AccountData& a = account();
     a = AccountData{};
@@ -96,13 +96,14 @@ void fillAccount()
     a.PresidentInfo = sampleProfile(QStringLiteral("Nikolai"), QStringLiteral("Grandmaster"));
     a.MemberCount = 1234;
     // The own photo as the club server serves it, once the profile editor's upload put it there.
-    if (!servedPhotos || !LoadAvatar(a.User.Nick, 1)) *a.Photos.slot(1) = samplePhoto(QColor(190, 90, 140));
+    if (!servedPhotos || !LoadAvatar(services, a.User.Nick, 1))
+        *a.Photos.slot(1) = samplePhoto(QColor(190, 90, 140));
     *a.Photos.slot(2) = samplePhoto(QColor(60, 100, 170));
 }
 
 // The member's account on the local server and his photo uploaded there as the profile editor
 // uploads it; the photo address then points at the server.
-bool uploadOwnPhoto(const LocalServer& server, const QString& folder)
+bool uploadOwnPhoto(const LocalServer& server, const QString& folder, ServiceSettings& services)
 {
     TQorUser u;
     u.Nick = QStringLiteral("Ann_Solberg");
@@ -116,7 +117,7 @@ bool uploadOwnPhoto(const LocalServer& server, const QString& folder)
     if (!samplePhoto(QColor(190, 90, 140)).save(file, "jpeg", 90)) return false;
     const bool done = uploadPhoto(client, server.url("/photos/"), u.Nick, u.Pw, file) == UploadResult::Done;
     QFile::remove(file);
-    if (done) serviceSettings().PhotoBaseUrl = server.url("/photos/");
+    if (done) services.PhotoBaseUrl = server.url("/photos/");
     return done;
 }
 
@@ -132,15 +133,16 @@ bool save(QWidget& widget, const QString& folder, const QString& name)
     return saveShot(widget, QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
-bool shootAccount(SharedState& s, const QString& folder, const QString& tag, std::uint8_t state)
+bool shootAccount(SharedState& s, const ServiceSettings& services, const QString& folder, const QString& tag,
+                  std::uint8_t state)
 {
     static const char* const tabs[] = {"myaccount", "results", "top10", "qors", "aboutme", "president"};
     std::uint8_t accountState = state;
-    fillAccount();
+    fillAccount(services);
     // No service answers here: the dialog's reads fail and leave the values above in place.
     ui::AccountDialogState dialogState;
     const ui::AccountUiSettings settings;
-    auto* dialog = new TFAcc1(s, dialogState, settings, nullptr, {accountState, true, false});
+    auto* dialog = new TFAcc1(s, services, dialogState, settings, nullptr, {accountState, true, false});
     markReadsDone(dialogState);
     dialog->show();
     bool ok = true;
@@ -170,12 +172,12 @@ bool shootPassport(SharedState& s, const QString& folder, const QString& tag)
     return ok;
 }
 
-bool shootProfile(SharedState& s, const QString& folder, const QString& tag)
+bool shootProfile(SharedState& s, const ServiceSettings& services, const QString& folder, const QString& tag)
 {
-    fillAccount();
+    fillAccount(services);
     ui::AccountDialogState dialogState;
     markReadsDone(dialogState);
-    auto* editor = new TFAcc2(s, dialogState, nullptr, ui::SignedIn);
+    auto* editor = new TFAcc2(s, services, dialogState, nullptr, ui::SignedIn);
     editor->show();
     const bool ok = save(*editor, folder, QStringLiteral("profile-") + tag);
     delete editor;
@@ -189,7 +191,8 @@ bool writeAccountShots(SharedState& s, const QString& folder, const QString& suf
     const SharedState saved = s;
     bool ok = true;
     LocalServer server;
-    servedPhotos = server.running() && uploadOwnPhoto(server, folder);
+    ServiceSettings services;
+    servedPhotos = server.running() && uploadOwnPhoto(server, folder, services);
     if (!servedPhotos) std::printf("the own photo is drawn here: no local server took it\n");
     struct Look
     {
@@ -207,15 +210,14 @@ bool writeAccountShots(SharedState& s, const QString& folder, const QString& suf
             s.PlainCaptionStyle = look.style;
             const QString tag = QString::fromLatin1(look.name) + QLatin1Char('-') +
                                 QString::fromLatin1(code) + QLatin1Char('-') + suffix;
-            ok = shootAccount(s, folder, tag, ui::SignedIn) && ok;
-            ok = shootAccount(s, folder, tag, ui::SignedOut) && ok;
+            ok = shootAccount(s, services, folder, tag, ui::SignedIn) && ok;
+            ok = shootAccount(s, services, folder, tag, ui::SignedOut) && ok;
             ok = shootPassport(s, folder, tag) && ok;
-            ok = shootProfile(s, folder, tag) && ok;
+            ok = shootProfile(s, services, folder, tag) && ok;
         }
     }
     account() = AccountData{};
     s = saved;
-    serviceSettings() = ServiceSettings{};
     servedPhotos = false;
     return ok;
 }

@@ -101,12 +101,13 @@ bool save(QWidget& widget, const QString& folder, const QString& name)
     return saveShot(widget, file);
 }
 
-bool shootTopTen(SharedState& s, const QString& folder, const QString& tag, int category)
+bool shootTopTen(SharedState& s, const ServiceSettings& services, const QString& folder, const QString& tag,
+                 int category)
 {
     TopTenState topTen;
     topTen.TopTenCategory = std::uint8_t(category);
     topTen.PlainTopCategory = 1;
-    auto* window = new TFormServerRead(s, topTen, nullptr);
+    auto* window = new TFormServerRead(s, services, topTen, nullptr);
     window->show();
     const QString name =
         s.SkinnedDialogs ? QStringLiteral("worldtopten%1-").arg(category) : QStringLiteral("worldtopten-");
@@ -131,7 +132,6 @@ bool shootChat(SharedState& s, const QString& folder, const QString& tag)
 bool writeClubTableShots(SharedState& s, const QString& folder)
 {
     const SharedState saved = s;
-    const ServiceSettings savedSettings = serviceSettings();
     QTemporaryDir home;
     qputenv("BRIDGE_HOME", (home.path() + QStringLiteral("/bridge")).toUtf8());
     seedProgramDir(home.path() + QStringLiteral("/bridge/"));
@@ -147,8 +147,9 @@ bool writeClubTableShots(SharedState& s, const QString& folder)
     }
     s.WorldTopTenUrl = server.url("/records");
     s.AccountAddress = QString::fromLatin1(
-        EncodeText(server.url("/account").toLatin1(), serviceSettings().ServiceAddressKey));
-    serviceSettings().LobbyUrl = server.url("/lobby");
+        EncodeText(server.url("/account").toLatin1(), ServiceSettings::ServiceAddressKey));
+    ServiceSettings services;
+    services.LobbyUrl = server.url("/lobby");
     fillServer(s, server);
     struct Look
     {
@@ -167,11 +168,10 @@ bool writeClubTableShots(SharedState& s, const QString& folder)
                 s.PlainCaptionStyle = look.style;
                 const QString tag = QStringLiteral("%1-%2-%3").arg(look.name, code, size);
                 for (int category : look.picture ? std::vector<int>{1, 3, 6} : std::vector<int>{3})
-                    ok = shootTopTen(s, folder, tag, category) && ok;
+                    ok = shootTopTen(s, services, folder, tag, category) && ok;
                 ok = shootChat(s, folder, tag) && ok;
             }
     qunsetenv("BRIDGE_HOME");
-    serviceSettings() = savedSettings;
     s = saved;
     return ok;
 }

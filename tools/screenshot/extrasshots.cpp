@@ -181,7 +181,7 @@ bool writeAdvertAndRadio(SharedState& s, extras::ExtrasSettings& settings, const
 bool writeExtrasShots(SharedState& state, const QString& folder)
 {
     // The extras' settings as the main window owns them.
-    extras::ExtrasSettings settings{serviceSettings()};
+    extras::ExtrasSettings settings{ServiceSettings{}};
     bool ok = writeAdvertAndRadio(state, settings, folder);
     for (const int language : {0, 1}) {
         ok = writeCalendar(state, SmallestShot, folder, language) && ok;

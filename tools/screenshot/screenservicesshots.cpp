@@ -74,7 +74,7 @@ class StandInSeatsCalls : public app::ProgramCalls
 // The club's services on the local server, and its member signed in.
 void signIn(SharedState& s, app::GameFlow& flow)
 {
-    const auto key = serviceSettings().ServiceAddressKey;
+    const auto key = ServiceSettings::ServiceAddressKey;
     s.AccountAddress = QString::fromLatin1(EncodeText(g_server->url("/account").toLatin1(), key));
     s.WorldTopTenAddress = QString::fromLatin1(EncodeText(g_server->url("/records").toLatin1(), key));
     s.StatisticsUrl = g_server->url("/stat");

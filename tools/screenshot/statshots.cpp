@@ -37,8 +37,9 @@ bool writeStatShots(SharedState& s, const QString& folder)
     QTemporaryDir home;
     qputenv("BRIDGE_HOME", home.path().toUtf8());
     writeLocalFile();
-    s.StatisticsUrl = serviceSettings().DealStatisticsUrl.chopped(QStringLiteral("dealstat").size()) +
-                      QStringLiteral("stat");
+    const ServiceSettings services;
+    s.StatisticsUrl =
+        services.DealStatisticsUrl.chopped(QStringLiteral("dealstat").size()) + QStringLiteral("stat");
     s.GameLiked = false;
     bool ok = true;
     for (const double scale : {1.0, 2.0})
@@ -58,7 +59,7 @@ bool writeStatShots(SharedState& s, const QString& folder)
                     // The window has one plain look; its caption styles are the world window's.
                     if (look > 1) break;
                     StatGlobalView = static_cast<std::uint8_t>(view);
-                    TFormStat local(s);
+                    TFormStat local(s, services);
                     const QString name =
                         view == 0 ? QStringLiteral("statlocal-") : QStringLiteral("statglobal-");
                     ok = save(local, out.filePath(name + tag + QStringLiteral(".png"))) && ok;

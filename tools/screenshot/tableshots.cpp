@@ -22,6 +22,7 @@
 #include "platform/numeric.h"
 #include "records/recordsstate.h"
 #include "shotfile.h"
+#include "state/servicesettings.h"
 #include "state/state.h"
 #include "view/auctionshow.h"
 #include "view/cardshow.h"
@@ -109,17 +110,18 @@ bool writeDialogs(SharedState& s, RecordsState& records, const ShotSize& size, c
     };
     // Slot 6 is a new player: no member line is read.
     const MainScreenState screen;
+    const ServiceSettings services;
     bool ok = true;
     {
         s.NetworkMode = false;
-        TFormPassword single(s, records, screen, nullptr);
+        TFormPassword single(s, services, records, screen, nullptr);
         single.setAttribute(Qt::WA_DeleteOnClose, false);
         single.show();
         ok = saveShot(single, file("login-single")) && ok;
     }
     s.NetworkMode = true;
     {
-        TFormPassword host(s, records, screen, nullptr);
+        TFormPassword host(s, services, records, screen, nullptr);
         host.setAttribute(Qt::WA_DeleteOnClose, false);
         host.show();
         host.Label4->setText(Qor_1_WordsAll::PortInUse[lang]);

@@ -24,7 +24,7 @@ bool save(QWidget& w, const QString& folder, const QString& name)
 }
 
 // Players at the first three tables, from this machine's connection.
-void seatPlayers()
+void seatPlayers(const ServiceSettings& services)
 {
     const char* const nicks[] = {"Ivan_Petrov", "Lucie", "Kenji", "Maria.G", "Pierre", "Olga"};
     const int places[][2] = {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {3, 1}, {3, 2}};
@@ -32,8 +32,8 @@ void seatPlayers()
         online::TQorClient c;
         c.Nick = QString::fromLatin1(nicks[k]);
         c.Score = 120 - 17 * k;
-        online::ClientOn(online::sharedWebClient(), online::lobbyAddress(), 43, 4, online::SeatCan::Take,
-                         places[k][1], c, places[k][0]);
+        online::ClientOn(online::sharedWebClient(), online::lobbyAddress(services), 43, 4,
+                         online::SeatCan::Take, places[k][1], c, places[k][0]);
     }
 }
 
@@ -46,10 +46,10 @@ bool writeTourShots(SharedState& s, const QString& folder)
     online::account().User.City = QStringLiteral("Tromso");
     online::account().User.Country1 = QStringLiteral("1-035");
     online::account().User.Sex = QLatin1Char('W');
-    seatPlayers();
     TForm1 form(s);
+    seatPlayers(form.webServices());
     InstallTourTable(form);
-    const QString onLine = serviceSettings().LobbyUrl;
+    const QString onLine = form.webServices().LobbyUrl;
     bool ok = true;
     struct Look
     {
@@ -70,26 +70,27 @@ bool writeTourShots(SharedState& s, const QString& folder)
                                         .arg(QLatin1String(look.name))
                                         .arg(language == 0 ? "en" : "ru")
                                         .arg(width);
-                serviceSettings().LobbyUrl = onLine;
+                form.webServices().LobbyUrl = onLine;
                 {
-                    TFTour4 lobby(s, tourTable(form), form.tourLobby(), form.tourTopKind());
+                    TFTour4 lobby(s, form.webServices(), tourTable(form), form.tourLobby(),
+                                  form.tourTopKind());
                     lobby.show();
                     // The own seat: the third seat of table 3.
                     lobby.TakeOrLeaveSeat(3, 3);
                     ok = save(lobby, folder, QStringLiteral("lobby-on-") + tag) && ok;
                     lobby.TakeOrLeaveSeat(3, 3);
-                    TFormTourTop10 top(s, form.tourLobby(), form.tourTopKind(), &lobby);
+                    TFormTourTop10 top(s, form.webServices(), form.tourLobby(), form.tourTopKind(), &lobby);
                     top.show();
                     ok = save(top, folder, QStringLiteral("tourtop10-") + tag) && ok;
                 }
-                serviceSettings().LobbyUrl = QStringLiteral("http://127.0.0.1:9/lobby");
+                form.webServices().LobbyUrl = QStringLiteral("http://127.0.0.1:9/lobby");
                 {
-                    TFTour4 lobby(s, tourTable(form), form.tourLobby(), form.tourTopKind());
+                    TFTour4 lobby(s, form.webServices(), tourTable(form), form.tourLobby(),
+                                  form.tourTopKind());
                     lobby.show();
                     ok = save(lobby, folder, QStringLiteral("lobby-off-") + tag) && ok;
                 }
             }
-    serviceSettings().LobbyUrl = onLine;
     s = kept;
     return ok;
 }

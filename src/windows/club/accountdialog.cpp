@@ -90,9 +90,9 @@ const QImage* photoOf(int slot, bool ok)
 
 } // namespace
 
-TFAcc1::TFAcc1(SharedState& state, AccountDialogState& dialogState, const AccountUiSettings& settings,
-               QWidget* parent, const AccountOpening& opening)
-    : QDialog(parent), m_state(state), m_dialogState(dialogState), m_settings(settings),
+TFAcc1::TFAcc1(SharedState& state, const ServiceSettings& services, AccountDialogState& dialogState,
+               const AccountUiSettings& settings, QWidget* parent, const AccountOpening& opening)
+    : QDialog(parent), m_state(state), m_services(services), m_dialogState(dialogState), m_settings(settings),
       m_accountState(opening.AccountState), m_ratedChoiceAllowed(opening.RatedChoiceAllowed),
       m_ratedLocked(opening.RatedLocked)
 {
@@ -295,7 +295,7 @@ void TFAcc1::readMemberCount()
 void TFAcc1::readOwnProfile()
 {
     AccountData& a = account();
-    m_dialogState.OwnPhotoOk = LoadAvatar(a.User.Nick, 1);
+    m_dialogState.OwnPhotoOk = LoadAvatar(m_services, a.User.Nick, 1);
     if (const auto info =
             ReadProfile(sharedWebClient(), accountAddress(m_state.AccountAddress), a.User.Nick, a.User.Info))
         a.User.Info = *info;
@@ -308,7 +308,7 @@ void TFAcc1::readPresident()
     if (const auto info =
             ReadProfile(sharedWebClient(), accountAddress(m_state.AccountAddress), nick, a.PresidentInfo))
         a.PresidentInfo = *info;
-    m_dialogState.PresidentPhotoOk = !nick.isEmpty() && LoadAvatar(nick, 2);
+    m_dialogState.PresidentPhotoOk = !nick.isEmpty() && LoadAvatar(m_services, nick, 2);
 }
 
 // ---- Show: the frame of the look, texts, the first tab.
@@ -959,9 +959,9 @@ void TFAcc1::ImageN6MouseUp(Qt::MouseButton, QPoint at)
     platform::openWebLink(text.trimmed());
 }
 
-void ShowAccountDialog(SharedState& state, AccountDialogState& dialogState, const AccountUiSettings& settings,
-                       QWidget* parent, const AccountOpening& opening)
+void ShowAccountDialog(SharedState& state, const ServiceSettings& services, AccountDialogState& dialogState,
+                       const AccountUiSettings& settings, QWidget* parent, const AccountOpening& opening)
 {
-    auto* dialog = new TFAcc1(state, dialogState, settings, parent, opening);
+    auto* dialog = new TFAcc1(state, services, dialogState, settings, parent, opening);
     dialog->exec();
 }

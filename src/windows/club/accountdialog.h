@@ -18,6 +18,7 @@ class QSpinBox;
 class QTabWidget;
 class QTimer;
 class TQorCardsButton;
+struct ServiceSettings;
 struct SharedState;
 
 namespace online::ui {
@@ -47,7 +48,8 @@ struct AccountOpening
 class TFAcc1 : public QDialog
 {
   public:
-    TFAcc1(SharedState& state, online::ui::AccountDialogState& dialogState,
+    // services: the photo address of the own and the president's photo.
+    TFAcc1(SharedState& state, const ServiceSettings& services, online::ui::AccountDialogState& dialogState,
            const online::ui::AccountUiSettings& settings, QWidget* parent,
            const online::ui::AccountOpening& opening);
     ~TFAcc1() override;
@@ -135,6 +137,7 @@ class TFAcc1 : public QDialog
     bool signedIn() const;
 
     SharedState& m_state;
+    const ServiceSettings& m_services;
     online::ui::AccountDialogState& m_dialogState;
     const online::ui::AccountUiSettings& m_settings;
     std::uint8_t& m_accountState;
@@ -147,6 +150,7 @@ class TFAcc1 : public QDialog
 };
 
 // Creates the dialog, shows it modally and frees it.
-void ShowAccountDialog(SharedState& state, online::ui::AccountDialogState& dialogState,
+void ShowAccountDialog(SharedState& state, const ServiceSettings& services,
+                       online::ui::AccountDialogState& dialogState,
                        const online::ui::AccountUiSettings& settings, QWidget* parent,
                        const online::ui::AccountOpening& opening);

@@ -59,8 +59,10 @@ TQorCardsButton* makeButton(QWidget* parent, const char* name)
 
 } // namespace
 
-TFAcc2::TFAcc2(SharedState& state, AccountDialogState& dialogState, QWidget* parent, int accountState)
-    : QDialog(parent), m_state(state), m_dialogState(dialogState), m_accountState(accountState)
+TFAcc2::TFAcc2(SharedState& state, const ServiceSettings& services, AccountDialogState& dialogState,
+               QWidget* parent, int accountState)
+    : QDialog(parent), m_state(state), m_services(services), m_dialogState(dialogState),
+      m_accountState(accountState)
 {
     setObjectName(QStringLiteral("FAcc2"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -299,11 +301,11 @@ void TFAcc2::ButtonOKFClick()
 {
     touch(ButtonOKF);
     const QString nick = account().User.Nick;
-    if (uploadPhoto(sharedWebClient(), serviceSettings().PhotoBaseUrl, nick, account().User.Pw,
-                    m_photoFile) != UploadResult::Done)
+    if (uploadPhoto(sharedWebClient(), m_services.PhotoBaseUrl, nick, account().User.Pw, m_photoFile) !=
+        UploadResult::Done)
         return sharedServices().ShowNotice(AccountWords::PhotoUploadFailed[m_state.Language], QString(),
                                            QString());
-    m_dialogState.OwnPhotoOk = LoadAvatar(nick, 1);
+    m_dialogState.OwnPhotoOk = LoadAvatar(m_services, nick, 1);
     drawPhoto(m_dialogState.OwnPhotoOk ? account().Photos.slot(1) : nullptr);
     ButtonOKF->setEnabled(false);
 }
@@ -350,8 +352,9 @@ void TFAcc2::Timer48Timer()
     update(QRect(697, 24, 48, 48));
 }
 
-void ShowProfileEditor(SharedState& state, AccountDialogState& dialogState, QWidget* parent, int accountState)
+void ShowProfileEditor(SharedState& state, const ServiceSettings& services, AccountDialogState& dialogState,
+                       QWidget* parent, int accountState)
 {
-    auto* editor = new TFAcc2(state, dialogState, parent, accountState);
+    auto* editor = new TFAcc2(state, services, dialogState, parent, accountState);
     editor->exec();
 }

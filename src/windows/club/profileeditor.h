@@ -12,6 +12,7 @@ class QLineEdit;
 class QTimer;
 class QWidget;
 class TQorCardsButton;
+struct ServiceSettings;
 struct SharedState;
 namespace online::ui {
 struct AccountDialogState;
@@ -20,8 +21,9 @@ struct AccountDialogState;
 class TFAcc2 : public QDialog
 {
   public:
-    TFAcc2(SharedState& state, online::ui::AccountDialogState& dialogState, QWidget* parent,
-           int accountState);
+    // services: the photo folder the own photo is uploaded to and read back from.
+    TFAcc2(SharedState& state, const ServiceSettings& services, online::ui::AccountDialogState& dialogState,
+           QWidget* parent, int accountState);
 
     PictureBox *ImageIco = nullptr, *Image0 = nullptr, *Image1 = nullptr;
     std::array<QLineEdit*, 14> Edits{};  // EditName1 .. EditYouTube
@@ -57,6 +59,7 @@ class TFAcc2 : public QDialog
     void touch(QWidget* button);
 
     SharedState& m_state;
+    const ServiceSettings& m_services;
     online::ui::AccountDialogState& m_dialogState;
     int m_accountState;
     bool m_firstPaint = true;
@@ -66,5 +69,5 @@ class TFAcc2 : public QDialog
 };
 
 // Creates the editor, shows it modally and frees it.
-void ShowProfileEditor(SharedState& state, online::ui::AccountDialogState& dialogState, QWidget* parent,
-                       int accountState);
+void ShowProfileEditor(SharedState& state, const ServiceSettings& services,
+                       online::ui::AccountDialogState& dialogState, QWidget* parent, int accountState);

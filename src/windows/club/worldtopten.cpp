@@ -99,8 +99,9 @@ QFont serifFont(const SharedState& state, int design, bool bold, int rowPitch = 
 
 } // namespace
 
-TFormServerRead::TFormServerRead(SharedState& state, TopTenState& topTen, QWidget* parent)
-    : QDialog(parent), m_state(state), m_topTen(topTen)
+TFormServerRead::TFormServerRead(SharedState& state, const ServiceSettings& services, TopTenState& topTen,
+                                 QWidget* parent)
+    : QDialog(parent), m_state(state), m_services(services), m_topTen(topTen)
 {
     setObjectName(QStringLiteral("FormServerRead"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -364,7 +365,7 @@ void TFormServerRead::readCategory(int category)
     }
     case TournamentCategory: {
         const RecordsResult top =
-            ReadTourTopTen(client, lobbyAddress(), TourGameId, tourKind(m_topTen.TourTopKind));
+            ReadTourTopTen(client, lobbyAddress(m_services), TourGameId, tourKind(m_topTen.TourTopKind));
         m_shown.topNoConnect = !top.ok;
         if (top.ok) m_shown.top = recordLines(top, true);
         break;
@@ -673,22 +674,24 @@ void TFormServerRead::Button2Click()
     ShowTopTables();
 }
 
-void ShowServerRead(SharedState& state, TopTenState& topTen, QWidget* parent)
+void ShowServerRead(SharedState& state, const ServiceSettings& services, TopTenState& topTen, QWidget* parent)
 {
-    auto* window = new TFormServerRead(state, topTen, parent);
+    auto* window = new TFormServerRead(state, services, topTen, parent);
     window->exec();
 }
 
-void ShowServerReadOn(SharedState& state, TopTenState& topTen, QWidget* parent, std::uint8_t category)
+void ShowServerReadOn(SharedState& state, const ServiceSettings& services, TopTenState& topTen,
+                      QWidget* parent, std::uint8_t category)
 {
     topTen.TopTenCategory = category;
-    ShowServerRead(state, topTen, parent);
+    ShowServerRead(state, services, topTen, parent);
 }
 
-void ShowTournamentTopTen(SharedState& state, TopTenState& topTen, QWidget* parent)
+void ShowTournamentTopTen(SharedState& state, const ServiceSettings& services, TopTenState& topTen,
+                          QWidget* parent)
 {
     topTen.TopTenCategory = TournamentCategory;
-    ShowServerRead(state, topTen, parent);
+    ShowServerRead(state, services, topTen, parent);
 }
 
 } // namespace online::ui

@@ -15,6 +15,7 @@ class GifSign;
 class PictureBox;
 class QTimer;
 class TQorCardsButton;
+struct ServiceSettings;
 struct SharedState;
 
 namespace online::ui {
@@ -30,7 +31,8 @@ struct TopTenState
 class TFormServerRead : public QDialog
 {
   public:
-    TFormServerRead(SharedState& state, TopTenState& topTen, QWidget* parent);
+    TFormServerRead(SharedState& state, const ServiceSettings& services, TopTenState& topTen,
+                    QWidget* parent);
     ~TFormServerRead() override;
 
     PictureBox *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr, *Image5 = nullptr;
@@ -82,6 +84,7 @@ class TFormServerRead : public QDialog
     void Button2Click();
 
     SharedState& m_state;
+    const ServiceSettings& m_services;
     TopTenState& m_topTen;
     TopTenShown m_shown;
     QImage m_background, m_iconStrip;
@@ -91,10 +94,13 @@ class TFormServerRead : public QDialog
 
 // Creates the window, shows it modally and frees it (the window's own commands: the menu's
 // World Top Ten, the local Top Ten of the picture look, the lobby's Top 10).
-void ShowServerRead(SharedState& state, TopTenState& topTen, QWidget* parent);
+void ShowServerRead(SharedState& state, const ServiceSettings& services, TopTenState& topTen,
+                    QWidget* parent);
 // The window on a category (the menu's command chooses it).
-void ShowServerReadOn(SharedState& state, TopTenState& topTen, QWidget* parent, std::uint8_t category);
+void ShowServerReadOn(SharedState& state, const ServiceSettings& services, TopTenState& topTen,
+                      QWidget* parent, std::uint8_t category);
 // The lobby's Top 10 in the picture look.
-void ShowTournamentTopTen(SharedState& state, TopTenState& topTen, QWidget* parent);
+void ShowTournamentTopTen(SharedState& state, const ServiceSettings& services, TopTenState& topTen,
+                          QWidget* parent);
 
 } // namespace online::ui

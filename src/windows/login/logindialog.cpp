@@ -98,9 +98,9 @@ QFont TFormPassword::decorFont(int size) const
     return f;
 }
 
-TFormPassword::TFormPassword(SharedState& state, RecordsState& records, const MainScreenState& screen,
-                             QWidget* parent)
-    : QDialog(parent), m_state(state), m_records(records), m_screen(screen)
+TFormPassword::TFormPassword(SharedState& state, const ServiceSettings& services, RecordsState& records,
+                             const MainScreenState& screen, QWidget* parent)
+    : QDialog(parent), m_state(state), m_services(services), m_records(records), m_screen(screen)
 {
     setObjectName(QStringLiteral("FormPassword"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -346,7 +346,7 @@ void TFormPassword::Button3Click()
     const QString loop = QStringLiteral("127.0.0.1");
     for (const QString& a : m_state.LocalAddresses)
         if (a != loop) add(a, QString());
-    add(GetExternalIP().section(QLatin1Char('\n'), 0, 0).trimmed(), serviceSettings().AddressEchoUrl);
+    add(GetExternalIP(m_services).section(QLatin1Char('\n'), 0, 0).trimmed(), m_services.AddressEchoUrl);
     add(loop, Qor_1_WordsAll::LoopAddress[m_state.Language]);
     for (qsizetype i = 0; i < found.size() && i < static_cast<qsizetype>(EditIP.size()); ++i) {
         QLineEdit* box = EditIP[static_cast<std::size_t>(i)];
@@ -358,7 +358,7 @@ void TFormPassword::Button3Click()
 
 void TFormPassword::Button4Click()
 {
-    platform::openWebLink(serviceSettings().RouterHelpUrl);
+    platform::openWebLink(m_services.RouterHelpUrl);
 }
 
 bool TFormPassword::fail(const QString& message, QLineEdit* focus)
@@ -442,9 +442,9 @@ void TFormPassword::CheckLogin()
     if (startNetwork()) accept();
 }
 
-void ShowLoginDialog(QWidget* parent, SharedState& state, RecordsState& records,
-                     const MainScreenState& screen)
+void ShowLoginDialog(QWidget* parent, SharedState& state, const ServiceSettings& services,
+                     RecordsState& records, const MainScreenState& screen)
 {
-    auto* dialog = new TFormPassword(state, records, screen, parent);
+    auto* dialog = new TFormPassword(state, services, records, screen, parent);
     dialog->exec();
 }

@@ -12,6 +12,7 @@
 
 struct MainScreenState;
 struct RecordsState;
+struct ServiceSettings;
 struct SharedState;
 class QGroupBox;
 class QLabel;
@@ -25,7 +26,9 @@ class TFormPassword : public QDialog
   public:
     // A login sets the player's fields of that state.
     // screen: the member lines of the main screen, whose names the member slots take.
-    TFormPassword(SharedState& state, RecordsState& records, const MainScreenState& screen, QWidget* parent);
+    // services: the address-echo page and the router help page of the network controls.
+    TFormPassword(SharedState& state, const ServiceSettings& services, RecordsState& records,
+                  const MainScreenState& screen, QWidget* parent);
 
     // The Ok action (Button1 and Enter in the three edits).
     void CheckLogin();
@@ -67,6 +70,7 @@ class TFormPassword : public QDialog
     QFont decorFont(int size) const;
 
     SharedState& m_state;
+    const ServiceSettings& m_services;
     RecordsState& m_records;
     const MainScreenState& m_screen;
     QImage m_background;
@@ -74,5 +78,5 @@ class TFormPassword : public QDialog
 };
 
 // Creates the dialog, shows it modally and frees it; LoginOk tells the result.
-void ShowLoginDialog(QWidget* parent, SharedState& state, RecordsState& records,
-                     const MainScreenState& screen);
+void ShowLoginDialog(QWidget* parent, SharedState& state, const ServiceSettings& services,
+                     RecordsState& records, const MainScreenState& screen);

@@ -17,6 +17,7 @@
 #include "view/hintballoon.h"
 #include "windows/options/optionscontrols.h"
 #include "windows/options/optionsdialog.h"
+#include "windows/options/optionshost.h"
 #include "words/words.h"
 
 using namespace optionscontrols;
@@ -146,9 +147,11 @@ void TFormOptions::DownloadAddon(int code)
     if (s.TouchEffectButtons && pressed) app::services().dialogs.TouchEffect(pressed);
     QApplication::setOverrideCursor(StillCursorOf(m_state, CursorKind::Busy));
     // A big pack takes longer than a web request: the longest total time allowed.
-    platform::HttpClient client({serviceSettings().Timeouts.connectMs, platform::HttpTimeouts::MaxMs});
-    client.setUserAgent(serviceSettings().UserAgent);
-    const bool done = addons::DownloadAddonFile(code, s.ProgramDir, client) == addons::DownloadResult::Done;
+    const ServiceSettings& services = m_main.webServices();
+    platform::HttpClient client({services.Timeouts.connectMs, platform::HttpTimeouts::MaxMs});
+    client.setUserAgent(services.UserAgent);
+    const bool done =
+        addons::DownloadAddonFile(services, code, s.ProgramDir, client) == addons::DownloadResult::Done;
     app::services().sound.PlaySound(done ? QStringLiteral("WToMenK") : QStringLiteral("WWrongs"));
     QApplication::restoreOverrideCursor();
     RefreshAddonButtons();

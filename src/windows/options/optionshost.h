@@ -2,6 +2,7 @@
 // What the options dialog changes on the main window, which shows every change the moment a
 // control is used. The main window implements it; the dialog knows nothing more of it.
 struct MainScreenControls;
+struct ServiceSettings;
 struct SharedState;
 class QWidget;
 
@@ -12,6 +13,8 @@ class OptionsHost
 
     // The settings the dialog shows and changes.
     virtual SharedState& state() = 0;
+    // Where the add-ons come from, and the time-outs of their downloads.
+    virtual const ServiceSettings& webServices() const = 0;
     // The window the dialog opens over.
     virtual QWidget& optionsParent() = 0;
     // The menu's controls: the corner animations, the banner, the records list, the calendar.

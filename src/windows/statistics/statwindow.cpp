@@ -95,10 +95,10 @@ QStringList StatSummary(const std::array<int, 9>& f)
     return column;
 }
 
-TFormStat::TFormStat(const SharedState& state, QWidget* parent)
+TFormStat::TFormStat(const SharedState& state, const ServiceSettings& services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_state(state)
+      m_state(state), m_services(services)
 {
     setObjectName(QStringLiteral("FormStat"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -179,8 +179,8 @@ void TFormStat::StatFill()
             figures[std::size_t(line - 1)] = file.counters[line];
     } else {
         const ScreenCursorScope busy(m_state, CursorKind::Busy);
-        const online::DealStatResult r = online::StatGetGlobal(
-            online::sharedWebClient(), serviceSettings().DealStatisticsUrl, m_state.GameCode);
+        const online::DealStatResult r =
+            online::StatGetGlobal(online::sharedWebClient(), m_services.DealStatisticsUrl, m_state.GameCode);
         noConnect = !r.ok;
         if (r.ok) std::copy_n(r.counters.begin(), figures.size(), figures.begin());
     }
@@ -244,8 +244,8 @@ void TFormStat::Button2Click()
     StatFill();
 }
 
-void ShowStatistics(QWidget* parent, const SharedState& state)
+void ShowStatistics(QWidget* parent, const SharedState& state, const ServiceSettings& services)
 {
-    TFormStat form(state, parent);
+    TFormStat form(state, services, parent);
     form.exec();
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+struct ServiceSettings;
 struct SharedState;
 class PictureBox;
 class QLabel;
@@ -28,7 +29,7 @@ class TFormStat : public QDialog
     static constexpr int ClientHeight = 520;
     static constexpr int Rows = 14;
 
-    explicit TFormStat(const SharedState& state, QWidget* parent = nullptr);
+    explicit TFormStat(const SharedState& state, const ServiceSettings& services, QWidget* parent = nullptr);
 
     PictureBox* Image1 = nullptr; // the heading
     StatGrid* SG = nullptr;
@@ -53,9 +54,10 @@ class TFormStat : public QDialog
     bool pictureLook() const;
 
     const SharedState& m_state;
+    const ServiceSettings& m_services;
     QImage m_background; // "GFormLStat"; the plain look when it is missing
     QImage m_surface;
 };
 
 // The main window's "Statistics" command: the window, modally.
-void ShowStatistics(QWidget* parent, const SharedState& state);
+void ShowStatistics(QWidget* parent, const SharedState& state, const ServiceSettings& services);

@@ -88,10 +88,11 @@ TQorCardsButton* skinnedButton(QWidget* parent, const QString& name, const QRect
 
 } // namespace
 
-TFTour4::TFTour4(SharedState& state, TourSeat& tour, TourLobbyState& lobby, int& topKind, QWidget* parent)
+TFTour4::TFTour4(SharedState& state, const ServiceSettings& services, TourSeat& tour, TourLobbyState& lobby,
+                 int& topKind, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_state(state), m_tour(tour), m_lobby(lobby), m_topKind(topKind)
+      m_state(state), m_services(services), m_tour(tour), m_lobby(lobby), m_topKind(topKind)
 {
     setObjectName(QStringLiteral("FTour4"));
     const auto picture = [this](const QString& name, const QRect& at) {
@@ -134,7 +135,7 @@ TFTour4::TFTour4(SharedState& state, TourSeat& tour, TourLobbyState& lobby, int&
     }
     SG = picture(QStringLiteral("SG"), {595, 100, 300, 300});
     Image1 = picture(QStringLiteral("Image1"), {600, 100, 318, 360});
-    Edit1 = new QLineEdit(serviceSettings().DeveloperTableAddress, this);
+    Edit1 = new QLineEdit(m_services.DeveloperTableAddress, this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(705, 465, 121, 21);
     const auto bottom = [this](const QString& name, int left) {
@@ -348,8 +349,8 @@ void TFTour4::fillOwnSeat()
 {
     const online::TQorUser& user = online::account().User;
     online::TQorClient& own = m_lobby.OwnSeat;
-    const online::TourRatingResult r =
-        online::ReadTourRating(online::sharedWebClient(), online::lobbyAddress(), m_state.GameId, user.Nick);
+    const online::TourRatingResult r = online::ReadTourRating(
+        online::sharedWebClient(), online::lobbyAddress(m_services), m_state.GameId, user.Nick);
     own.Nick = user.Nick;
     own.Score = r.score;
     own.Kon = r.games;
@@ -363,8 +364,8 @@ void TFTour4::RefreshPlayerCard()
 {
     const online::TQorClient& own = m_lobby.OwnSeat;
     const online::PlaceResult place =
-        online::ReadPlace(online::sharedWebClient(), online::lobbyAddress(), m_state.GameId, own.Score,
-                          online::RankingKind::Score);
+        online::ReadPlace(online::sharedWebClient(), online::lobbyAddress(m_services), m_state.GameId,
+                          own.Score, online::RankingKind::Score);
     const std::array<QString, 6> values{own.Nick,
                                         QString::number(own.Score),
                                         place.ok ? QString::number(place.value) : NoConnect,
@@ -434,7 +435,7 @@ void TFTour4::RefreshTables()
 {
     TourLobbyState& lobby = m_lobby;
     online::WebClient& client = online::sharedWebClient();
-    const QString address = online::lobbyAddress();
+    const QString address = online::lobbyAddress(m_services);
     const int gid = m_state.GameId;
     const int lang = m_state.Language;
     const online::TablesResult tables = online::ReadTables(client, address, gid);
@@ -536,7 +537,7 @@ void TFTour4::ButtonTopClick()
     if (PictureLook(m_state) && worldTopTen)
         worldTopTen(this);
     else
-        ShowTourTopTen(this, m_state, m_lobby, m_topKind);
+        ShowTourTopTen(this, m_state, m_services, m_lobby, m_topKind);
 }
 
 void TFTour4::closeEvent(QCloseEvent* event)
@@ -577,16 +578,17 @@ bool TFTour4::eventFilter(QObject* watched, QEvent* event)
 
 bool TFTour4::isDeveloper() const
 {
-    const QString& developer = serviceSettings().DeveloperNick;
+    const QString& developer = m_services.DeveloperNick;
     return !developer.isEmpty() && m_lobby.OwnSeat.Nick == developer;
 }
 
-void ShowTournamentLobby(QWidget* parent, SharedState& state, TourLobbyState& lobby, int& topKind)
+void ShowTournamentLobby(QWidget* parent, SharedState& state, const ServiceSettings& services,
+                         TourLobbyState& lobby, int& topKind)
 {
     QWidget* window = parent ? parent->window() : nullptr;
     TourSeat* tour = window ? window->findChild<TourSeat*>() : nullptr;
     if (!tour) return;
-    TFTour4 window4(state, *tour, lobby, topKind, window);
+    TFTour4 window4(state, services, *tour, lobby, topKind, window);
     window4.exec();
 }
 

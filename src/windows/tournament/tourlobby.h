@@ -8,6 +8,7 @@
 #include <QImage>
 #include <array>
 
+struct ServiceSettings;
 struct SharedState;
 class PictureBox;
 class QFrame;
@@ -27,8 +28,8 @@ class TFTour4 : public QDialog
     static constexpr int Tables = 10;
 
     // lobby and topKind (the Top Ten's ranking) are kept between openings by the owner.
-    TFTour4(SharedState& state, TourSeat& tour, TourLobbyState& lobby, int& topKind,
-            QWidget* parent = nullptr);
+    TFTour4(SharedState& state, const ServiceSettings& services, TourSeat& tour, TourLobbyState& lobby,
+            int& topKind, QWidget* parent = nullptr);
     ~TFTour4() override;
 
     PictureBox *Image0 = nullptr, *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *SG = nullptr;
@@ -77,6 +78,7 @@ class TFTour4 : public QDialog
     bool isDeveloper() const;
 
     SharedState& m_state;
+    const ServiceSettings& m_services;
     TourSeat& m_tour;
     TourLobbyState& m_lobby;
     int& m_topKind;
@@ -85,6 +87,7 @@ class TFTour4 : public QDialog
 };
 
 // Opens the lobby modally over the main window (the window that holds the tournament table).
-void ShowTournamentLobby(QWidget* parent, SharedState& state, TourLobbyState& lobby, int& topKind);
+void ShowTournamentLobby(QWidget* parent, SharedState& state, const ServiceSettings& services,
+                         TourLobbyState& lobby, int& topKind);
 
 } // namespace app

@@ -77,11 +77,11 @@ void textOut(QPainter& p, int x, int y, const QString& text)
 
 } // namespace
 
-TFormTourTop10::TFormTourTop10(const SharedState& state, const TourLobbyState& lobby, int& kind,
-                               QWidget* parent)
+TFormTourTop10::TFormTourTop10(const SharedState& state, const ServiceSettings& services,
+                               const TourLobbyState& lobby, int& kind, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_state(state), m_lobby(lobby), m_kind(kind)
+      m_state(state), m_services(services), m_lobby(lobby), m_kind(kind)
 {
     setObjectName(QStringLiteral("FormTourTop10"));
     const auto picture = [this](const QString& name, const QRect& at) {
@@ -224,7 +224,7 @@ void TFormTourTop10::ShowTopTen()
     p.setPen(Qt::red);
     online::WebClient& client = online::sharedWebClient();
     const online::RecordsResult top =
-        online::ReadTourTopTen(client, online::lobbyAddress(), m_state.GameId, rankingOf(kind));
+        online::ReadTourTopTen(client, online::lobbyAddress(m_services), m_state.GameId, rankingOf(kind));
     if (top.ok) {
         for (int row = 1; row <= 10; ++row) {
             const online::TQorRecord& r = top.rows[std::size_t(row - 1)];
@@ -244,8 +244,8 @@ void TFormTourTop10::ShowTopTen()
         TextOutCenter(NoConnect, 0, c.width(), 200, p);
     }
     p.setPen(QColor(128, 0, 0));
-    const online::PlaceResult place = online::ReadPlace(client, online::lobbyAddress(), m_state.GameId,
-                                                        ownValue(m_lobby, kind), rankingOf(kind));
+    const online::PlaceResult place = online::ReadPlace(
+        client, online::lobbyAddress(m_services), m_state.GameId, ownValue(m_lobby, kind), rankingOf(kind));
     QImage medal, number;
     // Without the medal pictures a place in the ten is written out like any other.
     const bool medalled = place.ok && place.value >= 1 && place.value <= 10 &&
@@ -276,9 +276,10 @@ void TFormTourTop10::Button1Click()
     close();
 }
 
-void ShowTourTopTen(QWidget* parent, const SharedState& state, const TourLobbyState& lobby, int& kind)
+void ShowTourTopTen(QWidget* parent, const SharedState& state, const ServiceSettings& services,
+                    const TourLobbyState& lobby, int& kind)
 {
-    TFormTourTop10 window(state, lobby, kind, parent);
+    TFormTourTop10 window(state, services, lobby, kind, parent);
     window.exec();
 }
 

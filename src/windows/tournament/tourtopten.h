@@ -4,6 +4,7 @@
 // is kept while the program runs.
 #include <QDialog>
 
+struct ServiceSettings;
 struct SharedState;
 class PictureBox;
 class QButtonGroup;
@@ -22,8 +23,8 @@ class TFormTourTop10 : public QDialog
   public:
     // lobby: the own seat record; kind: 0 score, 1 rating, 2 games, the ranking shown, kept
     // between openings by the owner.
-    explicit TFormTourTop10(const SharedState& state, const TourLobbyState& lobby, int& kind,
-                            QWidget* parent = nullptr);
+    explicit TFormTourTop10(const SharedState& state, const ServiceSettings& services,
+                            const TourLobbyState& lobby, int& kind, QWidget* parent = nullptr);
 
     PictureBox *Image1 = nullptr, *Image0 = nullptr, *Image2 = nullptr;
     QFrame* Panel1 = nullptr;
@@ -44,11 +45,13 @@ class TFormTourTop10 : public QDialog
     void drawHeader(int style);
 
     const SharedState& m_state;
+    const ServiceSettings& m_services;
     const TourLobbyState& m_lobby;
     int& m_kind;
 };
 
 // Creates the window, shows it modally and frees it.
-void ShowTourTopTen(QWidget* parent, const SharedState& state, const TourLobbyState& lobby, int& kind);
+void ShowTourTopTen(QWidget* parent, const SharedState& state, const ServiceSettings& services,
+                    const TourLobbyState& lobby, int& kind);
 
 } // namespace app
