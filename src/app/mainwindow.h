@@ -14,6 +14,7 @@
 #include "engine/types.h"
 #include "look/cursors.h"
 #include "netplay/lanlink.h"
+#include "online/accountrecords.h"
 #include "online/onlinesettings.h"
 #include "online/ratedgame.h"
 #include "records/recordsstate.h"
@@ -127,6 +128,9 @@ class TForm1 : public QWidget, public OptionsHost
     const online::ui::AccountUiSettings& accountUiSettings() const { return m_accountUiSettings; }
     // The account settings, read by the start-up's sign-in off the window thread.
     const online::OnlineSettings& onlineSettings() const { return m_onlineSettings; }
+    // The club account's records: the signed-in user, the game record, the tables and photos.
+    online::AccountData& account() { return m_account; }
+    const online::AccountData& account() const { return m_account; }
     // What the window's code and its table session call in the windows and services plugged in
     // (app/appcalls.h): nothing until InstallServices or a test gives it calls. The start-up's
     // requests, which make calls on worker threads, finish before the calls change.
@@ -200,6 +204,7 @@ class TForm1 : public QWidget, public OptionsHost
     online::ui::AccountDialogState m_accountDialog;
     const online::ui::AccountUiSettings m_accountUiSettings;
     const online::OnlineSettings m_onlineSettings;
+    online::AccountData m_account;
     std::unique_ptr<app::AppCalls> m_calls = std::make_unique<app::AppCalls>();
     engine::Random m_random;
     std::unique_ptr<engine::CardChooser> m_chooser;

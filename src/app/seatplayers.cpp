@@ -52,16 +52,16 @@ QString SeatPictureFolder(const QString& programDir)
     return programDir + QStringLiteral("History/");
 }
 
-SeatPlayerSources clubSeatPlayerSources(const SharedState& state)
+SeatPlayerSources clubSeatPlayerSources(const SharedState& state, online::PhotoSlots& photos)
 {
     return {[&state](int seat, int table) -> std::optional<online::TQorClient> {
                 const online::SeatClientResult r = online::ReadSeatClient(
                     online::sharedWebClient(), online::lobbyAddress(), state.GameId, seat, table);
                 return r.ok ? std::optional<online::TQorClient>(r.client) : std::nullopt;
             },
-            [](const QString& nick, int slot) -> std::optional<QImage> {
-                if (!online::LoadAvatar(nick, slot)) return std::nullopt;
-                const QImage* photo = online::account().Photos.slot(slot);
+            [&photos](const QString& nick, int slot) -> std::optional<QImage> {
+                if (!online::LoadAvatar(photos, nick, slot)) return std::nullopt;
+                const QImage* photo = photos.slot(slot);
                 return photo && !photo->isNull() ? std::optional<QImage>(*photo) : std::nullopt;
             }};
 }

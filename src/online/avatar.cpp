@@ -43,9 +43,9 @@ std::optional<QImage> fetchPhoto(const QString& baseAddress, const QString& nick
     return picture;
 }
 
-bool LoadAvatar(const QString& nick, int slot)
+bool LoadAvatar(PhotoSlots& photos, const QString& nick, int slot)
 {
-    QImage* picture = account().Photos.slot(slot);
+    QImage* picture = photos.slot(slot);
     if (!picture) return true;
     const auto fetched = fetchPhoto(serviceSettings().PhotoBaseUrl, nick);
     if (!fetched) return false;

@@ -6,6 +6,8 @@
 
 namespace online {
 
+class PhotoSlots;
+
 constexpr int PhotoWidth = 200;
 constexpr int PhotoHeight = 250;
 
@@ -16,8 +18,8 @@ QString photoAddress(const QString& baseAddress, const QString& nick);
 // Fetches a nick's photo with a client of its own (default settings, no user agent); nothing on
 // any failure or when the bytes are no JPEG.
 std::optional<QImage> fetchPhoto(const QString& baseAddress, const QString& nick);
-// Into photo slot 1, 2, 3 or 11-14 of the account data; a slot that names none changes nothing
-// and still succeeds; a failure leaves the slot's picture.
-bool LoadAvatar(const QString& nick, int slot);
+// Into photo slot 1, 2, 3 or 11-14 of the account's photos; a slot that names none changes
+// nothing and still succeeds; a failure leaves the slot's picture.
+bool LoadAvatar(PhotoSlots& photos, const QString& nick, int slot);
 
 } // namespace online

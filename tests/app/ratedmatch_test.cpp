@@ -62,7 +62,10 @@ class RatedCalls : public app::AppCalls
         app::PostGameResult(m_form, score, cycleScore);
     }
     void FinishRatedCycle() override { app::FinishRatedCycle(m_form); }
-    void ShowServerWrite(int cycleScore) override { ::ShowServerWrite(m_form.state(), &m_form, cycleScore); }
+    void ShowServerWrite(int cycleScore) override
+    {
+        ::ShowServerWrite(m_form.state(), m_form.account(), &m_form, cycleScore);
+    }
     void ShowEndGame() override { ++m_endGameShown; }
 
   private:
@@ -75,7 +78,6 @@ class RatedMatch : public ::testing::Test
   protected:
     void SetUp() override
     {
-        online::account() = online::AccountData{};
         sharedServices().ShowNotice = [this](const QString& line1, const QString&, const QString&) {
             notices << line1;
         };
@@ -105,7 +107,6 @@ class RatedMatch : public ::testing::Test
         app::services() = app::Services{};
         sharedServices() = SharedServices{};
         online::ui::uiServices() = online::ui::UiServices{};
-        online::account() = online::AccountData{};
     }
 
     // A signed-in account that played this many rated matches of the score on the service.
@@ -123,16 +124,16 @@ class RatedMatch : public ::testing::Test
         const online::LoginResult login = online::UserLogin(
             online::sharedWebClient(), online::accountAddress(m_state.AccountAddress), u.Nick, u.Pw);
         ASSERT_TRUE(login.ok);
-        online::account().User = login.user;
-        ASSERT_TRUE(servertest::playRatedOnServer(
-            online::sharedWebClient(), online::accountAddress(m_state.AccountAddress), u.Nick, u.Pw,
-            online::account().AccountGameKey, matches, matchScore));
-        online::account().Game = onServer();
+        form->account().User = login.user;
+        ASSERT_TRUE(servertest::playRatedOnServer(online::sharedWebClient(),
+                                                  online::accountAddress(m_state.AccountAddress), u.Nick,
+                                                  u.Pw, form->account().AccountGameKey, matches, matchScore));
+        form->account().Game = onServer();
         form->session().flow().AccountState = app::SignedIn;
     }
     online::TQorGame onServer()
     {
-        const online::AccountData& a = online::account();
+        const online::AccountData& a = form->account();
         return online::ReadGame(online::sharedWebClient(), online::accountAddress(m_state.AccountAddress),
                                 a.User.Nick, a.User.Pw, a.AccountGameKey)
             .game;
@@ -202,7 +203,7 @@ TEST_F(RatedMatch, SlotFiveBooksTheMatchAndItsEndSettlesIt)
     engine::DealState& d = form->session().deal();
     EXPECT_EQ(d.DealCounter, 33) << "the account's counted deals go on";
     EXPECT_EQ(d.CycleScoreBase, 450);
-    const QString nick = online::account().User.Nick;
+    const QString nick = form->account().User.Nick;
     EXPECT_EQ(m_state.SeatNames[3], nick) << "South's plate names the account, not the member before";
     EXPECT_EQ(m_state.PlayerName, nick.toLatin1().leftJustified(20, ' '));
     EXPECT_EQ(m_state.PlayerDealsText, QByteArray("     32"));
@@ -241,7 +242,7 @@ TEST_F(RatedMatch, AFirstRatedMatchStartsFromNothingUnderTheNick)
     EXPECT_EQ(form->session().deal().DealCounter, 1);
     EXPECT_EQ(form->session().deal().CycleScoreBase, 0);
     EXPECT_EQ(s.PlayerRating, 0.0);
-    EXPECT_EQ(s.SeatNames[3], online::account().User.Nick);
+    EXPECT_EQ(s.SeatNames[3], form->account().User.Nick);
 }
 
 TEST_F(RatedMatch, TheEndOfARatedCycleIsSubmittedAndItsPlacePaid)
@@ -250,7 +251,7 @@ TEST_F(RatedMatch, TheEndOfARatedCycleIsSubmittedAndItsPlacePaid)
     // before on the database.
     constexpr int Most = 121600;
     signedInAfter(4, Most);
-    const int balance = online::account().User.R04;
+    const int balance = form->account().User.R04;
 
     clickSlotFiveChoosingRatedPlay();
     ASSERT_EQ(form->session().flow().AccountState, app::RatedGame);
@@ -264,7 +265,7 @@ TEST_F(RatedMatch, TheEndOfARatedCycleIsSubmittedAndItsPlacePaid)
     EXPECT_EQ(m_state.WorldPlace, 1);
     EXPECT_EQ(m_state.WorldScore, 5 * Most);
     EXPECT_EQ(m_state.CyclePrize, 25);
-    EXPECT_EQ(online::account().User.R04, balance + 25);
+    EXPECT_EQ(form->account().User.R04, balance + 25);
     EXPECT_TRUE(notices.isEmpty());
 }
 
@@ -327,8 +328,8 @@ TEST_F(RatedMatch, WithTheServerStoppedTheWindowsSayItAndNothingChanges)
     EXPECT_EQ(form->session().flow().AccountState, app::SignedOut);
     EXPECT_NE(form->records().PlayerSlot, 7);
     EXPECT_EQ(form->session().flow().screen, app::Screen::Menu) << "no match starts";
-    EXPECT_EQ(online::account().Game.Kon, 16);
-    EXPECT_DOUBLE_EQ(online::account().Game.Rating, 0.2);
+    EXPECT_EQ(form->account().Game.Kon, 16);
+    EXPECT_DOUBLE_EQ(form->account().Game.Rating, 0.2);
     EXPECT_EQ(fileBytes(clb), clubBefore);
 
     // The end of a single-play cycle: the submission window says it could not write.

@@ -64,10 +64,9 @@ TInfo14 sampleProfile(const QString& name1, const QString& name2)
 // A signed-in member with a full record, as the account service would have answered.
 bool servedPhotos = false;
 
-void fillAccount()
+AccountData filledAccount()
 {
-    AccountData& a = account();
-    a = AccountData{};
+    AccountData a;
     a.User.Nick = QStringLiteral("Ann_Solberg");
     a.User.Pw = QStringLiteral("secret1");
     a.User.City = QStringLiteral("Tromso");
@@ -96,8 +95,10 @@ void fillAccount()
     a.PresidentInfo = sampleProfile(QStringLiteral("Nikolai"), QStringLiteral("Grandmaster"));
     a.MemberCount = 1234;
     // The own photo as the club server serves it, once the profile editor's upload put it there.
-    if (!servedPhotos || !LoadAvatar(a.User.Nick, 1)) *a.Photos.slot(1) = samplePhoto(QColor(190, 90, 140));
+    if (!servedPhotos || !LoadAvatar(a.Photos, a.User.Nick, 1))
+        *a.Photos.slot(1) = samplePhoto(QColor(190, 90, 140));
     *a.Photos.slot(2) = samplePhoto(QColor(60, 100, 170));
+    return a;
 }
 
 // The member's account on the local server and his photo uploaded there as the profile editor
@@ -136,11 +137,11 @@ bool shootAccount(SharedState& s, const QString& folder, const QString& tag, std
 {
     static const char* const tabs[] = {"myaccount", "results", "top10", "qors", "aboutme", "president"};
     std::uint8_t accountState = state;
-    fillAccount();
+    AccountData account = filledAccount();
     // No service answers here: the dialog's reads fail and leave the values above in place.
     ui::AccountDialogState dialogState;
     const ui::AccountUiSettings settings;
-    auto* dialog = new TFAcc1(s, dialogState, settings, nullptr, {accountState, true, false});
+    auto* dialog = new TFAcc1(s, account, dialogState, settings, nullptr, {accountState, true, false});
     markReadsDone(dialogState);
     dialog->show();
     bool ok = true;
@@ -172,10 +173,10 @@ bool shootPassport(SharedState& s, const QString& folder, const QString& tag)
 
 bool shootProfile(SharedState& s, const QString& folder, const QString& tag)
 {
-    fillAccount();
+    AccountData account = filledAccount();
     ui::AccountDialogState dialogState;
     markReadsDone(dialogState);
-    auto* editor = new TFAcc2(s, dialogState, nullptr, ui::SignedIn);
+    auto* editor = new TFAcc2(s, account, dialogState, nullptr, ui::SignedIn);
     editor->show();
     const bool ok = save(*editor, folder, QStringLiteral("profile-") + tag);
     delete editor;
@@ -213,7 +214,6 @@ bool writeAccountShots(SharedState& s, const QString& folder, const QString& suf
             ok = shootProfile(s, folder, tag) && ok;
         }
     }
-    account() = AccountData{};
     s = saved;
     serviceSettings() = ServiceSettings{};
     servedPhotos = false;

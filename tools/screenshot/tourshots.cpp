@@ -42,12 +42,12 @@ void seatPlayers()
 bool writeTourShots(SharedState& s, const QString& folder)
 {
     const SharedState kept = s;
-    online::account().User.Nick = QStringLiteral("Ann_Solberg");
-    online::account().User.City = QStringLiteral("Tromso");
-    online::account().User.Country1 = QStringLiteral("1-035");
-    online::account().User.Sex = QLatin1Char('W');
     seatPlayers();
     TForm1 form(s);
+    form.account().User.Nick = QStringLiteral("Ann_Solberg");
+    form.account().User.City = QStringLiteral("Tromso");
+    form.account().User.Country1 = QStringLiteral("1-035");
+    form.account().User.Sex = QLatin1Char('W');
     InstallTourTable(form);
     const QString onLine = serviceSettings().LobbyUrl;
     bool ok = true;
@@ -72,7 +72,7 @@ bool writeTourShots(SharedState& s, const QString& folder)
                                         .arg(width);
                 serviceSettings().LobbyUrl = onLine;
                 {
-                    TFTour4 lobby(s, tourTable(form), form.tourLobby(), form.tourTopKind());
+                    TFTour4 lobby(s, form.account(), tourTable(form), form.tourLobby(), form.tourTopKind());
                     lobby.show();
                     // The own seat: the third seat of table 3.
                     lobby.TakeOrLeaveSeat(3, 3);
@@ -84,7 +84,7 @@ bool writeTourShots(SharedState& s, const QString& folder)
                 }
                 serviceSettings().LobbyUrl = QStringLiteral("http://127.0.0.1:9/lobby");
                 {
-                    TFTour4 lobby(s, tourTable(form), form.tourLobby(), form.tourTopKind());
+                    TFTour4 lobby(s, form.account(), tourTable(form), form.tourLobby(), form.tourTopKind());
                     lobby.show();
                     ok = save(lobby, folder, QStringLiteral("lobby-off-") + tag) && ok;
                 }

@@ -20,6 +20,10 @@ class QTimer;
 class TQorCardsButton;
 struct SharedState;
 
+namespace online {
+struct AccountData;
+}
+
 namespace online::ui {
 
 struct AccountUiSettings;
@@ -47,7 +51,7 @@ struct AccountOpening
 class TFAcc1 : public QDialog
 {
   public:
-    TFAcc1(SharedState& state, online::ui::AccountDialogState& dialogState,
+    TFAcc1(SharedState& state, online::AccountData& account, online::ui::AccountDialogState& dialogState,
            const online::ui::AccountUiSettings& settings, QWidget* parent,
            const online::ui::AccountOpening& opening);
     ~TFAcc1() override;
@@ -135,6 +139,7 @@ class TFAcc1 : public QDialog
     bool signedIn() const;
 
     SharedState& m_state;
+    online::AccountData& m_account;
     online::ui::AccountDialogState& m_dialogState;
     const online::ui::AccountUiSettings& m_settings;
     std::uint8_t& m_accountState;
@@ -147,6 +152,7 @@ class TFAcc1 : public QDialog
 };
 
 // Creates the dialog, shows it modally and frees it.
-void ShowAccountDialog(SharedState& state, online::ui::AccountDialogState& dialogState,
+void ShowAccountDialog(SharedState& state, online::AccountData& account,
+                       online::ui::AccountDialogState& dialogState,
                        const online::ui::AccountUiSettings& settings, QWidget* parent,
                        const online::ui::AccountOpening& opening);

@@ -13,6 +13,9 @@ class QTimer;
 class QWidget;
 class TQorCardsButton;
 struct SharedState;
+namespace online {
+struct AccountData;
+}
 namespace online::ui {
 struct AccountDialogState;
 }
@@ -20,8 +23,8 @@ struct AccountDialogState;
 class TFAcc2 : public QDialog
 {
   public:
-    TFAcc2(SharedState& state, online::ui::AccountDialogState& dialogState, QWidget* parent,
-           int accountState);
+    TFAcc2(SharedState& state, online::AccountData& account, online::ui::AccountDialogState& dialogState,
+           QWidget* parent, int accountState);
 
     PictureBox *ImageIco = nullptr, *Image0 = nullptr, *Image1 = nullptr;
     std::array<QLineEdit*, 14> Edits{};  // EditName1 .. EditYouTube
@@ -57,6 +60,7 @@ class TFAcc2 : public QDialog
     void touch(QWidget* button);
 
     SharedState& m_state;
+    online::AccountData& m_account;
     online::ui::AccountDialogState& m_dialogState;
     int m_accountState;
     bool m_firstPaint = true;
@@ -66,5 +70,5 @@ class TFAcc2 : public QDialog
 };
 
 // Creates the editor, shows it modally and frees it.
-void ShowProfileEditor(SharedState& state, online::ui::AccountDialogState& dialogState, QWidget* parent,
-                       int accountState);
+void ShowProfileEditor(SharedState& state, online::AccountData& account,
+                       online::ui::AccountDialogState& dialogState, QWidget* parent, int accountState);

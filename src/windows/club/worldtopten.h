@@ -17,6 +17,10 @@ class QTimer;
 class TQorCardsButton;
 struct SharedState;
 
+namespace online {
+struct AccountData;
+}
+
 namespace online::ui {
 
 // The window's choices, kept by the main window so that the next opening shows the last table.
@@ -30,7 +34,7 @@ struct TopTenState
 class TFormServerRead : public QDialog
 {
   public:
-    TFormServerRead(SharedState& state, TopTenState& topTen, QWidget* parent);
+    TFormServerRead(SharedState& state, AccountData& account, TopTenState& topTen, QWidget* parent);
     ~TFormServerRead() override;
 
     PictureBox *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr, *Image5 = nullptr;
@@ -82,6 +86,7 @@ class TFormServerRead : public QDialog
     void Button2Click();
 
     SharedState& m_state;
+    AccountData& m_account;
     TopTenState& m_topTen;
     TopTenShown m_shown;
     QImage m_background, m_iconStrip;
@@ -91,10 +96,11 @@ class TFormServerRead : public QDialog
 
 // Creates the window, shows it modally and frees it (the window's own commands: the menu's
 // World Top Ten, the local Top Ten of the picture look, the lobby's Top 10).
-void ShowServerRead(SharedState& state, TopTenState& topTen, QWidget* parent);
+void ShowServerRead(SharedState& state, AccountData& account, TopTenState& topTen, QWidget* parent);
 // The window on a category (the menu's command chooses it).
-void ShowServerReadOn(SharedState& state, TopTenState& topTen, QWidget* parent, std::uint8_t category);
+void ShowServerReadOn(SharedState& state, AccountData& account, TopTenState& topTen, QWidget* parent,
+                      std::uint8_t category);
 // The lobby's Top 10 in the picture look.
-void ShowTournamentTopTen(SharedState& state, TopTenState& topTen, QWidget* parent);
+void ShowTournamentTopTen(SharedState& state, AccountData& account, TopTenState& topTen, QWidget* parent);
 
 } // namespace online::ui

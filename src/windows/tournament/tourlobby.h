@@ -9,6 +9,9 @@
 #include <array>
 
 struct SharedState;
+namespace online {
+struct AccountData;
+}
 class PictureBox;
 class QFrame;
 class QLabel;
@@ -27,8 +30,8 @@ class TFTour4 : public QDialog
     static constexpr int Tables = 10;
 
     // lobby and topKind (the Top Ten's ranking) are kept between openings by the owner.
-    TFTour4(SharedState& state, TourSeat& tour, TourLobbyState& lobby, int& topKind,
-            QWidget* parent = nullptr);
+    TFTour4(SharedState& state, const online::AccountData& account, TourSeat& tour, TourLobbyState& lobby,
+            int& topKind, QWidget* parent = nullptr);
     ~TFTour4() override;
 
     PictureBox *Image0 = nullptr, *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *SG = nullptr;
@@ -77,6 +80,7 @@ class TFTour4 : public QDialog
     bool isDeveloper() const;
 
     SharedState& m_state;
+    const online::AccountData& m_account; // whose nick and password take a seat
     TourSeat& m_tour;
     TourLobbyState& m_lobby;
     int& m_topKind;
@@ -85,6 +89,7 @@ class TFTour4 : public QDialog
 };
 
 // Opens the lobby modally over the main window (the window that holds the tournament table).
-void ShowTournamentLobby(QWidget* parent, SharedState& state, TourLobbyState& lobby, int& topKind);
+void ShowTournamentLobby(QWidget* parent, SharedState& state, const online::AccountData& account,
+                         TourLobbyState& lobby, int& topKind);
 
 } // namespace app
