@@ -51,7 +51,7 @@ void EndMatch(TForm1& form, int matchScore, int matchDeals, const QString& /*ext
     form.calls().PostGameResult(matchScore, d.CycleScore);
     if (!tour) {
         if (f.AccountState == app::RatedGame)
-            s.NewRating = app::RatedRating(f).value_or(s.PlayerRating);
+            s.NewRating = app::RatedRating(f, form.account()).value_or(s.PlayerRating);
         else {
             const int dealsBefore = d.DealCounter - matchDeals;
             s.NewRating = LocalRating(d.DealCounter, matchScore, s.PlayerRating, dealsBefore);

@@ -63,7 +63,7 @@ void installOwnAccountLine(TForm1& form)
     mainScreenServices().OwnAccountLine = [&form, reads = std::make_shared<Reads>()](int mode) {
         std::optional<QString> now;
         if (!ownLineShown(form)) return now;
-        const online::AccountData& a = online::account();
+        const online::AccountData& a = form.account();
         if (reads->readFor == a.User.Nick) now = ownLine(a, mode);
         const int read = ++reads->latest;
         form.background().run(
@@ -74,7 +74,7 @@ void installOwnAccountLine(TForm1& form)
                 return online::ReadGame(client, address, nick, password, key, previous);
             },
             [&form, reads, read, mode, nick = a.User.Nick](const online::GameResult& r) {
-                online::AccountData& own = online::account();
+                online::AccountData& own = form.account();
                 // A failed read leaves the record as it was: its reset values are nobody's record.
                 if (!r.ok || read != reads->latest || !ownLineShown(form) || own.User.Nick != nick) return;
                 own.Game = r.game;
@@ -122,7 +122,7 @@ void InstallServices(TForm1& form)
     services().dialogs.OpenSpeed = [&form](QWidget* parent) { ShowSpeedDialog(parent, form.state()); };
     // The World Top Ten at the tournament's category, for the lobby's rankings.
     services().net.ShowTournamentWorldTopTen = [&form](QWidget* parent) {
-        online::ui::ShowServerReadOn(form.state(), form.webServices(), form.topTen(), parent,
+        online::ui::ShowServerReadOn(form.state(), form.webServices(), form.account(), form.topTen(), parent,
                                      online::ui::TournamentCategory);
     };
     // The calendar pages of today.
@@ -136,7 +136,7 @@ void InstallServices(TForm1& form)
     account.TouchEffect = [](QWidget* control) { services().dialogs.TouchEffect(control); };
     account.PlaySound = [](const QString& name) { services().sound.PlaySound(name); };
     account.OpenProfileEditor = [&form](QWidget* parent) {
-        ShowProfileEditor(form.state(), form.webServices(), form.accountDialog(), parent,
+        ShowProfileEditor(form.state(), form.webServices(), form.account(), form.accountDialog(), parent,
                           form.session().flow().AccountState);
     };
     // The side icons with the account lamp, the radio set, and the news and chat signs with

@@ -16,13 +16,13 @@
 namespace app {
 namespace {
 
-HintBalloon accountHint(const GameFlow& flow, int lang)
+HintBalloon accountHint(const GameFlow& flow, const online::AccountData& account, int lang)
 {
     switch (flow.AccountState) {
     case SignedIn:
-        return {2, AccountWords::LoggedIn[lang], online::account().User.Nick};
+        return {2, AccountWords::LoggedIn[lang], account.User.Nick};
     case RatedGame:
-        return {2, AccountWords::RatingGameOn[lang], online::account().User.Nick};
+        return {2, AccountWords::RatingGameOn[lang], account.User.Nick};
     default:
         return {2, AccountWords::NotLoggedIn[lang],
                 AccountWords::LoginToAccount[lang] + QStringLiteral(" / ") +
@@ -52,7 +52,7 @@ std::optional<HintBalloon> MainScreenHint(const TForm1& form, const QWidget* con
     if (control == m.ImHp)
         return HintBalloon{3, UWords::Help[lang], UWords::OnlinePrefix[lang] + UWords::Help[lang]};
     if (control == m.ImTR) return HintBalloon{3, UWords::OnlineTournament[lang], UWords::TakeThePlace[lang]};
-    if (control == m.ImAc) return accountHint(form.session().flow(), lang);
+    if (control == m.ImAc) return accountHint(form.session().flow(), form.account(), lang);
     if (control == m.Button9) return HintBalloon{3, UWords::GamesInCycle[lang] + u':', QStringLiteral("80")};
     if (control == m.ImRadio)
         return HintBalloon{1, Qor_1_WordsAll::QorInternetRadio[lang] + u':', form.state().Radio.Name};

@@ -17,6 +17,7 @@
 #include "look/cursors.h"
 #include "look/splash.h"
 #include "netplay/lanlink.h"
+#include "online/accountrecords.h"
 #include "online/onlinesettings.h"
 #include "online/ratedgame.h"
 #include "platform/paths.h"
@@ -147,6 +148,9 @@ class TForm1 : public QWidget, public OptionsHost
     extras::ExtrasSettings& extras() { return m_extras; }
     // The radio's settings file and station list, in the parent folder.
     extras::RadioSettingsStore& radioStore() { return m_radioStore; }
+    // The club account's records: the signed-in user, the game record, the tables and photos.
+    online::AccountData& account() { return m_account; }
+    const online::AccountData& account() const { return m_account; }
     // What the window's code and its table session call in the windows and services plugged in
     // (app/appcalls.h): nothing until InstallServices or a test gives it calls. The start-up's
     // requests, which make calls on worker threads, finish before the calls change.
@@ -224,6 +228,7 @@ class TForm1 : public QWidget, public OptionsHost
     const online::OnlineSettings m_onlineSettings;
     extras::ExtrasSettings m_extras{m_services};
     extras::RadioSettingsStore m_radioStore{platform::parentDir(), m_extras};
+    online::AccountData m_account;
     std::unique_ptr<app::AppCalls> m_calls = std::make_unique<app::AppCalls>();
     engine::Random m_random;
     std::unique_ptr<engine::CardChooser> m_chooser;

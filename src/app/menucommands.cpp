@@ -226,7 +226,7 @@ void OpenGeneralScore(TForm1& form)
                    QString::number(rating),
                    QStringLiteral("?")};
     } else {
-        const online::TQorGame& game = online::account().Game;
+        const online::TQorGame& game = form.account().Game;
         RatingRowFigures f;
         f.games = d.DealCounter;
         f.ratedCycleGames = game.KonL + d.MatchDeals;

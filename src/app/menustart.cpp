@@ -91,13 +91,14 @@ void OpenAccount(TForm1& form)
     app::GameFlow& f = form.session().flow();
     app::services().sound.PlaySound(QStringLiteral("WOpenFo"));
     const std::uint8_t state = f.AccountState;
-    const QString nick = online::account().User.Nick;
+    const QString nick = form.account().User.Nick;
     // The account cannot change while a rated match is booked or played.
     const online::RatedState& rated = form.rated();
-    ShowAccountDialog(form.state(), form.webServices(), form.accountDialog(), form.accountUiSettings(), &form,
+    ShowAccountDialog(form.state(), form.webServices(), form.account(), form.accountDialog(),
+                      form.accountUiSettings(), &form,
                       {f.AccountState, false, rated.RatedBooked || rated.RatedGameOn});
     ShowAccountLamp(form.menu, f.AccountState);
-    if ((state != f.AccountState || nick != online::account().User.Nick) && form.menu.screen.MenuShown)
+    if ((state != f.AccountState || nick != form.account().User.Nick) && form.menu.screen.MenuShown)
         ShowMainScreen(form.menu, 0);
 }
 

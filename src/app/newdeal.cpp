@@ -35,7 +35,7 @@ using namespace engine;
 namespace {
 
 // 9. The player's standing at the first deal of a match.
-void loadStanding(SharedState& s, DealState& d, int slot)
+void loadStanding(SharedState& s, const online::AccountData& account, DealState& d, int slot)
 {
     if (slot >= 1 && slot <= 5) {
         const MemberStanding m = ParseMemberLine(ReadClubMemberLine(slot, clubFilePath(s)));
@@ -51,7 +51,7 @@ void loadStanding(SharedState& s, DealState& d, int slot)
     // A rated match stands on the account's record as it was before the charge; a record that
     // counts no deals yet starts from nothing, like a new player, under the account's nick.
     if (slot == 7) {
-        const online::AccountData& a = online::account();
+        const online::AccountData& a = account;
         s.PlayerName = platform::toCp1251(a.User.Nick).left(20).leftJustified(20, ' ');
         if (a.Game.Kon != 0) {
             s.PlayerDealsText = QByteArray::number(a.Game.Kon).rightJustified(7, ' ');
@@ -149,7 +149,7 @@ void NewKon(TForm1& form, bool continueMatch)
         d.MatchBalance = 0;
         d.CycleScore = 0;
         s.ShowHiddenHands = false;
-        loadStanding(s, d, form.records().PlayerSlot);
+        loadStanding(s, form.account(), d, form.records().PlayerSlot);
     }
 
     // 10-11.

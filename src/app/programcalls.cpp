@@ -72,7 +72,7 @@ void ProgramCalls::FinishRatedCycle()
 
 void ProgramCalls::ShowServerWrite(int cycleScore)
 {
-    ::ShowServerWrite(m_form.state(), &m_form, cycleScore);
+    ::ShowServerWrite(m_form.state(), m_form.account(), &m_form, cycleScore);
 }
 
 void ProgramCalls::RelayText(const QByteArray& text)
@@ -97,15 +97,15 @@ void ProgramCalls::CloseSockets()
 
 void ProgramCalls::ShowTournamentLobby(QWidget* parent)
 {
-    app::ShowTournamentLobby(parent, m_form.state(), m_form.webServices(), m_form.tourLobby(),
-                             m_form.tourTopKind());
+    app::ShowTournamentLobby(parent, m_form.state(), m_form.webServices(), m_form.account(),
+                             m_form.tourLobby(), m_form.tourTopKind());
 }
 
 void ProgramCalls::LoadSeatPlayers()
 {
     app::LoadSeatPlayers(m_form.state(), m_form.session().flow(),
-                         clubSeatPlayerSources(m_form.state(), m_form.webServices()), 4,
-                         tourTable(m_form).table());
+                         clubSeatPlayerSources(m_form.state(), m_form.webServices(), m_form.account().Photos),
+                         4, tourTable(m_form).table());
 }
 
 void ProgramCalls::SayCard(const QByteArray& cardCode)
@@ -182,12 +182,13 @@ void ProgramCalls::OpenLocalTopTen(QWidget* parent)
 
 void ProgramCalls::OpenServerRead(QWidget* parent, std::uint8_t mode)
 {
-    online::ui::ShowServerReadOn(m_form.state(), m_form.webServices(), m_form.topTen(), parent, mode);
+    online::ui::ShowServerReadOn(m_form.state(), m_form.webServices(), m_form.account(), m_form.topTen(),
+                                 parent, mode);
 }
 
 void ProgramCalls::OpenWorldStatistics(QWidget* parent)
 {
-    ShowGlobalStatistics(parent, m_form.state());
+    ShowGlobalStatistics(parent, m_form.state(), m_form.account());
 }
 
 void ProgramCalls::OpenLocalStatistics(QWidget* parent)
@@ -197,13 +198,13 @@ void ProgramCalls::OpenLocalStatistics(QWidget* parent)
 
 void ProgramCalls::OpenChatWindow(QWidget* parent)
 {
-    online::ui::ShowChatWindow(m_form.state(), m_form.menu.newsChat, parent);
+    online::ui::ShowChatWindow(m_form.state(), m_form.account(), m_form.menu.newsChat, parent);
 }
 
 void ProgramCalls::OpenTourLobby(QWidget* parent)
 {
-    app::ShowTournamentLobby(parent, m_form.state(), m_form.webServices(), m_form.tourLobby(),
-                             m_form.tourTopKind());
+    app::ShowTournamentLobby(parent, m_form.state(), m_form.webServices(), m_form.account(),
+                             m_form.tourLobby(), m_form.tourTopKind());
 }
 
 // The own standing as the lobby read it when the seat was taken: the score before the match.

@@ -23,8 +23,8 @@ online::RatedSteps ratedSteps(TForm1& form)
 {
     online::RatedSteps steps;
     steps.OpenAccountDialog = [&form](std::uint8_t& state) {
-        ShowAccountDialog(form.state(), form.webServices(), form.accountDialog(), form.accountUiSettings(),
-                          &form, {state, true, false});
+        ShowAccountDialog(form.state(), form.webServices(), form.account(), form.accountDialog(),
+                          form.accountUiSettings(), &form, {state, true, false});
     };
     steps.PlaySound = [](const QString& name) { services().sound.PlaySound(name); };
     steps.Wait = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
@@ -41,10 +41,10 @@ online::RatedSteps ratedSteps(TForm1& form)
 
 } // namespace
 
-std::optional<double> RatedRating(const GameFlow& flow)
+std::optional<double> RatedRating(const GameFlow& flow, const online::AccountData& account)
 {
     if (flow.AccountState != RatedGame) return std::nullopt;
-    return online::account().Game.Rating;
+    return account.Game.Rating;
 }
 
 bool SendStarts(const SharedState& state, const ServiceSettings& services, bool first)
@@ -62,19 +62,20 @@ void SendCounters(const SharedState& state, const std::array<int, 12>& counters)
 
 bool BeginRatedGame(TForm1& form)
 {
-    return online::BeginRatedGame(form.state(), form.rated(), form.session().flow().AccountState,
-                                  ratedSteps(form));
+    return online::BeginRatedGame(form.state(), form.account(), form.rated(),
+                                  form.session().flow().AccountState, ratedSteps(form));
 }
 
 void PostGameResult(TForm1& form, int score, int cycleScore)
 {
-    online::PostGameResult(form.state(), form.rated(), form.session().flow().AccountState, score, cycleScore,
-                           ratedSteps(form));
+    online::PostGameResult(form.state(), form.account(), form.rated(), form.session().flow().AccountState,
+                           score, cycleScore, ratedSteps(form));
 }
 
 void FinishRatedCycle(TForm1& form)
 {
-    if (online::FinishRatedCycle(form.state(), form.rated(), ratedSteps(form))) form.calls().ShowEndGame();
+    if (online::FinishRatedCycle(form.state(), form.account(), form.rated(), ratedSteps(form)))
+        form.calls().ShowEndGame();
 }
 
 } // namespace app

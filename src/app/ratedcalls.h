@@ -7,6 +7,9 @@
 struct ServiceSettings;
 struct SharedState;
 class TForm1;
+namespace online {
+struct AccountData;
+}
 
 namespace app {
 
@@ -21,6 +24,6 @@ void PostGameResult(TForm1& form, int score, int cycleScore);
 // The end-of-cycle window follows a finished rated cycle.
 void FinishRatedCycle(TForm1& form);
 // The rated account record's rating, while a rated game is running.
-std::optional<double> RatedRating(const GameFlow& flow);
+std::optional<double> RatedRating(const GameFlow& flow, const online::AccountData& account);
 
 } // namespace app

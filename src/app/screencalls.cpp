@@ -79,7 +79,8 @@ void installMusic(TForm1& form)
 // The counter's figures from the club's servers, for a worker thread: each read with a web
 // client of its own (the window's is not for two threads; the records and statistics reads set
 // their short read time-out on it), the addresses and the account copied on the window thread.
-CounterSources workerSources(const SharedState& state, const ServiceSettings& services, const GameFlow& flow)
+CounterSources workerSources(const SharedState& state, const ServiceSettings& services,
+                             const online::AccountData& account, const GameFlow& flow)
 {
     CounterSources sources;
     const platform::HttpTimeouts timeouts = services.Timeouts;
@@ -104,7 +105,7 @@ CounterSources workerSources(const SharedState& state, const ServiceSettings& se
         return x;
     };
     sources.balance = [timeouts, address = online::accountAddress(state.AccountAddress),
-                       nick = online::account().User.Nick]() -> std::optional<int> {
+                       nick = account.User.Nick]() -> std::optional<int> {
         online::WebClient client(timeouts);
         const online::NumberResult r = online::ReadBalance(client, address, nick);
         return r.ok ? std::optional<int>(r.value) : std::nullopt;
@@ -125,7 +126,8 @@ InfoCounter::Reader counterReader(TForm1& form)
     return [&form](int figure, int language, InfoCounter::Done done) {
         form.background().run(
             [figure, language,
-             sources = workerSources(form.state(), form.webServices(), form.session().flow())] {
+             sources =
+                 workerSources(form.state(), form.webServices(), form.account(), form.session().flow())] {
                 return ReadCounterFigure(figure, sources, language);
             },
             [done = std::move(done)](const CounterReading& reading) { done(reading); });

@@ -52,16 +52,17 @@ QString SeatPictureFolder(const QString& programDir)
     return programDir + QStringLiteral("History/");
 }
 
-SeatPlayerSources clubSeatPlayerSources(const SharedState& state, const ServiceSettings& services)
+SeatPlayerSources clubSeatPlayerSources(const SharedState& state, const ServiceSettings& services,
+                                        online::PhotoSlots& photos)
 {
     return {[&state, &services](int seat, int table) -> std::optional<online::TQorClient> {
                 const online::SeatClientResult r = online::ReadSeatClient(
                     online::sharedWebClient(), online::lobbyAddress(services), state.GameId, seat, table);
                 return r.ok ? std::optional<online::TQorClient>(r.client) : std::nullopt;
             },
-            [&services](const QString& nick, int slot) -> std::optional<QImage> {
-                if (!online::LoadAvatar(services, nick, slot)) return std::nullopt;
-                const QImage* photo = online::account().Photos.slot(slot);
+            [&services, &photos](const QString& nick, int slot) -> std::optional<QImage> {
+                if (!online::LoadAvatar(services, photos, nick, slot)) return std::nullopt;
+                const QImage* photo = photos.slot(slot);
                 return photo && !photo->isNull() ? std::optional<QImage>(*photo) : std::nullopt;
             }};
 }

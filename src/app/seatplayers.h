@@ -16,6 +16,9 @@ struct SharedState;
 class QWidget;
 class TForm1;
 class TableSession;
+namespace online {
+class PhotoSlots;
+}
 
 namespace app {
 
@@ -36,8 +39,10 @@ struct SeatPlayerSources
     // A nick's photo into photo slot 11..14; empty when there is none.
     std::function<std::optional<QImage>(const QString& nick, int slot)> photo;
 };
-// The club's own: the lobby's seat record and the account service's photo.
-SeatPlayerSources clubSeatPlayerSources(const SharedState& state, const ServiceSettings& services);
+// The club's own: the lobby's seat record and the account service's photo, fetched into the
+// account's photo slots.
+SeatPlayerSources clubSeatPlayerSources(const SharedState& state, const ServiceSettings& services,
+                                        online::PhotoSlots& photos);
 
 // The records by screen position 1..4 (slot 0 unused).
 using SeatPlayerRecords = std::array<online::TQorClient, 5>;

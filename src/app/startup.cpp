@@ -117,13 +117,13 @@ void ContinueStartupWithPage(TForm1& form, const std::optional<QString>& page, b
     // 9. The account sign-in (signed out until it answers, from the start-up on); any failure
     // stays silent. A sign-in made by hand meanwhile stands.
     form.background().run(
-        [&calls, copy = online::account()]() mutable {
+        [&calls, copy = form.account()]() mutable {
             const bool ok = calls.LoginFromUserFile(copy);
             return std::make_pair(ok, copy);
         },
         [&form](const std::pair<bool, online::AccountData>& result) {
             if (form.session().flow().AccountState != app::SignedOut) return;
-            online::AccountData& a = online::account();
+            online::AccountData& a = form.account();
             a.User = result.second.User;
             a.AccountFileSaved = result.second.AccountFileSaved;
             a.PasswordFromFile = result.second.PasswordFromFile;

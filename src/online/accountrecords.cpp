@@ -10,15 +10,9 @@ QImage* PhotoSlots::slot(int number)
     return nullptr;
 }
 
-AccountData& account()
+QString ownPasswordFor(const AccountData& account, const QString& nick)
 {
-    static AccountData data;
-    return data;
-}
-
-QString ownPasswordFor(const QString& nick)
-{
-    const TQorUser& u = account().User;
+    const TQorUser& u = account.User;
     return !nick.isEmpty() && u.Nick == nick ? u.Pw : QString();
 }
 

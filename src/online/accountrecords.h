@@ -67,8 +67,8 @@ class PhotoSlots
     std::array<QImage, 7> m_pictures;
 };
 
-// The account state of the run, kept by the account client and the account dialog. The sign-in
-// state itself (AccountState) is the main window's (state/gameflow.h).
+// The account state of the run, owned by the main window and handed to its users. The sign-in
+// state itself (AccountState) is the main window's too (state/gameflow.h).
 struct AccountData
 {
     QString AccountGameKey = QStringLiteral("crdbr4");
@@ -83,10 +83,8 @@ struct AccountData
     PhotoSlots Photos;
 };
 
-AccountData& account();
-
 // The password that a write in this nick's name carries: the signed-in account's own when the
 // nick is that account's, else none (a passport nick that is no account posts as a guest).
-QString ownPasswordFor(const QString& nick);
+QString ownPasswordFor(const AccountData& account, const QString& nick);
 
 } // namespace online

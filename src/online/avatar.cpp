@@ -43,9 +43,9 @@ std::optional<QImage> fetchPhoto(const QString& baseAddress, const QString& nick
     return picture;
 }
 
-bool LoadAvatar(const ServiceSettings& services, const QString& nick, int slot)
+bool LoadAvatar(const ServiceSettings& services, PhotoSlots& photos, const QString& nick, int slot)
 {
-    QImage* picture = account().Photos.slot(slot);
+    QImage* picture = photos.slot(slot);
     if (!picture) return true;
     const auto fetched = fetchPhoto(services.PhotoBaseUrl, nick);
     if (!fetched) return false;

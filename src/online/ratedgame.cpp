@@ -15,17 +15,15 @@ namespace {
 
 constexpr std::uint8_t SignedOutState = 1, RatedState3 = 3;
 
-bool saveGame(const QString& address, const TQorGame& game)
+bool saveGame(const AccountData& a, const QString& address, const TQorGame& game)
 {
-    const AccountData& a = account();
     return SaveGame(sharedWebClient(), address, a.User.Nick, a.User.Pw, a.AccountGameKey, game);
 }
 
-// The account's record as the service holds it now; the program-wide record changes only when the
+// The account's record as the service holds it now; the account's record changes only when the
 // read succeeds, so that a failed read never leaves reset values to be sent back.
-bool readGame(RatedState& rated, const QString& address)
+bool readGame(AccountData& a, RatedState& rated, const QString& address)
 {
-    AccountData& a = account();
     const GameResult r =
         ReadGame(sharedWebClient(), address, a.User.Nick, a.User.Pw, a.AccountGameKey, a.Game);
     rated.GameRecordOk = r.ok;
@@ -36,17 +34,17 @@ bool readGame(RatedState& rated, const QString& address)
 // The booking: the charged record is sent and the record before it kept. When the charge does not
 // go, the record before it is sent twice more, after 2 and 3 seconds, in case the charge arrived
 // unanswered; the booking has failed whatever these report.
-bool book(RatedState& rated, const QString& address, const RatedSteps& steps)
+bool book(AccountData& a, RatedState& rated, const QString& address, const RatedSteps& steps)
 {
-    if (!readGame(rated, address)) return false;
-    const TQorGame before = account().Game;
-    if (saveGame(address, ChargedGame(before))) return true;
+    if (!readGame(a, rated, address)) return false;
+    const TQorGame before = a.Game;
+    if (saveGame(a, address, ChargedGame(before))) return true;
     steps.PlaySound(QStringLiteral("WWrongs"));
     steps.Wait(2000);
-    if (saveGame(address, before)) return false;
+    if (saveGame(a, address, before)) return false;
     steps.PlaySound(QStringLiteral("WWrongs"));
     steps.Wait(3000);
-    if (!saveGame(address, before)) steps.PlaySound(QStringLiteral("WWrongs"));
+    if (!saveGame(a, address, before)) steps.PlaySound(QStringLiteral("WWrongs"));
     return false;
 }
 
@@ -85,7 +83,8 @@ TQorGame SettledGame(const TQorGame& read, int konL, int matchScore, int cycleSc
     return g;
 }
 
-bool BeginRatedGame(const SharedState& s, RatedState& r, std::uint8_t& accountState, const RatedSteps& steps)
+bool BeginRatedGame(const SharedState& s, AccountData& account, RatedState& r, std::uint8_t& accountState,
+                    const RatedSteps& steps)
 {
     // 1-2. The account dialog, where the player may choose rated play.
     r.RatedBooked = false;
@@ -93,12 +92,12 @@ bool BeginRatedGame(const SharedState& s, RatedState& r, std::uint8_t& accountSt
     r.RatedGameOn = false;
     r.CycleSettled = false;
     const std::uint8_t stateBefore = accountState;
-    const QString nickBefore = account().User.Nick;
+    const QString nickBefore = account.User.Nick;
     steps.OpenAccountDialog(accountState);
     r.RatedChoiceAllowed = false;
 
     // 3-4. The booking.
-    r.RatedBooked = accountState == RatedState3 && book(r, accountAddress(s.AccountAddress), steps);
+    r.RatedBooked = accountState == RatedState3 && book(account, r, accountAddress(s.AccountAddress), steps);
 
     // 5-7.
     if (accountState == RatedState3 && !r.RatedBooked) {
@@ -111,23 +110,22 @@ bool BeginRatedGame(const SharedState& s, RatedState& r, std::uint8_t& accountSt
         r.RatedGameOn = true;
         return true;
     }
-    if (accountState != stateBefore || account().User.Nick != nickBefore) steps.RedrawAccount(accountState);
+    if (accountState != stateBefore || account.User.Nick != nickBefore) steps.RedrawAccount(accountState);
     return false;
 }
 
-void PostGameResult(const SharedState& s, RatedState& r, std::uint8_t accountState, int matchScore,
-                    int cycleScore, const RatedSteps& steps)
+void PostGameResult(const SharedState& s, AccountData& a, RatedState& r, std::uint8_t accountState,
+                    int matchScore, int cycleScore, const RatedSteps& steps)
 {
     r.CycleSettled = false;
     if (accountState == RatedState3) {
-        AccountData& a = account();
         const int konL = a.Game.KonL;
         const QString address = accountAddress(s.AccountAddress);
         for (;;) {
-            if (readGame(r, address)) {
+            if (readGame(a, r, address)) {
                 const TQorGame copy = a.Game;
                 const TQorGame settled = SettledGame(copy, konL, matchScore, cycleScore);
-                if (saveGame(address, settled)) {
+                if (saveGame(a, address, settled)) {
                     a.Game = settled;
                     r.CycleSettled = settled.KonL == 0;
                     r.SettledCycleScore = cycleScore;
@@ -164,12 +162,12 @@ bool ClaimCyclePrize(const QString& address, const QString& nick, const QString&
     return reply && statusWord(*reply) == Status::Ok;
 }
 
-bool FinishRatedCycle(SharedState& s, RatedState& r, const RatedSteps& steps)
+bool FinishRatedCycle(SharedState& s, AccountData& account, RatedState& r, const RatedSteps& steps)
 {
     if (!r.CycleSettled) return false;
     r.CycleSettled = false;
     const QString address = accountAddress(s.AccountAddress);
-    TQorUser& u = account().User;
+    TQorUser& u = account.User;
     for (;;) {
         const PlaceResult place =
             SubmitRecord(sharedWebClient(), s.WorldTopTenUrl, u.Nick, u.City, u.Country2, QString(u.Sex),

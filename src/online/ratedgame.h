@@ -12,6 +12,7 @@ struct SharedState;
 
 namespace online {
 
+struct AccountData;
 struct TQorGame;
 
 // The flags of rated play, 0 at start; the main window owns them.
@@ -41,17 +42,19 @@ struct RatedSteps
     std::function<void(std::uint8_t accountState)> RedrawAccount = [](std::uint8_t) {};
 };
 
-// Books a rated match after the account dialog; true when it may start. A failed booking signs
-// the player out with "Could not connect to server!". The account service and the language of `s`.
-bool BeginRatedGame(const SharedState& s, RatedState& r, std::uint8_t& accountState, const RatedSteps& steps);
+// Books a rated match of `account` after the account dialog; true when it may start. A failed
+// booking signs the player out with "Could not connect to server!". The account service and the
+// language of `s`.
+bool BeginRatedGame(const SharedState& s, AccountData& account, RatedState& r, std::uint8_t& accountState,
+                    const RatedSteps& steps);
 // Settles the match in a rated game (account state 3): matchScore is the match's net score,
 // cycleScore the score of the account's cycle including it. Asks to repeat a failed settlement.
-void PostGameResult(const SharedState& s, RatedState& r, std::uint8_t accountState, int matchScore,
-                    int cycleScore, const RatedSteps& steps);
+void PostGameResult(const SharedState& s, AccountData& account, RatedState& r, std::uint8_t accountState,
+                    int matchScore, int cycleScore, const RatedSteps& steps);
 // After a settlement that completed a cycle: the cycle's score to the rated table (asking to
-// repeat a failure), its place and the prize into `s`. True when the score went,
-// so that the end-of-cycle window shows.
-bool FinishRatedCycle(SharedState& s, RatedState& r, const RatedSteps& steps);
+// repeat a failure), its place and the prize into `s`, the new balance into `account`. True when
+// the score went, so that the end-of-cycle window shows.
+bool FinishRatedCycle(SharedState& s, AccountData& account, RatedState& r, const RatedSteps& steps);
 
 // The settled record of a match: the charge replaced by the real score, and the cycle advanced or
 // completed. kon_l: the cycle's deals before the match. A record without counted deals (the

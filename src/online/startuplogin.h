@@ -10,7 +10,7 @@ struct OnlineSettings;
 // Reads the account file and logs in with it; the login's record replaces the user of `into`
 // whatever the outcome. True when signed in. No message on any failure.
 bool LoginFromUserFile(WebClient& client, const OnlineSettings& settings, const QString& address,
-                       const QString& userFile, AccountData& into = account());
+                       const QString& userFile, AccountData& into);
 
 // Blanks, '#' and '$' of a stored password travel as '-'.
 QString loginPassword(QString password);

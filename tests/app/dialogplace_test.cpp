@@ -112,7 +112,7 @@ class DialogsOnTheScreen : public ::testing::TestWithParam<int>
             {"card speed", [&] { return new TFormSpeed(m_state, &form); }},
             {"bidding box",
              [&] { return new TFormTorg(m_state, form.session().deal(), form.observer(), &form); }},
-            {"world statistics", [&] { return new TFStat(m_state, &form); }},
+            {"world statistics", [&] { return new TFStat(m_state, form.account(), &form); }},
             {"local statistics", [&] { return new TFormStat(m_state, form.webServices(), &form); }},
             {"about", [&] { return new TFormAbout(m_state, form.extras(), &form); }},
             {"adverts", [&] { return new TFormAdv(m_state, form.extras(), &form); }},
@@ -127,13 +127,16 @@ class DialogsOnTheScreen : public ::testing::TestWithParam<int>
             {"wait for players", [&] { return new TFormWait(m_state, form.records(), &form); }},
             {"notice", [&] { return new TFormLink(form.linkLines(), &form); }},
             {"leave question", [&] { return new TFormLeave(&form, m_state, QStringLiteral("?")); }},
-            {"chat", [&] { return new online::ui::TFormChat(m_state, form.menu.newsChat, &form); }},
+            {"chat",
+             [&] { return new online::ui::TFormChat(m_state, form.account(), form.menu.newsChat, &form); }},
             {"server information", [&] { return new TFormServerInfo(m_state, &form); }},
             {"World Top Ten",
              [&] {
-                 return new online::ui::TFormServerRead(m_state, form.webServices(), form.topTen(), &form);
+                 return new online::ui::TFormServerRead(m_state, form.webServices(), form.account(),
+                                                        form.topTen(), &form);
              }},
-            {"World Top Ten submission", [&] { return new TFormServerWrite(m_state, {}, &form); }},
+            {"World Top Ten submission",
+             [&] { return new TFormServerWrite(m_state, form.account(), {}, &form); }},
             {"tournament Top Ten",
              [&] {
                  return new app::TFormTourTop10(m_state, form.webServices(), form.tourLobby(),
@@ -141,11 +144,14 @@ class DialogsOnTheScreen : public ::testing::TestWithParam<int>
              }},
             {"account",
              [&] {
-                 return new TFAcc1(m_state, form.webServices(), form.accountDialog(),
+                 return new TFAcc1(m_state, form.webServices(), form.account(), form.accountDialog(),
                                    form.accountUiSettings(), &form, online::ui::AccountOpening{accountState});
              }},
             {"account tabs",
-             [&] { return new TFAcc2(m_state, form.webServices(), form.accountDialog(), &form, 1); }},
+             [&] {
+                 return new TFAcc2(m_state, form.webServices(), form.account(), form.accountDialog(), &form,
+                                   1);
+             }},
         };
         // A window that a dialog opens over itself at its start (the passport over the World Top Ten
         // submission) is checked with it and closed.

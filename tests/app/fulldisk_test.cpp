@@ -150,10 +150,7 @@ class FullDisk : public ::testing::Test
         layOldFiles();
         m_old = treeOf(root(), {FillerName});
     }
-    void TearDown() override
-    {
-        sharedServices() = SharedServices{};
-    }
+    void TearDown() override { sharedServices() = SharedServices{}; }
 
     QString root() const { return m_dir.path() + QLatin1Char('/'); }
     QString home() const { return root() + QStringLiteral("home/"); }

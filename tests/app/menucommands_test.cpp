@@ -617,7 +617,7 @@ TEST_F(MenuCommands, TheBalloonsOfThePictures)
 {
     toMenu();
     state.Radio.Name = QStringLiteral("Jazz FM");
-    online::account().User.Nick = QStringLiteral("anna");
+    form().account().User.Nick = QStringLiteral("anna");
     const MainScreenControls& m = form().menu;
     const std::pair<QWidget*, QString> cases[] = {
         {m.ImageAdvL1, "ImageAdvL1 3 More games!|Play our other games"},
@@ -648,7 +648,6 @@ TEST_F(MenuCommands, TheBalloonsOfThePictures)
     }
     state.Language = 1;
     EXPECT_EQ(app::MainScreenHint(form(), m.ImHp)->text, QString::fromUtf8("Онлайн-Помощь"));
-    online::account() = {};
 }
 
 // A new chat message during a match opens the chat when the player asked for it.

@@ -44,7 +44,6 @@ class MenuReads : public ::testing::Test
     {
         ASSERT_TRUE(m_home.isValid());
         qputenv("BRIDGE_HOME", (m_home.path() + QStringLiteral("/bridge")).toUtf8());
-        online::account() = online::AccountData{};
         m_screen = screenSize();
         screenSize() = [] { return QSize(1920, 1080); };
         sharedServices().ShowNotice = [](const QString&, const QString&, const QString&) {};
@@ -67,7 +66,6 @@ class MenuReads : public ::testing::Test
         app::services() = app::Services{};
         sharedServices() = SharedServices{};
         mainScreenServices() = MainScreenServices{};
-        online::account() = online::AccountData{};
     }
 
     // A new club member, signed in.
@@ -79,7 +77,7 @@ class MenuReads : public ::testing::Test
             online::UserLogin(online::sharedWebClient(), online::accountAddress(m_state.AccountAddress), nick,
                               servertest::MemberPassword);
         ASSERT_TRUE(login.ok);
-        online::account().User = login.user;
+        form->account().User = login.user;
         form->session().flow().AccountState = app::SignedIn;
     }
 
@@ -93,7 +91,7 @@ class MenuReads : public ::testing::Test
 TEST_F(MenuReads, TheOwnAccountLineIsFilledWhenTheServerAnswers)
 {
     signIn();
-    const online::AccountData& a = online::account();
+    const online::AccountData& a = form->account();
     const online::GameResult record =
         online::ReadGame(online::sharedWebClient(), online::accountAddress(m_state.AccountAddress),
                          a.User.Nick, a.User.Pw, a.AccountGameKey);

@@ -65,7 +65,10 @@ class RatedCalls : public app::AppCalls
         app::PostGameResult(m_form, score, cycleScore);
     }
     void FinishRatedCycle() override { app::FinishRatedCycle(m_form); }
-    void ShowServerWrite(int cycleScore) override { ::ShowServerWrite(m_form.state(), &m_form, cycleScore); }
+    void ShowServerWrite(int cycleScore) override
+    {
+        ::ShowServerWrite(m_form.state(), m_form.account(), &m_form, cycleScore);
+    }
     void ShowEndGame() override { ++m_endGameShown; }
 
   private:
@@ -78,7 +81,6 @@ class RatedMatch : public ::testing::Test
   protected:
     void SetUp() override
     {
-        online::account() = online::AccountData{};
         sharedServices().ShowNotice = [this](const QString& line1, const QString&, const QString&) {
             notices << line1;
         };
@@ -108,7 +110,6 @@ class RatedMatch : public ::testing::Test
         app::services() = app::Services{};
         sharedServices() = SharedServices{};
         online::ui::uiServices() = online::ui::UiServices{};
-        online::account() = online::AccountData{};
     }
 
     // A signed-in account that played this many rated matches of the score on the service.
@@ -126,16 +127,16 @@ class RatedMatch : public ::testing::Test
         const online::LoginResult login = online::UserLogin(
             online::sharedWebClient(), online::accountAddress(m_state.AccountAddress), u.Nick, u.Pw);
         ASSERT_TRUE(login.ok);
-        online::account().User = login.user;
-        ASSERT_TRUE(servertest::playRatedOnServer(
-            online::sharedWebClient(), online::accountAddress(m_state.AccountAddress), u.Nick, u.Pw,
-            online::account().AccountGameKey, matches, matchScore));
-        online::account().Game = onServer();
+        form->account().User = login.user;
+        ASSERT_TRUE(servertest::playRatedOnServer(online::sharedWebClient(),
+                                                  online::accountAddress(m_state.AccountAddress), u.Nick,
+                                                  u.Pw, form->account().AccountGameKey, matches, matchScore));
+        form->account().Game = onServer();
         form->session().flow().AccountState = app::SignedIn;
     }
     online::TQorGame onServer()
     {
-        const online::AccountData& a = online::account();
+        const online::AccountData& a = form->account();
         return online::ReadGame(online::sharedWebClient(), online::accountAddress(m_state.AccountAddress),
                                 a.User.Nick, a.User.Pw, a.AccountGameKey)
             .game;
@@ -205,7 +206,7 @@ TEST_F(RatedMatch, SlotFiveBooksTheMatchAndItsEndSettlesIt)
     engine::DealState& d = form->session().deal();
     EXPECT_EQ(d.DealCounter, 33) << "the account's counted deals go on";
     EXPECT_EQ(d.CycleScoreBase, 450);
-    const QString nick = online::account().User.Nick;
+    const QString nick = form->account().User.Nick;
     EXPECT_EQ(m_state.SeatNames[3], nick) << "South's plate names the account, not the member before";
     EXPECT_EQ(m_state.PlayerName, nick.toLatin1().leftJustified(20, ' '));
     EXPECT_EQ(m_state.PlayerDealsText, QByteArray("     32"));
@@ -244,7 +245,7 @@ TEST_F(RatedMatch, AFirstRatedMatchStartsFromNothingUnderTheNick)
     EXPECT_EQ(form->session().deal().DealCounter, 1);
     EXPECT_EQ(form->session().deal().CycleScoreBase, 0);
     EXPECT_EQ(s.PlayerRating, 0.0);
-    EXPECT_EQ(s.SeatNames[3], online::account().User.Nick);
+    EXPECT_EQ(s.SeatNames[3], form->account().User.Nick);
 }
 
 TEST_F(RatedMatch, TheEndOfARatedCycleIsSubmittedAndItsPlacePaid)
@@ -253,7 +254,7 @@ TEST_F(RatedMatch, TheEndOfARatedCycleIsSubmittedAndItsPlacePaid)
     // before on the database.
     constexpr int Most = 121600;
     signedInAfter(4, Most);
-    const int balance = online::account().User.R04;
+    const int balance = form->account().User.R04;
 
     clickSlotFiveChoosingRatedPlay();
     ASSERT_EQ(form->session().flow().AccountState, app::RatedGame);
@@ -267,7 +268,7 @@ TEST_F(RatedMatch, TheEndOfARatedCycleIsSubmittedAndItsPlacePaid)
     EXPECT_EQ(m_state.WorldPlace, 1);
     EXPECT_EQ(m_state.WorldScore, 5 * Most);
     EXPECT_EQ(m_state.CyclePrize, 25);
-    EXPECT_EQ(online::account().User.R04, balance + 25);
+    EXPECT_EQ(form->account().User.R04, balance + 25);
     EXPECT_TRUE(notices.isEmpty());
 }
 
@@ -330,8 +331,8 @@ TEST_F(RatedMatch, WithTheServerStoppedTheWindowsSayItAndNothingChanges)
     EXPECT_EQ(form->session().flow().AccountState, app::SignedOut);
     EXPECT_NE(form->records().PlayerSlot, 7);
     EXPECT_EQ(form->session().flow().screen, app::Screen::Menu) << "no match starts";
-    EXPECT_EQ(online::account().Game.Kon, 16);
-    EXPECT_DOUBLE_EQ(online::account().Game.Rating, 0.2);
+    EXPECT_EQ(form->account().Game.Kon, 16);
+    EXPECT_DOUBLE_EQ(form->account().Game.Rating, 0.2);
     EXPECT_EQ(fileBytes(clb), clubBefore);
 
     // The end of a single-play cycle: the submission window says it could not write.

@@ -184,12 +184,12 @@ class TourLobbyTest : public ::testing::Test
         InstallTourTable(*form);
         form->setCalls(std::make_unique<TourTableCalls>(*form));
         services().sound.PlaySound = [this](const QString& name) { sounds << name; };
-        online::account().User.Nick = servertest::uniqueNick("lob");
-        online::account().User.Pw = servertest::MemberPassword;
-        online::account().User.City = QStringLiteral("Bergen");
-        ASSERT_EQ(servertest::createMember(server, online::account().User.Nick), "ok");
-        lobby = std::make_unique<TFTour4>(m_state, form->webServices(), tourTable(*form), form->tourLobby(),
-                                          form->tourTopKind(), form.get());
+        form->account().User.Nick = servertest::uniqueNick("lob");
+        form->account().User.Pw = servertest::MemberPassword;
+        form->account().User.City = QStringLiteral("Bergen");
+        ASSERT_EQ(servertest::createMember(server, form->account().User.Nick), "ok");
+        lobby = std::make_unique<TFTour4>(m_state, form->webServices(), form->account(), tourTable(*form),
+                                          form->tourLobby(), form->tourTopKind(), form.get());
         lobby->show();
     }
     void TearDown() override
@@ -249,7 +249,7 @@ TEST_F(TourLobbyTest, OpensWithTheTablesTheServerAndTheOwnCard)
             EXPECT_EQ(seat(n, s)->KLightSB(), 50);
         }
     }
-    EXPECT_EQ(form->tourLobby().OwnSeat.Nick, online::account().User.Nick);
+    EXPECT_EQ(form->tourLobby().OwnSeat.Nick, form->account().User.Nick);
     EXPECT_EQ(form->tourLobby().OwnSeat.Score, 0) << "a player who never played";
     EXPECT_FALSE(lobby->Edit1->isVisible()) << "no developer nick is set";
     EXPECT_TRUE(lobby->ButtonOk->isEnabled());
@@ -345,7 +345,7 @@ TEST_F(TourLobbyTest, TheServerOffReleasesTheSeatAndRecovers)
 // second and the seat is given back on the service.
 TEST_F(TourLobbyTest, ABrokenTableConnectionReleasesTheSeat)
 {
-    form->webServices().DeveloperNick = online::account().User.Nick;
+    form->webServices().DeveloperNick = form->account().User.Nick;
     lobby->hide();
     lobby->show();
     ASSERT_TRUE(lobby->Edit1->isVisible());

@@ -148,33 +148,32 @@ TEST_F(ClubAccount, TheNextStartSignsInFromTheAccountFile)
     state.AccountAddress =
         QString::fromLatin1(EncodeText(address.toLatin1(), ServiceSettings::ServiceAddressKey));
     const OnlineSettings settings;
+    AccountData account;
 
     // Blanks, '#' and '$' of a stored password travel as '-'.
     const QString nick = created("af", "a-b-c-d");
     ASSERT_TRUE(WriteUserFile(userFilePath(), nick, "a b#c$d"));
-    account() = AccountData{};
-    EXPECT_TRUE(
-        LoginFromUserFile(sharedWebClient(), settings, accountAddress(state.AccountAddress), userFilePath()));
-    EXPECT_TRUE(account().AccountFileSaved);
-    EXPECT_EQ(account().User.Nick, nick);
-    EXPECT_EQ(account().User.City, QString::fromUtf8("Москва"));
-    EXPECT_EQ(account().User.Pw, QString("a-b-c-d"));
+    EXPECT_TRUE(LoginFromUserFile(sharedWebClient(), settings, accountAddress(state.AccountAddress),
+                                  userFilePath(), account));
+    EXPECT_TRUE(account.AccountFileSaved);
+    EXPECT_EQ(account.User.Nick, nick);
+    EXPECT_EQ(account.User.City, QString::fromUtf8("Москва"));
+    EXPECT_EQ(account.User.Pw, QString("a-b-c-d"));
 
     // A login that fails keeps the nick; the file stays for the next start.
     ASSERT_TRUE(WriteUserFile(userFilePath(), nick, "not-it"));
-    account() = AccountData{};
-    EXPECT_FALSE(
-        LoginFromUserFile(sharedWebClient(), settings, accountAddress(state.AccountAddress), userFilePath()));
-    EXPECT_TRUE(account().AccountFileSaved);
-    EXPECT_EQ(account().User.Nick, nick);
-    EXPECT_EQ(account().User.City, QString("#"));
+    account = AccountData{};
+    EXPECT_FALSE(LoginFromUserFile(sharedWebClient(), settings, accountAddress(state.AccountAddress),
+                                   userFilePath(), account));
+    EXPECT_TRUE(account.AccountFileSaved);
+    EXPECT_EQ(account.User.Nick, nick);
+    EXPECT_EQ(account.User.City, QString("#"));
     EXPECT_TRUE(ReadUserFile(userFilePath()).has_value());
 
     ASSERT_TRUE(DeleteUserFile(userFilePath()));
-    EXPECT_FALSE(
-        LoginFromUserFile(sharedWebClient(), settings, accountAddress(state.AccountAddress), userFilePath()));
-    EXPECT_FALSE(account().AccountFileSaved);
-    account() = AccountData{};
+    EXPECT_FALSE(LoginFromUserFile(sharedWebClient(), settings, accountAddress(state.AccountAddress),
+                                   userFilePath(), account));
+    EXPECT_FALSE(account.AccountFileSaved);
 }
 
 } // namespace

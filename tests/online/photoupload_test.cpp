@@ -72,15 +72,15 @@ TEST_F(PhotoUpload, ReplacesThePhotoThatTheClubServes)
               UploadResult::Done);
     EXPECT_EQ(photoFolder(), QStringList({nick + ".jpg"})) << "replaced in place, nothing left aside";
 
-    ASSERT_TRUE(LoadAvatar(services, nick, 1));
-    const QImage& own = *account().Photos.slot(1);
+    PhotoSlots photos;
+    ASSERT_TRUE(LoadAvatar(services, photos, nick, 1));
+    const QImage& own = *photos.slot(1);
     EXPECT_EQ(own.size(), QSize(PhotoWidth, PhotoHeight));
     EXPECT_GT(qRed(own.pixel(100, 100)), 200);
     // A slot that names none changes nothing and still succeeds; a missing photo fails.
-    EXPECT_TRUE(LoadAvatar(services, nick, 4));
-    EXPECT_FALSE(LoadAvatar(services, "Nobody", 1));
-    EXPECT_EQ(account().Photos.slot(1)->size(), QSize(PhotoWidth, PhotoHeight));
-    *account().Photos.slot(1) = QImage();
+    EXPECT_TRUE(LoadAvatar(services, photos, nick, 4));
+    EXPECT_FALSE(LoadAvatar(services, photos, "Nobody", 1));
+    EXPECT_EQ(photos.slot(1)->size(), QSize(PhotoWidth, PhotoHeight));
 }
 
 TEST_F(PhotoUpload, SendsOnlyAFittingPhotoUnderASoundNick)

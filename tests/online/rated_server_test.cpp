@@ -46,13 +46,13 @@ class RatedPlay : public RatedStepsTest
         const LoginResult login =
             UserLogin(sharedWebClient(), accountAddress(program.AccountAddress), u.Nick, u.Pw);
         ASSERT_TRUE(login.ok);
-        account().User = login.user;
+        account.User = login.user;
         state = 2;
     }
     // The record as the service holds it.
     TQorGame onServer()
     {
-        const AccountData& a = account();
+        const AccountData& a = account;
         const GameResult r = ReadGame(sharedWebClient(), accountAddress(program.AccountAddress), a.User.Nick,
                                       a.User.Pw, a.AccountGameKey);
         EXPECT_TRUE(r.ok);
@@ -61,13 +61,13 @@ class RatedPlay : public RatedStepsTest
     // A whole rated match as the game plays it: booked, then settled with its score.
     void playMatch(int matchScore, int cycleScore)
     {
-        ASSERT_TRUE(BeginRatedGame(program, rated, state, steps));
-        PostGameResult(program, rated, state, matchScore, cycleScore, steps);
+        ASSERT_TRUE(BeginRatedGame(program, account, rated, state, steps));
+        PostGameResult(program, account, rated, state, matchScore, cycleScore, steps);
         ASSERT_FALSE(rated.RatedGameOn);
     }
     int balance()
     {
-        return ReadBalance(sharedWebClient(), accountAddress(program.AccountAddress), account().User.Nick)
+        return ReadBalance(sharedWebClient(), accountAddress(program.AccountAddress), account.User.Nick)
             .value;
     }
 
@@ -86,12 +86,12 @@ TEST_F(RatedPlay, AnAbandonedMatchStaysChargedAndTheNextOneIsSettled)
     ASSERT_EQ(start.Score, 1600);
 
     // Booked, then abandoned: the charge stays on the service.
-    ASSERT_TRUE(BeginRatedGame(program, rated, state, steps));
+    ASSERT_TRUE(BeginRatedGame(program, account, rated, state, steps));
     EXPECT_EQ(state, 3);
     EXPECT_TRUE(rated.RatedBooked);
     EXPECT_TRUE(rated.RatedGameOn);
-    EXPECT_EQ(account().Game.Kon, 16) << "the record before the charge is kept";
-    EXPECT_EQ(account().Game.KonL, 16);
+    EXPECT_EQ(account.Game.Kon, 16) << "the record before the charge is kept";
+    EXPECT_EQ(account.Game.KonL, 16);
     TQorGame charged = onServer();
     EXPECT_EQ(charged.Kon, 32);
     EXPECT_NEAR(charged.Rating, (1600.0 - 8000.0) / 32 + 32.0 / 80, 1e-6);
@@ -100,11 +100,11 @@ TEST_F(RatedPlay, AnAbandonedMatchStaysChargedAndTheNextOneIsSettled)
     state = 2; // the player quit the match
 
     // Booked again from the charged record, then settled with 600 in a cycle now at 0 deals.
-    ASSERT_TRUE(BeginRatedGame(program, rated, state, steps));
+    ASSERT_TRUE(BeginRatedGame(program, account, rated, state, steps));
     charged = onServer();
     EXPECT_EQ(charged.Kon, 48);
-    EXPECT_EQ(account().Game.KonL, 0) << "the cycle was set back by the abandoned booking";
-    PostGameResult(program, rated, state, 600, 600, steps);
+    EXPECT_EQ(account.Game.KonL, 0) << "the cycle was set back by the abandoned booking";
+    PostGameResult(program, account, rated, state, 600, 600, steps);
     const TQorGame settled = onServer();
     EXPECT_EQ(settled.Kon, 48);
     // The old total 1600, minus 8000 for the abandoned match, plus 600.
@@ -115,7 +115,7 @@ TEST_F(RatedPlay, AnAbandonedMatchStaysChargedAndTheNextOneIsSettled)
     EXPECT_FALSE(rated.RatedBooked);
     EXPECT_FALSE(rated.RatedGameOn);
     EXPECT_FALSE(rated.CycleSettled);
-    EXPECT_FALSE(FinishRatedCycle(program, rated, steps)) << "no cycle ended";
+    EXPECT_FALSE(FinishRatedCycle(program, account, rated, steps)) << "no cycle ended";
     EXPECT_TRUE(log.empty());
 }
 
@@ -130,35 +130,35 @@ TEST_F(RatedPlay, TheEndOfARatedCycleIsSubmittedAndItsPlacePaidOnce)
         ASSERT_FALSE(rated.CycleSettled);
     }
     const int before = balance();
-    ASSERT_TRUE(BeginRatedGame(program, rated, state, steps));
-    PostGameResult(program, rated, state, Most, 5 * Most, steps);
+    ASSERT_TRUE(BeginRatedGame(program, account, rated, state, steps));
+    PostGameResult(program, account, rated, state, Most, 5 * Most, steps);
     const TQorGame settled = onServer();
     EXPECT_EQ(settled.Sessions, 1);
     EXPECT_EQ(settled.KonL, 0);
     EXPECT_EQ(settled.Best, 5 * Most);
     ASSERT_TRUE(rated.CycleSettled);
 
-    ASSERT_TRUE(FinishRatedCycle(program, rated, steps));
+    ASSERT_TRUE(FinishRatedCycle(program, account, rated, steps));
     const SharedState& s = program;
     EXPECT_EQ(s.WorldPlace, 1);
     EXPECT_EQ(s.WorldScore, 5 * Most);
     EXPECT_EQ(s.CyclePrize, 25);
     EXPECT_EQ(balance(), before + 25);
-    EXPECT_EQ(account().User.R04, before + 25);
+    EXPECT_EQ(account.User.R04, before + 25);
     // The server wrote the cycle's row itself, under the account's own country and sex.
-    const RecordsResult table = ReadOwnRecords(sharedWebClient(), s.WorldTopTenUrl, account().User.Nick,
-                                               account().User.City, RatedTable);
+    const RecordsResult table =
+        ReadOwnRecords(sharedWebClient(), s.WorldTopTenUrl, account.User.Nick, account.User.City, RatedTable);
     ASSERT_TRUE(table.ok);
-    EXPECT_EQ(table.rows[0].Nick, account().User.Nick);
+    EXPECT_EQ(table.rows[0].Nick, account.User.Nick);
     EXPECT_EQ(table.rows[0].Score, 5 * Most);
     EXPECT_EQ(table.rows[0].Country, QStringLiteral("1-035"));
     EXPECT_EQ(table.rows[0].R07, QStringLiteral("W"));
     EXPECT_EQ(table.rows[1].Nick, QStringLiteral("#")) << "one row for one cycle";
 
     // The same place claimed again is not paid, nor is a bigger prize.
-    const TQorUser& u = account().User;
+    const TQorUser& u = account.User;
     EXPECT_FALSE(ClaimCyclePrize(accountAddress(program.AccountAddress), u.Nick, u.Pw, RatedTable, 1, 25));
-    EXPECT_FALSE(FinishRatedCycle(program, rated, steps)) << "only once per settled cycle";
+    EXPECT_FALSE(FinishRatedCycle(program, account, rated, steps)) << "only once per settled cycle";
     EXPECT_EQ(balance(), before + 25);
     EXPECT_TRUE(log.empty());
 }
@@ -168,23 +168,23 @@ TEST_F(RatedPlay, WithTheServerStoppedNothingIsBookedAndNothingChanges)
     TQorGame start;
     start.Kon = 16;
     start.Rating = -499.8;
-    account().Game = start;
-    const TQorUser user = account().User;
+    account.Game = start;
+    const TQorUser user = account.User;
     server.kill();
 
-    EXPECT_FALSE(BeginRatedGame(program, rated, state, steps));
+    EXPECT_FALSE(BeginRatedGame(program, account, rated, state, steps));
     EXPECT_EQ(state, 1);
     EXPECT_EQ(log, (std::vector<QString>{"notice " + RatedWords::CouldNotConnect[0], "lamp 1"}));
-    EXPECT_EQ(account().Game.Kon, 16);
-    EXPECT_DOUBLE_EQ(account().Game.Rating, -499.8);
+    EXPECT_EQ(account.Game.Kon, 16);
+    EXPECT_DOUBLE_EQ(account.Game.Rating, -499.8);
 
     // A settlement that cannot reach the service asks once and keeps the record.
     log.clear();
     rated.RatedGameOn = true;
-    PostGameResult(program, rated, 3, 500, 500, steps);
+    PostGameResult(program, account, rated, 3, 500, 500, steps);
     EXPECT_EQ(log,
               (std::vector<QString>{"ask " + RatedWords::CouldNotConnect[0] + "\n" + UWords::Repeat[0]}));
-    EXPECT_EQ(account().Game.Kon, 16);
+    EXPECT_EQ(account.Game.Kon, 16);
     EXPECT_FALSE(rated.RatedGameOn);
 
     // A cycle's submission likewise, with no place and no prize.
@@ -193,11 +193,11 @@ TEST_F(RatedPlay, WithTheServerStoppedNothingIsBookedAndNothingChanges)
     rated.SettledCycleScore = 700;
     program.WorldPlace = 0;
     program.CyclePrize = 0;
-    EXPECT_FALSE(FinishRatedCycle(program, rated, steps));
+    EXPECT_FALSE(FinishRatedCycle(program, account, rated, steps));
     EXPECT_EQ(log, (std::vector<QString>{"ask " + UWords::UnableToWriteResult[0] + " " + UWords::Repeat[0]}));
     EXPECT_EQ(program.WorldPlace, 0);
     EXPECT_EQ(program.CyclePrize, 0);
-    EXPECT_EQ(account().User.R04, user.R04);
+    EXPECT_EQ(account.User.R04, user.R04);
 
     // The statistics sends fail quietly.
     EXPECT_FALSE(StatSendStarts(sharedWebClient(), program.StatisticsUrl, StatGameCode, true));
@@ -215,8 +215,8 @@ TEST_F(RatedPlay, TheStatisticsSendsAreSummed)
     ASSERT_TRUE(before.ok);
     EXPECT_TRUE(StatSendStarts(c, at, StatGameCode, true));
     EXPECT_TRUE(StatSendStarts(c, at, StatGameCode, false));
-    EXPECT_FALSE(StatSendLike(c, at, StatGameCode, 1, account().User.Nick)) << "no password";
-    EXPECT_TRUE(StatSendLike(c, at, StatGameCode, 1, account().User.Nick, account().User.Pw));
+    EXPECT_FALSE(StatSendLike(c, at, StatGameCode, 1, account.User.Nick)) << "no password";
+    EXPECT_TRUE(StatSendLike(c, at, StatGameCode, 1, account.User.Nick, account.User.Pw));
     LongInt12 counters{};
     counters[0] = 16;
     counters[2] = 420;

@@ -92,10 +92,10 @@ class RatedStandIn : public RatedStepsTest
         program.AccountAddress = QString::fromLatin1(
             EncodeText(server.url("/account").toLatin1(), ServiceSettings::ServiceAddressKey));
         program.Language = 0;
-        account().User.Nick = QStringLiteral("Ann");
-        account().User.Pw = QStringLiteral("pw");
-        account().Game.Kon = 16;
-        account().Game.Rating = -499.8;
+        account.User.Nick = QStringLiteral("Ann");
+        account.User.Pw = QStringLiteral("pw");
+        account.Game.Kon = 16;
+        account.Game.Rating = -499.8;
     }
     void answer(const QByteArray& read, const QByteArray& save)
     {
@@ -123,13 +123,13 @@ TEST_F(RatedStandIn, AReplyWithoutTheRecordBooksNothing)
 {
     answer("ok", "ok");
     std::uint8_t state = 2;
-    EXPECT_FALSE(BeginRatedGame(program, rated, state, steps));
+    EXPECT_FALSE(BeginRatedGame(program, account, rated, state, steps));
     EXPECT_EQ(saves(), 0) << "the real record is never overwritten with reset values";
     EXPECT_FALSE(rated.GameRecordOk);
     EXPECT_FALSE(rated.RatedBooked);
     EXPECT_EQ(state, 1);
-    EXPECT_EQ(account().Game.Kon, 16);
-    EXPECT_DOUBLE_EQ(account().Game.Rating, -499.8);
+    EXPECT_EQ(account.Game.Kon, 16);
+    EXPECT_DOUBLE_EQ(account.Game.Rating, -499.8);
     EXPECT_EQ(log, (std::vector<QString>{"notice " + RatedWords::CouldNotConnect[0], "lamp 1"}));
 }
 
@@ -137,7 +137,7 @@ TEST_F(RatedStandIn, ARefusedChargeIsTakenBackTwiceAndSignsOut)
 {
     answer("$16 0 -499.8 0 0 0 0 #$", "no");
     std::uint8_t state = 2;
-    EXPECT_FALSE(BeginRatedGame(program, rated, state, steps));
+    EXPECT_FALSE(BeginRatedGame(program, account, rated, state, steps));
     EXPECT_EQ(saves(), 3);
     const auto requests = server.requests();
     EXPECT_TRUE(requests[1].body.contains("crdbr4kon=32&")) << "the charge";
@@ -155,7 +155,7 @@ TEST_F(RatedStandIn, ClosingTheDialogWithoutRatedPlayChangesNothing)
 {
     steps.OpenAccountDialog = [](std::uint8_t&) {};
     std::uint8_t state = 2;
-    EXPECT_FALSE(BeginRatedGame(program, rated, state, steps));
+    EXPECT_FALSE(BeginRatedGame(program, account, rated, state, steps));
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(server.requests().empty());
     EXPECT_EQ(state, 2);
@@ -164,18 +164,18 @@ TEST_F(RatedStandIn, ClosingTheDialogWithoutRatedPlayChangesNothing)
 TEST_F(RatedStandIn, AFailedSettlementAsksToRepeatAndKeepsTheRecord)
 {
     answer("$32 0 -245.6 0 0 0 0 #$", "no");
-    account().Game.KonL = 48;
+    account.Game.KonL = 48;
     rated.RatedBooked = rated.RatedGameOn = true;
     int asked = 0;
     steps.Confirm = [&](const QString& q) {
         EXPECT_EQ(q, RatedWords::CouldNotConnect[0] + "\n" + UWords::Repeat[0]);
         return ++asked < 2; // Yes once, then No
     };
-    PostGameResult(program, rated, 3, 300, 900, steps);
+    PostGameResult(program, account, rated, 3, 300, 900, steps);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(saves(), 2);
-    EXPECT_EQ(account().Game.KonL, 48);
-    EXPECT_EQ(account().Game.Kon, 32) << "the record as read, the charge still on it";
+    EXPECT_EQ(account.Game.KonL, 48);
+    EXPECT_EQ(account.Game.Kon, 32) << "the record as read, the charge still on it";
     EXPECT_FALSE(rated.RatedBooked);
     EXPECT_FALSE(rated.RatedGameOn);
     EXPECT_FALSE(rated.CycleSettled);

@@ -1,7 +1,7 @@
 #pragma once
 // What the rated play tests share: a player who chooses rated play in the account dialog and
 // answers No to every question, each sound, wait, notice, question and lamp written to the log;
-// a fresh account state, and fresh rated and program states handed to the routines.
+// fresh account, rated and program states handed to the routines.
 #include <QString>
 #include <gtest/gtest.h>
 #include <vector>
@@ -15,7 +15,6 @@ class RatedStepsTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        online::account() = online::AccountData{};
         steps.OpenAccountDialog = [](std::uint8_t& state) { state = 3; };
         steps.PlaySound = [this](const QString& name) { log.push_back("sound " + name); };
         steps.Wait = [this](int ms) { log.push_back("wait " + QString::number(ms)); };
@@ -26,11 +25,11 @@ class RatedStepsTest : public ::testing::Test
         };
         steps.RedrawAccount = [this](std::uint8_t state) { log.push_back("lamp " + QString::number(state)); };
     }
-    void TearDown() override { online::account() = online::AccountData{}; }
 
     online::RatedSteps steps;
     std::vector<QString> log;
-    // The program's state and the rated flags the routines are handed.
+    // The program's state, the account and the rated flags the routines are handed.
     SharedState program;
+    online::AccountData account;
     online::RatedState rated;
 };

@@ -40,11 +40,9 @@ class AccountWindows : public RecordingLinks
             questions.push_back(question);
             return true;
         };
-        online::account() = online::AccountData{};
     }
     void TearDown() override
     {
-        online::account() = online::AccountData{};
         online::ui::uiServices() = online::ui::UiServices{};
         sharedServices() = SharedServices{};
         RecordingLinks::TearDown();
@@ -71,7 +69,7 @@ class AccountWindows : public RecordingLinks
         const online::LoginResult login =
             online::UserLogin(online::sharedWebClient(), address, nick, password);
         ASSERT_TRUE(login.ok);
-        online::account().User = login.user;
+        account.User = login.user;
         accountState = online::ui::SignedIn;
     }
 
@@ -83,10 +81,11 @@ class AccountWindows : public RecordingLinks
     std::uint8_t accountState = 1;
     std::vector<QString> notices;
     std::vector<QString> questions;
-    // The program's state the windows are handed, fresh for every test.
+    // The program's state and the account the windows are handed, fresh for every test.
     SharedState state;
     // Where the windows find the club's photos.
     ServiceSettings services;
+    online::AccountData account;
     // The account dialog's values, kept between its openings as the main window keeps them.
     online::ui::AccountDialogState dialogState;
     online::ui::AccountUiSettings uiSettings;

@@ -31,8 +31,8 @@ class AccountDialog : public AccountWindows
     TFAcc1& open(bool ratedLocked = false)
     {
         delete dialog.data();
-        dialog =
-            new TFAcc1(state, services, dialogState, uiSettings, nullptr, {accountState, false, ratedLocked});
+        dialog = new TFAcc1(state, services, account, dialogState, uiSettings, nullptr,
+                            {accountState, false, ratedLocked});
         dialog->show();
         return *dialog;
     }
@@ -58,7 +58,7 @@ TEST_F(AccountDialog, CreatesAnAccountOnceForANick)
     click(d.Button1);
     EXPECT_EQ(notices, std::vector<QString>{AccountWords::AccountCreated[0]});
     EXPECT_EQ(accountState, SignedIn);
-    EXPECT_EQ(account().User.City, QString::fromUtf8("Тромсё"));
+    EXPECT_EQ(account.User.City, QString::fromUtf8("Тромсё"));
     EXPECT_EQ(d.Button2->text(), AccountWords::SignOut[0]);
     EXPECT_FALSE(d.Edit1->isEnabled());
 
@@ -88,11 +88,11 @@ TEST_F(AccountDialog, LogsInOnlyWithTheRightPassword)
     click(d.Button2);
     EXPECT_TRUE(notices.empty());
     EXPECT_EQ(accountState, SignedIn);
-    EXPECT_EQ(account().User.Country2, QString("1-035"));
+    EXPECT_EQ(account.User.Country2, QString("1-035"));
     EXPECT_EQ(d.ComboBox2->currentText(), QString("Norway"));
     EXPECT_TRUE(dialogState.GameRecordOk);
     EXPECT_TRUE(dialogState.MemberCountOk);
-    EXPECT_GE(account().MemberCount, 1);
+    EXPECT_GE(account.MemberCount, 1);
 }
 
 // A signed-in player's password is never on the screen, whatever the "Hide password" box says.
@@ -105,7 +105,7 @@ TEST_F(AccountDialog, NeverShowsAStoredPassword)
     };
     // Signed in from the account file.
     signedInAs(nick);
-    account().PasswordFromFile = true;
+    account.PasswordFromFile = true;
     TFAcc1& in = open();
     QTest::mouseClick(in.CheckBox1, Qt::LeftButton);
     ASSERT_FALSE(in.CheckBox1->isChecked());
@@ -114,12 +114,12 @@ TEST_F(AccountDialog, NeverShowsAStoredPassword)
     QTest::mouseClick(in.Button2, Qt::LeftButton);
     EXPECT_EQ(accountState, SignedOut);
     EXPECT_TRUE(in.Edit2->text().isEmpty());
-    EXPECT_TRUE(account().User.Pw.isEmpty());
+    EXPECT_TRUE(account.User.Pw.isEmpty());
 
     // A start-up login that failed: the stored password stays out of the edit, and the login
     // button still tries it.
-    account().User.Pw = QStringLiteral("secret1");
-    account().PasswordFromFile = true;
+    account.User.Pw = QStringLiteral("secret1");
+    account.PasswordFromFile = true;
     TFAcc1& out = open();
     QTest::mouseClick(out.CheckBox1, Qt::LeftButton);
     EXPECT_FALSE(shown(out));
@@ -133,7 +133,7 @@ TEST_F(AccountDialog, TransfersOnlyWhatTheBalanceHolds)
 {
     const QString giver = created("tg"), taker = created("tt");
     signedInAs(giver);
-    const int balance = account().User.R04;
+    const int balance = account.User.R04;
     ASSERT_GE(balance, 30);
     TFAcc1& d = open();
     d.PageControl1->setCurrentIndex(3);
@@ -152,7 +152,7 @@ TEST_F(AccountDialog, TransfersOnlyWhatTheBalanceHolds)
     EXPECT_TRUE(questions[0].endsWith(QStringLiteral("\"") + taker + QStringLiteral("\" 30 Qors?")))
         << questions[0].toStdString();
     EXPECT_EQ(notices, std::vector<QString>{AccountWords::TransferSuccessful[0]});
-    EXPECT_EQ(account().User.R04, balance - 30);
+    EXPECT_EQ(account.User.R04, balance - 30);
     EXPECT_EQ(ReadBalance(sharedWebClient(), address, taker).value, balance + 30);
 
     // Spent elsewhere meanwhile: the balance read before the transfer refuses it.
@@ -161,7 +161,7 @@ TEST_F(AccountDialog, TransfersOnlyWhatTheBalanceHolds)
         ChangeBalance(sharedWebClient(), address, taker, balance - 35, giver, QStringLiteral("secret1")));
     click(d.ButtonQorsAddUs);
     EXPECT_EQ(notices, std::vector<QString>{AccountWords::NotEnoughQors[0]});
-    EXPECT_EQ(account().User.R04, 5);
+    EXPECT_EQ(account.User.R04, 5);
     EXPECT_EQ(ReadBalance(sharedWebClient(), address, giver).value, 5);
 
     // To no one.
@@ -171,7 +171,7 @@ TEST_F(AccountDialog, TransfersOnlyWhatTheBalanceHolds)
     d.SpinQorsAddUs->setValue(5);
     click(d.ButtonQorsAddUs);
     EXPECT_EQ(notices, std::vector<QString>{AccountWords::NoMemberWithNick[0]});
-    EXPECT_EQ(account().User.R04, 5);
+    EXPECT_EQ(account.User.R04, 5);
 
     // The own nick keeps the button off.
     d.EditQorsAddUs->clear();
@@ -199,7 +199,7 @@ TEST_F(AccountDialog, ARefillOpensOnlyAWebPaymentPage)
             EXPECT_EQ(opened[0], QString::fromLatin1(expected));
         }
     }
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), account().User.Nick + QStringLiteral("#Refill"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), account.User.Nick + QStringLiteral("#Refill"));
 }
 
 TEST_F(AccountDialog, SavesAndDeletesTheAccountFile)
@@ -210,7 +210,7 @@ TEST_F(AccountDialog, SavesAndDeletesTheAccountFile)
     ASSERT_TRUE(d.Button3->isEnabled());
     EXPECT_FALSE(d.Button4->isEnabled());
     click(d.Button3);
-    EXPECT_TRUE(account().AccountFileSaved);
+    EXPECT_TRUE(account.AccountFileSaved);
     EXPECT_FALSE(d.Button3->isEnabled());
     EXPECT_TRUE(d.Button4->isEnabled());
     const auto file = ReadUserFile(userFilePath());
@@ -218,7 +218,7 @@ TEST_F(AccountDialog, SavesAndDeletesTheAccountFile)
     EXPECT_EQ(file->Nick, nick);
     EXPECT_FALSE(file->PwC.contains(QStringLiteral("secret1")));
     click(d.Button4);
-    EXPECT_FALSE(account().AccountFileSaved);
+    EXPECT_FALSE(account.AccountFileSaved);
     EXPECT_FALSE(ReadUserFile(userFilePath()).has_value());
     EXPECT_TRUE(d.Button3->isEnabled());
 }

@@ -33,7 +33,7 @@ class GamesChat : public ClubTables
         state.SkinnedDialogs = pictures;
         state.PlainCaptionStyle = 2;
         delete window.data();
-        window = new TFormChat(state, chat, nullptr);
+        window = new TFormChat(state, account, chat, nullptr);
         window->show();
         return *window;
     }
@@ -121,7 +121,7 @@ TEST_F(GamesChat, AnotherPlayersMessageRaisesTheSignAndIsMarkedUntilSeen)
         QTest::keyClick(shownWindow, Qt::Key_Escape);
     });
     EXPECT_FALSE(ChatWindowShown());
-    ShowChatWindow(state, chat, nullptr);
+    ShowChatWindow(state, account, chat, nullptr);
     EXPECT_FALSE(ChatWindowShown());
     ASSERT_TRUE(newest.has_value());
     EXPECT_EQ(newest->text, QString("ciao"));
@@ -179,15 +179,14 @@ TEST_F(GamesChat, AMembersNickPostsOnlyWithHisPassword)
     EXPECT_EQ(newestRead().Score, before);
 
     messageBoxes.clear();
-    account().User.Nick = state.Nick;
-    account().User.Pw = servertest::MemberPassword;
+    account.User.Nick = state.Nick;
+    account.User.Pw = servertest::MemberPassword;
     QTest::keyClick(w.Edit1, Qt::Key_Return);
     EXPECT_TRUE(messageBoxes.empty());
     const TQorRecord read = newestRead();
     EXPECT_EQ(read.Score, before + 1);
     EXPECT_EQ(read.Nick, state.Nick);
     EXPECT_EQ(read.R10, QString("forged"));
-    account() = AccountData{};
 }
 
 TEST_F(GamesChat, AStoppedServerShowsNoConnectAndKeepsTheText)

@@ -1,7 +1,8 @@
 #pragma once
 // The World Top Ten and the games chat against a real bridge-server on loopback: every service
 // address points at it, the program and parent folders are temporary, notices and the message
-// boxes the windows raise are recorded (and closed), and the program's state is fresh per test.
+// boxes the windows raise are recorded (and closed), and the program's state and the account are
+// fresh per test.
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -39,13 +40,8 @@ class ClubTables : public ::testing::Test
         sharedServices().ShowNotice = [this](const QString& line1, const QString&, const QString&) {
             notices.push_back(line1);
         };
-        online::account() = online::AccountData{};
     }
-    void TearDown() override
-    {
-        online::account() = online::AccountData{};
-        sharedServices() = SharedServices{};
-    }
+    void TearDown() override { sharedServices() = SharedServices{}; }
 
     // Every service of the club at base ("http://host:port"); a closed port stands for a
     // stopped server.
@@ -73,9 +69,10 @@ class ClubTables : public ::testing::Test
     QTemporaryDir root;
     EnvGuard programDir{"BRIDGE_HOME", (root.path() + QStringLiteral("/games/bridge")).toUtf8()};
     std::vector<QString> notices, messageBoxes;
-    // The program's state the windows are handed.
+    // The program's state and the account the windows are handed.
     SharedState state;
     // Where the windows find the club's lobby.
     ServiceSettings services;
+    online::AccountData account;
     NewsChatState chat; // the main screen's news and chat marks
 };

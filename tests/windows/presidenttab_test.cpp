@@ -34,20 +34,20 @@ class PresidentTab : public RecordingLinks
         sharedServices().ShowNotice = [this](const QString& line, const QString&, const QString&) {
             notices.push_back(line);
         };
-        TInfo14& info = account().PresidentInfo;
+        TInfo14& info = account.PresidentInfo;
         info.About = QStringLiteral("About");
         info.WebSite = QStringLiteral("https://example.org/p");
         info.OK = QStringLiteral("president.html");
         info.VK = QStringLiteral("javascript:alert(1)");
         info.YouTube = QStringLiteral("http://video.example/p");
-        dialog = new TFAcc1(program, services, dialogState, uiSettings, nullptr, {state, false, false});
+        dialog =
+            new TFAcc1(program, services, account, dialogState, uiSettings, nullptr, {state, false, false});
         dialog->show();
         dialog->PageControl1->setCurrentIndex(5);
     }
     void TearDown() override
     {
         delete dialog.data();
-        account() = AccountData{};
         sharedServices() = SharedServices{};
         RecordingLinks::TearDown();
     }
@@ -57,9 +57,10 @@ class PresidentTab : public RecordingLinks
         QTest::mouseClick(dialog->ImageN[6], Qt::LeftButton, {}, QPoint(480, 40 + 31 * row - 15));
     }
 
-    // The program's state the dialog is handed.
+    // The program's state and the account the dialog is handed.
     SharedState program;
     const ServiceSettings services;
+    AccountData account;
     std::uint8_t state = 1;
     std::vector<QString> notices;
     online::ui::AccountDialogState dialogState;

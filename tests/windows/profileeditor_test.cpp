@@ -27,7 +27,7 @@ class ProfileEditor : public AccountWindows
         AccountWindows::SetUp();
         signedInAs(nick);
         uiServices().ChoosePhotoFile = [this](QWidget*) { return chosen; };
-        editor = new TFAcc2(state, services, dialogState, nullptr, accountState);
+        editor = new TFAcc2(state, services, account, dialogState, nullptr, accountState);
         editor->show();
     }
     void TearDown() override
@@ -93,8 +93,8 @@ TEST_F(ProfileEditor, SavesTheFieldsWithoutDollarsOrTildes)
     ASSERT_TRUE(editor->ButtonOkI->isEnabled());
     QTest::mouseClick(editor->ButtonOkI, Qt::LeftButton);
     EXPECT_FALSE(editor->ButtonOkI->isEnabled());
-    EXPECT_EQ(account().User.Info.Name1, QString("a b c"));
-    EXPECT_EQ(account().User.Info.About, QString::fromUtf8("Играю в бридж"));
+    EXPECT_EQ(account.User.Info.Name1, QString("a b c"));
+    EXPECT_EQ(account.User.Info.About, QString::fromUtf8("Играю в бридж"));
     const auto stored = ReadProfile(sharedWebClient(), address, nick, {});
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->Name1, QString("a b c"));
@@ -114,7 +114,7 @@ TEST_F(ProfileEditor, UploadsThePhotoAndShowsTheOneTheServerServes)
     const auto served = fetchPhoto(server.url("/photos/"), nick);
     ASSERT_TRUE(served);
     EXPECT_EQ(served->size(), QSize(200, 250));
-    EXPECT_EQ(account().Photos.slot(1)->size(), QSize(200, 250));
+    EXPECT_EQ(account.Photos.slot(1)->size(), QSize(200, 250));
 }
 
 TEST_F(ProfileEditor, AnUploadWithoutAPhotoServerFails)

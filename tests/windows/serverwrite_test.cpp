@@ -41,7 +41,7 @@ class ServerWrite : public AccountWindows
     // The score no other row stands above, so that its place is 1 whatever ran before.
     TFormServerWrite& open(int score = std::numeric_limits<std::int32_t>::max())
     {
-        dialog = new TFormServerWrite(state, {score, -1}, nullptr);
+        dialog = new TFormServerWrite(state, account, {score, -1}, nullptr);
         dialog->show();
         return *dialog;
     }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "look/qorcardsbutton.h"
+#include "online/accountrecords.h"
 #include "online/dealstatclient.h"
 #include "online/statclient.h"
 #include "online/webclient.h"
@@ -88,9 +89,10 @@ class StatWindows : public ::testing::Test
     int gid = servertest::uniqueGid();
     int nickBoxes = 0;
     QStringList boxTexts;
-    // The program's state the windows are handed.
+    // The program's state and the account the windows are handed.
     SharedState state;
     ServiceSettings services;
+    online::AccountData account;
 
   private:
     QTemporaryDir m_home;
@@ -213,14 +215,14 @@ TEST_F(StatWindows, TheOpenRoutineShowsTheWindowModallyAndEscapeCloses)
         ASSERT_NE(form, nullptr);
         QTest::keyClick(form, Qt::Key_Escape);
     });
-    ShowGlobalStatistics(nullptr, state);
+    ShowGlobalStatistics(nullptr, state, account);
 }
 
 TEST_F(StatWindows, WorldStatisticsAndALikeUnderANewNick)
 {
     online::WebClient other;
     ASSERT_TRUE(online::StatSendLike(other, server.url("/stat"), gid, 1, QStringLiteral("<b>bold</b>")));
-    TFStat form(state);
+    TFStat form(state, account);
     form.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(form.SG->cell(0, 0), QStringLiteral("Number of starts:"));
@@ -247,7 +249,7 @@ TEST_F(StatWindows, WorldStatisticsAndALikeUnderANewNick)
     EXPECT_EQ(read.stat.Stat4, QString::fromUtf8("Ёжик"));
 
     // Liked: the button stays disabled at the next opening.
-    TFStat again(state);
+    TFStat again(state, account);
     again.show();
     QCoreApplication::processEvents();
     EXPECT_FALSE(again.Button2->isEnabled());
@@ -255,7 +257,7 @@ TEST_F(StatWindows, WorldStatisticsAndALikeUnderANewNick)
 
 TEST_F(StatWindows, CancelledNickSendsNothingAndAKnownNickIsNotAsked)
 {
-    TFStat form(state);
+    TFStat form(state, account);
     form.show();
     QCoreApplication::processEvents();
     answerNickBoxes({QString()});
@@ -279,7 +281,7 @@ TEST_F(StatWindows, WorldStatisticsInThePictureLookAndWithTheServerStopped)
     state.SkinnedDialogs = true;
     state.Nick = QStringLiteral("Lucie");
     server.kill();
-    TFStat form(state);
+    TFStat form(state, account);
     form.show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(state.SkinnedDialogs) << "the graphics pack of the build is found";
@@ -309,7 +311,7 @@ TEST_F(StatWindows, WithoutThePicturesThePlainLookTakesOver)
     };
     state.SkinnedDialogs = true;
     state.PlainCaptionStyle = 1;
-    TFStat form(state);
+    TFStat form(state, account);
     form.show();
     QCoreApplication::processEvents();
     EXPECT_FALSE(state.SkinnedDialogs);

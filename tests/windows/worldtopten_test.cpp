@@ -39,7 +39,7 @@ class WorldTopTen : public ClubTables
         state.SkinnedDialogs = pictures;
         state.PlainCaptionStyle = 2;
         delete window.data();
-        window = new TFormServerRead(state, services, topTen, nullptr);
+        window = new TFormServerRead(state, services, account, topTen, nullptr);
         window->show();
         return *window;
     }
@@ -66,7 +66,7 @@ class WorldTopTen : public ClubTables
             m_members << nick;
         }
         ASSERT_TRUE(servertest::playRatedOnServer(client, server.url("/account"), nick,
-                                                  servertest::MemberPassword, account().AccountGameKey, 5,
+                                                  servertest::MemberPassword, account.AccountGameKey, 5,
                                                   score / 5));
     }
     static QStringList nicks(const std::vector<TopTenLine>& lines)
@@ -94,11 +94,11 @@ TEST_F(WorldTopTen, ScoreCategoriesShowTheTopTheCountAndTheOwnRows)
     } cases[] = {{WindowsScoreCategory, ScoreTable, false},
                  {AndroidScoreCategory, AndroidScoreTable, false},
                  {AccountScoreCategory, RatedTable, true}};
-    account().User.Nick = servertest::uniqueNick("ac");
-    account().User.City = QString::fromUtf8("Тромсё");
+    account.User.Nick = servertest::uniqueNick("ac");
+    account.User.City = QString::fromUtf8("Тромсё");
     for (const auto& c : cases) {
-        const QString nick = c.byAccount ? account().User.Nick : me;
-        const QString city = c.byAccount ? account().User.City : state.City;
+        const QString nick = c.byAccount ? account.User.Nick : me;
+        const QString city = c.byAccount ? account.User.City : state.City;
         for (const auto& [who, score] : {std::pair{nick, 700}, std::pair{nick, 300}, std::pair{other, 500}}) {
             if (c.byAccount)
                 completeCycle(who, city, score);

@@ -64,10 +64,9 @@ TInfo14 sampleProfile(const QString& name1, const QString& name2)
 // A signed-in member with a full record, as the account service would have answered.
 bool servedPhotos = false;
 
-void fillAccount(const ServiceSettings& services)
+AccountData filledAccount(const ServiceSettings& services)
 {
-    AccountData& a = account();
-    a = AccountData{};
+    AccountData a;
     a.User.Nick = QStringLiteral("Ann_Solberg");
     a.User.Pw = QStringLiteral("secret1");
     a.User.City = QStringLiteral("Tromso");
@@ -96,9 +95,10 @@ void fillAccount(const ServiceSettings& services)
     a.PresidentInfo = sampleProfile(QStringLiteral("Nikolai"), QStringLiteral("Grandmaster"));
     a.MemberCount = 1234;
     // The own photo as the club server serves it, once the profile editor's upload put it there.
-    if (!servedPhotos || !LoadAvatar(services, a.User.Nick, 1))
+    if (!servedPhotos || !LoadAvatar(services, a.Photos, a.User.Nick, 1))
         *a.Photos.slot(1) = samplePhoto(QColor(190, 90, 140));
     *a.Photos.slot(2) = samplePhoto(QColor(60, 100, 170));
+    return a;
 }
 
 // The member's account on the local server and his photo uploaded there as the profile editor
@@ -138,11 +138,12 @@ bool shootAccount(SharedState& s, const ServiceSettings& services, const QString
 {
     static const char* const tabs[] = {"myaccount", "results", "top10", "qors", "aboutme", "president"};
     std::uint8_t accountState = state;
-    fillAccount(services);
+    AccountData account = filledAccount(services);
     // No service answers here: the dialog's reads fail and leave the values above in place.
     ui::AccountDialogState dialogState;
     const ui::AccountUiSettings settings;
-    auto* dialog = new TFAcc1(s, services, dialogState, settings, nullptr, {accountState, true, false});
+    auto* dialog =
+        new TFAcc1(s, services, account, dialogState, settings, nullptr, {accountState, true, false});
     markReadsDone(dialogState);
     dialog->show();
     bool ok = true;
@@ -174,10 +175,10 @@ bool shootPassport(SharedState& s, const QString& folder, const QString& tag)
 
 bool shootProfile(SharedState& s, const ServiceSettings& services, const QString& folder, const QString& tag)
 {
-    fillAccount(services);
+    AccountData account = filledAccount(services);
     ui::AccountDialogState dialogState;
     markReadsDone(dialogState);
-    auto* editor = new TFAcc2(s, services, dialogState, nullptr, ui::SignedIn);
+    auto* editor = new TFAcc2(s, services, account, dialogState, nullptr, ui::SignedIn);
     editor->show();
     const bool ok = save(*editor, folder, QStringLiteral("profile-") + tag);
     delete editor;
@@ -216,7 +217,6 @@ bool writeAccountShots(SharedState& s, const QString& folder, const QString& suf
             ok = shootProfile(s, services, folder, tag) && ok;
         }
     }
-    account() = AccountData{};
     s = saved;
     servedPhotos = false;
     return ok;

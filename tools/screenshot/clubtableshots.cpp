@@ -77,7 +77,7 @@ void fillServer(const SharedState& s, const LocalServer& server)
         UserCreate(client, server.url("/account"), u);
         // A rated cycle of five matches, booked and settled as the game does: the server writes
         // its row of the rated table and the rating follows.
-        const QString accounts = server.url("/account"), key = account().AccountGameKey;
+        const QString accounts = server.url("/account"), key = AccountData().AccountGameKey;
         const int matchScore = (9000 - 700 * i - 37 * (RatedTable % 7)) / 5;
         for (int match = 0; match < 5; ++match) {
             const GameResult before = ReadGame(client, accounts, nick, u.Pw, key);
@@ -101,13 +101,13 @@ bool save(QWidget& widget, const QString& folder, const QString& name)
     return saveShot(widget, file);
 }
 
-bool shootTopTen(SharedState& s, const ServiceSettings& services, const QString& folder, const QString& tag,
-                 int category)
+bool shootTopTen(SharedState& s, const ServiceSettings& services, AccountData& account, const QString& folder,
+                 const QString& tag, int category)
 {
     TopTenState topTen;
     topTen.TopTenCategory = std::uint8_t(category);
     topTen.PlainTopCategory = 1;
-    auto* window = new TFormServerRead(s, services, topTen, nullptr);
+    auto* window = new TFormServerRead(s, services, account, topTen, nullptr);
     window->show();
     const QString name =
         s.SkinnedDialogs ? QStringLiteral("worldtopten%1-").arg(category) : QStringLiteral("worldtopten-");
@@ -116,11 +116,11 @@ bool shootTopTen(SharedState& s, const ServiceSettings& services, const QString&
     return ok;
 }
 
-bool shootChat(SharedState& s, const QString& folder, const QString& tag)
+bool shootChat(SharedState& s, const AccountData& account, const QString& folder, const QString& tag)
 {
     NewsChatState chat;
     chat.ChatSeenCount = 7;
-    auto* window = new TFormChat(s, chat, nullptr);
+    auto* window = new TFormChat(s, account, chat, nullptr);
     window->show();
     const bool ok = save(*window, folder, QStringLiteral("chat-") + tag);
     delete window;
@@ -151,6 +151,8 @@ bool writeClubTableShots(SharedState& s, const QString& folder)
     ServiceSettings services;
     services.LobbyUrl = server.url("/lobby");
     fillServer(s, server);
+    // The shots' own account, signed out.
+    AccountData account;
     struct Look
     {
         const char* name;
@@ -168,8 +170,8 @@ bool writeClubTableShots(SharedState& s, const QString& folder)
                 s.PlainCaptionStyle = look.style;
                 const QString tag = QStringLiteral("%1-%2-%3").arg(look.name, code, size);
                 for (int category : look.picture ? std::vector<int>{1, 3, 6} : std::vector<int>{3})
-                    ok = shootTopTen(s, services, folder, tag, category) && ok;
-                ok = shootChat(s, folder, tag) && ok;
+                    ok = shootTopTen(s, services, account, folder, tag, category) && ok;
+                ok = shootChat(s, account, folder, tag) && ok;
             }
     qunsetenv("BRIDGE_HOME");
     s = saved;

@@ -72,7 +72,7 @@ class StandInSeatsCalls : public app::ProgramCalls
 };
 
 // The club's services on the local server, and its member signed in.
-void signIn(SharedState& s, app::GameFlow& flow)
+void signIn(SharedState& s, online::AccountData& account, app::GameFlow& flow)
 {
     const auto key = ServiceSettings::ServiceAddressKey;
     s.AccountAddress = QString::fromLatin1(EncodeText(g_server->url("/account").toLatin1(), key));
@@ -88,7 +88,7 @@ void signIn(SharedState& s, app::GameFlow& flow)
     const online::LoginResult login =
         online::UserLogin(online::sharedWebClient(), online::accountAddress(s.AccountAddress), u.Nick, u.Pw);
     if (!login.ok) return;
-    online::account().User = login.user;
+    account.User = login.user;
     flow.AccountState = app::SignedIn;
 }
 
@@ -133,7 +133,7 @@ bool shots(int sizeMode, int language, int look)
     state.Language = static_cast<std::uint8_t>(language);
     state.InterfaceLook = static_cast<std::uint8_t>(look);
     state.SkinnedDialogs = look == 1;
-    if (g_server->running()) signIn(state, form.session().flow());
+    if (g_server->running()) signIn(state, form.account(), form.session().flow());
     form.Image1Click();
     state.WindowSizeMode = static_cast<std::uint8_t>(sizeMode);
     ApplyWindowSize(form);
@@ -167,7 +167,6 @@ bool shots(int sizeMode, int language, int look)
     app::ShowAvatarBalloon(state, form.session(), state.SeatNames[1], 2, form.table->ImageSay[2]);
     ok = shot(form, QStringLiteral("screen-tourtable-") + tag) && ok;
     CloseHintBalloons();
-    online::account() = online::AccountData{};
     return ok;
 }
 

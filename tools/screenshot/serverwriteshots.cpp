@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "online/accountrecords.h"
 #include "shotfile.h"
 #include "state/state.h"
 #include "windows/club/worldtopteninput.h"
@@ -10,7 +11,9 @@ namespace {
 
 bool shoot(SharedState& s, const QString& folder, const QString& name, int place)
 {
-    auto* window = new TFormServerWrite(s, {2350, place}, nullptr);
+    // The shots' own account, signed out.
+    const online::AccountData account;
+    auto* window = new TFormServerWrite(s, account, {2350, place}, nullptr);
     window->show();
     const bool ok = saveShot(*window, QDir(folder).filePath(name + QStringLiteral(".png")));
     delete window;

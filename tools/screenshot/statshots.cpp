@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "online/accountrecords.h"
 #include "records/statfile.h"
 #include "shotfile.h"
 #include "state/servicesettings.h"
@@ -41,6 +42,8 @@ bool writeStatShots(SharedState& s, const QString& folder)
     s.StatisticsUrl =
         services.DealStatisticsUrl.chopped(QStringLiteral("dealstat").size()) + QStringLiteral("stat");
     s.GameLiked = false;
+    // The shots' own account, signed out.
+    const online::AccountData account;
     bool ok = true;
     for (const double scale : {1.0, 2.0})
         for (const int language : {0, 1})
@@ -64,7 +67,7 @@ bool writeStatShots(SharedState& s, const QString& folder)
                         view == 0 ? QStringLiteral("statlocal-") : QStringLiteral("statglobal-");
                     ok = save(local, out.filePath(name + tag + QStringLiteral(".png"))) && ok;
                 }
-                TFStat world(s);
+                TFStat world(s, account);
                 ok = save(world, out.filePath(QStringLiteral("statworld-") + tag + QStringLiteral(".png"))) &&
                      ok;
             }

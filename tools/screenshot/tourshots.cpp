@@ -42,12 +42,12 @@ void seatPlayers(const ServiceSettings& services)
 bool writeTourShots(SharedState& s, const QString& folder)
 {
     const SharedState kept = s;
-    online::account().User.Nick = QStringLiteral("Ann_Solberg");
-    online::account().User.City = QStringLiteral("Tromso");
-    online::account().User.Country1 = QStringLiteral("1-035");
-    online::account().User.Sex = QLatin1Char('W');
     TForm1 form(s);
     seatPlayers(form.webServices());
+    form.account().User.Nick = QStringLiteral("Ann_Solberg");
+    form.account().User.City = QStringLiteral("Tromso");
+    form.account().User.Country1 = QStringLiteral("1-035");
+    form.account().User.Sex = QLatin1Char('W');
     InstallTourTable(form);
     const QString onLine = form.webServices().LobbyUrl;
     bool ok = true;
@@ -72,7 +72,7 @@ bool writeTourShots(SharedState& s, const QString& folder)
                                         .arg(width);
                 form.webServices().LobbyUrl = onLine;
                 {
-                    TFTour4 lobby(s, form.webServices(), tourTable(form), form.tourLobby(),
+                    TFTour4 lobby(s, form.webServices(), form.account(), tourTable(form), form.tourLobby(),
                                   form.tourTopKind());
                     lobby.show();
                     // The own seat: the third seat of table 3.
@@ -85,7 +85,7 @@ bool writeTourShots(SharedState& s, const QString& folder)
                 }
                 form.webServices().LobbyUrl = QStringLiteral("http://127.0.0.1:9/lobby");
                 {
-                    TFTour4 lobby(s, form.webServices(), tourTable(form), form.tourLobby(),
+                    TFTour4 lobby(s, form.webServices(), form.account(), tourTable(form), form.tourLobby(),
                                   form.tourTopKind());
                     lobby.show();
                     ok = save(lobby, folder, QStringLiteral("lobby-off-") + tag) && ok;

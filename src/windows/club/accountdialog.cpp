@@ -83,18 +83,19 @@ QComboBox* makeCombo(QWidget* parent, const char* name, const QRect& at)
     return c;
 }
 
-const QImage* photoOf(int slot, bool ok)
+const QImage* photoOf(PhotoSlots& photos, int slot, bool ok)
 {
-    return ok ? account().Photos.slot(slot) : nullptr;
+    return ok ? photos.slot(slot) : nullptr;
 }
 
 } // namespace
 
-TFAcc1::TFAcc1(SharedState& state, const ServiceSettings& services, AccountDialogState& dialogState,
-               const AccountUiSettings& settings, QWidget* parent, const AccountOpening& opening)
-    : QDialog(parent), m_state(state), m_services(services), m_dialogState(dialogState), m_settings(settings),
-      m_accountState(opening.AccountState), m_ratedChoiceAllowed(opening.RatedChoiceAllowed),
-      m_ratedLocked(opening.RatedLocked)
+TFAcc1::TFAcc1(SharedState& state, const ServiceSettings& services, AccountData& account,
+               AccountDialogState& dialogState, const AccountUiSettings& settings, QWidget* parent,
+               const AccountOpening& opening)
+    : QDialog(parent), m_state(state), m_services(services), m_account(account), m_dialogState(dialogState),
+      m_settings(settings), m_accountState(opening.AccountState),
+      m_ratedChoiceAllowed(opening.RatedChoiceAllowed), m_ratedLocked(opening.RatedLocked)
 {
     setObjectName(QStringLiteral("FAcc1"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -231,7 +232,7 @@ void TFAcc1::touch(QWidget* button)
 
 void TFAcc1::FormCreate()
 {
-    AccountData& a = account();
+    AccountData& a = m_account;
     // 1-2. Pictures.
     m_background = GraphicsJpeg(QStringLiteral("GFormAcc1"));
     if (m_background.isNull()) DropPictureLook(m_state);
@@ -264,14 +265,14 @@ void TFAcc1::FormCreate()
 void TFAcc1::readTop10()
 {
     const Top10Result r =
-        ReadRatingTop10(sharedWebClient(), accountAddress(m_state.AccountAddress), account().AccountGameKey);
+        ReadRatingTop10(sharedWebClient(), accountAddress(m_state.AccountAddress), m_account.AccountGameKey);
     m_dialogState.Top10Ok = r.ok;
-    if (r.ok) account().RatingTop10 = r.rows;
+    if (r.ok) m_account.RatingTop10 = r.rows;
 }
 
 void TFAcc1::readGame()
 {
-    AccountData& a = account();
+    AccountData& a = m_account;
     const GameResult g = ReadGame(sharedWebClient(), accountAddress(m_state.AccountAddress), a.User.Nick,
                                   a.User.Pw, a.AccountGameKey, a.Game);
     bool ok = g.ok;
@@ -289,13 +290,13 @@ void TFAcc1::readMemberCount()
 {
     const NumberResult r = ReadMemberCount(sharedWebClient(), accountAddress(m_state.AccountAddress));
     m_dialogState.MemberCountOk = r.ok;
-    if (r.ok) account().MemberCount = r.value;
+    if (r.ok) m_account.MemberCount = r.value;
 }
 
 void TFAcc1::readOwnProfile()
 {
-    AccountData& a = account();
-    m_dialogState.OwnPhotoOk = LoadAvatar(m_services, a.User.Nick, 1);
+    AccountData& a = m_account;
+    m_dialogState.OwnPhotoOk = LoadAvatar(m_services, a.Photos, a.User.Nick, 1);
     if (const auto info =
             ReadProfile(sharedWebClient(), accountAddress(m_state.AccountAddress), a.User.Nick, a.User.Info))
         a.User.Info = *info;
@@ -303,12 +304,12 @@ void TFAcc1::readOwnProfile()
 
 void TFAcc1::readPresident()
 {
-    AccountData& a = account();
+    AccountData& a = m_account;
     const QString nick = a.RatingTop10[0].Nick;
     if (const auto info =
             ReadProfile(sharedWebClient(), accountAddress(m_state.AccountAddress), nick, a.PresidentInfo))
         a.PresidentInfo = *info;
-    m_dialogState.PresidentPhotoOk = !nick.isEmpty() && LoadAvatar(m_services, nick, 2);
+    m_dialogState.PresidentPhotoOk = !nick.isEmpty() && LoadAvatar(m_services, a.Photos, nick, 2);
 }
 
 // ---- Show: the frame of the look, texts, the first tab.
@@ -472,10 +473,10 @@ void TFAcc1::TabSheet1Show()
     v.skinned = PictureLook(m_state);
     v.accountState = m_accountState;
     const AccountChecks c =
-        checkAccountFields(account().User.Nick, account().User.City, account().User.Pw, account().User.EMail);
+        checkAccountFields(m_account.User.Nick, m_account.User.City, m_account.User.Pw, m_account.User.EMail);
     v.lamps = {c.nick, c.city, c.password, c.email};
     v.memberCountOk = m_dialogState.MemberCountOk;
-    v.memberCount = account().MemberCount;
+    v.memberCount = m_account.MemberCount;
     v.language = m_state.Language;
     DrawAccountTab(ImageN[1]->canvas(), v);
     ImageN[1]->refresh();
@@ -484,7 +485,7 @@ void TFAcc1::TabSheet1Show()
 
 void TFAcc1::FillControls()
 {
-    AccountData& a = account();
+    AccountData& a = m_account;
     const int l = m_state.Language;
     // 1.
     {
@@ -532,12 +533,12 @@ void TFAcc1::FillControls()
 
 void TFAcc1::FillCountryList()
 {
-    fillCountryCombos(*ComboBox1, *ComboBox2, account().User.Country2, m_state.Language);
+    fillCountryCombos(*ComboBox1, *ComboBox2, m_account.User.Country2, m_state.Language);
 }
 
 void TFAcc1::enableAccountButtons()
 {
-    const TQorUser& u = account().User;
+    const TQorUser& u = m_account.User;
     const AccountChecks c = checkAccountFields(u.Nick, u.City, u.Pw, u.EMail);
     Button1->setEnabled(createAllowed(m_accountState, c));
     Button2->setEnabled(loginAllowed(m_accountState, c));
@@ -551,14 +552,14 @@ void TFAcc1::enableAccountButtons()
 // Saving is offered to a signed-in player whose login is not in the account file yet.
 void TFAcc1::enableAccountFileButtons()
 {
-    const AccountData& a = account();
+    const AccountData& a = m_account;
     Button3->setEnabled(signedIn() && !a.AccountFileSaved && !m_ratedLocked);
     Button4->setEnabled(a.AccountFileSaved && !m_ratedLocked);
 }
 
 void TFAcc1::redrawLamp(int field)
 {
-    const TQorUser& u = account().User;
+    const TQorUser& u = m_account.User;
     const AccountChecks c = checkAccountFields(u.Nick, u.City, u.Pw, u.EMail);
     const int index = field == 1 ? 0 : field == 4 ? 1 : field == 2 ? 2 : 3;
     const int result = index == 0 ? c.nick : index == 1 ? c.city : index == 2 ? c.password : c.email;
@@ -568,14 +569,14 @@ void TFAcc1::redrawLamp(int field)
 
 void TFAcc1::EditChange(int field)
 {
-    TQorUser& u = account().User;
+    TQorUser& u = m_account.User;
     switch (field) {
     case 1:
         u.Nick = Edit1->text();
         break;
     case 2:
         u.Pw = Edit2->text();
-        account().PasswordFromFile = false;
+        m_account.PasswordFromFile = false;
         Edit2->setPlaceholderText(QString());
         break;
     case 4:
@@ -605,7 +606,7 @@ void TFAcc1::CheckBox2Click()
 
 void TFAcc1::ComboBox1Change(int index)
 {
-    TQorUser& u = account().User;
+    TQorUser& u = m_account.User;
     u.Country2 = countryCodeText({index + 1, 0});
     FillCountryList();
     Edit3->setText(countryOf(index + 1, 0).token);
@@ -614,7 +615,7 @@ void TFAcc1::ComboBox1Change(int index)
 
 void TFAcc1::ComboBox2Change(int index)
 {
-    TQorUser& u = account().User;
+    TQorUser& u = m_account.User;
     const CountryCode code = parseCountryCode(u.Country2).value_or(CountryCode{});
     u.Country2 = countryCodeText({code.continent, std::max(0, index)});
     Edit3->setText(countryOf(code.continent, std::max(0, index)).token);
@@ -623,7 +624,7 @@ void TFAcc1::ComboBox2Change(int index)
 
 void TFAcc1::ComboBox3Change(int index)
 {
-    account().User.Sex = index == 1 ? QLatin1Char('W') : QLatin1Char('M');
+    m_account.User.Sex = index == 1 ? QLatin1Char('W') : QLatin1Char('M');
 }
 
 // ---- Create, log in, sign out, the account file.
@@ -636,7 +637,7 @@ void TFAcc1::Button1Click()
 
 void TFAcc1::createAccount()
 {
-    AccountData& a = account();
+    AccountData& a = m_account;
     const int l = m_state.Language;
     // 1.
     a.User.DateR = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
@@ -680,7 +681,7 @@ void TFAcc1::Button2Click()
 
 void TFAcc1::signOut()
 {
-    AccountData& a = account();
+    AccountData& a = m_account;
     m_accountState = SignedOut;
     m_dialogState.OwnPhotoOk = false;
     a.User.R04 = a.User.R05 = a.User.R06 = 0;
@@ -695,7 +696,7 @@ void TFAcc1::signOut()
 
 void TFAcc1::signIn()
 {
-    AccountData& a = account();
+    AccountData& a = m_account;
     const LoginResult login =
         UserLogin(sharedWebClient(), accountAddress(m_state.AccountAddress), a.User.Nick, a.User.Pw, a.User);
     if (!login.ok) {
@@ -726,7 +727,7 @@ void TFAcc1::signIn()
 void TFAcc1::Button3Click()
 {
     touch(Button3);
-    AccountData& a = account();
+    AccountData& a = m_account;
     if (WriteUserFile(userFilePath(), a.User.Nick, a.User.Pw)) {
         a.AccountFileSaved = true;
         Button3->setEnabled(false);
@@ -737,7 +738,7 @@ void TFAcc1::Button3Click()
 void TFAcc1::Button4Click()
 {
     touch(Button4);
-    AccountData& a = account();
+    AccountData& a = m_account;
     if (DeleteUserFile(userFilePath())) a.AccountFileSaved = false;
     if (a.AccountFileSaved) return;
     Button3->setEnabled(true);
@@ -778,7 +779,7 @@ void TFAcc1::showTab(int index)
 
 void TFAcc1::TabSheet2Show()
 {
-    const AccountData& a = account();
+    const AccountData& a = m_account;
     DrawResultsTab(ImageN[2]->canvas(), PictureLook(m_state), m_state.Language, a.User.Nick, a.Game,
                    m_dialogState.GameRecordOk, m_accountState);
     ImageN[2]->refresh();
@@ -786,14 +787,14 @@ void TFAcc1::TabSheet2Show()
 
 void TFAcc1::TabSheet3Show()
 {
-    DrawTop10Tab(ImageN[3]->canvas(), PictureLook(m_state), m_state.Language, account().RatingTop10,
+    DrawTop10Tab(ImageN[3]->canvas(), PictureLook(m_state), m_state.Language, m_account.RatingTop10,
                  m_dialogState.Top10Ok);
     ImageN[3]->refresh();
 }
 
 void TFAcc1::TabSheet4Show()
 {
-    const AccountData& a = account();
+    const AccountData& a = m_account;
     AccountDialogState& d = m_dialogState;
     const int l = m_state.Language;
     if (RxGIFAnD->movie() == nullptr && LoadGifFromLib(QStringLiteral("GQorsGIF"), QString(), *m_qors)) {
@@ -825,11 +826,11 @@ void TFAcc1::TabSheet4Show()
 
 void TFAcc1::TabSheet5Show()
 {
-    const AccountData& a = account();
+    const AccountData& a = m_account;
     ButtonAva1->setText(AccountWords::Refresh[m_state.Language]);
     fitButtonText(*ButtonAva1);
     ButtonAva1->setEnabled(signedIn());
-    const QImage* photo = photoOf(1, m_dialogState.OwnPhotoOk);
+    const QImage* photo = photoOf(m_account.Photos, 1, m_dialogState.OwnPhotoOk);
     DrawAboutTab(ImageN[5]->canvas(), PictureLook(m_state), a.User.Info, photo ? *photo : QImage(),
                  a.User.Sex, signedIn());
     ImageN[5]->refresh();
@@ -837,8 +838,8 @@ void TFAcc1::TabSheet5Show()
 
 void TFAcc1::TabSheet6Show()
 {
-    const AccountData& a = account();
-    const QImage* photo = photoOf(2, m_dialogState.PresidentPhotoOk);
+    const AccountData& a = m_account;
+    const QImage* photo = photoOf(m_account.Photos, 2, m_dialogState.PresidentPhotoOk);
     DrawPresidentTab(ImageN[6]->canvas(), PictureLook(m_state), m_state.Language, a.PresidentInfo,
                      a.RatingTop10[0], photo ? *photo : QImage());
     ImageN[6]->refresh();
@@ -863,8 +864,8 @@ void TFAcc1::ButtonRef4Click()
     touch(ButtonRef4);
     if (signedIn()) {
         const NumberResult r =
-            ReadBalance(sharedWebClient(), accountAddress(m_state.AccountAddress), account().User.Nick);
-        if (r.ok) account().User.R04 = r.value;
+            ReadBalance(sharedWebClient(), accountAddress(m_state.AccountAddress), m_account.User.Nick);
+        if (r.ok) m_account.User.R04 = r.value;
     }
     TabSheet4Show();
 }
@@ -886,7 +887,7 @@ void TFAcc1::ButtonQorsAddMeClick()
     touch(ButtonQorsAddMe);
     if (!signedIn()) return;
     const int l = m_state.Language;
-    QGuiApplication::clipboard()->setText(account().User.Nick + QStringLiteral("#") +
+    QGuiApplication::clipboard()->setText(m_account.User.Nick + QStringLiteral("#") +
                                           AccountWords::Refill[l]);
     notice(AccountWords::RefillComment[l], AccountWords::RefillCredited[l]);
     // Only a web address opens.
@@ -902,7 +903,7 @@ void TFAcc1::ButtonQorsAddUsClick()
 
 void TFAcc1::transfer()
 {
-    AccountData& a = account();
+    AccountData& a = m_account;
     AccountDialogState& d = m_dialogState;
     const int l = m_state.Language;
     // 1-2.
@@ -951,7 +952,7 @@ void TFAcc1::ImageN6MouseUp(Qt::MouseButton, QPoint at)
 {
     const int row = presidentRowAt(at);
     if (!row) return;
-    const QString text = presidentRowText(account().PresidentInfo, row);
+    const QString text = presidentRowText(m_account.PresidentInfo, row);
     if (presidentRowCopies(row)) {
         QGuiApplication::clipboard()->setText(text);
         return notice(AccountWords::CopiedToClipboard[m_state.Language]);
@@ -959,9 +960,10 @@ void TFAcc1::ImageN6MouseUp(Qt::MouseButton, QPoint at)
     platform::openWebLink(text.trimmed());
 }
 
-void ShowAccountDialog(SharedState& state, const ServiceSettings& services, AccountDialogState& dialogState,
-                       const AccountUiSettings& settings, QWidget* parent, const AccountOpening& opening)
+void ShowAccountDialog(SharedState& state, const ServiceSettings& services, AccountData& account,
+                       AccountDialogState& dialogState, const AccountUiSettings& settings, QWidget* parent,
+                       const AccountOpening& opening)
 {
-    auto* dialog = new TFAcc1(state, services, dialogState, settings, parent, opening);
+    auto* dialog = new TFAcc1(state, services, account, dialogState, settings, parent, opening);
     dialog->exec();
 }

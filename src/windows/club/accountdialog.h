@@ -21,6 +21,10 @@ class TQorCardsButton;
 struct ServiceSettings;
 struct SharedState;
 
+namespace online {
+struct AccountData;
+}
+
 namespace online::ui {
 
 struct AccountUiSettings;
@@ -49,9 +53,9 @@ class TFAcc1 : public QDialog
 {
   public:
     // services: the photo address of the own and the president's photo.
-    TFAcc1(SharedState& state, const ServiceSettings& services, online::ui::AccountDialogState& dialogState,
-           const online::ui::AccountUiSettings& settings, QWidget* parent,
-           const online::ui::AccountOpening& opening);
+    TFAcc1(SharedState& state, const ServiceSettings& services, online::AccountData& account,
+           online::ui::AccountDialogState& dialogState, const online::ui::AccountUiSettings& settings,
+           QWidget* parent, const online::ui::AccountOpening& opening);
     ~TFAcc1() override;
 
     PictureBox *ImageIco = nullptr, *ImageCap = nullptr;
@@ -138,6 +142,7 @@ class TFAcc1 : public QDialog
 
     SharedState& m_state;
     const ServiceSettings& m_services;
+    online::AccountData& m_account;
     online::ui::AccountDialogState& m_dialogState;
     const online::ui::AccountUiSettings& m_settings;
     std::uint8_t& m_accountState;
@@ -150,7 +155,7 @@ class TFAcc1 : public QDialog
 };
 
 // Creates the dialog, shows it modally and frees it.
-void ShowAccountDialog(SharedState& state, const ServiceSettings& services,
+void ShowAccountDialog(SharedState& state, const ServiceSettings& services, online::AccountData& account,
                        online::ui::AccountDialogState& dialogState,
                        const online::ui::AccountUiSettings& settings, QWidget* parent,
                        const online::ui::AccountOpening& opening);

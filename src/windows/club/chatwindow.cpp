@@ -99,8 +99,8 @@ void FillGradientRows(const QColor& from, const QColor& to, int left, int top, i
     }
 }
 
-TFormChat::TFormChat(SharedState& state, NewsChatState& chat, QWidget* parent)
-    : QDialog(parent), m_state(state), m_chat(chat)
+TFormChat::TFormChat(SharedState& state, const AccountData& account, NewsChatState& chat, QWidget* parent)
+    : QDialog(parent), m_state(state), m_account(account), m_chat(chat)
 {
     setObjectName(QStringLiteral("FormChat"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -399,7 +399,7 @@ void TFormChat::SendChatMessage()
     const int n = newest.rows[0].Score;
     const PlaceResult posted =
         newest.ok ? SubmitRecord(client, recordsAddress(m_state), s.Nick, s.City, s.Country, s.Sex, n + 1,
-                                 ChatTable, stamp, text, ownPasswordFor(s.Nick))
+                                 ChatTable, stamp, text, ownPasswordFor(m_account, s.Nick))
                   : PlaceResult{};
     if (!posted.ok) {
         QMessageBox::warning(this, windowTitle(), ClubTableWords::SendFailed[s.Language]);
@@ -501,9 +501,9 @@ namespace {
 bool g_chatShown = false;
 }
 
-void ShowChatWindow(SharedState& state, NewsChatState& chat, QWidget* parent)
+void ShowChatWindow(SharedState& state, const AccountData& account, NewsChatState& chat, QWidget* parent)
 {
-    auto* window = new TFormChat(state, chat, parent);
+    auto* window = new TFormChat(state, account, chat, parent);
     g_chatShown = true;
     window->exec();
     g_chatShown = false;

@@ -17,6 +17,10 @@ class TQorCardsButton;
 struct NewsChatState;
 struct SharedState;
 
+namespace online {
+struct AccountData;
+}
+
 namespace online::ui {
 
 // One message as the window shows it.
@@ -32,7 +36,7 @@ struct ChatRowShown
 class TFormChat : public QDialog
 {
   public:
-    TFormChat(SharedState& state, NewsChatState& chat, QWidget* parent);
+    TFormChat(SharedState& state, const AccountData& account, NewsChatState& chat, QWidget* parent);
     ~TFormChat() override;
 
     PictureBox *Image0 = nullptr, *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr;
@@ -74,7 +78,8 @@ class TFormChat : public QDialog
     bool passportQualifies() const;
 
     SharedState& m_state;
-    NewsChatState& m_chat; // the seen count and the two options, kept by the main screen
+    const AccountData& m_account; // whose password a post carries
+    NewsChatState& m_chat;        // the seen count and the two options, kept by the main screen
     std::array<std::optional<ChatRowShown>, 10> m_slots;
     bool m_noConnect = false;
     QImage m_background, m_iconStrip;
@@ -87,7 +92,7 @@ void FillGradientRows(const QColor& from, const QColor& to, int left, int top, i
                       QPainter& canvas);
 
 // Creates the window, shows it modally and frees it.
-void ShowChatWindow(SharedState& state, NewsChatState& chat, QWidget* parent);
+void ShowChatWindow(SharedState& state, const AccountData& account, NewsChatState& chat, QWidget* parent);
 // Whether the window is open now (a new message then opens no second one).
 bool ChatWindowShown();
 

@@ -59,9 +59,9 @@ TQorCardsButton* makeButton(QWidget* parent, const char* name)
 
 } // namespace
 
-TFAcc2::TFAcc2(SharedState& state, const ServiceSettings& services, AccountDialogState& dialogState,
-               QWidget* parent, int accountState)
-    : QDialog(parent), m_state(state), m_services(services), m_dialogState(dialogState),
+TFAcc2::TFAcc2(SharedState& state, const ServiceSettings& services, AccountData& account,
+               AccountDialogState& dialogState, QWidget* parent, int accountState)
+    : QDialog(parent), m_state(state), m_services(services), m_account(account), m_dialogState(dialogState),
       m_accountState(accountState)
 {
     setObjectName(QStringLiteral("FAcc2"));
@@ -239,7 +239,7 @@ void TFAcc2::FirstPaint()
     ButtonCancel->setText(AccountWords::Close[l]);
     // 2. Icons, hints and texts.
     drawIcons();
-    const TInfo14& info = account().User.Info;
+    const TInfo14& info = m_account.User.Info;
     for (std::size_t i = 0; i < 14; ++i) {
         Edits[i]->setPlaceholderText((*Hints[i])[l]);
         Edits[i]->setToolTip((*Hints[i])[l]);
@@ -247,7 +247,7 @@ void TFAcc2::FirstPaint()
         Edits[i]->setCursorPosition(0);
     }
     // 3. The photo.
-    drawPhoto(m_dialogState.OwnPhotoOk ? account().Photos.slot(1) : nullptr);
+    drawPhoto(m_dialogState.OwnPhotoOk ? m_account.Photos.slot(1) : nullptr);
     // 4.
     ButtonOkI->setEnabled(false);
     ButtonOKF->setEnabled(false);
@@ -273,7 +273,7 @@ void TFAcc2::drawPhoto(const QImage* photo)
     QImage& canvas = Image1->canvas();
     canvas.fill(PictureLook(m_state) ? Qt::black : palette().color(QPalette::Button));
     QPainter p(&canvas);
-    const QChar sex = account().User.Sex;
+    const QChar sex = m_account.User.Sex;
     p.drawImage(20, 20,
                 photo && !photo->isNull()
                     ? *photo
@@ -300,20 +300,20 @@ void TFAcc2::Image1Click()
 void TFAcc2::ButtonOKFClick()
 {
     touch(ButtonOKF);
-    const QString nick = account().User.Nick;
-    if (uploadPhoto(sharedWebClient(), m_services.PhotoBaseUrl, nick, account().User.Pw, m_photoFile) !=
+    const QString nick = m_account.User.Nick;
+    if (uploadPhoto(sharedWebClient(), m_services.PhotoBaseUrl, nick, m_account.User.Pw, m_photoFile) !=
         UploadResult::Done)
         return sharedServices().ShowNotice(AccountWords::PhotoUploadFailed[m_state.Language], QString(),
                                            QString());
-    m_dialogState.OwnPhotoOk = LoadAvatar(m_services, nick, 1);
-    drawPhoto(m_dialogState.OwnPhotoOk ? account().Photos.slot(1) : nullptr);
+    m_dialogState.OwnPhotoOk = LoadAvatar(m_services, m_account.Photos, nick, 1);
+    drawPhoto(m_dialogState.OwnPhotoOk ? m_account.Photos.slot(1) : nullptr);
     ButtonOKF->setEnabled(false);
 }
 
 void TFAcc2::ButtonOkIClick()
 {
     touch(ButtonOkI);
-    TQorUser& u = account().User;
+    TQorUser& u = m_account.User;
     TInfo14 info;
     for (std::size_t i = 0; i < 14; ++i)
         info.*ProfileFields[i].member = cleanProfileField(Edits[i]->text());
@@ -352,9 +352,9 @@ void TFAcc2::Timer48Timer()
     update(QRect(697, 24, 48, 48));
 }
 
-void ShowProfileEditor(SharedState& state, const ServiceSettings& services, AccountDialogState& dialogState,
-                       QWidget* parent, int accountState)
+void ShowProfileEditor(SharedState& state, const ServiceSettings& services, AccountData& account,
+                       AccountDialogState& dialogState, QWidget* parent, int accountState)
 {
-    auto* editor = new TFAcc2(state, services, dialogState, parent, accountState);
+    auto* editor = new TFAcc2(state, services, account, dialogState, parent, accountState);
     editor->exec();
 }

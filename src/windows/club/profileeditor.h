@@ -14,6 +14,9 @@ class QWidget;
 class TQorCardsButton;
 struct ServiceSettings;
 struct SharedState;
+namespace online {
+struct AccountData;
+}
 namespace online::ui {
 struct AccountDialogState;
 }
@@ -22,8 +25,8 @@ class TFAcc2 : public QDialog
 {
   public:
     // services: the photo folder the own photo is uploaded to and read back from.
-    TFAcc2(SharedState& state, const ServiceSettings& services, online::ui::AccountDialogState& dialogState,
-           QWidget* parent, int accountState);
+    TFAcc2(SharedState& state, const ServiceSettings& services, online::AccountData& account,
+           online::ui::AccountDialogState& dialogState, QWidget* parent, int accountState);
 
     PictureBox *ImageIco = nullptr, *Image0 = nullptr, *Image1 = nullptr;
     std::array<QLineEdit*, 14> Edits{};  // EditName1 .. EditYouTube
@@ -60,6 +63,7 @@ class TFAcc2 : public QDialog
 
     SharedState& m_state;
     const ServiceSettings& m_services;
+    online::AccountData& m_account;
     online::ui::AccountDialogState& m_dialogState;
     int m_accountState;
     bool m_firstPaint = true;
@@ -69,5 +73,5 @@ class TFAcc2 : public QDialog
 };
 
 // Creates the editor, shows it modally and frees it.
-void ShowProfileEditor(SharedState& state, const ServiceSettings& services,
+void ShowProfileEditor(SharedState& state, const ServiceSettings& services, online::AccountData& account,
                        online::ui::AccountDialogState& dialogState, QWidget* parent, int accountState);

@@ -99,9 +99,9 @@ QFont serifFont(const SharedState& state, int design, bool bold, int rowPitch = 
 
 } // namespace
 
-TFormServerRead::TFormServerRead(SharedState& state, const ServiceSettings& services, TopTenState& topTen,
-                                 QWidget* parent)
-    : QDialog(parent), m_state(state), m_services(services), m_topTen(topTen)
+TFormServerRead::TFormServerRead(SharedState& state, const ServiceSettings& services, AccountData& account,
+                                 TopTenState& topTen, QWidget* parent)
+    : QDialog(parent), m_state(state), m_services(services), m_account(account), m_topTen(topTen)
 {
     setObjectName(QStringLiteral("FormServerRead"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -330,14 +330,14 @@ void TFormServerRead::mouseMoveEvent(QMouseEvent* event)
 void TFormServerRead::readCategory(int category)
 {
     WebClient& client = sharedWebClient();
-    const TQorUser& user = account().User;
+    const TQorUser& user = m_account.User;
     m_shown = TopTenShown{};
     m_shown.title = categoryTitle(category);
     switch (category) {
     case AccountRatingCategory: {
         const Top10Result r =
-            ReadRatingTop10(client, accountAddress(m_state.AccountAddress), account().AccountGameKey);
-        account().RatingTop10 = r.rows;
+            ReadRatingTop10(client, accountAddress(m_state.AccountAddress), m_account.AccountGameKey);
+        m_account.RatingTop10 = r.rows;
         m_shown.topNoConnect = !r.ok;
         if (r.ok) m_shown.top = ratingLines(r.rows);
         break;
@@ -393,9 +393,9 @@ void TFormServerRead::readPlainTable(int table)
     if (top.ok) m_shown.top = recordLines(top, table == 1);
     m_shown.count = gameCountText(ReadGameCount(client, recordsAddress(m_state), gid), m_state.Language);
     const bool byAccount = table == 3;
-    const QString nick = byAccount ? account().User.Nick : m_state.Nick;
+    const QString nick = byAccount ? m_account.User.Nick : m_state.Nick;
     const RecordsResult own = ReadOwnRecords(client, recordsAddress(m_state), nick,
-                                             byAccount ? account().User.City : m_state.City, gid);
+                                             byAccount ? m_account.User.City : m_state.City, gid);
     m_shown.hasOwnRows = true;
     m_shown.ownNoConnect = !own.ok;
     if (own.ok)
@@ -674,24 +674,18 @@ void TFormServerRead::Button2Click()
     ShowTopTables();
 }
 
-void ShowServerRead(SharedState& state, const ServiceSettings& services, TopTenState& topTen, QWidget* parent)
+void ShowServerRead(SharedState& state, const ServiceSettings& services, AccountData& account,
+                    TopTenState& topTen, QWidget* parent)
 {
-    auto* window = new TFormServerRead(state, services, topTen, parent);
+    auto* window = new TFormServerRead(state, services, account, topTen, parent);
     window->exec();
 }
 
-void ShowServerReadOn(SharedState& state, const ServiceSettings& services, TopTenState& topTen,
-                      QWidget* parent, std::uint8_t category)
+void ShowServerReadOn(SharedState& state, const ServiceSettings& services, AccountData& account,
+                      TopTenState& topTen, QWidget* parent, std::uint8_t category)
 {
     topTen.TopTenCategory = category;
-    ShowServerRead(state, services, topTen, parent);
-}
-
-void ShowTournamentTopTen(SharedState& state, const ServiceSettings& services, TopTenState& topTen,
-                          QWidget* parent)
-{
-    topTen.TopTenCategory = TournamentCategory;
-    ShowServerRead(state, services, topTen, parent);
+    ShowServerRead(state, services, account, topTen, parent);
 }
 
 } // namespace online::ui

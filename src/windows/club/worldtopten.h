@@ -18,6 +18,10 @@ class TQorCardsButton;
 struct ServiceSettings;
 struct SharedState;
 
+namespace online {
+struct AccountData;
+}
+
 namespace online::ui {
 
 // The window's choices, kept by the main window so that the next opening shows the last table.
@@ -31,8 +35,8 @@ struct TopTenState
 class TFormServerRead : public QDialog
 {
   public:
-    TFormServerRead(SharedState& state, const ServiceSettings& services, TopTenState& topTen,
-                    QWidget* parent);
+    TFormServerRead(SharedState& state, const ServiceSettings& services, AccountData& account,
+                    TopTenState& topTen, QWidget* parent);
     ~TFormServerRead() override;
 
     PictureBox *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr, *Image5 = nullptr;
@@ -85,6 +89,7 @@ class TFormServerRead : public QDialog
 
     SharedState& m_state;
     const ServiceSettings& m_services;
+    AccountData& m_account;
     TopTenState& m_topTen;
     TopTenShown m_shown;
     QImage m_background, m_iconStrip;
@@ -94,13 +99,10 @@ class TFormServerRead : public QDialog
 
 // Creates the window, shows it modally and frees it (the window's own commands: the menu's
 // World Top Ten, the local Top Ten of the picture look, the lobby's Top 10).
-void ShowServerRead(SharedState& state, const ServiceSettings& services, TopTenState& topTen,
-                    QWidget* parent);
+void ShowServerRead(SharedState& state, const ServiceSettings& services, AccountData& account,
+                    TopTenState& topTen, QWidget* parent);
 // The window on a category (the menu's command chooses it).
-void ShowServerReadOn(SharedState& state, const ServiceSettings& services, TopTenState& topTen,
-                      QWidget* parent, std::uint8_t category);
-// The lobby's Top 10 in the picture look.
-void ShowTournamentTopTen(SharedState& state, const ServiceSettings& services, TopTenState& topTen,
-                          QWidget* parent);
+void ShowServerReadOn(SharedState& state, const ServiceSettings& services, AccountData& account,
+                      TopTenState& topTen, QWidget* parent, std::uint8_t category);
 
 } // namespace online::ui

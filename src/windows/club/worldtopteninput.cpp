@@ -84,8 +84,9 @@ QFont serifFont(const SharedState& state, int size, bool bold)
 
 } // namespace
 
-TFormServerWrite::TFormServerWrite(SharedState& state, const SubmitValues& values, QWidget* parent)
-    : QDialog(parent), m_state(state), m_values(values)
+TFormServerWrite::TFormServerWrite(SharedState& state, const online::AccountData& account,
+                                   const SubmitValues& values, QWidget* parent)
+    : QDialog(parent), m_state(state), m_account(account), m_values(values)
 {
     setObjectName(QStringLiteral("FormServerWrite"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -305,9 +306,10 @@ void TFormServerWrite::Button1Click()
     touch(Button1);
     const SharedState& s = m_state;
     SubmitValues& v = m_values;
-    const online::PlaceResult place = online::SubmitRecord(
-        online::sharedWebClient(), s.WorldTopTenUrl, s.Nick, s.City, s.Country, s.Sex, v.SubmitScore,
-        online::ScoreTable, QStringLiteral("#"), QStringLiteral("#"), online::ownPasswordFor(s.Nick));
+    const online::PlaceResult place =
+        online::SubmitRecord(online::sharedWebClient(), s.WorldTopTenUrl, s.Nick, s.City, s.Country, s.Sex,
+                             v.SubmitScore, online::ScoreTable, QStringLiteral("#"), QStringLiteral("#"),
+                             online::ownPasswordFor(m_account, s.Nick));
     if (!place.ok) {
         sharedServices().ShowNotice(UWords::UnableToWriteResult[s.Language], QString(), QString());
         return;
@@ -370,8 +372,8 @@ void TFormServerWrite::Timer48Timer()
     update(QRect(IconAt, QSize(48, 48)));
 }
 
-void ShowServerWrite(SharedState& state, QWidget* parent, int cycleScore)
+void ShowServerWrite(SharedState& state, const online::AccountData& account, QWidget* parent, int cycleScore)
 {
-    auto* dialog = new TFormServerWrite(state, {cycleScore, -1}, parent);
+    auto* dialog = new TFormServerWrite(state, account, {cycleScore, -1}, parent);
     dialog->exec();
 }

@@ -15,6 +15,10 @@ class QWidget;
 class TQorCardsButton;
 struct SharedState;
 
+namespace online {
+struct AccountData;
+}
+
 namespace online::ui {
 
 // The score the window shows and sends, and the place the service gave it (-1 until then).
@@ -29,7 +33,8 @@ struct SubmitValues
 class TFormServerWrite : public QDialog
 {
   public:
-    TFormServerWrite(SharedState& state, const online::ui::SubmitValues& values, QWidget* parent);
+    TFormServerWrite(SharedState& state, const online::AccountData& account,
+                     const online::ui::SubmitValues& values, QWidget* parent);
     ~TFormServerWrite() override;
 
     PictureBox *Image0 = nullptr, *Image1 = nullptr, *Image2 = nullptr;
@@ -62,6 +67,7 @@ class TFormServerWrite : public QDialog
     void touch(QWidget* button);
 
     SharedState& m_state;
+    const online::AccountData& m_account; // whose password the submission carries
     online::ui::SubmitValues m_values;
     bool m_resultSent = false;      // ResultSent
     bool m_firstShowPending = true; // FirstShowPending
@@ -71,4 +77,4 @@ class TFormServerWrite : public QDialog
 };
 
 // Sets the score to send (no place yet), creates the window, shows it modally and frees it.
-void ShowServerWrite(SharedState& state, QWidget* parent, int cycleScore);
+void ShowServerWrite(SharedState& state, const online::AccountData& account, QWidget* parent, int cycleScore);

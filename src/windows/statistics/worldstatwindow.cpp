@@ -109,10 +109,10 @@ void setTextColour(QWidget* w, const QColor& colour)
 
 } // namespace
 
-TFStat::TFStat(SharedState& state, QWidget* parent)
+TFStat::TFStat(SharedState& state, const AccountData& account, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_state(state)
+      m_state(state), m_account(account)
 {
     setObjectName(QStringLiteral("FStat"));
     for (int k = 0; k < Figures; ++k) {
@@ -365,7 +365,7 @@ void TFStat::Button2Click()
     {
         const ScreenCursorScope busy(m_state, CursorKind::Busy);
         liked = StatSendLike(sharedWebClient(), m_state.StatisticsUrl, m_state.GameCode, 1, m_state.Nick,
-                             ownPasswordFor(m_state.Nick));
+                             ownPasswordFor(m_account, m_state.Nick));
     }
     if (!liked) return;
     Button2->setEnabled(false);
@@ -416,8 +416,8 @@ void TFStat::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void ShowGlobalStatistics(QWidget* parent, SharedState& state)
+void ShowGlobalStatistics(QWidget* parent, SharedState& state, const AccountData& account)
 {
-    TFStat form(state, parent);
+    TFStat form(state, account, parent);
     form.exec();
 }

@@ -9,6 +9,9 @@
 #include <array>
 
 struct SharedState;
+namespace online {
+struct AccountData;
+}
 class PictureBox;
 class QFrame;
 class QLabel;
@@ -23,8 +26,9 @@ class TFStat : public QDialog
     static constexpr int ClientHeight = 600;
     static constexpr int Figures = 10;
 
-    // The like and the nick asked for it go into that state and its options file.
-    explicit TFStat(SharedState& state, QWidget* parent = nullptr);
+    // The like and the nick asked for it go into that state and its options file; the like of
+    // the account's own nick carries its password.
+    explicit TFStat(SharedState& state, const online::AccountData& account, QWidget* parent = nullptr);
 
     // The picture look's names and values (Label11..Label91, Label01 and Label12..Label02).
     std::array<QLabel*, Figures> NameLabels{}, ValueLabels{};
@@ -62,9 +66,10 @@ class TFStat : public QDialog
     void drawSurface();
 
     SharedState& m_state;
+    const online::AccountData& m_account;
     QImage m_background, m_icons, m_surface;
     int m_iconFrame = 0;
 };
 
 // The window, modally (the main window's statistics command plays its sound first).
-void ShowGlobalStatistics(QWidget* parent, SharedState& state);
+void ShowGlobalStatistics(QWidget* parent, SharedState& state, const online::AccountData& account);

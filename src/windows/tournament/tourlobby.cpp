@@ -88,11 +88,12 @@ TQorCardsButton* skinnedButton(QWidget* parent, const QString& name, const QRect
 
 } // namespace
 
-TFTour4::TFTour4(SharedState& state, const ServiceSettings& services, TourSeat& tour, TourLobbyState& lobby,
-                 int& topKind, QWidget* parent)
+TFTour4::TFTour4(SharedState& state, const ServiceSettings& services, const online::AccountData& account,
+                 TourSeat& tour, TourLobbyState& lobby, int& topKind, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_state(state), m_services(services), m_tour(tour), m_lobby(lobby), m_topKind(topKind)
+      m_state(state), m_services(services), m_account(account), m_tour(tour), m_lobby(lobby),
+      m_topKind(topKind)
 {
     setObjectName(QStringLiteral("FTour4"));
     const auto picture = [this](const QString& name, const QRect& at) {
@@ -347,7 +348,7 @@ void TFTour4::layOutPictures()
 // tournament standing the service keeps for that nick.
 void TFTour4::fillOwnSeat()
 {
-    const online::TQorUser& user = online::account().User;
+    const online::TQorUser& user = m_account.User;
     online::TQorClient& own = m_lobby.OwnSeat;
     const online::TourRatingResult r = online::ReadTourRating(
         online::sharedWebClient(), online::lobbyAddress(m_services), m_state.GameId, user.Nick);
@@ -583,12 +584,12 @@ bool TFTour4::isDeveloper() const
 }
 
 void ShowTournamentLobby(QWidget* parent, SharedState& state, const ServiceSettings& services,
-                         TourLobbyState& lobby, int& topKind)
+                         const online::AccountData& account, TourLobbyState& lobby, int& topKind)
 {
     QWidget* window = parent ? parent->window() : nullptr;
     TourSeat* tour = window ? window->findChild<TourSeat*>() : nullptr;
     if (!tour) return;
-    TFTour4 window4(state, services, *tour, lobby, topKind, window);
+    TFTour4 window4(state, services, account, *tour, lobby, topKind, window);
     window4.exec();
 }
 

@@ -10,6 +10,9 @@
 
 struct ServiceSettings;
 struct SharedState;
+namespace online {
+struct AccountData;
+}
 class PictureBox;
 class QFrame;
 class QLabel;
@@ -28,8 +31,8 @@ class TFTour4 : public QDialog
     static constexpr int Tables = 10;
 
     // lobby and topKind (the Top Ten's ranking) are kept between openings by the owner.
-    TFTour4(SharedState& state, const ServiceSettings& services, TourSeat& tour, TourLobbyState& lobby,
-            int& topKind, QWidget* parent = nullptr);
+    TFTour4(SharedState& state, const ServiceSettings& services, const online::AccountData& account,
+            TourSeat& tour, TourLobbyState& lobby, int& topKind, QWidget* parent = nullptr);
     ~TFTour4() override;
 
     PictureBox *Image0 = nullptr, *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *SG = nullptr;
@@ -79,6 +82,7 @@ class TFTour4 : public QDialog
 
     SharedState& m_state;
     const ServiceSettings& m_services;
+    const online::AccountData& m_account; // whose nick and password take a seat
     TourSeat& m_tour;
     TourLobbyState& m_lobby;
     int& m_topKind;
@@ -88,6 +92,6 @@ class TFTour4 : public QDialog
 
 // Opens the lobby modally over the main window (the window that holds the tournament table).
 void ShowTournamentLobby(QWidget* parent, SharedState& state, const ServiceSettings& services,
-                         TourLobbyState& lobby, int& topKind);
+                         const online::AccountData& account, TourLobbyState& lobby, int& topKind);
 
 } // namespace app

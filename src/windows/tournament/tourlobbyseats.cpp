@@ -51,7 +51,7 @@ void TFTour4::TakeOrLeaveSeat(int table, int seat)
     }
     const online::SeatResult r =
         online::ClientOn(client, address, gid, FourSeats, online::SeatCan::Take, seat, lobby.OwnSeat, table,
-                         online::ownPasswordFor(lobby.OwnSeat.Nick));
+                         online::ownPasswordFor(m_account, lobby.OwnSeat.Nick));
     if (r.reply != online::SeatReply::Done) {
         services().sound.PlaySound(QStringLiteral("WWrongs"));
     } else {
