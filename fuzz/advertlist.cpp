@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const extras::Advert& a : *adverts)
             fuzz::require(!a.name.contains(QStringLiteral("##")), "a value ends at the double hash");
     }
-    const extras::ExtrasSettings settings{ServiceSettings{}};
+    static const extras::ExtrasSettings settings{ServiceSettings{}};
     const QImage picture = extras::DecodeAdvertPicture(settings, input);
     const int side = settings.MaxPictureSide;
     fuzz::require(picture.isNull() || (picture.width() <= side && picture.height() <= side),

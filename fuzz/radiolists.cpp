@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QList<QByteArray> lines = input.split('\n');
     for (QByteArray& line : lines)
         if (line.endsWith('\r')) line.chop(1);
-    const TRadio read =
-        extras::ReadRadioSettings(lines, extras::DefaultRadio(extras::ExtrasSettings{ServiceSettings{}}));
+    static const TRadio defaults = extras::DefaultRadio(extras::ExtrasSettings{ServiceSettings{}});
+    const TRadio read = extras::ReadRadioSettings(lines, defaults);
     fuzz::require(read.Volume <= 100 && read.KakStations < extras::RadioCountryCount,
                   "volume and filter held");
     const TRadio again = extras::ReadRadioSettings(extras::RadioSettingsLines(read), TRadio{});

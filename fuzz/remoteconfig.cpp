@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     SharedState s = fuzz::resetState();
-    ServiceSettings services;
+    static const ServiceSettings builtIn;
+    ServiceSettings services = builtIn;
     applyRemoteConfiguration(page, services, s);
     for (const QString& url : {s.WorldTopTenUrl, s.StatisticsUrl})
         fuzz::require(url.isEmpty() || platform::isWebAddress(url), "a path taken is a web address");

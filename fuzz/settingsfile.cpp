@@ -22,7 +22,7 @@ Settings read(const QList<QByteArray>& lines, const ServiceSettings& services)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const ServiceSettings services;
+    static const ServiceSettings services;
     const Settings fromInput = read(records::splitTextLines(fuzz::bytes(data, size)), services);
     fuzz::require(fromInput.Language <= 9 && fromInput.DeckIndex <= 47, "settings within their bounds");
     const QList<QByteArray> saved = buildSettingsLines(read(buildSettingsLines(fromInput), services));

@@ -16,8 +16,7 @@ namespace fuzz {
 // The process's program folder, with a trailing '/'.
 QString programFolder();
 
-// Fresh state in the program folder, as at the start of the program; the records' state is
-// reset with it.
+// Fresh state in the program folder, as at the start of the program.
 SharedState resetState();
 
 // The fuzzed bytes, copied.

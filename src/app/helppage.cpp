@@ -40,7 +40,6 @@ QString HelpPagePath(int language, bool* translated)
 
 void HelpClick(TForm1& form)
 {
-    (void)form;
     services().sound.PlaySound(QStringLiteral("WOpenFo"));
     const int lang = form.state().Language;
     bool translated = false;

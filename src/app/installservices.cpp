@@ -18,6 +18,7 @@
 #include "look/sounds.h"
 #include "online/accountclient.h"
 #include "platform/backgroundwork.h"
+#include "records/services.h"
 #include "state/appservices.h"
 #include "state/gameflow.h"
 #include "state/remoteconfig.h"
@@ -122,8 +123,7 @@ void InstallServices(TForm1& form)
     services().dialogs.OpenSpeed = [&form](QWidget* parent) { ShowSpeedDialog(parent, form.state()); };
     // The World Top Ten at the tournament's category, for the lobby's rankings.
     services().net.ShowTournamentWorldTopTen = [&form](QWidget* parent) {
-        online::ui::ShowServerReadOn(form.state(), form.webServices(), form.account(), form.topTen(), parent,
-                                     online::ui::TournamentCategory);
+        form.calls().OpenServerRead(parent, online::ui::TournamentCategory);
     };
     // The calendar pages of today.
     mainScreenServices().MakeCalendarPages = [](const QString& font, int daySize, int monthSize, int language,
@@ -163,6 +163,16 @@ void InstallServices(TForm1& form)
     installOwnAccountLine(form);
     // The windows, web services, sockets and sounds the window's own code calls.
     form.setCalls(std::make_unique<ProgramCalls>(form));
+}
+
+void RemoveServices()
+{
+    sharedServices() = SharedServices{};
+    services() = Services{};
+    records::services() = records::Services{};
+    extras::services() = extras::Services{};
+    mainScreenServices() = MainScreenServices{};
+    online::ui::uiServices() = online::ui::UiServices{};
 }
 
 } // namespace app

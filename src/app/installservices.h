@@ -8,5 +8,7 @@ namespace app {
 
 // After the main window is built and before it is shown.
 void InstallServices(TForm1& form);
+// Every hook back to its default, before the window they reach goes.
+void RemoveServices();
 
 } // namespace app

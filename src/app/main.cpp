@@ -36,6 +36,7 @@ int main(int argc, char** argv)
         // A start that stopped at a missing or damaged record file is a failure.
         if (form.startFailed()) result = 1;
         DestroyFormWait();
+        app::RemoveServices();
     }
     return result;
 }

@@ -75,7 +75,7 @@ TForm1::TForm1(SharedState& state, QWidget* parent)
       m_midi(std::make_unique<platform::MidiPlayer>()), m_background(std::make_unique<BackgroundWork>(*this))
 {
     m_session.setCalls(*m_calls);
-    online::setUpSharedWebClient(m_services.Timeouts);
+    online::sharedWebClient().setTimeouts(m_services.Timeouts);
     FormCreate();
 }
 

@@ -118,7 +118,7 @@ class TForm1 : public QWidget, public OptionsHost
     SharedState& state() override { return m_state; }
     const SharedState& state() const { return m_state; }
     // Where the club's web services live and how long a request may take; the configuration
-    // page's fetch starts with the window, and the settings file's reading writes here.
+    // page's fetch starts with the window, and the page's photo address is written here.
     ServiceSettings& webServices() { return m_services; }
     const ServiceSettings& webServices() const override { return m_services; }
     // The current local player, the login's outcome and the history's paths.
@@ -226,6 +226,7 @@ class TForm1 : public QWidget, public OptionsHost
     online::ui::AccountDialogState m_accountDialog;
     const online::ui::AccountUiSettings m_accountUiSettings;
     const online::OnlineSettings m_onlineSettings;
+    // Built from the service settings above, and the radio's store from them: keep this order.
     extras::ExtrasSettings m_extras{m_services};
     extras::RadioSettingsStore m_radioStore{platform::parentDir(), m_extras};
     online::AccountData m_account;

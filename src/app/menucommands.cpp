@@ -139,7 +139,6 @@ void OpenStatistics(TForm1& form)
 
 void OpenOnlineHelp(TForm1& form)
 {
-    (void)form;
     openSound();
     const auto& pages = form.webServices().OnlineHelpUrls;
     const QString page = pages[QRandomGenerator::global()->bounded(static_cast<int>(pages.size()))];

@@ -203,8 +203,7 @@ void ProgramCalls::OpenChatWindow(QWidget* parent)
 
 void ProgramCalls::OpenTourLobby(QWidget* parent)
 {
-    app::ShowTournamentLobby(parent, m_form.state(), m_form.webServices(), m_form.account(),
-                             m_form.tourLobby(), m_form.tourTopKind());
+    ShowTournamentLobby(parent);
 }
 
 // The own standing as the lobby read it when the seat was taken: the score before the match.

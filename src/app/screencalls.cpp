@@ -46,7 +46,8 @@ void installGifCapture(TForm1& form)
     // Its one message comes after the frame that failed, so the game's own step finishes first.
     auto* gif = new GifCapture(form.state(), &form);
     gif->reportFailure = [&form](const QString& text) {
-        QTimer::singleShot(0, [&form, text] { ShowLink(form.linkLines(), text, QString(), QString()); });
+        QTimer::singleShot(0, &form,
+                           [&form, text] { ShowLink(form.linkLines(), text, QString(), QString()); });
     };
 }
 

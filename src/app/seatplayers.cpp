@@ -13,6 +13,7 @@
 #include "platform/resourcepack.h"
 #include "platform/safefile.h"
 #include "state/gameflow.h"
+#include "state/servicesettings.h"
 #include "state/state.h"
 #include "view/hintballoon.h"
 
@@ -57,11 +58,11 @@ SeatPlayerSources clubSeatPlayerSources(const SharedState& state, const ServiceS
 {
     return {[&state, &services](int seat, int table) -> std::optional<online::TQorClient> {
                 const online::SeatClientResult r = online::ReadSeatClient(
-                    online::sharedWebClient(), online::lobbyAddress(services), state.GameId, seat, table);
+                    online::sharedWebClient(), services.LobbyUrl, state.GameId, seat, table);
                 return r.ok ? std::optional<online::TQorClient>(r.client) : std::nullopt;
             },
             [&services, &photos](const QString& nick, int slot) -> std::optional<QImage> {
-                if (!online::LoadAvatar(services, photos, nick, slot)) return std::nullopt;
+                if (!online::LoadAvatar(services.PhotoBaseUrl, photos, nick, slot)) return std::nullopt;
                 const QImage* photo = photos.slot(slot);
                 return photo && !photo->isNull() ? std::optional<QImage>(*photo) : std::nullopt;
             }};

@@ -224,8 +224,8 @@ void TourTable::loadSeatNames()
 {
     online::WebClient& client = online::sharedWebClient();
     for (int seat = 1; seat <= 4; ++seat) {
-        const online::SeatClientResult r = online::ReadSeatClient(
-            client, online::lobbyAddress(m_form.webServices()), m_form.state().GameId, seat, m_table);
+        const online::SeatClientResult r = online::ReadSeatClient(client, m_form.webServices().LobbyUrl,
+                                                                  m_form.state().GameId, seat, m_table);
         const auto p =
             static_cast<std::size_t>(toInt(PositionOfPlayer(seat, m_form.session().flow().TourSeat)) - 1);
         m_form.state().SeatNames[p] = r.ok ? r.client.Nick : QString();

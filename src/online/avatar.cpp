@@ -3,7 +3,6 @@
 #include "online/accountrecords.h"
 #include "platform/cp1251.h"
 #include "platform/http.h"
-#include "state/servicesettings.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -43,11 +42,11 @@ std::optional<QImage> fetchPhoto(const QString& baseAddress, const QString& nick
     return picture;
 }
 
-bool LoadAvatar(const ServiceSettings& services, PhotoSlots& photos, const QString& nick, int slot)
+bool LoadAvatar(const QString& baseAddress, PhotoSlots& photos, const QString& nick, int slot)
 {
     QImage* picture = photos.slot(slot);
     if (!picture) return true;
-    const auto fetched = fetchPhoto(services.PhotoBaseUrl, nick);
+    const auto fetched = fetchPhoto(baseAddress, nick);
     if (!fetched) return false;
     *picture = *fetched;
     return true;

@@ -4,8 +4,6 @@
 #include <QString>
 #include <optional>
 
-struct ServiceSettings;
-
 namespace online {
 
 class PhotoSlots;
@@ -20,9 +18,8 @@ QString photoAddress(const QString& baseAddress, const QString& nick);
 // Fetches a nick's photo with a client of its own (default settings, no user agent); nothing on
 // any failure or when the bytes are no JPEG.
 std::optional<QImage> fetchPhoto(const QString& baseAddress, const QString& nick);
-// Into photo slot 1, 2, 3 or 11-14 of the account's photos, from the photo address of the
-// service settings; a slot that names none changes nothing and still succeeds; a failure leaves
-// the slot's picture.
-bool LoadAvatar(const ServiceSettings& services, PhotoSlots& photos, const QString& nick, int slot);
+// Into photo slot 1, 2, 3 or 11-14 of the account's photos, from under the base address; a slot
+// that names none changes nothing and still succeeds; a failure leaves the slot's picture.
+bool LoadAvatar(const QString& baseAddress, PhotoSlots& photos, const QString& nick, int slot);
 
 } // namespace online

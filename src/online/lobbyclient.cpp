@@ -2,7 +2,6 @@
 
 #include "online/recordrows.h"
 #include "online/replyrules.h"
-#include "state/servicesettings.h"
 
 namespace online {
 namespace {
@@ -67,11 +66,6 @@ const char* rankingField(RankingKind kind)
 }
 
 } // namespace
-
-QString lobbyAddress(const ServiceSettings& services)
-{
-    return services.LobbyUrl;
-}
 
 TablesResult ReadTables(WebClient& client, const QString& address, int gid)
 {

@@ -10,8 +10,6 @@
 #include <array>
 #include <cstdint>
 
-struct ServiceSettings;
-
 namespace online {
 
 // The player in one seat; "X" texts mark a free seat.
@@ -80,9 +78,6 @@ struct TourRatingResult
 
 // The ranking kinds: score, rating, games.
 enum class RankingKind : char { Score = 's', Rating = 'r', Games = 'k' };
-
-// The lobby address of the service settings.
-QString lobbyAddress(const ServiceSettings& services);
 
 TablesResult ReadTables(WebClient& client, const QString& address, int gid);
 // kind 4 is the four-seat form of the request. Taking a seat needs the account's password

@@ -124,9 +124,4 @@ WebClient& sharedWebClient()
     return client;
 }
 
-void setUpSharedWebClient(const platform::HttpTimeouts& timeouts)
-{
-    sharedWebClient().setTimeouts(timeouts);
-}
-
 } // namespace online

@@ -74,6 +74,5 @@ std::optional<QString> clubRequest(WebClient& client, const QString& address, We
 // The main window's client, a process-wide resource: created on first use with the built-in
 // time-outs, until the main window sets it up with those of its service settings.
 WebClient& sharedWebClient();
-void setUpSharedWebClient(const platform::HttpTimeouts& timeouts);
 
 } // namespace online

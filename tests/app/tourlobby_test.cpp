@@ -219,8 +219,8 @@ class TourLobbyTest : public ::testing::Test
         TQorClient c;
         c.Nick = nick;
         ASSERT_EQ(servertest::createMember(server, nick), "ok");
-        ASSERT_EQ(online::ClientOn(online::sharedWebClient(), online::lobbyAddress(form->webServices()), 43,
-                                   4, online::SeatCan::Take, s, c, table, servertest::MemberPassword)
+        ASSERT_EQ(online::ClientOn(online::sharedWebClient(), form->webServices().LobbyUrl, 43, 4,
+                                   online::SeatCan::Take, s, c, table, servertest::MemberPassword)
                       .reply,
                   online::SeatReply::Done);
     }

@@ -121,7 +121,7 @@ class TourTableTest : public ::testing::Test
     void seatEveryone(int own)
     {
         online::WebClient& client = online::sharedWebClient();
-        const QString lobby = online::lobbyAddress(form->webServices());
+        const QString lobby = form->webServices().LobbyUrl;
         const online::TablesResult tables = online::ReadTables(client, lobby, m_state.GameId);
         ASSERT_TRUE(tables.ok);
         for (table = 1; table <= online::LobbyTableCount; ++table)
@@ -370,9 +370,8 @@ TEST_F(TourTableTest, AWholeMatchEndsWithTheSameScoresEverywhereAndTheStandingsK
         online::TourRatingResult r;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                r = online::ReadTourRating(online::sharedWebClient(),
-                                           online::lobbyAddress(form->webServices()), m_state.GameId,
-                                           nicks[seat]);
+                r = online::ReadTourRating(online::sharedWebClient(), form->webServices().LobbyUrl,
+                                           m_state.GameId, nicks[seat]);
                 return r.ok && r.games == 1;
             },
             WaitBoundMs))

@@ -73,13 +73,13 @@ TEST_F(PhotoUpload, ReplacesThePhotoThatTheClubServes)
     EXPECT_EQ(photoFolder(), QStringList({nick + ".jpg"})) << "replaced in place, nothing left aside";
 
     PhotoSlots photos;
-    ASSERT_TRUE(LoadAvatar(services, photos, nick, 1));
+    ASSERT_TRUE(LoadAvatar(services.PhotoBaseUrl, photos, nick, 1));
     const QImage& own = *photos.slot(1);
     EXPECT_EQ(own.size(), QSize(PhotoWidth, PhotoHeight));
     EXPECT_GT(qRed(own.pixel(100, 100)), 200);
     // A slot that names none changes nothing and still succeeds; a missing photo fails.
-    EXPECT_TRUE(LoadAvatar(services, photos, nick, 4));
-    EXPECT_FALSE(LoadAvatar(services, photos, "Nobody", 1));
+    EXPECT_TRUE(LoadAvatar(services.PhotoBaseUrl, photos, nick, 4));
+    EXPECT_FALSE(LoadAvatar(services.PhotoBaseUrl, photos, "Nobody", 1));
     EXPECT_EQ(photos.slot(1)->size(), QSize(PhotoWidth, PhotoHeight));
 }
 

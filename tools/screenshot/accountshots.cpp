@@ -95,7 +95,7 @@ AccountData filledAccount(const ServiceSettings& services)
     a.PresidentInfo = sampleProfile(QStringLiteral("Nikolai"), QStringLiteral("Grandmaster"));
     a.MemberCount = 1234;
     // The own photo as the club server serves it, once the profile editor's upload put it there.
-    if (!servedPhotos || !LoadAvatar(services, a.Photos, a.User.Nick, 1))
+    if (!servedPhotos || !LoadAvatar(services.PhotoBaseUrl, a.Photos, a.User.Nick, 1))
         *a.Photos.slot(1) = samplePhoto(QColor(190, 90, 140));
     *a.Photos.slot(2) = samplePhoto(QColor(60, 100, 170));
     return a;

@@ -32,8 +32,8 @@ void seatPlayers(const ServiceSettings& services)
         online::TQorClient c;
         c.Nick = QString::fromLatin1(nicks[k]);
         c.Score = 120 - 17 * k;
-        online::ClientOn(online::sharedWebClient(), online::lobbyAddress(services), 43, 4,
-                         online::SeatCan::Take, places[k][1], c, places[k][0]);
+        online::ClientOn(online::sharedWebClient(), services.LobbyUrl, 43, 4, online::SeatCan::Take,
+                         places[k][1], c, places[k][0]);
     }
 }
 

@@ -108,8 +108,7 @@ int main(int argc, char** argv)
 
     // A free table, its four seats taken in the lobby.
     online::WebClient& client = online::sharedWebClient();
-    const online::TablesResult tables =
-        online::ReadTables(client, online::lobbyAddress(form.webServices()), 43);
+    const online::TablesResult tables = online::ReadTables(client, form.webServices().LobbyUrl, 43);
     int table = 10;
     while (table > 1 && !tables.tables[std::size_t(table - 1)].seats[0].free())
         --table;
@@ -125,8 +124,8 @@ int main(int argc, char** argv)
         online::UserCreate(client, online::accountAddress(state.AccountAddress), u);
         online::TQorClient c;
         c.Nick = u.Nick;
-        online::ClientOn(client, online::lobbyAddress(form.webServices()), 43, 4, online::SeatCan::Take, seat,
-                         c, table, u.Pw);
+        online::ClientOn(client, form.webServices().LobbyUrl, 43, 4, online::SeatCan::Take, seat, c, table,
+                         u.Pw);
     }
     const QString host = tables.tables[0].IP;
     const int port = tables.tables[0].Port - 1 + table;

@@ -30,6 +30,7 @@
 #include "online/userfile.h"
 #include "platform/linkopener.h"
 #include "state/services.h"
+#include "state/servicesettings.h"
 #include "state/state.h"
 #include "windows/club/accountlook.h"
 #include "windows/club/accountrules.h"
@@ -296,7 +297,7 @@ void TFAcc1::readMemberCount()
 void TFAcc1::readOwnProfile()
 {
     AccountData& a = m_account;
-    m_dialogState.OwnPhotoOk = LoadAvatar(m_services, a.Photos, a.User.Nick, 1);
+    m_dialogState.OwnPhotoOk = LoadAvatar(m_services.PhotoBaseUrl, a.Photos, a.User.Nick, 1);
     if (const auto info =
             ReadProfile(sharedWebClient(), accountAddress(m_state.AccountAddress), a.User.Nick, a.User.Info))
         a.User.Info = *info;
@@ -309,7 +310,8 @@ void TFAcc1::readPresident()
     if (const auto info =
             ReadProfile(sharedWebClient(), accountAddress(m_state.AccountAddress), nick, a.PresidentInfo))
         a.PresidentInfo = *info;
-    m_dialogState.PresidentPhotoOk = !nick.isEmpty() && LoadAvatar(m_services, a.Photos, nick, 2);
+    m_dialogState.PresidentPhotoOk =
+        !nick.isEmpty() && LoadAvatar(m_services.PhotoBaseUrl, a.Photos, nick, 2);
 }
 
 // ---- Show: the frame of the look, texts, the first tab.

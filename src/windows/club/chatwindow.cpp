@@ -44,10 +44,7 @@ PictureBox* picture(QWidget* parent, const char* name, const QRect& at)
 
 QFont serifFont(const SharedState& state, int design, bool bold)
 {
-    QFont font(state.FontSlot[FontSerif]);
-    font.setPixelSize(std::max(1, ScaleFontSize(design, QStringLiteral("serif"), state.FontPercent)));
-    font.setBold(bold);
-    return font;
+    return DialogFont(state, QStringLiteral("serif"), design, bold);
 }
 
 QString recordsAddress(const SharedState& state)

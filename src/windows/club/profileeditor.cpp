@@ -305,7 +305,7 @@ void TFAcc2::ButtonOKFClick()
         UploadResult::Done)
         return sharedServices().ShowNotice(AccountWords::PhotoUploadFailed[m_state.Language], QString(),
                                            QString());
-    m_dialogState.OwnPhotoOk = LoadAvatar(m_services, m_account.Photos, nick, 1);
+    m_dialogState.OwnPhotoOk = LoadAvatar(m_services.PhotoBaseUrl, m_account.Photos, nick, 1);
     drawPhoto(m_dialogState.OwnPhotoOk ? m_account.Photos.slot(1) : nullptr);
     ButtonOKF->setEnabled(false);
 }

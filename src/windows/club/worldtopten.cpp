@@ -17,6 +17,7 @@
 #include "platform/paths.h"
 #include "records/clubfile.h"
 #include "state/services.h"
+#include "state/servicesettings.h"
 #include "state/state.h"
 #include "view/gifsign.h"
 #include "windows/club/accountlook.h"
@@ -365,7 +366,7 @@ void TFormServerRead::readCategory(int category)
     }
     case TournamentCategory: {
         const RecordsResult top =
-            ReadTourTopTen(client, lobbyAddress(m_services), TourGameId, tourKind(m_topTen.TourTopKind));
+            ReadTourTopTen(client, m_services.LobbyUrl, TourGameId, tourKind(m_topTen.TourTopKind));
         m_shown.topNoConnect = !top.ok;
         if (top.ok) m_shown.top = recordLines(top, true);
         break;

@@ -76,10 +76,7 @@ TQorCardsButton* button(QWidget* parent, const char* name, int top)
 
 QFont serifFont(const SharedState& state, int size, bool bold)
 {
-    QFont font(state.FontSlot[FontSerif]);
-    font.setPixelSize(std::max(1, ScaleFontSize(size, QStringLiteral("serif"), state.FontPercent)));
-    font.setBold(bold);
-    return font;
+    return DialogFont(state, QStringLiteral("serif"), size, bold);
 }
 
 } // namespace

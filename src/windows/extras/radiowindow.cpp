@@ -50,10 +50,7 @@ void fitPopup(QComboBox* list)
 
 QFont scaledFont(const SharedState& s, int size, bool bold)
 {
-    QFont font(s.FontSlot[FontSerif]);
-    font.setPixelSize(ScaleFontSize(size, QStringLiteral("serif"), s.FontPercent));
-    font.setBold(bold);
-    return font;
+    return DialogFont(s, QStringLiteral("serif"), size, bold);
 }
 
 } // namespace

@@ -85,17 +85,12 @@ QString listenFailureText(records::ListenFailure failure, int lang)
 
 QFont TFormPassword::serifFont(int size) const
 {
-    QFont f(m_state.FontSlot[FontSerif]);
-    f.setPixelSize(ScaleFontSize(size, QStringLiteral("serif"), m_state.FontPercent));
-    return f;
+    return DialogFont(m_state, QStringLiteral("serif"), size, false);
 }
 
 QFont TFormPassword::decorFont(int size) const
 {
-    QFont f(m_state.FontSlot[FontDecor]);
-    f.setPixelSize(ScaleFontSize(size, QStringLiteral("decor"), m_state.FontPercent));
-    f.setBold(true);
-    return f;
+    return DialogFont(m_state, QStringLiteral("decor"), size, true);
 }
 
 TFormPassword::TFormPassword(SharedState& state, const ServiceSettings& services, RecordsState& records,

@@ -350,8 +350,8 @@ void TFTour4::fillOwnSeat()
 {
     const online::TQorUser& user = m_account.User;
     online::TQorClient& own = m_lobby.OwnSeat;
-    const online::TourRatingResult r = online::ReadTourRating(
-        online::sharedWebClient(), online::lobbyAddress(m_services), m_state.GameId, user.Nick);
+    const online::TourRatingResult r =
+        online::ReadTourRating(online::sharedWebClient(), m_services.LobbyUrl, m_state.GameId, user.Nick);
     own.Nick = user.Nick;
     own.Score = r.score;
     own.Kon = r.games;
@@ -365,8 +365,8 @@ void TFTour4::RefreshPlayerCard()
 {
     const online::TQorClient& own = m_lobby.OwnSeat;
     const online::PlaceResult place =
-        online::ReadPlace(online::sharedWebClient(), online::lobbyAddress(m_services), m_state.GameId,
-                          own.Score, online::RankingKind::Score);
+        online::ReadPlace(online::sharedWebClient(), m_services.LobbyUrl, m_state.GameId, own.Score,
+                          online::RankingKind::Score);
     const std::array<QString, 6> values{own.Nick,
                                         QString::number(own.Score),
                                         place.ok ? QString::number(place.value) : NoConnect,
@@ -436,7 +436,7 @@ void TFTour4::RefreshTables()
 {
     TourLobbyState& lobby = m_lobby;
     online::WebClient& client = online::sharedWebClient();
-    const QString address = online::lobbyAddress(m_services);
+    const QString address = m_services.LobbyUrl;
     const int gid = m_state.GameId;
     const int lang = m_state.Language;
     const online::TablesResult tables = online::ReadTables(client, address, gid);

@@ -11,6 +11,7 @@
 #include "online/lobbyclient.h"
 #include "state/appservices.h"
 #include "state/notice.h"
+#include "state/servicesettings.h"
 #include "state/state.h"
 #include "windows/tournament/tourlobbyrules.h"
 #include "windows/tournament/tourseat.h"
@@ -35,7 +36,7 @@ void TFTour4::TakeOrLeaveSeat(int table, int seat)
 {
     TourLobbyState& lobby = m_lobby;
     online::WebClient& client = online::sharedWebClient();
-    const QString address = online::lobbyAddress(m_services);
+    const QString address = m_services.LobbyUrl;
     const int gid = m_state.GameId;
     if (m_state.TouchEffectButtons)
         services().dialogs.TouchEffect(SeatButtons[std::size_t(table - 1)][std::size_t(seat - 1)]);
@@ -88,7 +89,7 @@ void TFTour4::releaseForServerOff()
 void TFTour4::clearOwnSeat(const QString& sex)
 {
     const TourLobbyState& lobby = m_lobby;
-    online::ClientOn(online::sharedWebClient(), online::lobbyAddress(m_services), m_state.GameId, FourSeats,
+    online::ClientOn(online::sharedWebClient(), m_services.LobbyUrl, m_state.GameId, FourSeats,
                      online::SeatCan::Clear, lobby.LobbySeat, clearRecord(sex), lobby.LobbyTable);
 }
 

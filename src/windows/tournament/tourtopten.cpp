@@ -21,6 +21,7 @@
 #include "look/qorcardsbutton.h"
 #include "look/redrule.h"
 #include "online/lobbyclient.h"
+#include "state/servicesettings.h"
 #include "state/state.h"
 #include "windows/club/accountlook.h"
 #include "windows/tournament/tourlobbyrules.h"
@@ -224,7 +225,7 @@ void TFormTourTop10::ShowTopTen()
     p.setPen(Qt::red);
     online::WebClient& client = online::sharedWebClient();
     const online::RecordsResult top =
-        online::ReadTourTopTen(client, online::lobbyAddress(m_services), m_state.GameId, rankingOf(kind));
+        online::ReadTourTopTen(client, m_services.LobbyUrl, m_state.GameId, rankingOf(kind));
     if (top.ok) {
         for (int row = 1; row <= 10; ++row) {
             const online::TQorRecord& r = top.rows[std::size_t(row - 1)];
@@ -244,8 +245,8 @@ void TFormTourTop10::ShowTopTen()
         TextOutCenter(NoConnect, 0, c.width(), 200, p);
     }
     p.setPen(QColor(128, 0, 0));
-    const online::PlaceResult place = online::ReadPlace(
-        client, online::lobbyAddress(m_services), m_state.GameId, ownValue(m_lobby, kind), rankingOf(kind));
+    const online::PlaceResult place = online::ReadPlace(client, m_services.LobbyUrl, m_state.GameId,
+                                                        ownValue(m_lobby, kind), rankingOf(kind));
     QImage medal, number;
     // Without the medal pictures a place in the ten is written out like any other.
     const bool medalled = place.ok && place.value >= 1 && place.value <= 10 &&
